@@ -44,6 +44,8 @@ static int demo(const QString &file, const QStringList &options)
     registerProgramSports();
     if (!QFileInfo::exists(file))
         createDatabaseFile(file);
+    else
+        ensureForcedWrites(file);
     TDB db(QFileInfo(file).absoluteFilePath());
     iAccessDB = &db;
     try {

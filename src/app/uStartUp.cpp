@@ -9,6 +9,7 @@
 #include "core/uConnexionFailure.h"
 #include "core/uConstantes.h"
 #include "core/uCreateDatabase.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uFileTools.h"
 #include "core/uGFix.h"
@@ -64,7 +65,16 @@ TStartUp::TStartUp(TStartUpEnvironment env) : FEnv(std::move(env))
     FEnv.modules = orDefault<IDataModules, TNeutralDataModules>(FEnv.modules, FOwnModules);
     FEnv.launcher = orDefault<IProcessLauncher, TQtProcessLauncher>(FEnv.launcher, FOwnLauncher);
     if (!FEnv.setDatabaseWriteMode)
-        FEnv.setDatabaseWriteMode = [] { gfix_exec_async(); };
+        FEnv.setDatabaseWriteMode = [] {
+            const QString path = TFormDataModSGBD::getDatabasePathAndFileName();
+            try {
+                ensureForcedWrites(path);
+            } catch (const std::exception &e) {
+                // the start goes on: the connection attempts that follow tell what is wrong with the file
+                logIgnoredError(QStringLiteral("ensureForcedWrites"), QStringLiteral("écritures forcées non activées"),
+                                e);
+            }
+        };
 }
 
 TStartUp::~TStartUp()

@@ -22,8 +22,8 @@ struct TStartUpEnvironment {
     IDataModules *modules = nullptr;              // neutral when null
     IProcessLauncher *launcher = nullptr;         // QProcess when null
     std::function<QDateTime()> now;               // current date and time when empty
-    // Switches the database to asynchronous writes (gfix) before it is opened;
-    // gfix_exec_async when empty.
+    // Sets the database's write mode before it is opened; when empty, forced
+    // writes are switched on if the file has them off (ensureForcedWrites).
     std::function<void()> setDatabaseWriteMode;
     // Called when the database file is missing; when it answers true the
     // start goes on with the new file, false ends it (the reason told by the

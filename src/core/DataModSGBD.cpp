@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <ibase.h>
+
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -147,6 +149,17 @@ QString sqlErrorText(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
+bool isConcurrentWriteError(const std::exception &e)
+{
+    const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
+    if (!fe)
+        return false;
+    for (const long code : {isc_deadlock, isc_update_conflict, isc_lock_conflict, isc_lock_timeout})
+        if (fe->hasCode(code))
+            return true;
+    return false;
+}
+
 void showSqlError(const QString &functionName, const std::exception &e)
 {
     ShowError(QStringLiteral("Erreur ") + functionName + QStringLiteral(" :\n") + sqlErrorText(e));
@@ -207,12 +220,16 @@ void logSwallowedError(const QString &where, const std::exception &e, const QStr
 
 // ---------------------------------------------------------------- TQueryItem
 
-TQueryItem::TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &sql, const SqlParams &params)
+TQueryItem::TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &sql, const SqlParams &params,
+                       fb::TFbTransaction *shared)
     : FUncaught(std::uncaught_exceptions())
 {
     conn->open();
-    FTransaction = std::make_unique<fb::TFbTransaction>(std::move(conn), true);
-    FStatement = std::make_unique<fb::TFbStatement>(*FTransaction, sql);
+    if (!shared) {
+        FTransaction = std::make_unique<fb::TFbTransaction>(std::move(conn), true);
+        shared = FTransaction.get();
+    }
+    FStatement = std::make_unique<fb::TFbStatement>(*shared, sql);
     FStatement->execute(params);
     FEof = !FStatement->fetch();
 }
@@ -292,24 +309,49 @@ bool TDB::isConnected() const
     return FConn->isOpen();
 }
 
-fb::TFbStatement &TDB::prepare(const QString &sql)
+namespace {
+
+using TStatementCache = std::list<std::pair<QString, std::unique_ptr<fb::TFbStatement>>>;
+
+// The statement of that text in the cache, prepared in `tr` when missing; the most recent first.
+fb::TFbStatement &cachedStatement(TStatementCache &cache, fb::TFbTransaction &tr, const QString &sql)
 {
-    for (auto it = FStatements.begin(); it != FStatements.end(); ++it) {
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
         if (it->first == sql) {
             if (!it->second->isUsable()) {
-                FStatements.erase(it);
+                cache.erase(it);
                 break;
             }
-            if (it != FStatements.begin())
-                FStatements.splice(FStatements.begin(), FStatements, it);
-            return *FStatements.front().second;
+            if (it != cache.begin())
+                cache.splice(cache.begin(), cache, it);
+            return *cache.front().second;
         }
     }
-    auto st = std::make_unique<fb::TFbStatement>(*FTransaction, sql);
-    FStatements.emplace_front(sql, std::move(st));
-    if (FStatements.size() > kStatementCache)
-        FStatements.pop_back();
-    return *FStatements.front().second;
+    auto st = std::make_unique<fb::TFbStatement>(tr, sql);
+    cache.emplace_front(sql, std::move(st));
+    if (cache.size() > kStatementCache)
+        cache.pop_back();
+    return *cache.front().second;
+}
+
+thread_local TSnapshotRead *tSnapshots = nullptr; // the innermost of the thread's
+
+} // namespace
+
+fb::TFbStatement &TDB::prepare(const QString &sql)
+{
+    return cachedStatement(FStatements, *FTransaction, sql);
+}
+
+TSnapshotRead *TDB::snapshot() const
+{
+    return FKeepTransactionOpen ? nullptr : TSnapshotRead::active(FConn.get());
+}
+
+fb::TFbStatement &TDB::prepareRead(const QString &sql)
+{
+    TSnapshotRead *s = snapshot();
+    return s ? s->prepare(sql) : prepare(sql);
 }
 
 void TDB::rollbackPending()
@@ -389,11 +431,13 @@ std::unique_ptr<TClientDatasetSGBD> TDB::readAll(const QString &sql, const SqlPa
 {
     openDB();
     // inside a keep-open sequence the read sees the pending writes in their own
-    // transaction; committing them here would break the sequence's all-or-nothing
-    if (!FKeepTransactionOpen)
+    // transaction; committing them here would break the sequence's all-or-nothing.
+    // A snapshot's reads leave the shared transaction alone.
+    const bool own = !FKeepTransactionOpen && !snapshot();
+    if (own)
         commitPending();
     auto ds = std::make_unique<TClientDatasetSGBD>();
-    fb::TFbStatement &st = prepare(sql);
+    fb::TFbStatement &st = prepareRead(sql);
     QStringList names;
     for (const fb::Column &c : st.columns())
         names << c.name;
@@ -404,12 +448,12 @@ std::unique_ptr<TClientDatasetSGBD> TDB::readAll(const QString &sql, const SqlPa
             ds->appendRow(st.row());
     } catch (...) {
         st.close();
-        if (!FKeepTransactionOpen && FTransaction->isActive())
+        if (own && FTransaction->isActive())
             FTransaction->rollback();
         throw;
     }
     st.close();
-    if (!FKeepTransactionOpen)
+    if (own)
         commitPending();
     ds->first();
     return ds;
@@ -453,7 +497,7 @@ int TDB::getQueryIntValue(const QString &sql, int def, const SqlParams &params)
     try {
         // prepared once and kept in the cache: the column type is known before the read
         openDB();
-        const fb::TFbStatement &st = prepare(sql);
+        const fb::TFbStatement &st = prepareRead(sql);
         if (st.columnCount() == 0)
             return def;
         const bool text = isTextColumn(st.columns().first());
@@ -556,7 +600,8 @@ std::unique_ptr<TQueryItem> TDB::getQueryResult(const QString &sql, bool bUnidir
 {
     Q_UNUSED(bUnidirectional); // rows are always read forward; callers copy what they keep
     openDB();
-    return std::make_unique<TQueryItem>(FConn, sql, params);
+    TSnapshotRead *s = snapshot();
+    return std::make_unique<TQueryItem>(FConn, sql, params, s ? &s->transaction() : nullptr);
 }
 
 void TDB::releaseQuery(std::unique_ptr<TQueryItem> &item)
@@ -622,6 +667,69 @@ void TKeepTransactionOpen::commit()
     FDb.commitPending();
     FDb.FKeepTransactionOpen = false;
     FDone = true;
+}
+
+TSnapshotRead::TSnapshotRead(const TDB &db)
+{
+    start(db.connection());
+}
+
+TSnapshotRead::TSnapshotRead(const TDB *db)
+{
+    if (db)
+        start(db->connection());
+}
+
+TSnapshotRead::TSnapshotRead(const QString &databasePath)
+{
+    start(threadConnection(databasePath));
+}
+
+void TSnapshotRead::start(std::shared_ptr<fb::TFbConnection> conn)
+{
+    FConn = std::move(conn);
+    if (active(FConn.get()))
+        return; // the outer one's view serves
+    FConn->open();
+    FTransaction = std::make_unique<fb::TFbTransaction>(FConn, true, fb::eIsolation::Snapshot);
+    // the view is the one of this moment, before any statement runs
+    FTransaction->start();
+    FPrevious = tSnapshots;
+    tSnapshots = this;
+}
+
+TSnapshotRead::~TSnapshotRead()
+{
+    if (!FTransaction)
+        return;
+    tSnapshots = FPrevious;
+    FStatements.clear();
+    try {
+        FTransaction->commit();
+    } catch (const std::exception &e) {
+        // a destructor does not raise; a read-only transaction that cannot end leaves nothing to lose
+        logSwallowedError(QStringLiteral("TSnapshotRead"), e);
+    }
+}
+
+TSnapshotRead *TSnapshotRead::active(const fb::TFbConnection *conn)
+{
+    for (TSnapshotRead *s = tSnapshots; s; s = s->FPrevious)
+        if (s->FConn.get() == conn)
+            return s;
+    return nullptr;
+}
+
+fb::TFbTransaction &TSnapshotRead::transaction()
+{
+    return FTransaction ? *FTransaction : active(FConn.get())->transaction();
+}
+
+fb::TFbStatement &TSnapshotRead::prepare(const QString &sql)
+{
+    if (!FTransaction)
+        return active(FConn.get())->prepare(sql);
+    return cachedStatement(FStatements, *FTransaction, sql);
 }
 
 TThreadAccessDB::TThreadAccessDB(const QString &path) : FDb(path), FPrevious(iAccessDB)

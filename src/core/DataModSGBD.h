@@ -45,8 +45,11 @@ QString databaseAdminPassword();
 // connection of the TDB that made it; used on that TDB's thread only.
 class TQueryItem {
 public:
-    TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &sql, const SqlParams &params);
-    // Ends the read-only transaction (rolled back when an exception unwinds).
+    // `shared`: the transaction the statement runs in (a snapshot's), which
+    // outlives the item; a read-only transaction of the item's own when null.
+    TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &sql, const SqlParams &params,
+               fb::TFbTransaction *shared = nullptr);
+    // Ends the item's own read-only transaction (rolled back when an exception unwinds).
     ~TQueryItem();
     bool next(); // moves to the next row; false at the end
     bool eof() const { return FEof; }
@@ -65,6 +68,38 @@ private:
 };
 
 class TKeepTransactionOpen;
+class TDB;
+
+// One consistent view for a reading made of several statements (an export, a
+// list's load): while it lives, the reads of every TDB of the thread on its
+// database, their query items included, share one read-only snapshot
+// transaction, so that what another post commits meanwhile reaches none of
+// them. Writes, and the reads of a keep-open sequence (which must see its
+// pending writes), go on in their own transactions. Made while another one of
+// the same database lives, it is that one's.
+class TSnapshotRead {
+public:
+    explicit TSnapshotRead(const TDB &db);
+    // None without an access object: what reads only lists in memory needs no database.
+    explicit TSnapshotRead(const TDB *db);
+    explicit TSnapshotRead(const QString &databasePath);
+    ~TSnapshotRead();
+    TSnapshotRead(const TSnapshotRead &) = delete;
+    TSnapshotRead &operator=(const TSnapshotRead &) = delete;
+
+    // The snapshot that the thread's reads on `conn` share, or null.
+    static TSnapshotRead *active(const fb::TFbConnection *conn);
+    fb::TFbTransaction &transaction();
+    // A statement prepared in the snapshot, kept for the snapshot's lifetime.
+    fb::TFbStatement &prepare(const QString &sql);
+
+private:
+    void start(std::shared_ptr<fb::TFbConnection> conn);
+    std::shared_ptr<fb::TFbConnection> FConn;
+    std::unique_ptr<fb::TFbTransaction> FTransaction; // null when another snapshot serves
+    std::list<std::pair<QString, std::unique_ptr<fb::TFbStatement>>> FStatements;
+    TSnapshotRead *FPrevious = nullptr;
+};
 
 // The SQL access object. Every value reaches SQL as a bound parameter.
 // Statements commit before and after unless a keep-open sequence
@@ -129,6 +164,9 @@ public:
 private:
     friend class TKeepTransactionOpen;
     fb::TFbStatement &prepare(const QString &sql);
+    // The snapshot the reads go to, null outside one and within a keep-open sequence.
+    TSnapshotRead *snapshot() const;
+    fb::TFbStatement &prepareRead(const QString &sql);
     void commitPending();
     std::unique_ptr<TClientDatasetSGBD> readAll(const QString &sql, const SqlParams &params);
 
@@ -217,3 +255,6 @@ void probeDatabaseEngine(const QString &path);
 // "Erreur <function> :" and the database message, in an error box.
 void showSqlError(const QString &functionName, const std::exception &e);
 QString sqlErrorText(const std::exception &e);
+// Whether a write failed because another post was writing the same rows at
+// the same time: a lock waited for in vain, a deadlock, an update conflict.
+bool isConcurrentWriteError(const std::exception &e);

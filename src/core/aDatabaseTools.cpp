@@ -79,3 +79,15 @@ QVector<QVariantList> execConsoleSQL(const QString &sql)
         rows.append(row);
     return rows;
 }
+
+bool readForcedWrites(const std::shared_ptr<fb::TFbConnection> &conn)
+{
+    conn->open();
+    fb::TFbTransaction tr(conn, true);
+    fb::TFbStatement st(tr, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
+    st.execute();
+    const bool on = st.fetch() && st.value(0).toInt() == 1;
+    st.close();
+    tr.commit();
+    return on;
+}

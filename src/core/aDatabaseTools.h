@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <memory>
+
 // The number of rows of a table of the schema; 0 when the read fails (logged).
 // Another name raises std::invalid_argument: it becomes part of the statement.
 int countTableRecords(const QString &table);
@@ -19,6 +21,10 @@ struct recTableColumn {
 // The columns of a table of the schema, in table order. Another name raises
 // std::invalid_argument; database errors reach the caller.
 QVector<recTableColumn> getTableColumns(const QString &table);
+
+// Whether the file the connection is attached to writes every page to the
+// disk before a commit ends (forced writes), as its header says.
+bool readForcedWrites(const std::shared_ptr<fb::TFbConnection> &conn);
 
 // The SQL console. A statement that gives rows answers them; any other runs
 // and commits and answers none. Database errors reach the caller.

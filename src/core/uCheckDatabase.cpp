@@ -8,11 +8,12 @@
 #include "core/uDebugLog.h"
 #include "core/uFileTools.h"
 #include "core/uGFix.h"
-#include "core/uInterruptionPoints.h"
 #include "core/uMutexTools.h"
 #include "core/uSchema.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "platform/InterruptionPoints.h"
+#include "platform/SaveFile.h"
 #include "platform/TIniFile.h"
 
 #include <QDir>
@@ -532,7 +533,8 @@ QString checkDatabaseFile(const QString &fileName)
 
 QStringList removeInterruptedFiles()
 {
-    QStringList removed;
+    // a save's temporary is removed only once no save holds it, whoever runs
+    QStringList removed = removeSaveFileLeftovers(GetCommonAppDataDirectory());
     if (otherInstanceRunning())
         return removed;
     const QString folder = GetCommonAppDataDirectoryBdd();

@@ -74,9 +74,11 @@ QString upgradeInProgressKey();
 // of the schema when it is at the required version, at a version it can use;
 // the French reason otherwise.
 QString checkDatabaseFile(const QString &fileName);
-// Removes what interrupted work left in the database folder: unfinished
-// copies ("*.part") and an unfinished creation of the database. Only when no
-// other instance runs (it could be writing them). Returns the removed files.
+// Removes what interrupted work left: the temporaries of saves stopped at
+// their rename anywhere in the data folder (those no save holds), and in the
+// database folder unfinished copies ("*.part") and an unfinished creation of
+// the database, only when no other instance runs (it could be writing them).
+// Returns the removed files.
 QStringList removeInterruptedFiles();
 
 // ---- Backup copies

@@ -1,12 +1,13 @@
 #include "core/uCreateDatabase.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aDatabaseTools.h"
 #include "core/uDebugLog.h"
 #include "core/uFileTools.h"
-#include "core/uInterruptionPoints.h"
 #include "core/uSchema.h"
 #include "core/uTools.h"
 #include "platform/FbClient.h"
+#include "platform/InterruptionPoints.h"
 #include "platform/TSlotLock.h"
 
 #include <QDir>
@@ -44,11 +45,21 @@ void buildSchema(const std::shared_ptr<fb::TFbConnection> &conn)
     tr.commit();
 }
 
+// An attachment that leaves the file with forced writes on.
+void attachWithForcedWrites(const QString &file)
+{
+    fb::ConnectionOptions o = adminOptions();
+    o.forcedWrites = 1;
+    auto conn = fb::TFbConnection::create(file, o);
+    conn->open();
+    conn->close();
+}
+
 void buildDatabaseFile(const QString &file)
 {
-    // Forced writes off while the schema is written: the file only counts
-    // once it is complete, flushed and renamed. Off is also the mode every
-    // start sets. The file is created attached: no second attachment.
+    // Forced writes off while the schema is written, for speed: the file only
+    // counts once it is complete, flushed and renamed. The file is created
+    // attached: no second attachment for the schema.
     fb::ConnectionOptions o = adminOptions();
     o.forcedWrites = 0;
     auto conn = fb::TFbConnection::create(file, o);
@@ -56,6 +67,8 @@ void buildDatabaseFile(const QString &file)
     interruptionPoint("creation.file");
     buildSchema(conn);
     conn->close();
+    // every use of the file, from its first, commits to the disk
+    attachWithForcedWrites(file);
 }
 
 } // namespace
@@ -94,6 +107,15 @@ void createDatabaseFile(const QString &path)
         QFile::remove(temp);
         throw;
     }
+}
+
+void ensureForcedWrites(const QString &path)
+{
+    fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (readForcedWrites(fb::TFbConnection::create(file, adminOptions())))
+        return;
+    attachWithForcedWrites(file);
 }
 
 bool removeInterruptedCreation(const QString &path)

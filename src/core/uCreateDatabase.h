@@ -12,6 +12,11 @@
 void createDatabaseFile(const QString &path);
 // The temporary file of a creation of `path` ("<path>.creation.part").
 QString creationTemporaryFile(const QString &path);
+// Switches forced writes on in the header of the file when they are off: a
+// commit is then on the disk before it counts, and a power cut or a killed
+// program leaves every committed row and a sound file. Raises fb::EFbError
+// when the file cannot be attached.
+void ensureForcedWrites(const QString &path);
 // Removes the temporary file an interrupted creation of `path` left, unless a
 // creation is running in that folder. True when one was removed.
 bool removeInterruptedCreation(const QString &path);

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -32,43 +34,46 @@ QFile::Permissions databaseCopyPermissions(const QString &databaseFile)
 bool copyToNewFile(const QString &source, const QString &target, QFile::Permissions permissions, QString *error)
 {
     QFile in(source);
+    errno = 0;
     if (!in.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Lecture de %1 impossible : %2").arg(source, in.errorString());
+        *error = QStringLiteral("Lecture de %1 impossible : %2").arg(source, systemErrorText(errno));
         return false;
     }
-    QFile out(target);
+    std::unique_ptr<QFile> out = saveFileDevice(target);
+    out->setFileName(target);
     // created with its final rights: it is never readable by others, not even empty
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
-        *error = QStringLiteral("Création de %1 impossible : %2").arg(target, out.errorString());
+    errno = 0;
+    if (!out->open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
+        *error = QStringLiteral("Création de %1 impossible : %2").arg(target, systemErrorText(errno));
         return false;
     }
-    bool ok = true;
-    while (ok && !in.atEnd()) {
+    // the system's own words for what failed, in French: never the device's English text
+    const auto fail = [&](const QString &cause) {
+        *error = QStringLiteral("Copie vers %1 impossible : %2").arg(target, cause);
+        out->close();
+        out->remove();
+        return false;
+    };
+    const qint64 size = in.size();
+    qint64 copied = 0;
+    while (!in.atEnd()) {
+        errno = 0;
         const QByteArray buf = in.read(1 << 20);
-        if ((buf.isEmpty() && in.error() != QFileDevice::NoError) || out.write(buf) != buf.size())
-            ok = false;
+        if (buf.isEmpty() && in.error() != QFileDevice::NoError)
+            return fail(QStringLiteral("lecture de %1 impossible : %2").arg(source, systemErrorText(errno)));
+        errno = 0;
+        const qint64 written = out->write(buf);
+        if (written != buf.size() || !out->flush()) {
+            const int err = errno;
+            const qint64 onDisk = copied + std::max<qint64>(written, 0) - out->bytesToWrite();
+            return fail(shortWriteCause(target, err, std::max<qint64>(onDisk, 0), size));
+        }
+        copied += written;
     }
-    if (ok && in.error() != QFileDevice::NoError)
-        ok = false;
-    if (ok && !out.flush())
-        ok = false;
-    if (ok && ::fsync(out.handle()) != 0)
-        ok = false;
-    if (!ok) {
-        *error = QStringLiteral("Copie vers %1 impossible : %2")
-                     .arg(target, out.error() != QFileDevice::NoError  ? out.errorString()
-                                  : in.error() != QFileDevice::NoError ? in.errorString()
-                                                                       : systemErrorText(errno));
-        out.close();
-        out.remove();
-        return false;
-    }
-    out.close();
-    if (out.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Copie vers %1 impossible : %2").arg(target, out.errorString());
-        out.remove();
-        return false;
-    }
+    errno = 0;
+    if (::fsync(out->handle()) != 0)
+        return fail(systemErrorText(errno));
+    out->close();
     return true;
 }
 
@@ -128,6 +133,18 @@ bool renameReplace(const QString &from, const QString &to, QString *error)
     return true;
 }
 
+QString megabytesText(qint64 bytes, eSizeRounding rounding)
+{
+    constexpr qint64 kMo = 1024 * 1024;
+    if (bytes % kMo == 0)
+        return QStringLiteral("%1 Mo").arg(bytes / kMo);
+    // in tenths of a megabyte, exactly: no floating point rounds a byte away
+    const qint64 tenths = rounding == eSizeRounding::Up ? (bytes * 10 + kMo - 1) / kMo : bytes * 10 / kMo;
+    if (tenths % 10 == 0)
+        return QStringLiteral("%1 Mo").arg(tenths / 10);
+    return QStringLiteral("%1,%2 Mo").arg(tenths / 10).arg(tenths % 10);
+}
+
 bool readOutsideFile(const QString &fileName, qint64 maxBytes, QByteArray *data, QString *error)
 {
     QFile f(fileName);
@@ -137,9 +154,9 @@ bool readOutsideFile(const QString &fileName, qint64 maxBytes, QByteArray *data,
         return false;
     }
     if (f.size() > maxBytes) {
-        const auto megaOctets = [](qint64 n) { return QString::number(double(n) / (1024 * 1024), 'f', 1); };
-        *error = QStringLiteral("Le fichier %1 est trop volumineux (%2 Mo, %3 Mo au plus) : il n'a pas été lu.")
-                     .arg(QDir::toNativeSeparators(fileName), megaOctets(f.size()), megaOctets(maxBytes));
+        *error = QStringLiteral("Le fichier %1 est trop volumineux (%2, %3 au plus) : il n'a pas été lu.")
+                     .arg(QDir::toNativeSeparators(fileName), megabytesText(f.size(), eSizeRounding::Up),
+                          megabytesText(maxBytes, eSizeRounding::Down));
         return false;
     }
     *data = f.read(maxBytes + 1);

@@ -18,6 +18,14 @@ QFile::Permissions databaseCopyPermissions(const QString &databaseFile);
 // the disk. A failed copy leaves nothing behind. False with a French *error.
 bool copyToNewFile(const QString &source, const QString &target, QFile::Permissions permissions, QString *error);
 
+enum class eSizeRounding {
+    Up,  // a file's size: one above a limit never reads as within it
+    Down // a limit
+};
+// A size in megabytes as the messages give it: "16 Mo" when whole, else with
+// one decimal ("16,1 Mo"), rounded the way given.
+QString megabytesText(qint64 bytes, eSizeRounding rounding);
+
 // Reads whole a file that came from outside when it is at most maxBytes, the
 // most its kind can need; a larger one is not read. False with a French
 // *error naming the file ("trop volumineux", "illisible").

@@ -14,6 +14,7 @@
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
 #include "model/uEleves.h"
+#include "platform/InterruptionPoints.h"
 
 #include <QXmlStreamWriter>
 
@@ -86,6 +87,8 @@ bool TSatelliteResultatsExportXML::writeFile(const QString &fileName, QString *e
     const int championnat = igCurrentChampionnat.data.identifiant;
     QByteArray document;
     try {
+        // the file holds one state of the database, whatever another post imports meanwhile
+        const TSnapshotRead snapshot(connectedDB());
         TWriter x(&document);
         QXmlStreamWriter &w = x.w;
         w.writeStartDocument();
@@ -117,6 +120,7 @@ bool TSatelliteResultatsExportXML::writeFile(const QString &fileName, QString *e
             x.child(QStringLiteral("DATE_HEURE_DEBUT"), m.date_heure_debut);
             w.writeEndElement();
         }
+        interruptionPoint("export.satellite.programme");
 
         w.writeStartElement(QStringLiteral("CHAMPIONNAT"));
         x.child(QStringLiteral("IDENTIFIANT"), championnat);

@@ -9,9 +9,11 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uExternalText.h"
+#include "core/uFileTools.h"
 #include "core/uWaitBox.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -166,13 +169,13 @@ class TCheckedFile : public QIODevice {
 public:
     explicit TCheckedFile(const QString &fileName) : FFile(fileName)
     {
+        errno = 0;
         if (!FFile.open(QIODevice::ReadOnly))
-            throw EImport(QStringLiteral("Le fichier ne peut pas être lu : ") + FFile.errorString());
+            throw EImport(QStringLiteral("Le fichier ne peut pas être lu : ") + systemErrorText(errno));
         if (FFile.size() > kMaxFileBytes)
-            throw EImport(
-                QStringLiteral("Le fichier est trop volumineux (%1 Mo, au plus %2 Mo) : il n'est pas importé.")
-                    .arg(FFile.size() / (1024 * 1024))
-                    .arg(kMaxFileBytes / (1024 * 1024)));
+            throw EImport(QStringLiteral("Le fichier est trop volumineux (%1, au plus %2) : il n'est pas importé.")
+                              .arg(megabytesText(FFile.size(), eSizeRounding::Up),
+                                   megabytesText(kMaxFileBytes, eSizeRounding::Down)));
         // a declaration longer than a tag may be is refused as one
         const QByteArray head = FFile.peek(2 * kMaxTagBytes);
         const qint64 declEnd = head.startsWith("<?xml") ? head.indexOf("?>") : -1;
@@ -896,7 +899,11 @@ TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(
     } catch (const EImport &e) {
         *error = e.message;
     } catch (const std::exception &e) {
-        *error = sqlErrorText(e);
+        // the batch is rolled back whole: nothing of the file is written
+        *error = isConcurrentWriteError(e)
+                     ? QStringLiteral("Un autre poste enregistre en ce moment les mêmes résultats : aucune donnée de "
+                                      "ce fichier n'a été importée. Réessayez dans quelques instants.")
+                     : sqlErrorText(e);
     }
     return sl_Erreur;
 }

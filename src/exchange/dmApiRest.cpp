@@ -30,6 +30,7 @@
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
 #include "exchange/uIdentifiants.h"
+#include "platform/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -47,7 +48,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QTimer>
@@ -225,10 +225,24 @@ struct TdataModuleApiRest::TReply {
     bool transportFailure = true;
     QString failure; // what failed, when it can be named
     int http = 0;
+    QString reason; // the HTTP status's words ("Bad Gateway")
+    QString host;
     QByteArray body;
 };
 
 namespace {
+
+// The platform was reached and answered with an error status of its own (a
+// page of its server, not the service's answer): the connection is not in question.
+QString platformErrorText(const QString &sService, const QString &sHost, int nHttp, const QString &sReason)
+{
+    const QString status =
+        sReason.isEmpty() ? QString::number(nHttp) : QString::number(nHttp) + QLatin1Char(' ') + sReason;
+    return sService + QStringLiteral("\r\n") +
+           QStringLiteral("Le serveur %1 a répondu par une erreur (HTTP %2) : rien n'a été enregistré pour cette "
+                          "requête.")
+               .arg(sHost, status);
+}
 
 // The certificate faults a reply met, kept on the reply as they arrive.
 const char *const kSslFaults = "arenovSslFaults";
@@ -592,6 +606,8 @@ TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
     TReply r;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     r.http = status.toInt();
+    r.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().simplified().left(80);
+    r.host = reply->url().host();
     if (reply->isOpen())
         r.body = reply->readAll();
     r.transportFailure = bTimedOut || bCancelled || !status.isValid() || isTransportError(reply->error());
@@ -617,7 +633,7 @@ bool TdataModuleApiRest::analyse(const QString &sService, const TReply &reply, b
     }
     // an HTTP failure is worth reading only when it carries the service's status
     if (!b2xx && !(bJson && doc.isObject() && doc.object().value(QStringLiteral("status")).isObject())) {
-        FGlobalErrorText = defaultMessageErreur();
+        FGlobalErrorText = platformErrorText(sService, reply.host, reply.http, reply.reason);
         return false;
     }
     FResponseJson = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
@@ -627,7 +643,8 @@ bool TdataModuleApiRest::analyse(const QString &sService, const TReply &reply, b
     if (code == CODE_LISTE_VIDE) {
         FGlobalErrorText = sService + QStringLiteral("\r\n") + QStringLiteral("Liste vide, aucun résultat !");
     } else if (code == CODE_ERREUR_DEFAULT || code == 0) {
-        FGlobalErrorText = defaultMessageErreur();
+        FGlobalErrorText =
+            b2xx ? defaultMessageErreur() : platformErrorText(sService, reply.host, reply.http, reply.reason);
     } else {
         const QString message = getJsonStrValue(FResponseJson, QStringLiteral("status.message"), QString());
         FGlobalErrorText = sService + QStringLiteral("\r\n") + QStringLiteral("Message du serveur : ") +
@@ -670,12 +687,8 @@ QString TdataModuleApiRest::writeDebugAnswer(const QString &sService, const QStr
     for (QChar &c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
             c = QLatin1Char('_');
-    QSaveFile f(folder + name + sSuffix);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    f.write(FResponseText);
-    return f.commit() ? f.fileName() : QString();
+    const QString file = folder + name + sSuffix;
+    return saveFile(file, FResponseText, QFile::ReadOwner | QFile::WriteOwner, nullptr) ? file : QString();
 }
 
 // ---------------------------------------------------------------- reading answers

@@ -2,6 +2,7 @@
 
 #include "core/aLogs.h"
 
+#include "core/DataModSGBD.h"
 #include "core/uConstantes.h"
 #include "core/uDebugLog.h"
 #include "core/uDialogService.h"
@@ -230,9 +231,13 @@ bool TdataModuleApiRest::envoyerResultats(eChampionnatSports kind, int nCompetit
     TEnvoiEnCours envoi(*this, kAppelServeur, forme.attente);
     QVector<QVector<recRequeteResultats>> lots;
     int prevues = 0;
-    for (const recEnvoiResultats &texte : build({nullptr, nCompetitionId, typeMesure})) {
-        lots << forme.requetes(texte, nullptr);
-        prevues += int(lots.last().size());
+    {
+        // the texts hold one state of the database, whatever another post imports meanwhile
+        const TSnapshotRead snapshot(connectedDB());
+        for (const recEnvoiResultats &texte : build({nullptr, nCompetitionId, typeMesure})) {
+            lots << forme.requetes(texte, nullptr);
+            prevues += int(lots.last().size());
+        }
     }
     envoi.prevoir(prevues);
     TBilan bilan;
@@ -265,6 +270,8 @@ bool TdataModuleApiRest::envoiParCompetition(const TExportResultatsBuilder &buil
 {
     TEnvoiEnCours suivi(*this, QStringLiteral("Envoi de résultats"), QStringLiteral("Envoi de résultats..."));
     logLine(QStringLiteral("Envoi des résultats..."));
+    // the competitions' texts, built as they go, hold one state of the database
+    const TSnapshotRead snapshot(connectedDB());
     const auto competitions = TCompetitions::CreateForChampionnat();
     const TExportResultatsEnvoi envoi;
     // the list holds a competition once per event

@@ -2,29 +2,13 @@
 
 #include "core/DataModSGBD.h"
 #include "core/uCheckDatabase.h"
+#include "core/uFileTools.h"
 #include "core/uSession.h"
+#include "platform/InterruptionPoints.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-// Copies into a file that must not exist; a failed copy leaves nothing.
-QString copyToNew(const QString &source, const QString &target)
-{
-    if (QFileInfo::exists(target))
-        return QStringLiteral("le fichier %1 existe déjà.").arg(target);
-    QFile in(source);
-    if (!in.copy(target)) {
-        QFile::remove(target);
-        const QString error = in.errorString();
-        return error.isEmpty() ? QStringLiteral("copie de %1 vers %2 impossible.").arg(source, target) : error;
-    }
-    return {};
-}
-
-} // namespace
 
 QString exporterBasePourSatellite(const QString &sDossier)
 {
@@ -35,19 +19,18 @@ QString exporterBasePourSatellite(const QString &sDossier)
     if (backup.isEmpty())
         return error;
     const QString target = QDir(sDossier).filePath(SATELLITE_BASE_FICHIER);
+    // ".part": left by an interrupted hand-over, removed by the next one
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
-    error = copyToNew(backup, part);
+    const bool copied = copyToNewFile(backup, part, databaseCopyPermissions(backup), &error);
     QFile::remove(backup);
-    if (!error.isEmpty())
+    if (!copied)
         return error;
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+    interruptionPoint("remise.renommage");
+    // the earlier copy is replaced in the same step: the folder always holds one whole
+    if (!renameReplace(part, target, &error)) {
         QFile::remove(part);
-        return QStringLiteral("le fichier %1 ne peut pas être remplacé.").arg(target);
-    }
-    if (!QFile::rename(part, target)) {
-        QFile::remove(part);
-        return QStringLiteral("le fichier %1 ne peut pas être créé.").arg(target);
+        return error;
     }
     return {};
 }
@@ -65,18 +48,15 @@ eImportBaseCentrale importerBaseCentrale(const QString &sDossier, QString *sErre
     // ".part": a copy left by an interruption is removed at the next start
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
-    if (QString error = copyToNew(source, part); !error.isEmpty()) {
-        *sErreur = error;
+    if (!copyToNewFile(source, part, databaseCopyPermissions(source), sErreur))
         return ibc_ErreurCopie;
-    }
     if (QString refusal = checkDatabaseFile(part); !refusal.isEmpty()) {
         QFile::remove(part);
         *sErreur = refusal;
         return ibc_BaseRefusee;
     }
-    if (!QFile::rename(part, target)) {
+    if (!renameNoReplace(part, target, sErreur)) {
         QFile::remove(part);
-        *sErreur = QStringLiteral("le fichier %1 ne peut pas être créé.").arg(target);
         return ibc_ErreurCopie;
     }
     return ibc_Ok;

@@ -7,9 +7,9 @@
 inline const QString SATELLITE_BASE_FICHIER = QStringLiteral("OBRIX.SDB");
 
 // Writes a consistent copy of the open database as "OBRIX.SDB" into the
-// folder (an earlier one there is replaced): copied under the backup lock,
-// written under a temporary name and renamed. Empty on success, else the
-// system's reason.
+// folder: copied under the backup lock, written whole under a temporary name,
+// flushed, and renamed over an earlier one in one step, which stays whole until
+// then. Empty on success, else the reason in French with the system's cause.
 QString exporterBasePourSatellite(const QString &sDossier);
 
 enum eImportBaseCentrale {

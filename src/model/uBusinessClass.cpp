@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -134,6 +135,10 @@ void TBusinessClass::load()
 {
     if (!canLoad())
         return;
+    // the rows and what the load reads beside them are of one moment, whatever another post commits meanwhile
+    std::optional<TSnapshotRead> snapshot;
+    if (!loadSql().isEmpty())
+        snapshot.emplace(databasePath());
     loadExternalDataForLoading();
     const QString proc = QStringLiteral("loadSql");
     // runs once at the end, also when a step fails (the failure then goes on)

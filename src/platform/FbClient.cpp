@@ -372,8 +372,8 @@ void TFbConnection::unregisterTransaction(TFbTransaction *t)
 
 // ---------------------------------------------------------------- transaction
 
-TFbTransaction::TFbTransaction(std::shared_ptr<TFbConnection> conn, bool readOnly)
-    : FConn(std::move(conn)), FReadOnly(readOnly)
+TFbTransaction::TFbTransaction(std::shared_ptr<TFbConnection> conn, bool readOnly, eIsolation isolation)
+    : FConn(std::move(conn)), FReadOnly(readOnly), FIsolation(isolation)
 {
     FConn->registerTransaction(this);
 }
@@ -398,17 +398,26 @@ void TFbTransaction::start()
         return;
     FConn->open();
     // Read committed, waiting at most 10 s for a lock held by another post.
-    const char tpb[] = {char(isc_tpb_version3),
-                        char(FReadOnly ? isc_tpb_read : isc_tpb_write),
-                        char(isc_tpb_read_committed),
-                        char(isc_tpb_rec_version),
-                        char(isc_tpb_wait),
-                        char(isc_tpb_lock_timeout),
-                        1,
-                        10};
+    const char readCommitted[] = {char(isc_tpb_version3),
+                                  char(FReadOnly ? isc_tpb_read : isc_tpb_write),
+                                  char(isc_tpb_read_committed),
+                                  char(isc_tpb_rec_version),
+                                  char(isc_tpb_wait),
+                                  char(isc_tpb_lock_timeout),
+                                  1,
+                                  10};
+    const char snapshot[] = {char(isc_tpb_version3),
+                             char(FReadOnly ? isc_tpb_read : isc_tpb_write),
+                             char(isc_tpb_concurrency),
+                             char(isc_tpb_wait),
+                             char(isc_tpb_lock_timeout),
+                             1,
+                             10};
+    const bool rc = FIsolation == eIsolation::ReadCommitted;
     ISC_STATUS_ARRAY st;
     isc_tr_handle h = 0;
-    if (isc_start_transaction(st, &h, 1, FConn->handle(), short(sizeof tpb), tpb))
+    if (isc_start_transaction(st, &h, 1, FConn->handle(), short(rc ? sizeof readCommitted : sizeof snapshot),
+                              rc ? readCommitted : snapshot))
         raise(st);
     FHandle = h;
 }

@@ -118,10 +118,16 @@ private:
     QVector<TFbTransaction *> FTransactions;
 };
 
+enum class eIsolation {
+    ReadCommitted, // each statement sees what was committed before it ran
+    Snapshot       // every statement sees the database as it was when the transaction started
+};
+
 // A transaction: rolls back in its destructor unless committed.
 class TFbTransaction {
 public:
-    explicit TFbTransaction(std::shared_ptr<TFbConnection> conn, bool readOnly = false);
+    explicit TFbTransaction(std::shared_ptr<TFbConnection> conn, bool readOnly = false,
+                            eIsolation isolation = eIsolation::ReadCommitted);
     ~TFbTransaction();
     TFbTransaction(const TFbTransaction &) = delete;
     TFbTransaction &operator=(const TFbTransaction &) = delete;
@@ -142,6 +148,7 @@ private:
     std::shared_ptr<TFbConnection> FConn;
     unsigned int FHandle = 0;
     bool FReadOnly;
+    eIsolation FIsolation;
 };
 
 // Counts the statements run to their end, per statement text, while it

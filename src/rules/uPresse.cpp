@@ -1,5 +1,6 @@
 #include "rules/uPresse.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aParametres.h"
 #include "core/uDebugLog.h"
 #include "core/uWaitBox.h"
@@ -38,6 +39,8 @@ void presse_Preparer(TPresse &presse, TInscriptions *inscriptions)
     if (!preparation)
         throw EPresse(PRESSE_KIND_REFUSE);
     waitBox().updateWaitingBox(QStringLiteral("Chargement des inscriptions et performances..."));
+    // the rows come from one state of the database, whatever another post imports meanwhile
+    const TSnapshotRead snapshot(connectedDB());
     std::unique_ptr<TInscriptions> chargees;
     if (!inscriptions) {
         chargees = TInscriptions::createForCurrentChampionnat();

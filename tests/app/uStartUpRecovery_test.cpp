@@ -12,6 +12,8 @@
 #include "core/uCreateDatabase.h"
 #include "core/uGFix.h"
 #include "core/uSchema.h"
+#include "core/uTools.h"
+#include "platform/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -326,6 +328,47 @@ TEST_F(RecoveryTest, KilledBackupIsNeverTakenForABackup)
         for (const QString &b : backups())
             QFile::remove(bddFolder() + b);
     }
+}
+
+// ---------------------------------------------------------------- saved files
+
+// A save killed at its rename leaves the old file whole and its named
+// temporary beside it; the next save of the file, or the next start for the
+// data folder's files, leaves none behind.
+TEST_F(RecoveryTest, ASaveKilledAtItsRenameLeavesNothingAfterTheNextSaveOrStart)
+{
+    QTemporaryDir dehors;
+    const QString exporte = dehors.filePath(QStringLiteral("athle.xls"));
+    const QString journal = GetCommonAppDataDirectoryLogs() + QStringLiteral("journal.txt");
+    const auto temporaires = [](const QString &file) {
+        return filesOf(QFileInfo(file).absolutePath(), QFileInfo(file).fileName() + QStringLiteral(".arenov-*"));
+    };
+    for (const QString &file : {exporte, journal}) {
+        SCOPED_TRACE(file.toStdString());
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("ancien contenu");
+        }
+        ASSERT_TRUE(interruptedAt(QStringLiteral("save.rename"), {QStringLiteral("save"), file}));
+        EXPECT_EQ(fileHash(file), QCryptographicHash::hash("ancien contenu", QCryptographicHash::Sha256));
+        EXPECT_EQ(temporaires(file).size(), 1) << "the kill came at the rename";
+    }
+    QString error;
+    ASSERT_TRUE(saveFile(exporte, "encore", &error)) << error.toStdString();
+    EXPECT_EQ(filesOf(dehors.path(), QStringLiteral("*")), QStringList{QStringLiteral("athle.xls")});
+
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(end, eStartUpEnd::MainLoopEnded);
+    EXPECT_TRUE(temporaires(journal).isEmpty());
+    EXPECT_EQ(fileHash(journal), QCryptographicHash::hash("ancien contenu", QCryptographicHash::Sha256));
+    onDatabase(dbPath(), [&] {
+        const QString logs = iAccessDB->getQueryStrListValue(QStringLiteral("SELECT DESCRIPTION FROM LOGS"), false);
+        EXPECT_TRUE(logs.contains(QStringLiteral("Fichier laissé par un travail interrompu supprimé : ") + journal +
+                                  QStringLiteral(".arenov-")))
+            << logs.toStdString();
+    });
 }
 
 // ---------------------------------------------------------------- handed-over database

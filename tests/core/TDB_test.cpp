@@ -360,6 +360,63 @@ TEST_F(TDBTest, WorkerThreadUsesItsOwnAccessObject)
     EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 200);
 }
 
+// Within a snapshot every read of the thread on the file sees one moment,
+// whatever another post commits: single values, datasets, streamed queries,
+// another access object's reads. Writes still go and commit at once; a
+// keep-open sequence still reads its own pending writes. A nested snapshot is
+// the outer one's; once it ends, the reads see everything again.
+TEST_F(TDBTest, ASnapshotReadSeesOneMomentAndLeavesWritesAlone)
+{
+    TDB &db = *iAccessDB;
+    TDB other(databasePath()); // as a list's load reads: another access object of the thread
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM SPORTS");
+    const QString path = databasePath();
+    const auto autrePoste = [&path](int id) {
+        std::thread t([id, &path] {
+            TThreadAccessDB own(path);
+            own.db().execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, 'autre')"), {id});
+        });
+        t.join();
+    };
+    const auto streamed = [&](TDB &d) {
+        int n = 0;
+        auto q = d.getQueryResult(QStringLiteral("SELECT ID FROM SPORTS"));
+        for (; !q->eof(); q->next())
+            ++n;
+        return n;
+    };
+    db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"));
+    {
+        const TSnapshotRead snapshot(db);
+        autrePoste(2);
+        EXPECT_EQ(db.getQueryIntValue(count, -1), 1);
+        EXPECT_EQ(db.getQueryDataset(QStringLiteral("SELECT ID FROM SPORTS"))->recordCount(), 1);
+        EXPECT_EQ(streamed(db), 1);
+        EXPECT_EQ(other.getQueryIntValue(count, -1), 1);
+        {
+            const TSnapshotRead nested(other);
+            autrePoste(3);
+            EXPECT_EQ(streamed(other), 1) << "the outer snapshot's moment";
+        }
+        EXPECT_EQ(db.getQueryIntValue(count, -1), 1) << "the nested end leaves the outer one";
+        // a write goes through and is committed at once
+        db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (4, 'd')"));
+        int seenElsewhere = -1;
+        std::thread t([&] { seenElsewhere = TThreadAccessDB(path).db().getQueryIntValue(count, -1); });
+        t.join();
+        EXPECT_EQ(seenElsewhere, 4);
+        {
+            TKeepTransactionOpen keep(db);
+            db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (5, 'e')"));
+            EXPECT_EQ(db.getQueryIntValue(count, -1), 5) << "a keep-open sequence reads its own writes";
+            keep.commit();
+        }
+        EXPECT_EQ(db.getQueryIntValue(count, -1), 1);
+    }
+    EXPECT_EQ(db.getQueryIntValue(count, -1), 5);
+    EXPECT_EQ(streamed(other), 5);
+}
+
 TEST_F(TDBTest, CloseAndReconnect)
 {
     iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"));

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <utility>
+
 namespace {
 
 const QByteArray kHeader6 =
@@ -229,17 +231,21 @@ TEST_F(CompetitionImportTest, AFileFarLargerThanAChampionshipsIsNotRead)
 {
     kind(cs_NatationElite);
     const QString file = write(kHeader6 + "\r\n");
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.resize(qint64(1) << 30)); // sparse
+    // sparse files; one byte above the limit is above it in the message too
+    for (const auto &[size, sizes] : {std::pair{qint64(1) << 30, "1024 Mo, 1 Mo au plus"},
+                                      std::pair{(qint64(1) << 20) + 1, "1,1 Mo, 1 Mo au plus"}}) {
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(size));
+        }
+        QStringList feedback;
+        EXPECT_FALSE(TCompetitionImport::import(file, feedback));
+        EXPECT_TRUE(
+            feedback.contains(QStringLiteral("ERREUR : Le fichier %1 est trop volumineux (%2) : il n'a pas été lu.")
+                                  .arg(QDir::toNativeSeparators(file), QString::fromUtf8(sizes))))
+            << feedback.join(QLatin1Char('\n')).toStdString();
     }
-    QStringList feedback;
-    EXPECT_FALSE(TCompetitionImport::import(file, feedback));
-    EXPECT_TRUE(feedback.contains(
-        QStringLiteral("ERREUR : Le fichier %1 est trop volumineux (1024.0 Mo, 1.0 Mo au plus) : il n'a pas été lu.")
-            .arg(QDir::toNativeSeparators(file))))
-        << feedback.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(stored().isEmpty());
 }
 

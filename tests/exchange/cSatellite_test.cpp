@@ -11,6 +11,7 @@
 #include "exchange/cSatelliteImport.h"
 #include "exchange/uFileChoice.h"
 #include "platform/FileRights.h"
+#include "platform/InterruptionPoints.h"
 #include "support/DiskFull.h"
 #include "support/Fuzz.h"
 #include "support/InscriptionsFixture.h"
@@ -20,6 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
+
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -272,6 +276,14 @@ TEST_F(SatelliteTest, BadFilesImportNothing)
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
         EXPECT_TRUE(queryRows(QStringLiteral("SELECT * FROM RESULTATS")).isEmpty());
     }
+    {
+        // the system's reason, in French
+        QString error;
+        EXPECT_EQ(
+            TSatelliteResultatsImportXML::importFile(QDir(echange()).filePath(QStringLiteral("absent.xml")), &error),
+            TSatelliteResultatsImportXML::sl_Erreur);
+        EXPECT_EQ(error, QStringLiteral("Le fichier ne peut pas être lu : fichier ou dossier introuvable"));
+    }
 
     // missing children and values that are no numbers take their defaults; rows of another structure are skipped
     QString error;
@@ -498,6 +510,94 @@ TEST_F(SatelliteTest, ExportToAFullDiskKeepsTheOldFileAndSaysWhy)
         << dialogs.messages.front().toStdString();
     EXPECT_FALSE(dialogs.messages.front().contains(QStringLiteral("Unknown")));
     EXPECT_EQ(fileBytes(file), kAncienFichier);
+}
+
+// Another post imports while this one exports: its commit comes between the
+// export's reads (after the programme, before the results), and the file
+// still holds one state of the database, here the one before the import.
+TEST_F(SatelliteTest, AnExportDuringAnImportHoldsOneStateOfTheDatabase)
+{
+    recProgrammePrevisionnelRow row{1, 11, 1, 1, 0, QStringLiteral("20250514090000"), 1, QStringLiteral("avant"), {}};
+    const auto etat = [&](const QString &horaire, const QString &commentaire, int valeur) {
+        row.date_heure_debut = horaire;
+        row.commentaire = commentaire;
+        insertOrUpdateProgrammePrevisionnel(S, CHAMPIONNAT, row, false);
+        resultat(QStringLiteral("E1"), 1, 11, 22, valeur);
+        resultat(QStringLiteral("E2"), 1, 11, 22, valeur + 1);
+    };
+    const auto contenu = [&](const QString &nom) {
+        QString error;
+        const QString file = QDir(echange()).filePath(nom);
+        EXPECT_TRUE(TSatelliteResultatsExportXML::writeFile(file, &error)) << error.toStdString();
+        return fileBytes(file);
+    };
+    // the file another post sends
+    etat(QStringLiteral("20250514100000"), QStringLiteral("après"), 6200);
+    contenu(QStringLiteral("import.xml"));
+    etat(QStringLiteral("20250514090000"), QStringLiteral("avant"), 5100);
+    const QByteArray avant = contenu(QStringLiteral("avant.xml"));
+
+    const QString base = databasePath();
+    const QString import = QDir(echange()).filePath(QStringLiteral("import.xml"));
+    QString importError;
+    TSatelliteResultatsImportXML::eLecture lecture = TSatelliteResultatsImportXML::sl_Erreur;
+    int imports = 0;
+    setInterruptionHook([&](const QString &point) {
+        if (point != QLatin1String("export.satellite.programme") || imports++ > 0)
+            return;
+        // the other post: a connection of its own, its import committed before this export reads on
+        std::thread autrePoste([&] {
+            TThreadAccessDB db(base);
+            lecture = TSatelliteResultatsImportXML::importFile(import, &importError);
+        });
+        autrePoste.join();
+    });
+    const QByteArray pendant = contenu(QStringLiteral("pendant.xml"));
+    setInterruptionHook(nullptr);
+    ASSERT_EQ(imports, 1);
+    ASSERT_EQ(lecture, TSatelliteResultatsImportXML::sl_Importe) << importError.toStdString();
+    // what the export reads once the import is committed: programme and results changed
+    const QByteArray ensuite = contenu(QStringLiteral("ensuite.xml"));
+    ASSERT_NE(ensuite, avant);
+    EXPECT_TRUE(ensuite.contains("<VALEUR>6200</VALEUR>") && ensuite.contains("après")) << ensuite.constData();
+    // the export the commit came in the middle of holds the state before it, whole
+    EXPECT_EQ(pendant, avant) << pendant.constData();
+}
+
+// Two posts import the same rows at once: the first holds them until the
+// second has given up waiting for them (the engine's lock time-out). The
+// second is refused whole, and told so in French; the first then commits.
+TEST_F(SatelliteTest, TwoImportsOfTheSameRowsAtOnceRefuseTheSecondInFrench)
+{
+    resultat(QStringLiteral("E1"), 1, 11, 22, 5100);
+    resultat(QStringLiteral("E2"), 1, 11, 22, 5200);
+    const QString file = writeSatelliteFile();
+    resultat(QStringLiteral("E1"), 1, 11, 22, 4100);
+    resultat(QStringLiteral("E2"), 1, 11, 22, 4200);
+    const QString base = databasePath();
+    std::promise<void> tient, secondFini;
+    std::thread premier([&] {
+        TThreadAccessDB db(base);
+        auto tr = db.db().startTransaction();
+        fb::TFbStatement upsert(*tr, sqlInsertOrUpdateResultat());
+        upsert.execute({QStringLiteral("E1"), S, 1, 11, 22, QStringLiteral("6100")});
+        upsert.execute({QStringLiteral("E2"), S, 1, 11, 22, QStringLiteral("6200")});
+        tient.set_value();
+        secondFini.get_future().wait();
+        tr->commit();
+    });
+    tient.get_future().wait();
+    QString error;
+    const auto lecture = TSatelliteResultatsImportXML::importFile(file, &error);
+    secondFini.set_value();
+    premier.join();
+    EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Erreur);
+    EXPECT_EQ(error, QStringLiteral("Un autre poste enregistre en ce moment les mêmes résultats : aucune donnée de ce "
+                                    "fichier n'a été importée. Réessayez dans quelques instants."));
+    // the first post's rows, nothing of the second
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_ELEVE, VALEUR_RESULTAT FROM RESULTATS WHERE TYPE_RESULTAT = 22"
+                                       " ORDER BY 1")),
+              (QStringList{QStringLiteral("E1|6100"), QStringLiteral("E2|6200")}));
 }
 
 } // namespace

@@ -338,6 +338,29 @@ TEST_F(UploadTest, PlatformRefusalsAreSummedUpInOneMessage)
     EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("\r\n- et 5 autres erreurs (voir le journal).\r\n")));
 }
 
+// A platform that answers with an error page of its server (an HTML 502): the
+// connection worked; the summary says that the platform answered an error, its
+// status, and that nothing was recorded for that request. The others go on.
+TEST_F(UploadTest, AnErrorPageOfThePlatformIsToldWithItsStatus)
+{
+    championnat(cs_Vtt_Individuel);
+    trenteCategories();
+    QList<QJsonObject> answers{{{QStringLiteral("http"), 502}, {QStringLiteral("html"), true}}};
+    for (int i = 2; i <= 30; ++i)
+        answers << wsStatus(0);
+    gStandIn->answers(QStringLiteral("set_resultats_generique"), answers);
+    dialogs.messages.clear();
+    EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
+    EXPECT_EQ(sent().size(), 30);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("L'envoi des résultats s'est terminé avec des erreurs.\r\n"
+                             "Requêtes envoyées : 30, dont 1 en erreur.\r\n"
+                             "- \"VTT\" pour \"C1\" : Le serveur 127.0.0.1 a répondu par une erreur (HTTP 502 Bad "
+                             "Gateway) : rien n'a été enregistré pour cette requête.\r\n"
+                             "Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer de nouveau."));
+}
+
 // A server that reads the request and cuts the connection before answering, as often as asked: the
 // upload's first request reaches it once, and the upload stops there.
 TEST_F(UploadTest, AnUploadReachesThePlatformOnceWhenTheConnectionIsCut)

@@ -357,6 +357,12 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
     const QString service = QStringLiteral("get_test\r\n");
     const QString connexion = QStringLiteral("La requête a échoué : vérifiez votre connexion internet");
     const QString format = service + QStringLiteral("La reponse n'est pas dans le format attendu ! \r\n");
+    // the platform was reached and answered an error of its server: the connection is not in question
+    const auto plateforme = [&](const char *status) {
+        return service + QStringLiteral("Le serveur 127.0.0.1 a répondu par une erreur (HTTP %1) : rien n'a été "
+                                        "enregistré pour cette requête.")
+                             .arg(QLatin1String(status));
+    };
     const QString html = QStringLiteral("<html><body>Erreur</body></html>");
     QJsonObject slow = wsStatus(0);
     slow.insert(QStringLiteral("hold"), true);
@@ -404,12 +410,14 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
         {"empty body", wsRaw(QString()), true, false, false, format, true},
         {"HTTP 401 with a status", wsStatus(3, QStringLiteral("Identifiants invalides"), {}, 401), true, true, false,
          service + QStringLiteral("Message du serveur : Identifiants invalides"), true},
-        {"HTTP 500 with a success status", wsStatus(0, QStringLiteral("OK"), {}, 500), true, false, false, connexion,
-         true},
-        {"HTTP 500 page", wsRaw(html, 500), true, false, false, connexion, true},
-        {"HTTP 401 text", wsRaw(QStringLiteral("Unauthorized"), 401), true, false, false, connexion, true},
+        {"HTTP 500 with a success status", wsStatus(0, QStringLiteral("OK"), {}, 500), true, false, false,
+         plateforme("500 Internal Server Error"), true},
+        {"HTTP 500 page", wsRaw(html, 500), true, false, false, plateforme("500 Internal Server Error"), true},
+        {"HTTP 502 page", wsRaw(html, 502), true, false, false, plateforme("502 Bad Gateway"), true},
+        {"HTTP 401 text", wsRaw(QStringLiteral("Unauthorized"), 401), true, false, false,
+         plateforme("401 Unauthorized"), true},
         {"HTTP 404 JSON without status", wsJson(QJsonObject{{QStringLiteral("error"), "x"}}, 404), true, false, false,
-         connexion, true},
+         plateforme("404 Not Found"), true},
         {"too slow", slow, true, false, false,
          QStringLiteral("Le serveur 127.0.0.1 n'a pas répondu dans le délai de 0,3 s : la requête a été abandonnée."),
          true},
@@ -819,10 +827,14 @@ TEST_F(ApiRestTest, BadProfileAnswersStoreNothing)
         {"empty body", wsRaw(QString()), format},
         {"401 with a status", wsStatus(3, QStringLiteral("Mot de passe incorrect"), {}, 401),
          QStringLiteral("get_profil\r\nMessage du serveur : Mot de passe incorrect")},
-        {"401 without JSON", wsRaw(QStringLiteral("Unauthorized"), 401), connexion},
+        {"401 without JSON", wsRaw(QStringLiteral("Unauthorized"), 401),
+         QStringLiteral("get_profil\r\nLe serveur 127.0.0.1 a répondu par une erreur (HTTP 401 Unauthorized) : rien "
+                        "n'a été enregistré pour cette requête.")},
         {"500 with a status", wsStatus(2, QStringLiteral("Base indisponible"), profil(QStringLiteral("U9")), 500),
          QStringLiteral("get_profil\r\nMessage du serveur : Base indisponible")},
-        {"500 page", wsRaw(QStringLiteral("<html>500</html>"), 500), connexion},
+        {"500 page", wsRaw(QStringLiteral("<html>500</html>"), 500),
+         QStringLiteral("get_profil\r\nLe serveur 127.0.0.1 a répondu par une erreur (HTTP 500 Internal Server Error) "
+                        ": rien n'a été enregistré pour cette requête.")},
         {"null code",
          wsJson(profil(QStringLiteral("U9"),
                        {{QStringLiteral("status"), QJsonObject{{QStringLiteral("code"), QJsonValue()}}}})),
@@ -943,7 +955,8 @@ TEST_F(ApiRestTest, VersionCheck)
          wsRaw(QStringLiteral("<html/>"), 502),
          vc_Impossible,
          {},
-         QStringLiteral("La requête a échoué : vérifiez votre connexion internet")},
+         QStringLiteral("get_version\r\nLe serveur 127.0.0.1 a répondu par une erreur (HTTP 502 Bad Gateway) : rien "
+                        "n'a été enregistré pour cette requête.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -997,7 +1010,9 @@ TEST_F(ApiRestTest, PointsTablesExchange)
     dialogs.messages.clear();
     EXPECT_FALSE(client->sw_Set_Cotations(tables));
     EXPECT_TRUE(logsText().endsWith(
-        QStringLiteral("Cotations - envoyés en erreur : La requête a échoué : vérifiez votre connexion internet")));
+        QStringLiteral("Cotations - envoyés en erreur : set_cotations\r\nLe serveur 127.0.0.1 a répondu par une erreur "
+                       "(HTTP 500 Internal Server Error) : rien n'a été enregistré pour cette requête.")))
+        << logsText().toStdString();
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 

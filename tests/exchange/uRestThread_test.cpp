@@ -427,8 +427,8 @@ TEST_F(ImportTest, CountsThatGiveNothingToImport)
          false},
         {"total abc", wsStatus(0, {}, {{"total", "abc"}}), -1, "La reponse n'est pas dans le format attendu !", false},
         {"server message", wsStatus(4, QStringLiteral("Refusé")), -1, "Message du serveur : Refusé", false},
-        {"no connection", wsRaw(QStringLiteral("Bad Gateway"), 502), -1,
-         "La requête a échoué : vérifiez votre connexion internet", false},
+        {"an error page of the platform", wsRaw(QStringLiteral("Bad Gateway"), 502), -1,
+         "a répondu par une erreur (HTTP 502 Bad Gateway) : rien n'a été enregistré pour cette requête.", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

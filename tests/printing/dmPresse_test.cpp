@@ -7,12 +7,11 @@
 #include "printing/dmPresse.h"
 #include "rules/uPresse.h"
 #include "support/ChampionnatTest.h"
+#include "support/PdfText.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QPrintPreviewDialog>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,13 +90,7 @@ TEST_F(dmPresseTest, IndividualsRelaysAndTeamsInThePdf)
     TDataModulePresse m;
     ASSERT_NE(m.print(presse), nullptr);
     EXPECT_EQ(openPressePreviews(), 1);
-    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("presse.pdf"));
-    ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
-    QFile::remove(pdf);
+    const QString out = pdfTextOf(m.report.preparedPages(), QStringLiteral("presse"));
     for (const char *expected :
          {"Benjamines", "50 m NL", "QUÉRÉ Zoé - AS Brest - Brest", "N.C", "NOËL - AS Brest - Brest", "4x50 m NL",
           "Brest 1 - AS Brest - Brest", "QUÉRÉ Zoé - NOËL Léa", "Equipes BM", "ASB Equipe 1 - AS Brest - Brest",
@@ -106,6 +99,30 @@ TEST_F(dmPresseTest, IndividualsRelaysAndTeamsInThePdf)
     // the unranked line comes first in its event; teams come after individuals and relays
     EXPECT_LT(out.indexOf(QStringLiteral("N.C")), out.indexOf(QStringLiteral("QUÉRÉ Zoé - AS")));
     EXPECT_LT(out.indexOf(QStringLiteral("Brest 1 - AS")), out.indexOf(QStringLiteral("ASB Equipe 1")));
+}
+
+// Names from the platform or a file may carry direction controls: a
+// right-to-left override in a first name would print the fields after it
+// backwards. They print without them, the fields in their order.
+TEST_F(dmPresseTest, DirectionControlsOfANameTurnNothingAround)
+{
+    const QChar rlo(0x202E), rli(0x2067), pdi(0x2069), rle(0x202B), pdf(0x202C), rlm(0x200F);
+    add(presse.list.individuel, QStringLiteral("Benjamines"), QStringLiteral("50 m NL"), 1,
+        QStringLiteral("MARTIN") + rlm, QStringLiteral("Zoé") + rlo);
+    add(presse.list.relais, QStringLiteral("Benjamines"), QStringLiteral("4x50 m NL"), 1,
+        QStringLiteral("Brest ") + rle + QStringLiteral("1") + pdf)
+        .membres = rli + QStringLiteral("MARTIN Zoé") + pdi + QStringLiteral(" - ") + rlo + QStringLiteral("NOËL Léa");
+    TDataModulePresse m;
+    ASSERT_TRUE(m.prepare(presse));
+    for (const TPreparedPage &page : m.report.preparedPages().pages)
+        for (const TPreparedItem &item : page.items)
+            for (const QChar c : {rlo, rli, pdi, rle, pdf, rlm})
+                EXPECT_FALSE(item.text.contains(c)) << item.text.toStdString();
+    EXPECT_EQ(tops(m, QStringLiteral("MARTIN Zoé - AS Brest - Brest")).size(), 1);
+    const QString out = pdfTextOf(m.report.preparedPages(), QStringLiteral("presse"));
+    for (const char *expected :
+         {"MARTIN Zoé - AS Brest - Brest", "Brest 1 - AS Brest - Brest", "MARTIN Zoé - NOËL Léa"})
+        EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
 }
 
 TEST_F(dmPresseTest, ARowGrowsWithItsMembersAndTiedLinesAllPrint)

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 
-class TDiskFullSaveFile : public QSaveFile {
+class TDiskFullSaveFile : public QFile {
 public:
-    TDiskFullSaveFile(const QString &name, qint64 room) : QSaveFile(name), FRoom(room) {}
+    explicit TDiskFullSaveFile(qint64 room) : FRoom(room) {}
 
 protected:
     qint64 writeData(const char *data, qint64 len) override
@@ -24,7 +24,7 @@ protected:
             errno = ENOSPC;
             return -1;
         }
-        const qint64 written = QSaveFile::writeData(data, n);
+        const qint64 written = QFile::writeData(data, n);
         FRoom -= std::max<qint64>(written, 0);
         if (written < len) {
             flush(); // what fitted is on the disk
@@ -62,7 +62,7 @@ class TDiskFillsAfter {
 public:
     explicit TDiskFillsAfter(qint64 room)
     {
-        setSaveFileFactory([room](const QString &name) { return std::make_unique<TDiskFullSaveFile>(name, room); });
+        setSaveFileFactory([room](const QString &) { return std::make_unique<TDiskFullSaveFile>(room); });
     }
     ~TDiskFillsAfter() { setSaveFileFactory(nullptr); }
     TDiskFillsAfter(const TDiskFillsAfter &) = delete;

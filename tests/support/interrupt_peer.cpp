@@ -3,6 +3,7 @@
 //   arenov_interrupt_peer POINT[:N] create FILE
 //   arenov_interrupt_peer POINT[:N] upgrade   (the database of $ARENOV_DATA)
 //   arenov_interrupt_peer POINT[:N] backup    (a copy of that database)
+//   arenov_interrupt_peer POINT[:N] save FILE (the program's save of a file, "nouveau contenu")
 // Exit code 0 when the operation ended without reaching the point, 1 when it
 // failed, 2 on a usage error.
 //   arenov_interrupt_peer engine-lock FILE
@@ -12,7 +13,8 @@
 #include "core/DataModSGBD.h"
 #include "core/uCheckDatabase.h"
 #include "core/uCreateDatabase.h"
-#include "core/uInterruptionPoints.h"
+#include "platform/InterruptionPoints.h"
+#include "platform/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -83,6 +85,13 @@ int main(int argc, char **argv)
         if (command == QLatin1String("create") && args.size() == 3) {
             createDatabaseFile(args.at(2));
             return 0;
+        }
+        if (command == QLatin1String("save") && args.size() == 3) {
+            QString error;
+            if (saveFile(args.at(2), "nouveau contenu", &error))
+                return 0;
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
         }
         if (command == QLatin1String("upgrade") || command == QLatin1String("backup")) {
             TDB db(TFormDataModSGBD::getDatabasePathAndFileName());

@@ -8,6 +8,8 @@
 #include "exchange/uEchangePostes.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
+#include "platform/InterruptionPoints.h"
+#include "support/DiskFull.h"
 #include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 #include "ui/uEnvoiResultats.h"
@@ -96,6 +98,50 @@ TEST_F(ExchangeWindowTest, HandOverIsRefusedOnASatelliteAndReplacesAnEarlierCopy
     folder.clear();
     form->Button2->click();
     EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+// The hand-over to a disk that fills: the earlier copy stays whole and alone,
+// and the message says why in French. A hand-over that goes through replaces
+// the earlier copy in one step: it is still whole when the new one takes its place.
+TEST_F(ExchangeWindowTest, AHandOverToAFullDiskKeepsTheEarlierCopyAndSaysWhy)
+{
+    folder = outside.path();
+    const QString copy = QDir(folder).filePath(QStringLiteral("OBRIX.SDB"));
+    ASSERT_EQ(exporterBasePourSatellite(folder), QString());
+    // read after the check: the engine's attachment writes in the file's header
+    ASSERT_EQ(checkDatabaseFile(copy), QString());
+    const QByteArray earlier = fileBytes(copy);
+    auto form = TFormBase::createForm<TFormImport>();
+    // the disk fills while the satellite's copy is written, after the backup before it
+    setSaveFileFactory([](const QString &name) -> std::unique_ptr<QFile> {
+        if (name.endsWith(QStringLiteral("OBRIX.SDB.part")))
+            return std::make_unique<TDiskFullSaveFile>(8192);
+        return std::make_unique<QFile>();
+    });
+    form->Button2->click();
+    setSaveFileFactory(nullptr);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString message = dialogs.messages.front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Une erreur est survenue pendant la copie : Copie vers ") + copy +
+                                   QStringLiteral(".part impossible : plus de place sur le disque (8192 octets écrits "
+                                                  "sur ")))
+        << message.toStdString();
+    for (const char *english : {"Failure", "No space", "block", "Unknown"})
+        EXPECT_FALSE(message.contains(QLatin1String(english))) << english;
+    EXPECT_EQ(fileBytes(copy), earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("OBRIX.SDB")});
+
+    bool wholeAtTheRename = false;
+    setInterruptionHook([&](const QString &point) {
+        if (point == QLatin1String("remise.renommage"))
+            wholeAtTheRename = fileBytes(copy) == earlier;
+    });
+    form->Button2->click();
+    setInterruptionHook(nullptr);
+    EXPECT_TRUE(wholeAtTheRename);
+    EXPECT_EQ(dialogs.messages.size(), 1) << "no word on success: " << dialogs.messages.last().toStdString();
+    EXPECT_EQ(checkDatabaseFile(copy), QString());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("OBRIX.SDB")});
 }
 
 TEST_F(ExchangeWindowTest, TakeOverAsksTwiceOnlyWithResultsAndRestarts)

@@ -26,6 +26,27 @@ constexpr double MIN_FONT_SIZE = 3;       // points: below, a text no longer rea
 
 // ---------------------------------------------------------------- texts
 
+bool isDirectionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F || u == 0x061C;
+}
+
+// A text without the direction controls (embeddings, overrides, isolates,
+// marks) that a name from outside may carry: printed, a right-to-left
+// override would turn around the fields laid out after it.
+QString withoutDirectionControls(const QString &text)
+{
+    if (std::none_of(text.begin(), text.end(), isDirectionControl))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (!isDirectionControl(c))
+            out.append(c);
+    return out;
+}
+
 struct TExprPart {
     enum TType { Literal, Field, PageNo, TotalPages, Date, Time };
     TType type = Literal;
@@ -738,7 +759,7 @@ private:
     {
         const TExpr &e = compiled(text);
         if (e.literalOnly)
-            return text;
+            return withoutDirectionControls(text);
         QString s;
         for (const TExprPart &p : e.parts) {
             switch (p.type) {
@@ -764,7 +785,7 @@ private:
                 break;
             }
         }
-        return s;
+        return withoutDirectionControls(s);
     }
 
     QVariant fieldValue(const QString &reference)

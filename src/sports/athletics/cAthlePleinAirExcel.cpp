@@ -1,5 +1,6 @@
 #include "sports/athletics/cAthlePleinAirExcel.h"
 
+#include "core/DataModSGBD.h"
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
@@ -163,6 +164,7 @@ bool exportAthleCommonExcelWithXml(const TInscriptions &inscriptions, TTourSerie
     const QDateTime now = appClock().currentDateTime();
     QByteArray data;
     try {
+        const TSnapshotRead snapshot(iAccessDB);
         data = exportAthleExcelWorkbook(inscriptions, parametres, kind, now);
     } catch (const std::exception &e) {
         // a label the kind's rules cannot read: told, nothing asked, nothing written

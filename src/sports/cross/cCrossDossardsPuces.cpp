@@ -1,5 +1,6 @@
 #include "sports/cross/cCrossDossardsPuces.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aParametres.h"
 #include "core/uClock.h"
 #include "core/uDebugLog.h"
@@ -7,11 +8,14 @@
 #include "core/uFileTools.h"
 #include "core/uTools.h"
 #include "exchange/uFileChoice.h"
+#include "platform/SaveFile.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -40,8 +44,13 @@ bool dossardsPuces_Export(const TInscriptions &inscriptions, const TCompetitions
     if (fileName.isEmpty())
         return false;
     retientDossier(fileName);
+    QByteArray data;
+    {
+        const TSnapshotRead snapshot(iAccessDB);
+        data = dossardsPucesExportData(inscriptions, competitions);
+    }
     QString error;
-    if (!saveFile(fileName, dossardsPucesExportData(inscriptions, competitions), &error)) {
+    if (!saveFile(fileName, data, &error)) {
         ShowError(error);
         return false;
     }
@@ -60,9 +69,10 @@ bool dossardsPuces_Import(TInscriptions &inscriptions, const TCompetitions &comp
     } else {
         retientDossier(fileName);
         QFile file(fileName);
+        errno = 0;
         if (!file.open(QIODevice::ReadOnly)) {
             ShowError(QStringLiteral("Impossible de lire le fichier ") + QDir::toNativeSeparators(fileName) +
-                      QStringLiteral(" : ") + file.errorString());
+                      QStringLiteral(" : ") + systemErrorText(errno));
             return false;
         }
         const rCrossPucesImport r = dossardsPucesImport(file, fileName, inscriptions, competitions);

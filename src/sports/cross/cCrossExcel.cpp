@@ -1,5 +1,6 @@
 #include "sports/cross/cCrossExcel.h"
 
+#include "core/DataModSGBD.h"
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
@@ -55,9 +56,13 @@ QByteArray crossExcelWorkbook(const TInscriptions &inscriptions, const TCompetit
 bool exportCrossExcel(const TInscriptions &inscriptions, const TCompetitions &courses)
 {
     const QDateTime now = appClock().currentDateTime();
-    return exportSpreadsheetXml(crossExcelWorkbook(inscriptions, courses, now), crossExcelFileName(now),
-                                [](const QString &sProposedPath) {
-                                    return chooseSaveFile(QStringLiteral("Export Excel"), sProposedPath,
-                                                          QStringLiteral("Classeur XML (*.XLS *.xls *.xml)"));
-                                });
+    QByteArray data;
+    {
+        const TSnapshotRead snapshot(iAccessDB);
+        data = crossExcelWorkbook(inscriptions, courses, now);
+    }
+    return exportSpreadsheetXml(data, crossExcelFileName(now), [](const QString &sProposedPath) {
+        return chooseSaveFile(QStringLiteral("Export Excel"), sProposedPath,
+                              QStringLiteral("Classeur XML (*.XLS *.xls *.xml)"));
+    });
 }

@@ -1,4 +1,5 @@
 #include "sports/swimming/fNatation.h"
+#include "core/DataModSGBD.h"
 #include "platform/widgets/MenuPopup.h"
 
 #include "core/aJournees.h"
@@ -619,6 +620,8 @@ void TFormNatation::exportFFNEX(int nKind, QPushButton *button)
     rFFNexExport result;
     {
         TWaitBoxOpen wait(QStringLiteral("Export FFNEX"), QStringLiteral("Création du fichier d'export..."));
+        // the file holds one state of the database, whatever another post imports meanwhile
+        const TSnapshotRead snapshot(connectedDB());
         initInscriptions();
         const QDateTime when = appClock().currentDateTime();
         result = nKind == 0 ? exportCurrentChampionnatNatationFFNex_Competiteurs(*iInscriptions, when)

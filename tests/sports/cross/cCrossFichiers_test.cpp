@@ -220,6 +220,13 @@ TEST_F(CrossFichiersCommandes, AnEmptyOrOutsizedChipFileIsRefusedWithItsMessage)
                                                     .arg(reponse, QString::fromUtf8(c.message))});
         EXPECT_TRUE(feedback.isEmpty());
     }
+    // a file that cannot be read: the system's reason, in French
+    reponse = dir.filePath(QStringLiteral("absent.csv"));
+    dialogs.messages.clear();
+    EXPECT_FALSE(dossardsPuces_Import(*inscriptions, *competitions));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Impossible de lire le fichier %1 : fichier ou dossier "
+                                                           "introuvable")
+                                                .arg(reponse)});
 }
 
 TEST_F(CrossFichiersCommandes, TheWorkbookIsSavedWholeOrNotAtAll)

@@ -4,6 +4,7 @@
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
+#include "core/uFileTools.h"
 #include "core/uSortedStringList.h"
 #include "core/uTools.h"
 #include "model/uCompetitions.h"
@@ -17,9 +18,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -99,20 +102,28 @@ QString ligneExportee(const rInscription &e, const QString &numeroCourse, TDateT
     return propres.join(QLatin1Char(';'));
 }
 
-// Only the digits of the text; 0 when none or too large.
-qint64 chiffres(const QString &text, qint64 max)
+// A field that is a whole number written in decimal digits alone, blanks
+// around allowed; nothing for any other text ("-1", "1e3", "12 a") and above max.
+std::optional<qint64> nombre(const QString &text, qint64 max)
 {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
     qint64 v = 0;
-    bool any = false;
-    for (const QChar c : text) {
-        if (!c.isDigit() || c.unicode() > 0x7F)
-            continue;
-        any = true;
+    for (const QChar c : t) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
         v = v * 10 + (c.unicode() - u'0');
         if (v > max)
-            return 0;
+            return std::nullopt;
     }
-    return any ? v : 0;
+    return v;
+}
+
+// The characters of a line, a pair of surrogates counting one.
+qsizetype caracteres(const QString &text)
+{
+    return text.size() - std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
 }
 
 QString nomPrenom(const rInscription &e)
@@ -139,18 +150,22 @@ QString succes(int n, const QString &text)
 struct TLigneLue {
     int numero = 0;
     QStringList champs;
-    qint64 course = 0; // column 2
-    int dossard = 0;
+    std::optional<qint64> course; // column 2
+    int dossard = 0;              // column 4; 0 when it is no bib number
     bool tropLongue = false;
 };
 
+// The most bytes a line within the limit can take: 4 a character in UTF-8.
+constexpr qsizetype CROSS_PUCES_LIGNE_OCTETS = qsizetype(CROSS_PUCES_LIGNE_MAX) * 4;
+
 // The lines of a device, ended by CR LF, LF or CR alone, read a block at a
-// time; what a line holds past the limit is dropped and the line marked.
+// time; what a line holds past the bytes of the limit is dropped and the line
+// marked, or, asked so, the reading stops there.
 class TLignesPuces {
 public:
     explicit TLignesPuces(QIODevice &in) : FIn(in) {}
     // false once the device is read
-    bool next(QByteArray &ligne, bool &bTropLongue)
+    bool next(QByteArray &ligne, bool &bTropLongue, bool bArretALaLimite = false)
     {
         ligne.clear();
         bTropLongue = false;
@@ -159,6 +174,7 @@ public:
             if (FPos >= FBloc.size()) {
                 FBloc = FIn.read(1 << 16);
                 FPos = 0;
+                FLus += FBloc.size();
                 if (FBloc.isEmpty())
                     return bLue; // a last line without its end
             }
@@ -173,19 +189,31 @@ public:
                 return true;
             }
             bLue = true;
-            if (ligne.size() < CROSS_PUCES_LIGNE_MAX)
+            if (ligne.size() < CROSS_PUCES_LIGNE_OCTETS) {
                 ligne.append(c);
-            else
-                bTropLongue = true;
+                continue;
+            }
+            bTropLongue = true;
+            if (bArretALaLimite)
+                return true;
         }
     }
+    // The bytes taken from the device so far: a device of unknown size is read no further than a file may be.
+    qint64 lus() const { return FLus; }
 
 private:
     QIODevice &FIn;
     QByteArray FBloc;
     qsizetype FPos = 0;
+    qint64 FLus = 0;
     bool FApresCR = false;
 };
+
+// A line past the limit in characters, as decoded.
+bool tropLongue(const QString &ligne)
+{
+    return caracteres(ligne) > CROSS_PUCES_LIGNE_MAX;
+}
 
 struct TEcriture {
     rInscription *inscription;
@@ -232,12 +260,11 @@ public:
                                     : QStringLiteral("Le fichier ") + QDir::toNativeSeparators(sFileName);
         const QString rien = QStringLiteral(" : aucun résultat n'a été importé.");
         rCrossPucesImport r;
+        const QString limite = megabytesText(CROSS_PUCES_TAILLE_MAX, eSizeRounding::Down);
         if (!in.isSequential() && in.size() > CROSS_PUCES_TAILLE_MAX) {
             r.refus = fichier +
-                      QStringLiteral(" est trop volumineux pour un fichier de dossards pucés (%1 Mo, %2 Mo "
-                                     "au plus)")
-                          .arg(in.size() / (1024 * 1024))
-                          .arg(CROSS_PUCES_TAILLE_MAX / (1024 * 1024)) +
+                      QStringLiteral(" est trop volumineux pour un fichier de dossards pucés (%1, %2 au plus)")
+                          .arg(megabytesText(in.size(), eSizeRounding::Up), limite) +
                       rien;
             return r;
         }
@@ -245,8 +272,24 @@ public:
         std::vector<TLigneLue> lues;
         QByteArray brut;
         bool bTropLongue = false, bDonnees = false, bEntete = false;
-        for (int numero = 1; lecteur.next(brut, bTropLongue); ++numero) {
+        // the header is read no further than the limit: a file without line end is no chip file
+        for (int numero = 1; lecteur.next(brut, bTropLongue, numero == 1); ++numero) {
+            if (lecteur.lus() > CROSS_PUCES_TAILLE_MAX) {
+                r.refus =
+                    fichier +
+                    QStringLiteral(" est trop volumineux pour un fichier de dossards pucés (plus de %1)").arg(limite) +
+                    rien;
+                return r;
+            }
             if (numero == 1) {
+                if (bTropLongue || tropLongue(decodeWindowsText(brut))) {
+                    r.refus = fichier +
+                              QStringLiteral(" n'est pas un fichier de dossards pucés (sa première ligne dépasse %1 "
+                                             "caractères)")
+                                  .arg(CROSS_PUCES_LIGNE_MAX) +
+                              rien;
+                    return r;
+                }
                 bEntete = !brut.trimmed().isEmpty();
                 continue;
             }
@@ -280,14 +323,15 @@ private:
     {
         TLigneLue l;
         l.numero = numero;
-        l.tropLongue = bTropLongue;
-        if (!bTropLongue) {
-            l.champs = decodeWindowsText(brut).split(QLatin1Char(';'));
+        const QString texte = bTropLongue ? QString() : decodeWindowsText(brut);
+        l.tropLongue = bTropLongue || tropLongue(texte);
+        if (!l.tropLongue) {
+            l.champs = texte.split(QLatin1Char(';'));
             if (l.champs.size() == NB_CHAMPS) {
-                l.course = chiffres(l.champs.at(2), LLONG_MAX / 10);
-                l.dossard = int(chiffres(l.champs.at(4), INT_MAX));
-                if (l.dossard > 0)
-                    ++FLignesParDossard[courseKey(l.course, l.dossard)];
+                l.course = nombre(l.champs.at(2), LLONG_MAX / 10);
+                l.dossard = int(nombre(l.champs.at(4), INT_MAX).value_or(0));
+                if (l.dossard > 0 && l.course)
+                    ++FLignesParDossard[courseKey(*l.course, l.dossard)];
             }
         }
         return l;
@@ -326,14 +370,18 @@ private:
             r.feedback << erreur(n, QStringLiteral("numéro de dossard incorrect \"%1\" !").arg(dossardTexte));
             return r;
         }
+        if (!l.course) {
+            r.feedback << erreur(n, QStringLiteral("identifiant de la course incorrect \"%1\" !").arg(l.champs.at(2)));
+            return r;
+        }
         const QString dossard = QString::number(l.dossard);
-        if (FLignesParDossard.value(courseKey(l.course, l.dossard)) > 1) {
+        if (FLignesParDossard.value(courseKey(*l.course, l.dossard)) > 1) {
             r.feedback << erreur(
                 n, QStringLiteral("dossard \"%1\" présent plusieurs fois dans le fichier !").arg(dossard));
             return r;
         }
-        const qint64 competition = l.course / 100000;
-        const int epreuve = int(l.course % 100000);
+        const qint64 competition = *l.course / 100000;
+        const int epreuve = int(*l.course % 100000);
         // bibs are per race: the line's race first
         rInscription *e = FParCourseDossard.value(courseKey(competition, epreuve, l.dossard));
         if (!e)
@@ -367,9 +415,16 @@ private:
                 ecrit(r, *e, EMPTY_INT_ID, s.etat, TDateTime());
                 return r;
             }
-        const int place = int(chiffres(classement, INT_MAX));
+        const int place = int(nombre(classement, INT_MAX).value_or(0));
         if (place <= 0) {
             r.feedback << erreur(n, QStringLiteral("pas de classement"));
+            return r;
+        }
+        // a time that is no run time is refused even where the race's start leaves it unused
+        const bool bTemps = !l.champs.at(15).trimmed().isEmpty();
+        const qint64 secondes = bTemps ? crossPucesTempsSecondes(l.champs.at(15)) : 0;
+        if (secondes < 0) {
+            r.feedback << erreur(n, QStringLiteral("temps incorrect \"%1\" !").arg(l.champs.at(15)));
             return r;
         }
         const TDateTime debut = FCompetitions.getDateDebut(e->competition.id, e->epreuve.id);
@@ -377,12 +432,7 @@ private:
         if (isDateNulle(debut)) {
             r.feedback << succes(n, QStringLiteral("Aucune information de temps ou heure de saisie disponible !"));
             arrivee = TDateTime::fromDateTime(appClock().currentDateTime());
-        } else if (!l.champs.at(15).trimmed().isEmpty()) {
-            const qint64 secondes = crossPucesTempsSecondes(l.champs.at(15));
-            if (secondes < 0) {
-                r.feedback << erreur(n, QStringLiteral("temps incorrect \"%1\" !").arg(l.champs.at(15)));
-                return r;
-            }
+        } else if (bTemps) {
             r.feedback << succes(n, QStringLiteral("Renseignement temps réalisé") + pour);
             arrivee = TDateTime::fromDateTime(debut.toDateTime().addSecs(secondes));
         } else {
@@ -476,37 +526,23 @@ QString crossPucesChamp(const QString &text)
 
 qint64 crossPucesTempsSecondes(const QString &text)
 {
-    QString t = text.trimmed();
-    if (t.endsWith(QLatin1Char('"')))
-        t.chop(1);
-    const bool heures = t.contains(QLatin1Char('h'));
-    const bool minutes = t.contains(QLatin1Char('\''));
-    if (!heures && !minutes)
+    const QString t = text.trimmed();
+    if (t.isEmpty())
         return 0;
-    // a part that is not a plain whole number counts 0
-    const auto partie = [](const QString &p) -> qint64 {
-        bool ok = false;
-        const qint64 v = p.trimmed().toLongLong(&ok);
-        return ok && v >= 0 ? v : 0;
-    };
-    qint64 h = 0;
-    QString reste = t;
-    if (heures) {
-        const QStringList p = t.split(QLatin1Char('h'));
-        h = partie(p.at(0));
-        reste = p.size() == 2 ? p.at(1) : QString();
-    }
-    qint64 m = 0, s = 0;
-    if (reste.contains(QLatin1Char('\''))) {
-        const QStringList p = reste.split(QLatin1Char('\''));
-        m = partie(p.at(0));
-        s = p.size() > 1 ? partie(p.at(1)) : 0;
-    }
+    // as the export writes it: hours only when there are some, seconds on two digits
+    static const QRegularExpression temps(QStringLiteral("^(?:([0-9]{1,6})h)?([0-9]{1,6})'([0-9]{1,2})\"?$"));
+    const QRegularExpressionMatch m = temps.match(t);
+    if (!m.hasMatch())
+        return -1;
+    const bool bHeures = m.hasCaptured(1);
+    const qint64 h = bHeures ? m.captured(1).toLongLong() : 0;
+    const qint64 mn = m.captured(2).toLongLong();
+    const qint64 s = m.captured(3).toLongLong();
+    if (s >= 60 || (bHeures && mn >= 60))
+        return -1;
     // beyond a few days it is no run time
     constexpr qint64 MAX = 10LL * 24 * 3600;
-    if (h > MAX || m > MAX || s > MAX)
-        return -1;
-    const qint64 total = h * 3600 + m * 60 + s;
+    const qint64 total = h * 3600 + mn * 60 + s;
     return total > MAX ? -1 : total;
 }
 

@@ -24,16 +24,20 @@ QString crossDossardsPucesFileName(const QDateTime &now);
 // A text as one field of the file: "," for ";", spaces for line breaks, "?"
 // for what Windows-1252 lacks.
 QString crossPucesChamp(const QString &text);
-// A run time of the file in seconds: "1h02'03", "12'34" (a trailing double
-// quote ignored); 0 when it reads as none, -1 when it is too large to be one.
+// A run time of the file in seconds, as the export writes it: "1h02'03",
+// "12'34" (a trailing double quote ignored, seconds below 60, minutes too
+// after hours); 0 for an empty text, -1 for any other text (a sign, letters,
+// a missing part) and for a time too large to be one.
 qint64 crossPucesTempsSecondes(const QString &text);
 
 // The whole file: header and one line per active entry, by race and bib;
 // Windows-1252, CR LF. The race numbers follow the start times of `competitions`.
 QByteArray dossardsPucesExportData(const TInscriptions &inscriptions, const TCompetitions &competitions);
-// What a championship's file can hold: a file larger, or with more lines, is
-// refused whole before anything is written; a longer line is refused alone;
-// the feedback shows its first lines and then one summary line.
+// What a championship's file can hold: a file larger (in bytes), or with more
+// lines, is refused whole before anything is written; a line longer (in
+// characters) is refused alone, a first line longer refuses the file, which
+// is then read no further; the feedback shows its first lines and then one
+// summary line.
 inline constexpr qint64 CROSS_PUCES_TAILLE_MAX = 16 * 1024 * 1024;
 inline constexpr int CROSS_PUCES_LIGNES_MAX = 100000;
 inline constexpr int CROSS_PUCES_LIGNE_MAX = 4096;

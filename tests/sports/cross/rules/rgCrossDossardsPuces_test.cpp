@@ -1,11 +1,13 @@
 #include "sports/cross/rules/CrossFixture.h"
 
 #include "model/uCompetitions.h"
+#include "platform/TIniFile.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "support/Fuzz.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -84,6 +86,27 @@ protected:
             QString(),  QString(),           QString(), QString(),           QString(), QString(), QString(), temps}
             .join(QLatin1Char(';'));
     }
+};
+
+// A device without end: lines of `periode` bytes, or zeros without a line end when 0.
+class TSansFin : public QIODevice {
+public:
+    explicit TSansFin(qint64 periode) : FPeriode(periode) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 lus = 0;
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        for (qint64 i = 0; i < max; ++i)
+            data[i] = FPeriode == 0 ? '\0' : (lus + i) % FPeriode == FPeriode - 1 ? '\n' : 'x';
+        lus += max;
+        return max;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    qint64 FPeriode;
 };
 
 // The file as bytes, read by this test: Windows-1252 is Latin-1 for what these names hold.
@@ -187,7 +210,7 @@ TEST_F(CrossPucesTest, EachImportedLineGetsItsFeedbackAndOnlyValidLinesWrite)
         l("4", r1, "13", "NOMA13", "Prénom", "12'34\""),           // 23
         l("ABD", "0001400034", "41", "NOMM1"),                     // 24: an ordinary relay
         l("1", "0001500034", "51", "NOMN1"),                       // 25: an inclusive one
-        l("5", r1, "-14", "NOMA14"),                               // 26: the sign is dropped
+        l("5", r1, "-14", "NOMA14"),                               // 26: no bib is negative
     };
     const QStringList attendu = {
         "Ligne 2[SUCCES] : NON PARTANT pour le dossard \"1\" - NOMA1 Prénom",
@@ -228,8 +251,7 @@ TEST_F(CrossPucesTest, EachImportedLineGetsItsFeedbackAndOnlyValidLinesWrite)
         maj + "NOMM4" + p,
         "Ligne 25[SUCCES] : Renseignement de l'heure de saisie pour le dossard \"51\" - NOMN1 Prénom",
         maj + "NOMN1" + p,
-        "Ligne 26[SUCCES] : Renseignement de l'heure de saisie pour le dossard \"14\" - NOMA14 Prénom",
-        maj + "NOMA14" + p,
+        "Ligne 26[ERROR] : numéro de dossard incorrect \"-14\" !",
     };
     const QStringList feedback = importe(lignes);
     EXPECT_EQ(feedback, attendu) << feedback.join(QLatin1Char('\n')).toStdString();
@@ -254,6 +276,7 @@ TEST_F(CrossPucesTest, EachImportedLineGetsItsFeedbackAndOnlyValidLinesWrite)
         {"A11", R1, "||"},
         {"A9", R1, "||"},
         {"A12", R1, "||"},
+        {"A14", R1, "||"},
         {"N2", R4, "||"},
     };
     for (const auto &s : stockes)
@@ -261,6 +284,51 @@ TEST_F(CrossPucesTest, EachImportedLineGetsItsFeedbackAndOnlyValidLinesWrite)
     // the entries in memory follow
     EXPECT_EQ(crossOf(*inscriptions->getInscriptionDataByNumec(QStringLiteral("M3"), R3)).etat,
               PARTICIPANT_ETAT_ABANDON);
+}
+
+// A field read as a number must be that number in digits alone: a sign, an
+// exponent, a letter or a time that is no run time refuses its line with the
+// line's number and writes nothing, never a success; blanks around are no fault.
+TEST_F(CrossPucesTest, AFieldThatIsNotTheNumberItShouldBeRefusesItsLine)
+{
+    coureur(QStringLiteral("A1"), R1, 1);
+    coureur(QStringLiteral("A2"), R1, 2);
+    coureur(QStringLiteral("B"), R1, 2002); // the bib "-2002" read as digits reached it
+    charge();
+    const QString r1 = QStringLiteral("0001200034");
+    const QString p = QStringLiteral("Prénom");
+    const struct {
+        QString ligne;
+        QString feedback; // of line 2
+    } cases[] = {
+        {l("-1", r1, "1", "NOMA1"), "[ERROR] : pas de classement"},
+        {l("1e3", r1, "1", "NOMA1"), "[ERROR] : pas de classement"},
+        {l("+2", r1, "1", "NOMA1"), "[ERROR] : pas de classement"},
+        {l("2.0", r1, "1", "NOMA1"), "[ERROR] : pas de classement"},
+        {l("3", r1, "-2002", "NOMB"), "[ERROR] : numéro de dossard incorrect \"-2002\" !"},
+        {l("3", r1, "2002b", "NOMB"), "[ERROR] : numéro de dossard incorrect \"2002b\" !"},
+        {l("3", "-0001200034", "1", "NOMA1"), "[ERROR] : identifiant de la course incorrect \"-0001200034\" !"},
+        {l("3", "-0102100010", "1", "NOMA1"), "[ERROR] : identifiant de la course incorrect \"-0102100010\" !"},
+        {l("3", "00012x00034", "1", "NOMA1"), "[ERROR] : identifiant de la course incorrect \"00012x00034\" !"},
+        {l("3", "", "1", "NOMA1"), "[ERROR] : identifiant de la course incorrect \"\" !"},
+        {l("3", r1, "1", "NOMA1", p, "-5'00\""), "[ERROR] : temps incorrect \"-5'00\"\" !"},
+        {l("3", r1, "1", "NOMA1", p, "abc'def\""), "[ERROR] : temps incorrect \"abc'def\"\" !"},
+        {l("3", r1, "1", "NOMA1", p, "12h"), "[ERROR] : temps incorrect \"12h\" !"},
+        {l("3", r1, "1", "NOMA1", p, "12'34.5"), "[ERROR] : temps incorrect \"12'34.5\" !"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ligne.toStdString());
+        const QStringList f = importe({c.ligne});
+        EXPECT_EQ(f, QStringList{QStringLiteral("Ligne 2") + c.feedback}) << f.join(QLatin1Char('\n')).toStdString();
+        for (const char *numec : {"A1", "A2", "B"})
+            EXPECT_EQ(valeurs(QLatin1String(numec), R1), QStringLiteral("||")) << numec;
+    }
+    const QStringList f = importe({l(" 3 ", QStringLiteral(" 0001200034 "), " 2 ", "NOMA2", p, " 12'34\" ")});
+    ASSERT_FALSE(f.isEmpty());
+    EXPECT_EQ(f.front(), QStringLiteral("Ligne 2[SUCCES] : Renseignement temps réalisé pour le dossard \"2\" - NOMA2 "
+                                        "Prénom"));
+    EXPECT_EQ(valeurs(QStringLiteral("A2"), R1),
+              QStringLiteral("3|0|") + DEBUT.addSecs(754).toString(QStringLiteral("yyyyMMddHHmmsszzz")));
 }
 
 TEST_F(CrossPucesTest, AnExportReadBackLeavesEveryStoredValueAsItWas)
@@ -407,6 +475,88 @@ TEST_F(CrossPucesTest, OutsizedFilesAreRefusedAndTheFeedbackIsBounded)
                                        "2000 en erreur."));
 }
 
+// The limits are the ones told: a line's in characters, whatever their bytes
+// (an accented letter is two in UTF-8, one in Windows-1252, a pair of
+// surrogates is one character); a first line that does not end within it is
+// no chip file and the device is read no further (/dev/zero); a device without
+// end is read no further than a file may be; a size above the limit never
+// reads as within it.
+TEST_F(CrossPucesTest, TheLimitsAreTheOnesTold)
+{
+    coureur(QStringLiteral("A"), R1, 1);
+    charge();
+    const QString valide = l("3", QStringLiteral("0001200034"), "1", "NOMA");
+    // a valid line of n characters: column 1, which is not read, filled with the character c
+    const auto ligne = [&](qsizetype n, const QString &c) {
+        QString t = valide;
+        const qsizetype pos = t.indexOf(QStringLiteral(";x;")) + 1;
+        t.remove(pos, 1);
+        QString fill;
+        for (qsizetype i = t.size(); i < n; ++i)
+            fill += c;
+        return t.insert(pos, fill);
+    };
+    const QString e = QStringLiteral("é"), rire = QStringLiteral("\U0001F600");
+    const QByteArray entete = CROSS_PUCES_ENTETE.toUtf8() + "\r\n";
+    const struct {
+        const char *what;
+        QByteArray ligne;
+        bool acceptee;
+    } cases[] = {
+        {"4096 characters, accented, UTF-8", ligne(4096, e).toUtf8(), true},
+        {"4097 characters, accented, UTF-8", ligne(4097, e).toUtf8(), false},
+        {"4096 characters, accented, Windows-1252", toWindows1252(ligne(4096, e)), true},
+        {"4097 characters, accented, Windows-1252", toWindows1252(ligne(4097, e)), false},
+        {"4096 characters of four bytes", ligne(4096, rire).toUtf8(), true},
+        {"4097 characters of four bytes", ligne(4097, rire).toUtf8(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList f = dossardsPucesImportData(entete + c.ligne + "\r\n", *inscriptions, *competitions);
+        ASSERT_FALSE(f.isEmpty());
+        if (c.acceptee)
+            EXPECT_TRUE(f.front().startsWith(QStringLiteral("Ligne 2[SUCCES]"))) << f.front().toStdString();
+        else
+            EXPECT_EQ(f.front(), QStringLiteral("Ligne 2[ERROR] : ligne trop longue (plus de 4096 caractères) !"));
+    }
+
+    // a first line without end within the limit: refused there, the rest never read
+    const QString pasPuces = QStringLiteral("Le fichier %1 n'est pas un fichier de dossards pucés (sa première ligne "
+                                            "dépasse 4096 caractères) : aucun résultat n'a été importé.");
+    QFile zero(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(zero.open(QIODevice::ReadOnly));
+    const rCrossPucesImport r = dossardsPucesImport(zero, zero.fileName(), *inscriptions, *competitions);
+    EXPECT_EQ(r.refus, pasPuces.arg(zero.fileName()));
+    TSansFin zeros(0);
+    EXPECT_EQ(dossardsPucesImport(zeros, QStringLiteral("zéros"), *inscriptions, *competitions).refus,
+              pasPuces.arg(QStringLiteral("zéros")));
+    EXPECT_LE(zeros.lus, 64 * 1024) << "read no further than its first block";
+    EXPECT_EQ(dossardsPucesImportData(ligne(4097, e).toUtf8() + "\r\n" + valide.toUtf8(), *inscriptions, *competitions),
+              QStringList{QStringLiteral("Le fichier n'est pas un fichier de dossards pucés (sa première ligne "
+                                         "dépasse 4096 caractères) : aucun résultat n'a été importé.")});
+
+    // a device without end, of lines: no further than a file may be
+    TSansFin sansFin(4000);
+    EXPECT_EQ(dossardsPucesImport(sansFin, QString(), *inscriptions, *competitions).refus,
+              QStringLiteral("Le fichier est trop volumineux pour un fichier de dossards pucés (plus de 16 Mo) : "
+                             "aucun résultat n'a été importé."));
+    EXPECT_LE(sansFin.lus, CROSS_PUCES_TAILLE_MAX + 128 * 1024);
+
+    // one byte above the limit is above it in the message too
+    QTemporaryDir dir;
+    QFile gros(dir.filePath(QStringLiteral("gros.csv")));
+    ASSERT_TRUE(gros.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gros.resize(CROSS_PUCES_TAILLE_MAX + 1));
+    gros.close();
+    ASSERT_TRUE(gros.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dossardsPucesImport(gros, gros.fileName(), *inscriptions, *competitions).refus,
+              QStringLiteral("Le fichier %1 est trop volumineux pour un fichier de dossards pucés (16,1 Mo, 16 Mo au "
+                             "plus) : aucun résultat n'a été importé.")
+                  .arg(gros.fileName()));
+    EXPECT_EQ(valeurs(QStringLiteral("A"), R1).section(QLatin1Char('|'), 0, 0), QStringLiteral("3"))
+        << "only the lines within the limit wrote";
+}
+
 // Hostile variants of a valid file: every one gets a bounded answer and the
 // import never takes a line the valid file does not hold.
 TEST_F(CrossPucesTest, FuzzedFilesGetABoundedAnswer)
@@ -439,12 +589,15 @@ TEST_F(CrossPucesTest, FuzzedFilesGetABoundedAnswer)
 
 TEST(CrossPucesTemps, RunTimesReadAsTheExportWritesThem)
 {
+    // what the export writes, and nothing else: a text that is no run time is -1, never 0 or a part of it
     const struct {
         const char *text;
         qint64 secondes;
-    } cases[] = {{"1h02'03", 3723}, {"12'34", 754}, {"12'34\"", 754}, {"1h02'03\"", 3723},
-                 {"", 0},           {"abc", 0},     {"1h", 3600},     {"1h2h3'4", 3600},
-                 {"x'05", 5},       {"-3'10", 10},  {"2'", 120},      {"99999999999h", -1}};
+    } cases[] = {
+        {"1h02'03", 3723}, {"12'34", 754},    {"12'34\"", 754},  {"1h02'03\"", 3723},  {" 75'00 ", 4500}, {"0'00", 0},
+        {"", 0},           {"abc", -1},       {"1h", -1},        {"12h", -1},          {"1h2h3'4", -1},   {"x'05", -1},
+        {"-3'10", -1},     {"-5'00\"", -1},   {"abc'def\"", -1}, {"2'", -1},           {"12'34.5", -1},   {"12'60", -1},
+        {"1h60'00", -1},   {"12'34\"\"", -1}, {"１２'３４", -1}, {"99999999999h", -1}, {"999999'00", -1}};
     for (const auto &c : cases)
         EXPECT_EQ(crossPucesTempsSecondes(QString::fromUtf8(c.text)), c.secondes) << c.text;
 }

@@ -1,4 +1,4 @@
-#include "core/uInterruptionPoints.h"
+#include "platform/InterruptionPoints.h"
 
 namespace {
 std::function<void(const QString &)> gHook;
