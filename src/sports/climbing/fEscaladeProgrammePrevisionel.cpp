@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/uClock.h"
 #include "core/uDialogService.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/climbing/uEscaladeOutils.h"
 
 #include <QComboBox>
@@ -33,9 +34,9 @@ int nbPerimetres(const recEpreuvesParametresCompetitionValues &p, enumModeCordee
 {
     switch (mode) {
     case mcp_Bloc:
-        return p.escalade.nb_blocs;
+        return escaladeParametresOf(p).nb_blocs;
     case mcp_Voie:
-        return p.escalade.nb_voies;
+        return escaladeParametresOf(p).nb_voies;
     case mcp_Vitesse:
         return 2;
     }

@@ -4,6 +4,7 @@
 #include "core/uTools.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uJourneesParametres.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <algorithm>
 
@@ -204,7 +205,7 @@ void TRgEscaladePassagesPrevisionnels::initWith(const TEscaladeCordeesCompetitio
         feedbacks << competitionLigne(*g);
         const recEpreuvesParametresCompetitionValues p =
             iParametresEpreuves.getParametres(g->competition.id, g->epreuve.id);
-        const auto &e = p.escalade;
+        const auto &e = escaladeParametresOf(p);
         const auto jour = [&](enumModeCordee mode) {
             return journees->getJourneeParametres(g->competition.id, g->epreuve.id, g->journee.numero,
                                                   TJourneesParametres::EscaladeTypeToMode(mode));

@@ -11,6 +11,7 @@
 #include "model/uCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 
 #include <QHash>
 #include <QSet>
@@ -127,11 +128,11 @@ QVector<enumVttIndividuelTypeEpreuve>
 TVttIndividuelProgrammePrevisionnel::typesEpreuve(const recEpreuvesParametresCompetitionValues &p) const
 {
     QVector<enumVttIndividuelTypeEpreuve> l;
-    if (p.vtt.individuel.trial.actif)
+    if (vttParametresOf(p).individuel.trial.actif)
         l << te_trial;
-    if (p.vtt.individuel.speciale.actif)
+    if (vttParametresOf(p).individuel.speciale.actif)
         l << te_speciale;
-    if (p.vtt.individuel.cross.actif)
+    if (vttParametresOf(p).individuel.cross.actif)
         l << te_cross;
     return l;
 }
