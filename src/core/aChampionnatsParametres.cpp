@@ -81,7 +81,8 @@ QString getChampionnatModeEquipeStr(const QString &sValue)
         return QStringLiteral("EQUIPES FORMEES");
     if (sValue == CHP_PARAM_EQUIPE_FORMEE_ET_AUTO)
         return QStringLiteral("EQUIPES FORMEES ET AUTO");
-    return QStringLiteral("AUCUNE EQUIPE");
+    // teams may be formed all the same: what is none is their ranking
+    return QStringLiteral("SANS CLASSEMENT PAR EQUIPES");
 }
 
 QString getChampionnatTypeMesureStr(const QString &sValue)

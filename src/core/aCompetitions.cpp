@@ -124,8 +124,8 @@ QVector<QPair<QString, QString>> getGenresCategoriesCompetition(int nCompetition
 
 TSqlSelect competitionsListSelect(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId)
 {
-    // The sub-championship is one per competition for the structure, so that
-    // a competition shared by several does not repeat its pairs.
+    // The sub-championship is named only when it is the competition's one for the structure: a
+    // competition shared by several names none of them rather than the first for every event.
     QString sql = QStringLiteral(
         "SELECT cegt.fk_competitions_id, c.nom, c.date_heure_debut, c.fk_championnats_id, ch.fk_sports_id,"
         " cegt.fk_epreuves_id, ep.nom AS ep_nom, cegt.fk_genre_categories_id, gc.libelle, gc.fk_categories_id,"
@@ -146,7 +146,7 @@ TSqlSelect competitionsListSelect(const QString &sStructureNumec, int nChampionn
         " JOIN epreuves ep ON ep.id = cegt.fk_epreuves_id"
         " LEFT OUTER JOIN sous_championnats sc ON sc.id = (SELECT MIN(scc.fk_sous_championnats_id)"
         "    FROM sous_championnats_competitions scc WHERE scc.fk_competitions_id = c.id AND scc.fk_structures_numec = "
-        "?)");
+        "? HAVING COUNT(DISTINCT scc.fk_sous_championnats_id) = 1)");
     const QVariant numec = SqlStr(sStructureNumec);
     SqlParams params{numec, numec, numec, numec};
     if (nCompetitionId == EMPTY_INT_ID) {

@@ -191,8 +191,10 @@ private:
                     nTour == 1 ? QStringLiteral("0") : (nTour == 3 ? QStringLiteral("1") : QStringLiteral("2")));
         ds.setValue(QStringLiteral("TOUR"), tourText(r, nTour));
         if (FProfil.vent) {
-            ds.setValue(QStringLiteral("VENT"), vent(r, v, nTour));
-            ds.setValue(QStringLiteral("VENT_LIB"), QStringLiteral("Vent"));
+            // no heading for a wind nobody read
+            const QString sVent = vent(r, v, nTour);
+            ds.setValue(QStringLiteral("VENT"), sVent);
+            ds.setValue(QStringLiteral("VENT_LIB"), sVent.isEmpty() ? QString() : QStringLiteral("Vent"));
         }
 
         const int etat = v.etat;

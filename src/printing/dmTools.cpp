@@ -275,7 +275,8 @@ QPrintPreviewDialog *displayPreparedReport(TfrxReport &report)
         return nullptr;
     }
     FastReportPreviewInFrench(report);
-    return showReportPreview(report.preparedPages(), previewCaption(report));
+    return showReportPreview(report.preparedPages(), previewCaption(report), nullptr,
+                             QFileInfo(report.fileName()).completeBaseName());
 }
 
 // ---------------------------------------------------------------- sponsor logos

@@ -219,6 +219,13 @@ bool TRgListHeaderInput::correctTourForModeTour(int nTour, int nModeTour)
     }
 }
 
+bool TRgListHeaderInput::estAffichee(const rInscription &d) const
+{
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    return d.competition.id == sel.competition.id && d.epreuve.id == sel.epreuve.id &&
+           d.journee.numero == sel.journee.numero;
+}
+
 bool TRgListHeaderInput::correctTourForModeTour(int nTour) const
 {
     return correctTourForModeTour(nTour, selectHeaderIdentifiants.tour.mode_tour);
@@ -257,8 +264,7 @@ std::vector<rInscriptionInput> TRgListHeaderInput::fillData(bool bFilterData)
         for (int i = 0; i < iInscriptions->count(); ++i) {
             const TInscription &e = *iInscriptions->item(i);
             const rInscription &d = e.data;
-            if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE || d.competition.id != sel.competition.id ||
-                d.epreuve.id != sel.epreuve.id || d.journee.numero != sel.journee.numero)
+            if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE || !estAffichee(d))
                 continue;
             if (!fillData_QualifiePourLeTour(e, fillDataTourManager.get()))
                 continue;
@@ -951,6 +957,8 @@ bool TRgListHeaderInput::removeLaterRounds(TWriteGroup &group, QStringList &line
         return true;
     if (MessageDlg(laterRoundsQuestion(lines), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes) {
         group.cancel();
+        // what was typed is dropped: said, never silently
+        ShowMessage(LATER_ROUNDS_KEPT_MESSAGE);
         return false;
     }
     for (const TRemoval &r : removals) {

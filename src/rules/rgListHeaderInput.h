@@ -63,6 +63,10 @@ enum enumListHeaderInputColumn {
     lhc_Count = 10
 };
 
+// Told when the removal of later rounds is refused: the change asked for is not stored.
+inline const QString LATER_ROUNDS_KEPT_MESSAGE =
+    QStringLiteral("Rien n'a été enregistré : les résultats des tours suivants sont conservés.");
+
 class TRgListHeaderInput {
 public:
     using TRows = QVector<rInscriptionInput *>;
@@ -156,6 +160,8 @@ public:
     std::vector<rInscriptionInput> fillData(bool bFilterData);
     static bool correctTourForModeTour(int nTour, int nModeTour);
     bool correctTourForModeTour(int nTour) const;
+    // Whether the entry is of the competition, event and day the grid shows.
+    bool estAffichee(const rInscription &d) const;
     int getNbQualifiesPourTour(int nTour) const;
     // Trimmed text empty or longer than one character: the filter applies.
     static bool isFilterText(const QString &sText);

@@ -213,7 +213,8 @@ QString TRgMembresPourUnRelais::getMembresText() const
     QStringList names;
     for (const TInscription *m : membres)
         names << m->getEleveDescription();
-    return names.join(QLatin1Char(';'));
+    // "; " so that each member reads apart, the line broken between them where it is too long
+    return names.join(QStringLiteral("; "));
 }
 
 bool TRgMembresPourUnRelais::isSameRelais(int nCompetitionId, int nEpreuveId, int nRelaisId, int nTour,

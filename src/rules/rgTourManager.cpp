@@ -13,6 +13,13 @@
 
 namespace {
 
+// An entry's key in the sorted list without its student: what ranks it, equal for a tie.
+template <class TList> QString cleDeRang(const TList &sorted, int i)
+{
+    const QString &sSorted = sorted.at(i);
+    return sSorted.left(sSorted.size() - sorted.object(i)->data.eleve.numec_eleve.size());
+}
+
 // The values a round is decided on: the semi-final's for the final of a
 // three-round event, the series' otherwise.
 const recInscriptionTourValues &valuesFor(const TInscription &inscription, enumTourManager tour, int nModeTour)
@@ -141,8 +148,7 @@ void TTourManagerBase::manageForTour_Dispatch(TSortList &sorted, enumTourManager
         TTourManagerCompetition *item = getCompetition(inscription);
         TTourManagerParticipantsOrRelais &list = tour == tm_finale ? item->finale : item->demi_finale;
         const int nLimit = tour == tm_finale ? p.qualifies.finale : p.qualifies.demi;
-        const QString &sSorted = sorted.at(i);
-        const QString sKey = sSorted.left(sSorted.size() - inscription.data.eleve.numec_eleve.size());
+        const QString sKey = cleDeRang(sorted, i);
         const auto last = lastKey.constFind(&list);
         if (list.count() < nLimit || (last != lastKey.constEnd() && *last == sKey)) {
             list.add(getIdentifiantInscription(inscription));
@@ -161,15 +167,22 @@ void TTourManagerBase::dispatchHeatLeaders(TSortList &sorted, enumTourManager to
                                            const std::function<bool(const TInscription &)> &accept,
                                            const std::function<int(const TInscription &)> &heatOf)
 {
-    QHash<QString, int> seen; // heat -> entries met
+    struct TVus {
+        int n = 0;
+        QString derniere; // the key of the last one let in
+    };
+    QHash<QString, TVus> seen; // by heat
     for (int i = 0; i < sorted.count(); ++i) {
         const TInscription &inscription = *sorted.object(i);
         if (!accept(inscription))
             continue;
-        int &n = seen[heatKey(inscription, heatOf(inscription))];
-        if (n >= nParHeat)
+        TVus &vus = seen[heatKey(inscription, heatOf(inscription))];
+        const QString cle = cleDeRang(sorted, i);
+        // tied with the last one of the heat let in, it shares that place and goes on too
+        if (vus.n >= nParHeat && cle != vus.derniere)
             continue;
-        ++n;
+        ++vus.n;
+        vus.derniere = cle;
         TTourManagerCompetition *item = getCompetition(inscription);
         (tour == tm_finale ? item->finale : item->demi_finale).add(getIdentifiantInscription(inscription));
     }

@@ -32,7 +32,8 @@ TPresse::TPresse()
 
 void presse_Preparer(TPresse &presse, TInscriptions *inscriptions)
 {
-    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
+    // the title tells an upper-secondary promotional championship, whose press is refused
+    const eChampionnatSports kind = convertCurrentChampionnatSportToEnum();
     const auto *preparation = sportHooks().presse.find(kind);
     if (!preparation)
         throw EPresse(PRESSE_KIND_REFUSE);

@@ -176,6 +176,8 @@ void TFormCompetitions::fill()
     vstListe->Clear();
     for (int i = 0; i < int(liste.rows.size()); ++i) {
         PVirtualNode n = vstListe->AddChild(nullptr, i);
+        // the competition above its event, the counts above their relays: each on its line
+        vstListe->SetMultiLine(n, true);
         vstListe->SetVisible(n, false);
     }
     vstListe->EndUpdate();

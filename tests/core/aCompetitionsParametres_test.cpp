@@ -166,7 +166,7 @@ TEST(ChampionnatsParametres, ValueTexts)
 {
     const char *const equipes[][2] = {
         {"AUTO", "EQUIPES AUTO"},  {"FORMEE", "EQUIPES FORMEES"}, {"FORMEE_ET_AUTO", "EQUIPES FORMEES ET AUTO"},
-        {"NONE", "AUCUNE EQUIPE"}, {"", "AUCUNE EQUIPE"},         {"auto", "AUCUNE EQUIPE"}};
+        {"NONE", "SANS CLASSEMENT PAR EQUIPES"}, {"", "SANS CLASSEMENT PAR EQUIPES"},         {"auto", "SANS CLASSEMENT PAR EQUIPES"}};
     for (const auto &e : equipes)
         EXPECT_EQ(getChampionnatModeEquipeStr(QString::fromUtf8(e[0])), QString::fromUtf8(e[1])) << e[0];
     const char *const mesures[][2] = {{"METHODE_MESURE_ELECTRIQUE", "MESURES ELECTRIQUES"},

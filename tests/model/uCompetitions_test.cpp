@@ -82,8 +82,9 @@ TEST_F(CompetitionsTest, OneItemPerEventOfTheActiveCompetitions)
     EXPECT_EQ(d.categories.nombre, 1);
     EXPECT_EQ(d.genre_categorie_ids.split(QLatin1Char(',')).size(), 1);
     EXPECT_EQ(sorted(d.genres_lib), QStringLiteral("G"));
-    EXPECT_EQ(d.sous_championnat.id, 1);
-    EXPECT_EQ(d.sous_championnat.libelle, QStringLiteral("Courses"));
+    // and none of the four is named its own: not the first for every event
+    EXPECT_EQ(d.sous_championnat.id, 0);
+    EXPECT_EQ(d.sous_championnat.libelle, QString());
     EXPECT_EQ(d.groupes, QStringLiteral("SAUTS"));
     EXPECT_EQ(d.nb_journees, 1);
     EXPECT_TRUE(l->getItem(1011, 4)->data.is_relais);

@@ -6,6 +6,7 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aChampionnatsParametres.h"
+#include "core/aCompetitionsParametres.h"
 #include "core/aEquipes.h"
 #include "core/aRelais.h"
 #include "core/uWaitBox.h"
@@ -448,6 +449,9 @@ TEST_F(InscriptionsLoadTest, EachKindReadsItsValues)
         iAccessDB->execSQL("UPDATE COMPETITIONS SET DATE_HEURE_DEBUT = ? WHERE ID = ?",
                            {QDateTime(QDate(2025, 5, 14), QTime(9, 30)), competition});
         setChampionnatParametre(S, champ, CHP_PARAM_METHODE_MESURE, CHP_PARAM_METHODE_MESURE_ELECTRIQUE);
+        // every round the cases store is one the event runs (athletics reads no other)
+        setCompetitionParametre(S, competition, ep, COMP_PARAM_NOMBRE_TOURS,
+                                QString::number(COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE));
         eleve(numec, QStringLiteral("NOM"), QStringLiteral("Prénom"), GENRE_F);
         const int equipe =
             insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, QStringLiteral("Equipe"), S, champ, competition, 0);

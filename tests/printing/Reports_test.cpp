@@ -65,7 +65,8 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("TITRE_CENTER_TOP"),
              QStringLiteral("Le 22/01/2025, Piscine de Bréquigny, boulevard Albert-1er, 35200 Rennes")},
             {QStringLiteral("TITRE_CENTER_BOTTOM"),
-             QStringLiteral("Niveau : Départemental (Chronométrie électrique - 50m/50m haies)")},
+             QStringLiteral(
+                 "Niveau : Départemental (Chronométrie manuelle : temps majorés de 0\" 20 - 50m/50m haies)")},
             {QStringLiteral("TITRE_BOTTOM"), QStringLiteral("OBRIX - Service départemental d'Ille-et-Vilaine")},
             // bib stickers
             {QStringLiteral("frxDBDataset1.DOSSARD"), QStringLiteral("99999")},
@@ -279,6 +280,11 @@ const std::map<QString, QString> &longestValues()
         for (const char *f : {"LABEL_HAIES_1", "LABEL_HAIES_2"})
             v[QStringLiteral("frxDBDatasetData.") + QLatin1String(f)] = QStringLiteral("50 m 4H");
         v[QStringLiteral("frxDBDatasetData.CONF_TYPE_TRIATHLON")] = QStringLiteral("COURSES SAUTS");
+        v[QStringLiteral("frxDBDatasetTrophes.DEPARTAGE")] =
+            QStringLiteral("Égalité à 999 pts départagée par les totaux des niveaux 5 à 1");
+        v[QStringLiteral("frxDBDatasetData.DEPARTAGE")] =
+            QStringLiteral("Égalité à 150 pts départagée par les épreuves comptées, de la plus faible à la meilleure : "
+                           "50 - 50 - 50 pts");
         v[QStringLiteral("frxDBDatasetData.TRIATHLON")] = QStringLiteral("Spécialité Courses");
         // indoor triathlon venue sheets
         const std::pair<const char *, QString> feuilles[] = {

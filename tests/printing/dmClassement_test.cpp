@@ -140,6 +140,11 @@ TEST_F(ClassementTest, OutdoorManualTimingPrintsTwentyHundredthsSlowerWithTheWin
     parametres.getCompetition(1, 2)->parametres.records.value = 760;
     ASSERT_TRUE(m.prepareClassement(*l, 1, 2, 1, &parametres));
     EXPECT_EQ(column(QStringLiteral("IS_RECORDS")).first(), QStringLiteral("1"));
+    // a heat whose wind nobody read heads no wind
+    r.tours.serie.anemometrie.clear();
+    ASSERT_TRUE(m.prepareClassement(*l, 1, 2, 1, &parametres));
+    EXPECT_EQ(column(QStringLiteral("VENT")).first(), QString());
+    EXPECT_EQ(column(QStringLiteral("VENT_LIB")).first(), QString());
 }
 
 TEST_F(ClassementTest, GymnasticsHasNoRecordAndCrossCountryIsRefused)

@@ -412,11 +412,13 @@ TEST_F(dmToolsTest, TheHeaderOfEachKind)
         {104, "METHODE_MESURE_ELECTRIQUE", "COTATIONS_EPREUVE_50M",
          "Niveau : Académique (Chronométrie électrique - 50m/50m haies)"},
         {104, "METHODE_MESURE_MANUELLE", "COTATIONS_EPREUVE_50M",
-         "Niveau : Académique (Chronométrie manuelle - 50m/50m haies)"},
+         "Niveau : Académique (Chronométrie manuelle : temps majorés de 0\" 20 - 50m/50m haies)"},
         {104, "METHODE_MESURE_MANUELLE", "COTATIONS_EPREUVE_60M",
-         "Niveau : Académique (Chronométrie manuelle - 60m/60m haies)"},
-        {104, "", "", "Niveau : Académique (Chronométrie manuelle - 50m/50m haies)"}, // the defaults
-        {101, "METHODE_MESURE_MANUELLE", "COTATIONS_EPREUVE_50M", "Niveau : Départemental (Chronométrie manuelle)"},
+         "Niveau : Académique (Chronométrie manuelle : temps majorés de 0\" 20 - 60m/60m haies)"},
+        {104, "", "",
+         "Niveau : Académique (Chronométrie manuelle : temps majorés de 0\" 20 - 50m/50m haies)"}, // the defaults
+        {101, "METHODE_MESURE_MANUELLE", "COTATIONS_EPREUVE_50M",
+         "Niveau : Départemental (Chronométrie manuelle : temps majorés de 0\" 20)"},
         {102, "METHODE_MESURE_MANUELLE", "", "Niveau : Départemental"},
     };
     for (const auto &c : cases) {

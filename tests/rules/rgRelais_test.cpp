@@ -247,7 +247,7 @@ TEST_F(RelaisRulesTest, MembersPerRound)
     TRgRelaisEtMembres index;
     index.dispatchInscriptions(*l);
     EXPECT_EQ(index.relais.size(), 6u); // two relays, three rounds each
-    EXPECT_EQ(index.getRelais(*l->item(0), COMMON_TOUR_FINALE)->getMembresText(), "NOMA PA;NOMB PB");
+    EXPECT_EQ(index.getRelais(*l->item(0), COMMON_TOUR_FINALE)->getMembresText(), "NOMA PA; NOMB PB");
     EXPECT_TRUE(index.getRelaisWithData(3, 31, 7, COMMON_TOUR_DEMI, 1)->isSameRelais(3, 31, 7, 3, 1));
     EXPECT_TRUE(index.getRelaisWithData(3, 31, 9, COMMON_TOUR_SERIE, 1)->membres.isEmpty());
     EXPECT_EQ(index.relais.size(), 7u);

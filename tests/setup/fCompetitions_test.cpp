@@ -5,6 +5,7 @@
 // the starts stored exactly; and the refusals of bad input.
 
 #include "core/aParametres.h"
+#include "core/aSousChampionnats.h"
 #include "core/uClock.h"
 #include "core/uDialogService.h"
 #include "model/uCompetitions.h"
@@ -229,6 +230,25 @@ TEST_F(CompetitionsTest, CrossCountryHidesTheGroupsAndASingleCategoryShowsItsLab
     championnat(cs_AthlePleinAir_BM, 11);
     f->initWith(S, 11);
     EXPECT_EQ(f->AutoResizeVstListeColumnsRatios(), (TIntegerArray{30, 10, 16, 8, 8, 8, 8, 12}));
+}
+
+// A competition's name over its event's, on two lines; its sub-championship beside it only when it
+// has that one: one linked to several names none rather than the first for every event.
+TEST_F(CompetitionsTest, EachRowShowsItsEventOnALineOfItsOwnAndOnlyASubChampionshipOfItsOwn)
+{
+    competitions(2);
+    insertOrUpdateSousChampionnats(1, QStringLiteral("Courses"));
+    insertOrUpdateSousChampionnats(2, QStringLiteral("Sauts"));
+    for (int ss : {1, 2})
+        insertOrUpdateSousChampionnatCompetition(S, CHAMPIONNAT, ss, 1);
+    insertOrUpdateSousChampionnatCompetition(S, CHAMPIONNAT, 2, 2);
+    auto f = window();
+    EXPECT_EQ(f->liste.texte(0, TCompetitionsListe::col_Competition),
+              QStringLiteral("Compétition 1\r\nSaut en hauteur 1"));
+    EXPECT_EQ(f->liste.texte(1, TCompetitionsListe::col_Competition),
+              QStringLiteral("Compétition 2 - Sauts\r\nSaut en hauteur 2"));
+    for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
+        EXPECT_TRUE(f->vstListe->MultiLine(n));
 }
 
 TEST_F(CompetitionsTest, TheDebugDeletionsAskFirst)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,7 +41,7 @@ bool installFrenchTranslation()
 
 namespace {
 
-void addPdfExport(QPrintPreviewDialog *dlg, std::shared_ptr<const TPreparedReport> pages)
+void addPdfExport(QPrintPreviewDialog *dlg, std::shared_ptr<const TPreparedReport> pages, const QString &sNomFichier)
 {
     auto *bar = dlg->findChild<QToolBar *>();
     if (!bar)
@@ -51,9 +52,12 @@ void addPdfExport(QPrintPreviewDialog *dlg, std::shared_ptr<const TPreparedRepor
         bar->addAction(dlg->style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Exporter en PDF..."));
     pdf->setObjectName(QStringLiteral("actionExportPdf"));
     pdf->setToolTip(QStringLiteral("Exporter en PDF"));
-    QObject::connect(pdf, &QAction::triggered, dlg, [dlg, pages = std::move(pages)] {
-        const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QString name = QFileDialog::getSaveFileName(dlg, QStringLiteral("Exporter en PDF"), dir,
+    QObject::connect(pdf, &QAction::triggered, dlg, [dlg, pages = std::move(pages), sNomFichier] {
+        // a file name proposed in the folder, not the folder's own name as the file's
+        const QDir dir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        const QString nom =
+            (sNomFichier.isEmpty() ? QStringLiteral("impression") : sNomFichier) + QStringLiteral(".pdf");
+        QString name = QFileDialog::getSaveFileName(dlg, QStringLiteral("Exporter en PDF"), dir.filePath(nom),
                                                     QStringLiteral("Documents PDF (*.pdf)"));
         if (name.isEmpty())
             return;
@@ -81,7 +85,8 @@ QSize previewSize(QPrintPreviewDialog *dlg)
 
 } // namespace
 
-QPrintPreviewDialog *showReportPreview(const TPreparedReport &prepared, const QString &caption, QWidget *parent)
+QPrintPreviewDialog *showReportPreview(const TPreparedReport &prepared, const QString &caption, QWidget *parent,
+                                       const QString &sNomFichier)
 {
     installFrenchTranslation();
     auto pages = std::make_shared<const TPreparedReport>(prepared);
@@ -114,7 +119,7 @@ QPrintPreviewDialog *showReportPreview(const TPreparedReport &prepared, const QS
     // The printer lives as long as the connection, that is as long as the window.
     QObject::connect(dlg, &QPrintPreviewDialog::paintRequested, dlg,
                      [pages, printer](QPrinter *p) { paintPreparedReport(*p, *pages, p->fromPage(), p->toPage()); });
-    addPdfExport(dlg, pages);
+    addPdfExport(dlg, pages, sNomFichier);
     dlg->resize(previewSize(dlg));
     dlg->show();
     dlg->raise();

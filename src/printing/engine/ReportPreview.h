@@ -29,5 +29,7 @@ private:
     std::shared_ptr<const TPreparedReport> FPages;
 };
 
-// Opens a preview of a copy of the pages, under the caption; the window frees itself when closed.
-QPrintPreviewDialog *showReportPreview(const TPreparedReport &pages, const QString &caption, QWidget *parent = nullptr);
+// Opens a preview of a copy of the pages, under the caption; the window frees itself when closed. Its
+// PDF export proposes sNomFichier (without ".pdf"; "impression" when empty) in the documents folder.
+QPrintPreviewDialog *showReportPreview(const TPreparedReport &pages, const QString &caption, QWidget *parent = nullptr,
+                                       const QString &sNomFichier = QString());

@@ -6,12 +6,13 @@
 #include "core/uDialogService.h"
 #include "exchange/uFileChoice.h"
 #include "exchange/uSpreadsheetXml.h"
+#include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgListHeaderInput.h"
 #include "rules/uTourSerieParametres.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 
 namespace {
 
@@ -54,6 +55,15 @@ QVector<TTourExport> toursOf(const rInscription &d, enumExportAthle kind)
     return {{&d.tours.serie, "1", TOUR_SERIE}, {&d.tours.demi, "2", TOUR_DEMI}, {&d.tours.finale, "3", TOUR_FINALE}};
 }
 
+// The time the rankings take: a hand time corrected as the prints show it.
+int performanceClassee(const rInscription &d, int nPerformance, enumExportAthle kind, const QString &sTypeMesure)
+{
+    if (kind == ea_PleinAir)
+        return TRgAthlePleinAir::adjustToPerformanceElectrique(nPerformance, d.competition.libelle, sTypeMesure,
+                                                               d.epreuve.libelle);
+    return athleIndoorTriathlonPerformanceElectrique(nPerformance, d.epreuve.libelle, sTypeMesure);
+}
+
 QString textePerformance(const rInscription &d, int nPerformance, enumExportAthle kind)
 {
     if (nPerformance <= 0)
@@ -68,26 +78,29 @@ QString textePerformance(const rInscription &d, int nPerformance, enumExportAthl
     }
 }
 
-QString observations(const rInscription &d, const TTourExport &t, TTourSerieParametres *parametres)
+QString observations(const rInscription &d, const TTourExport &t, enumExportAthle kind,
+                     TTourSerieParametres *parametres, const QString &sTypeMesure)
 {
     const recInscriptionTourValues &v = *t.valeurs;
-    const QString etat = v.etat != 0 ? getParticipantEtat(v.etat, false) : QString();
+    QStringList parts;
+    if (v.etat != 0)
+        parts << QStringLiteral("Etat : ") + getParticipantEtat(v.etat, false);
     const QString vent = athleVentDuTour(v.anemometrie, [&] {
         return parametres ? parametres->getValue(d.competition.id, d.epreuve.id, d.journee.numero, t.tour, v.serie,
                                                  TSP_KEY_VENT)
                           : QString();
     });
-    if (!etat.isEmpty() && !vent.isEmpty())
-        return QStringLiteral("Etat : ") + etat + QStringLiteral("  / Vent : ") + vent;
-    if (!etat.isEmpty())
-        return QStringLiteral("Etat : ") + etat;
     if (!vent.isEmpty())
-        return QStringLiteral("Vent : ") + vent;
-    return {};
+        parts << QStringLiteral("Vent : ") + vent;
+    // "Perf" holds the corrected time: the one typed is said beside it
+    if (v.performance > 0 && performanceClassee(d, v.performance, kind, sTypeMesure) != v.performance)
+        parts << QStringLiteral("Temps manuel : ") + textePerformance(d, v.performance, kind) +
+                     QStringLiteral(" majoré de 0\" 20");
+    return parts.join(QStringLiteral("  / "));
 }
 
 QStringList cellules(const rInscription &d, const TTourExport &t, enumExportAthle kind,
-                     TTourSerieParametres *parametres)
+                     TTourSerieParametres *parametres, const QString &sTypeMesure)
 {
     const recInscriptionTourValues &v = *t.valeurs;
     rEleveCategories categories = d.eleve.categories;
@@ -104,9 +117,9 @@ QStringList cellules(const rInscription &d, const TTourExport &t, enumExportAthl
             d.epreuve.libelle,
             QString::number(v.serie),
             QString::number(v.place),
-            textePerformance(d, v.performance, kind),
+            textePerformance(d, performanceClassee(d, v.performance, kind, sTypeMesure), kind),
             QString::number(v.exaequo_priorite),
-            observations(d, t, parametres)};
+            observations(d, t, kind, parametres, sTypeMesure)};
 }
 
 } // namespace
@@ -127,11 +140,12 @@ QByteArray exportAthleExcelWorkbook(const TInscriptions &inscriptions, TTourSeri
           << QStringLiteral("  <Table>");
     spreadsheetXmlColumns(lines, QList<int>(COLONNES.size(), 100));
     spreadsheetXmlRow(lines, COLONNES);
+    const QString sTypeMesure = igCurrentChampionnat.getParamTypeMesure();
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &d = inscriptions.item(i)->data;
         for (const TTourExport &t : toursOf(d, kind))
             if (t.valeurs->performance > 0 || t.valeurs->etat != 0)
-                spreadsheetXmlRow(lines, cellules(d, t, kind, parametres));
+                spreadsheetXmlRow(lines, cellules(d, t, kind, parametres, sTypeMesure));
     }
     lines << QStringLiteral("  </Table>") << QStringLiteral(" </Worksheet>") << QStringLiteral("</Workbook>");
     return spreadsheetXmlBytes(lines);

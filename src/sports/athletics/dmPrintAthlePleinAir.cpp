@@ -10,13 +10,14 @@
 #include "model/uInscriptions.h"
 #include "printing/uCotationsImpression.h"
 #include "printing/uSponsors.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgRelais.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uTourSerieParametres.h"
 #include "sports/athletics/rules/rgAlthePleinAirTrophe.h"
+#include "sports/athletics/rules/rgAthleNomsEquipes.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
@@ -166,6 +167,14 @@ bool athlePleinAirLibelleHasCategorie(const QString &sLibelle, const QString &sC
            (!sCategorie2.isEmpty() && mots.contains(sCategorie2));
 }
 
+bool athlePleinAirSousChampionnatHasCategorie(const QString &sNom, const QString &sCategorie1,
+                                              const QString &sCategorie2)
+{
+    // within a word too: "BFBG" names both
+    return (!sCategorie1.isEmpty() && sNom.contains(sCategorie1)) ||
+           (!sCategorie2.isEmpty() && sNom.contains(sCategorie2));
+}
+
 QString athlePleinAirIdentifiantSousChampionnat(int nId, const QString &sNom)
 {
     const auto has = [&](std::initializer_list<const char *> names) {
@@ -210,6 +219,7 @@ struct TDataModulePrintAthlePleinAir::TContexte {
     QHash<QString, const rAssociation *> associations;       // by numec, the first entry's
     QHash<int, QString> groupes;                             // the events' group names, by event
     recSsChpCalculated sousChampionnat;                      // of the team rows being written
+    TAthleNomsEquipes nomsEquipes;                           // as the team, challenge and trophy rows call them
 
     const rAssociation *association(const QString &sNumec) const { return associations.value(sNumec, nullptr); }
 };
@@ -248,6 +258,15 @@ bool TDataModulePrintAthlePleinAir::loadPart(const QString &sFileName, bool bRef
     if (!loadPrintTemplate(sFileName, true, bRefreshSponsors))
         return false;
     createAndFillChampionnatHeader(ClientDataSetHeader);
+    // the results mark a jump or a throw of a final "(F)": the legend says what it means
+    if (sFileName == ATHLE_PLEIN_AIR_RESULTATS_PRINT_FILENAME ||
+        sFileName == ATHLE_PLEIN_AIR_RESULTATS_EQUIPES_PRINT_FILENAME) {
+        TMemDataset &h = ClientDataSetHeader;
+        h.first();
+        if (!h.eof())
+            h.setValue(QStringLiteral("FOOTER_LINE"),
+                       h.asString(QStringLiteral("FOOTER_LINE")) + ATHLE_PLEIN_AIR_LEGENDE_FINALE);
+    }
     return true;
 }
 
@@ -322,10 +341,22 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
                                   nullptr,
                                   {},
                                   {},
+                                  {},
                                   {}});
     // the context points to the caller's objects: never kept past this print, even when a part raises
     const auto fin = qScopeGuard([this] { FContexte.reset(); });
     FContexte->relais.dispatchInscriptions(iInscriptions);
+    for (const auto &ps : calcul.equipes.sous_championnats) {
+        for (const auto *liste : {&ps->equipes.list, &ps->non_classees})
+            for (int i = 0; i < liste->count(); ++i) {
+                const TRgAthlePleinAirResultatEquipe &e = *liste->object(i);
+                const QString sigle = e.association.sigle.isEmpty() ? e.equipe.association.sigle : e.association.sigle;
+                FContexte->nomsEquipes.add(&e, e.equipe.nom, e.equipe.is_auto, sigle, ps->request.nom);
+            }
+    }
+    for (const auto *liste : {&calcul.challenges.courses, &calcul.challenges.sauts, &calcul.challenges.lancers})
+        for (const auto &[cle, c] : *liste)
+            FContexte->nomsEquipes.add(c.get(), c->data.equipe.nom, c->data.equipe.auto_, c->data.association.sigle);
     for (int i = 0; i < iInscriptions.count(); ++i) {
         const rAssociation &a = iInscriptions.item(i)->data.eleve.association;
         if (!FContexte->associations.contains(a.numec))
@@ -343,23 +374,33 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
                 printResultats_Individuel(
                     [&](const QString &sLibelle) { return athlePleinAirLibelleHasCategorie(sLibelle, c1, c2); });
             if (parties.equipe)
-                printResultats_Equipe(c1, c2);
+                printResultats_Equipe(
+                    [&](const QString &sNom) { return athlePleinAirSousChampionnatHasCategorie(sNom, c1, c2); });
         }
-        // a competition whose label names none of the four categories is printed after them, never left out
-        const auto autre = [&](const QString &sLibelle) {
-            return std::none_of(std::begin(passes), std::end(passes), [&](const auto &c) {
-                return athlePleinAirLibelleHasCategorie(sLibelle, c.first, c.second);
-            });
+        // a competition or a sub-championship whose name names none of the four categories (an organiser
+        // names them freely) is printed after them, never left out
+        const auto autre = [&](const auto &hasCategorie) {
+            return [&](const QString &sNom) {
+                return std::none_of(std::begin(passes), std::end(passes),
+                                    [&](const auto &c) { return hasCategorie(sNom, c.first, c.second); });
+            };
         };
+        const auto autreCompetition = autre(athlePleinAirLibelleHasCategorie);
+        const auto autreSousChampionnat = autre(athlePleinAirSousChampionnatHasCategorie);
         const auto &competitions = calcul.individuels.competitions;
-        if (parties.individuel && std::any_of(competitions.begin(), competitions.end(),
-                                              [&](const auto &c) { return autre(c->request.competition.nom); }))
-            printResultats_Individuel(autre);
+        if (parties.individuel && std::any_of(competitions.begin(), competitions.end(), [&](const auto &c) {
+                return autreCompetition(c->request.competition.nom);
+            }))
+            printResultats_Individuel(autreCompetition);
+        const auto &sousChampionnats = calcul.equipes.sous_championnats;
+        if (parties.equipe && std::any_of(sousChampionnats.begin(), sousChampionnats.end(),
+                                          [&](const auto &s) { return autreSousChampionnat(s->request.nom); }))
+            printResultats_Equipe(autreSousChampionnat);
     } else {
         if (parties.individuel)
             printResultats_Individuel([](const QString &) { return true; });
         if (parties.equipe)
-            printResultats_Equipe(QString(), QString());
+            printResultats_Equipe([](const QString &) { return true; });
     }
     if (AthlePleinAirHaveChallenges()) {
         if (parties.challenge)
@@ -571,7 +612,7 @@ void TDataModulePrintAthlePleinAir::setEquipeFields(const TRgAthlePleinAirResult
 {
     TMemDataset &ds = ClientDataSetData;
     ds.setValue(f("EQUIPE_X"), (bNonClassee ? QStringLiteral("1") : QStringLiteral("0")) + e.getIdentifiant());
-    ds.setValue(f("EQUIPE"), e.equipe.nom);
+    ds.setValue(f("EQUIPE"), FContexte->nomsEquipes.nom(&e, e.equipe.nom));
     ds.setValue(f("EQUIPE_PLACE"), bNonClassee ? QStringLiteral("N.C") : QString::number(e.place));
     const recSsChpCalculated ss = FContexte->sousChampionnat;
     ds.setValue(f("SS_CHP_X"), athlePleinAirIdentifiantSousChampionnat(ss.id, ss.nom));
@@ -594,7 +635,8 @@ void TDataModulePrintAthlePleinAir::addEquipeParticipant(
     setAssosFields(ds, p.association.sigle, p.association.numec, p.association.nom, p.association.ville);
     setEquipeFields(e, bNonClassee, true);
     if (igSession.mode_debug && e.equipe.flag_bonus == 1)
-        ds.setValue(f("EQUIPE"), QStringLiteral("***") + e.equipe.nom + QStringLiteral("***"));
+        ds.setValue(f("EQUIPE"),
+                    QStringLiteral("***") + FContexte->nomsEquipes.nom(&e, e.equipe.nom) + QStringLiteral("***"));
     ds.setValue(f("SORT_X"), (p.cotation_obligatoire ? QStringLiteral("0") : QStringLiteral("1")) +
                                  (p.used_to_calcul_equipe ? QStringLiteral("0") : QStringLiteral("1")) +
                                  lead(100 - perf.points, 3) + QStringLiteral("0"));
@@ -700,7 +742,7 @@ void TDataModulePrintAthlePleinAir::addEquipeBonus(const TRgAthlePleinAirResulta
     ds.post();
 }
 
-void TDataModulePrintAthlePleinAir::printResultats_Equipe(const QString &sCategorie1, const QString &sCategorie2)
+void TDataModulePrintAthlePleinAir::printResultats_Equipe(const TFiltreCompetition &filtreSousChampionnat)
 {
     if (!loadPart(ATHLE_PLEIN_AIR_RESULTATS_EQUIPES_PRINT_FILENAME, false))
         return;
@@ -713,9 +755,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Equipe(const QString &sCatego
     for (const auto &ps : FContexte->calcul.equipes.sous_championnats) {
         const TRgAthlePleinAirResultatSousChampionnat &s = *ps;
         const QString &nom = s.request.nom;
-        if ((!sCategorie1.isEmpty() || !sCategorie2.isEmpty()) &&
-            !((!sCategorie1.isEmpty() && nom.contains(sCategorie1)) ||
-              (!sCategorie2.isEmpty() && nom.contains(sCategorie2))))
+        if (!filtreSousChampionnat(nom))
             continue;
         FContexte->sousChampionnat = {s.request.id, nom};
         for (int i = 0; i < s.equipes.list.count(); ++i) {
@@ -784,7 +824,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Challenge()
                 ds.setValue(f("CHALLENGE_X"), QLatin1String(passe.cle));
                 ds.setValue(f("CHALLENGE"), QLatin1String(passe.titre));
                 ds.setValue(f("EQUIPE_X"), c.data.equipe.nom);
-                ds.setValue(f("EQUIPE"), c.data.equipe.nom);
+                ds.setValue(f("EQUIPE"), x.nomsEquipes.nom(&c, c.data.equipe.nom));
                 ds.setValue(f("EQUIPE_PLACE_X"), placeX);
             };
             const auto &a = c.data.association;
@@ -872,7 +912,7 @@ bool TDataModulePrintAthlePleinAir::printTrophes()
                         {apac_Lancers, "LANCERS", a.lancers, u'L'}};
         for (const auto &fa : familles) {
             const QString nom = QLatin1String(fa.nom);
-            ds.setValue(QStringLiteral("EQUIPE_") + nom, a.getEquipe(fa.type));
+            ds.setValue(QStringLiteral("EQUIPE_") + nom, FContexte->nomsEquipes.nomDe(a.getEquipe(fa.type)));
             ds.setValue(QStringLiteral("EQUIPE_") + nom + QStringLiteral("_BONUS"),
                         a.getEquipeBonus(fa.type) ? QStringLiteral("B") : QString());
             ds.setValue(QStringLiteral("POINTS_") + nom, pts(a.getPoints(fa.type)));
@@ -961,6 +1001,12 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
         component.visible = valeurEntiere(data, QStringLiteral("IS_RECORDS2")) == 1;
     else if (name == QLatin1String("GroupHeaderAssosPerformances"))
         component.visible = bGroupByAssociationSportive;
+    // a heat and a wind nobody gave are left out, not printed as empty headings
+    else if (name == QLatin1String("GroupHeaderSerie") &&
+             sCurrentFileName == ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME)
+        component.visible = !data.asString(QStringLiteral("SERIE")).isEmpty();
+    else if (name == QLatin1String("MemoRelaisVent") && sCurrentFileName == ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME)
+        component.visible = !data.asString(QStringLiteral("RELAIS_VENT")).isEmpty();
 
     fillSponsorPicture(component);
 

@@ -131,7 +131,8 @@ private:
     using TFiltreCompetition = std::function<bool(const QString &sLibelle)>;
     void printResultats_Individuel(const TFiltreCompetition &filtre);
     void addResultatsSecondEssai(const TFiltreCompetition &filtre);
-    void printResultats_Equipe(const QString &sCategorie1, const QString &sCategorie2);
+    // The teams of the sub-championships whose name the filter takes.
+    void printResultats_Equipe(const TFiltreCompetition &filtreSousChampionnat);
     void printResultats_Challenge();
     bool printTrophes();
 
@@ -151,9 +152,15 @@ private:
     void printFeuilleSaisie(TFeuilles &feuilles, int nCompetitionId, int nEpreuveId, TDateTime dtJournee);
 };
 
+// What the results' "(F)" means, after the states in their legend.
+inline const QString ATHLE_PLEIN_AIR_LEGENDE_FINALE = QStringLiteral(" - (F) : performance de la finale");
+
 // The category filter of a part: no category lets every label through;
 // otherwise either category must be a word of the label.
 bool athlePleinAirLibelleHasCategorie(const QString &sLibelle, const QString &sCategorie1, const QString &sCategorie2);
+// The same of a team part: either category anywhere in the sub-championship's name.
+bool athlePleinAirSousChampionnatHasCategorie(const QString &sNom, const QString &sCategorie1,
+                                              const QString &sCategorie2);
 // The order of sub-championships: a code from the name ("001" BF ... "006"
 // MF and MG, "000" others), then the id on 8 digits.
 QString athlePleinAirIdentifiantSousChampionnat(int nId, const QString &sNom);

@@ -12,6 +12,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
+#include "platform/TextOrder.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgRelais.h"
 #include "rules/rgSortCompetitions.h"
@@ -341,11 +342,13 @@ bool TDataModulePrintAthlePleinAir::printFeuillesPerformances(TInscriptions &iIn
             if (!retenu || !athlePleinAirChallengeGroupe(d.groupes, groupe))
                 continue;
             const int famille = groupe == apag_Relais ? 1 : groupe == apag_Sauts ? 2 : groupe == apag_Lancers ? 3 : 0;
-            // all members of a relay share one card; two namesakes have one each
-            const QString cle = ordre.left(ordre.size() - 20) +
-                                (d.competition.is_relais ? d.relais.nom + lead(d.equipe.id, 5) + lead(d.relais.id, 5)
-                                                         : d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom +
-                                                               QLatin1Char(' ') + d.eleve.numec_eleve);
+            // all members of a relay share one card; two namesakes have one each; names in reading order
+            // (accents and case aside), the name itself after to keep the order total
+            const QString nom =
+                d.competition.is_relais ? d.relais.nom : d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom;
+            const QString cle = ordre.left(ordre.size() - 20) + textFoldedForOrder(nom) + QLatin1Char(' ') + nom +
+                                (d.competition.is_relais ? lead(d.equipe.id, 5) + lead(d.relais.id, 5)
+                                                         : QLatin1Char(' ') + d.eleve.numec_eleve);
             familles[famille].cartes.emplace(cle, &e);
         }
         const QString sCategorie = getGenreCatForCompetitionEpreuve(nCompet, nEpreuve);
@@ -466,11 +469,10 @@ bool TDataModulePrintAthlePleinAir::printPerformances(TInscriptions &iInscriptio
         ds.setValue(QStringLiteral("SORT_X"), (bRelais ? d.relais.nom : QString()) + QLatin1Char(' ') + d.eleve.nom +
                                                   QLatin1Char(' ') + d.eleve.prenom);
         ds.setValue(QStringLiteral("SERIE_X"), lead(v.serie, 3));
-        ds.setValue(QStringLiteral("SERIE"), getLibelleSerieOrGroupe(sCompet, sEpreuve) + QStringLiteral(" : ") +
-                                                 (v.serie > 0 ? QString::number(v.serie) : QStringLiteral("Aucune")));
-        ds.setValue(QStringLiteral("COULOIR"), athlePleinAir_getLibelleSerieIsGroupe(sCompet, sEpreuve) ? QString()
-                                               : v.couloir > 0 ? QString::number(v.couloir)
-                                                               : QStringLiteral("Aucun"));
+        ds.setValue(QStringLiteral("SERIE"), athleSerieImprimee(getLibelleSerieOrGroupe(sCompet, sEpreuve), v.serie));
+        ds.setValue(QStringLiteral("COULOIR"), athlePleinAir_getLibelleSerieIsGroupe(sCompet, sEpreuve)
+                                                   ? QString()
+                                                   : athleCouloirImprime(v.couloir));
         ds.setValue(QStringLiteral("COULOIR_X"), lead(v.couloir, 3));
         ds.setValue(QStringLiteral("IS_RECORDS1"), estRecord(perf1));
         ds.setValue(QStringLiteral("IS_RECORDS"), estRecord(perf1));

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small helpers the outdoor athletics sheets share.
+// Small helpers the athletics sheets share, outdoor and indoor.
 
 #include "core/uTools.h"
 
@@ -22,3 +22,14 @@ inline QString f(const char *name)
 }
 
 } // namespace athlePleinAir
+
+// A heat or group as the athletics performances prints head it ("Série : 2"), a lane ("4"): nothing for
+// a round run without them, never a heat or a lane called "none".
+inline QString athleSerieImprimee(const QString &sLibelle, int nSerie)
+{
+    return nSerie > 0 ? sLibelle + QStringLiteral(" : ") + QString::number(nSerie) : QString();
+}
+inline QString athleCouloirImprime(int nCouloir)
+{
+    return nCouloir > 0 ? QString::number(nCouloir) : QString();
+}

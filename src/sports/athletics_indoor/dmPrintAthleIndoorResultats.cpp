@@ -8,10 +8,12 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "printing/uSponsors.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleNomsEquipes.h"
+#include "sports/athletics/uAthlePleinAirImpression.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 #include "sports/athletics_indoor/uAthleIndoorImpression.h"
@@ -130,7 +132,7 @@ const QString CHALLENGES_INDEX = QStringLiteral("ASSOS_X;CHALLENGE_X;EQUIPE_PLAC
 const QString TROPHES_FIELDS = QStringLiteral(
     "PLACE_X;PLACE;ASSOS_SIGLE;ASSOS_NOM;ASSOS_VILLE;IDENTIFIANT_SORT;EQUIPE_COURSES;EQUIPE_LANCERS;EQUIPE_SAUTS;"
     "EQUIPE_COURSES_BONUS;EQUIPE_LANCERS_BONUS;EQUIPE_SAUTS_BONUS;C1;C2;C3;C4;C5;S1;S2;S3;S4;S5;L1;L2;L3;L4;L5;T1;T2;"
-    "T3;T4;T5;POINTS_COURSES;POINTS_LANCERS;POINTS_SAUTS;POINTS");
+    "T3;T4;T5;POINTS_COURSES;POINTS_LANCERS;POINTS_SAUTS;POINTS;DEPARTAGE");
 const QString TROPHES_INDEX = QStringLiteral("PLACE_X");
 
 // The columns in the order of the list, so that each value is set by position.
@@ -311,9 +313,12 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                     athleIndoorTriathlonPerformanceElectrique(t.performance, c.epreuve.libelle, FTypeMesure);
                 ds.append();
                 ds.setValue(RES_COMPETITION_X, competitionsX.of(c.id, c.epreuve.id, c.libelle, c.epreuve.libelle));
+                // several categories in one list: the heading says so
+                const QString commun = athleClassementCommun(c.categories);
                 ds.setValue(
                     RES_COMPETITION,
                     c.libelle + QStringLiteral(" - ") + c.epreuve.libelle +
+                        (commun.isEmpty() ? QString() : QStringLiteral(" (") + commun + QLatin1Char(')')) +
                         (t.etat == PARTICIPANT_ETAT_NON_PARTANT ? QStringLiteral(" - NON PARTANTS") : QString()));
                 if (bGroupByAssociation) {
                     ds.setValue(RES_ASSOS_X, a.sigle);
@@ -353,13 +358,9 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                         reglages.getCompetition(c.id, c.epreuve.id, parametres, c.groupes, c.epreuve.libelle);
                     ds.setValue(RES_MODE_TOUR,
                                 competitionNombreTourToStr(r.mode_tour, 0, 0, c.libelle, c.epreuve.libelle));
-                    bool qualifie = false;
-                    if (r.mode_tour == 1)
-                        qualifie = p.tours.serie.place <= r.nbQualifies.finale;
-                    else if (r.mode_tour == 2)
-                        qualifie = tour == ATHLEINDOOR_TOUR_SERIE ? p.tours.serie.place <= r.nbQualifies.demi
-                                                                  : p.tours.demi.place <= r.nbQualifies.finale;
-                    ds.setValue(RES_QUALIFIE, un(qualifie));
+                    // who goes on by the round manager, as the entry window shows it: the sprints by heat
+                    // winners and times, ties both in
+                    ds.setValue(RES_QUALIFIE, un(t.tour_suivant));
                 }
                 ds.post();
                 ajout = true;
@@ -369,6 +370,21 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
     ds.setIndexFieldNames(RESULTATS_INDEX);
     return ajout;
 }
+
+namespace {
+
+// The challenge teams as the prints call them, in place order, each family after the other.
+TAthleNomsEquipes nomsEquipesChallenges(const TRgAthleIndoorResultat &resultats)
+{
+    TAthleNomsEquipes noms;
+    for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
+        for (const auto &e : resultats.challenges.of(famille))
+            noms.add(e.get(), e->equipe.nom, e->equipe.automatique, e->association.sigle,
+                     e->membres_equipe.empty() ? QString() : e->membres_equipe.front()->competition.libelle);
+    return noms;
+}
+
+} // namespace
 
 bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorResultat &resultats,
                                                            bool bGroupByAssociation)
@@ -387,6 +403,7 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
     TMemDataset &ds = ClientDataSetChallenges;
     initClientDatasetFieldDefs(ds, CHALLENGES_FIELDS, QString(), RESULTATS_FIELD_SIZE);
     const bool debug = igSession.mode_debug;
+    const TAthleNomsEquipes noms = nomsEquipesChallenges(resultats);
     bool membres = false;
     const struct {
         eAthleIndoorChallenge famille;
@@ -397,6 +414,7 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
     for (const auto &fa : familles) {
         for (const auto &pe : resultats.challenges.of(fa.famille)) {
             const TRgAthleIndoorResultatChallenge &e = *pe;
+            const QString nomEquipe = noms.nom(&e, e.equipe.nom);
             const bool nonValide = e.points_2 == TRgAthleIndoorResultatChallenge::POINTS_NON_VALIDE;
             const auto commun = [&](const TRgAthleIndoorResultatParticipant &m) {
                 ds.append();
@@ -408,9 +426,9 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
                 ds.setValue(CHA_CHALLENGE_X, QLatin1String(fa.cle));
                 ds.setValue(CHA_CHALLENGE, QLatin1String(fa.titre));
                 ds.setValue(CHA_EQUIPE_X, QString::number(e.equipe.id) + e.equipe.nom);
-                ds.setValue(CHA_EQUIPE, debug ? e.equipe.nom + QStringLiteral(" [") + QString::number(e.equipe.id) +
-                                                    QLatin1Char(']')
-                                              : e.equipe.nom);
+                ds.setValue(CHA_EQUIPE,
+                            debug ? nomEquipe + QStringLiteral(" [") + QString::number(e.equipe.id) + QLatin1Char(']')
+                                  : nomEquipe);
                 ds.setValue(CHA_EQUIPE_PLACE_X, lead(e.place, 5));
                 ds.setValue(CHA_EQUIPE_PLACE, nonValide ? QStringLiteral("N.C") : QString::number(e.place));
                 ds.setValue(CHA_EQUIPE_POINTS,
@@ -465,6 +483,7 @@ bool TDataModulePrintAthleIndoorResultats::printTrophes(const TRgAthleIndoorResu
     initClientDatasetFieldDefs(ds, TROPHES_FIELDS, TROPHES_INDEX);
     TRgAltheIndoorTrophe trophe;
     trophe.calculate(resultats.challenges.sauts, resultats.challenges.lancers, resultats.challenges.courses);
+    const TAthleNomsEquipes noms = nomsEquipesChallenges(resultats);
     const auto pts = [](int n) { return n > 0 ? QString::number(n) + QStringLiteral(" pts") : QString(); };
     // the points of the counted member of that rank in the family's best team; none without one
     const auto niveau = [](const TRgAltheIndoorTrophe_Association::TEquipesTriees &equipes, int n) {
@@ -474,7 +493,16 @@ bool TDataModulePrintAthleIndoorResultats::printTrophes(const TRgAthleIndoorResu
     };
     for (const auto &[cle, pa] : trophe.associations) {
         const TRgAltheIndoorTrophe_Association &a = *pa;
+        // equal points placed apart: the level totals beside it split them, and the row says so
+        const bool departage =
+            std::any_of(trophe.associations.begin(), trophe.associations.end(), [&](const auto &autre) {
+                return autre.second->trophe.points == a.trophe.points && autre.second->trophe.place != a.trophe.place;
+            });
         ds.append();
+        if (departage)
+            ds.setValue(
+                f("DEPARTAGE"),
+                QStringLiteral("Égalité à %1 pts départagée par les totaux des niveaux 5 à 1").arg(a.trophe.points));
         ds.setValue(f("PLACE_X"), lead(a.trophe.place, 3));
         ds.setValue(f("PLACE"), QString::number(a.trophe.place) + QLatin1Char('.'));
         ds.setValue(f("ASSOS_SIGLE"), a.association.sigle);
@@ -490,7 +518,9 @@ bool TDataModulePrintAthleIndoorResultats::printTrophes(const TRgAthleIndoorResu
         } familles[] = {{aic_Courses, "COURSES", u'C'}, {aic_Sauts, "SAUTS", u'S'}, {aic_Lancers, "LANCERS", u'L'}};
         for (const auto &fa : familles) {
             const QString nom = QLatin1String(fa.nom);
-            ds.setValue(QStringLiteral("EQUIPE_") + nom, a.getEquipe(fa.famille));
+            const auto &equipes = a.equipes.of(fa.famille);
+            ds.setValue(QStringLiteral("EQUIPE_") + nom,
+                        equipes.empty() ? QString() : noms.nom(equipes.front().second, a.getEquipe(fa.famille)));
             ds.setValue(QStringLiteral("EQUIPE_") + nom + QStringLiteral("_BONUS"),
                         a.getEquipeBonus(fa.famille) ? QStringLiteral("B") : QString());
             ds.setValue(QStringLiteral("POINTS_") + nom, pts(a.getPoints(fa.famille)));
@@ -565,9 +595,8 @@ bool TDataModulePrintAthleIndoorResultats::preparePerformances(TInscriptions &in
             ds.setValue(PER_TOUR_X, lead(tourPosition(tour), 2));
             ds.setValue(PER_TOUR, getCurrentChampionnatTour(tour));
             ds.setValue(PER_SERIE_X, lead(t.serie, 3));
-            ds.setValue(PER_SERIE, getLibelleSerieOrGroupe(r.groupes) + QStringLiteral(" : ") +
-                                       (t.serie > 0 ? QString::number(t.serie) : QStringLiteral("Aucune")));
-            ds.setValue(PER_COULOIR, t.couloir > 0 ? QString::number(t.couloir) : QStringLiteral("Aucun"));
+            ds.setValue(PER_SERIE, athleSerieImprimee(getLibelleSerieOrGroupe(r.groupes), t.serie));
+            ds.setValue(PER_COULOIR, athleCouloirImprime(t.couloir));
             ds.setValue(PER_ELEVE, r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom);
             ds.setValue(PER_ELEVE_ID, printEleveIdentifiant(r.eleve.numec_eleve, r.eleve.licence.numero));
             ds.setValue(PER_ASSOCIATION, printAssociationSportive(a.sigle, a.nom, a.ville, false, false));

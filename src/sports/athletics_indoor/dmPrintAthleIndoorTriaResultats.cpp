@@ -5,17 +5,21 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "printing/uSponsors.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/rgAthleNomsEquipes.h"
+#include "sports/athletics/uAthlePleinAirImpression.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uAthleIndoorImpression.h"
 
 #include <QColor>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -40,6 +44,7 @@ void defineIndividuel(TMemDataset &ds)
     add(f("LABEL_HAIES_2"), 20);
     add(f("TOTAL_X"), 100);
     add(f("TOTAL"), 100);
+    add(f("DEPARTAGE"), 200);
     for (const char *name : POINT_FIELDS)
         add(f(name), 100);
     for (const char *suffixe : {"_D", "_R"})
@@ -91,6 +96,24 @@ QString textePoint(const TRgAthleIndoorTriathlonTableResultatParticipantPoint &p
     return texte + QLatin1Char(')');
 }
 
+// A pupil placed apart from another of the same total: what split them, said under its row.
+QString texteDepartage(const TRgAthleIndoorTriathlonTableResultatParticipant &p,
+                       const std::vector<std::unique_ptr<TRgAthleIndoorTriathlonTableResultatParticipant>> &tous,
+                       const QString &sGroupe, const std::function<QString(const TTriathlonParticipant &)> &groupeOf)
+{
+    const bool departage = std::any_of(tous.begin(), tous.end(), [&](const auto &o) {
+        return o.get() != &p && o->total == p.total && o->place != p.place && groupeOf(*o) == sGroupe;
+    });
+    if (!departage)
+        return {};
+    QStringList points;
+    for (int n : p.pointsDepartage())
+        points << QString::number(n);
+    return QStringLiteral("Égalité à %1 pts départagée par les épreuves comptées, de la plus faible à la meilleure : ")
+               .arg(p.total) +
+           points.join(QStringLiteral(" - ")) + QStringLiteral(" pts");
+}
+
 bool passeFiltre(const QString &sSigle, const QString &sAssociation)
 {
     return sAssociation == EMPTY_VALUE || sSigle == sAssociation;
@@ -112,11 +135,10 @@ void fillPerformance(TMemDataset &ds, const rInscription &r, bool bGroupByAssoci
                 getSortCompetitionString(r.competition.libelle) + getSortEpreuveString(r.epreuve.libelle));
     ds.setValue(f("COMPET"), r.competition.libelle + QStringLiteral(" - ") + r.epreuve.libelle);
     ds.setValue(f("SERIE_X"), lead(serie.serie, 3));
-    ds.setValue(f("SERIE"), athleIndoorTriathlonLibelleSerieOrGroupe(r.groupes) + QStringLiteral(" : ") +
-                                (serie.serie > 0 ? QString::number(serie.serie) : QStringLiteral("Aucune")));
+    ds.setValue(f("SERIE"), athleSerieImprimee(athleIndoorTriathlonLibelleSerieOrGroupe(r.groupes), serie.serie));
     ds.setValue(f("PLACE_X"), printPlaceX(serie.place));
     ds.setValue(f("PLACE"), printPlace(serie.place, serie.etat));
-    ds.setValue(f("COULOIR"), QString::number(serie.couloir));
+    ds.setValue(f("COULOIR"), athleCouloirImprime(serie.couloir));
     ds.setValue(f("DOSSARD"), printDossard(r.common.dossard));
     ds.setValue(f("ELEVE"),
                 printEleveAndIdentifiant(r.eleve.numec_eleve, r.eleve.nom, r.eleve.prenom, r.eleve.licence.numero));
@@ -154,9 +176,10 @@ QString athleIndoorTriathlonEpreuveHaiesForCompetition(const QString &sCompetiti
         sCompetition.toUpper().split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts);
     const bool minime = mots.contains(QLatin1String("MF")) || mots.contains(QLatin1String("MG"));
     const bool benjamin = mots.contains(QLatin1String("BF")) || mots.contains(QLatin1String("BG"));
+    // any other competition's hurdles are headed too: times under no heading read as nothing
     if (nIndex == 1)
-        return minime ? QStringLiteral("50 m 4H") : benjamin ? QStringLiteral("50 m H") : QString();
-    return nIndex == 2 && minime ? QStringLiteral("50 m 5H") : QString();
+        return minime ? QStringLiteral("50 m 4H") : QStringLiteral("50 m H");
+    return nIndex == 2 && (minime || !benjamin) ? QStringLiteral("50 m 5H") : QString();
 }
 
 QString athleIndoorTriathlonPointField(const QString &sEpreuve)
@@ -205,14 +228,26 @@ bool TDataModulePrintAthleIndoorTriaResultats::printResultatsIndividuel(
     TMemDataset &ds = ClientDataSetData;
     defineIndividuel(ds);
     const QString typeMesure = igCurrentChampionnat.getParamTypeMesure();
+    // the second hurdles column of a competition where nobody ran them is left out, not printed empty
+    QSet<QString> haies2;
+    for (const auto &p : calcul.participants)
+        for (const auto &point : p->points)
+            if (athleIndoorTriathlonPointField(point.epreuve.libelle) == QLatin1String("POINTS_50_H_2"))
+                haies2.insert(p->competition.lib);
+    // the ranking's groups: a competition and a family of triathlon types
+    const auto groupeOf = [](const TTriathlonParticipant &p) {
+        return getSortCompetitionString(p.competition.lib) +
+               athleIndoorTriathlon_typeTriathlonToSortStr(p.type_triathlon);
+    };
     bool rows = false;
     for (const auto &p : calcul.participants) {
         const auto &e = p->participant;
         if (!passeFiltre(e.association.sigle, sAssociation))
             continue;
+        const QString groupe = groupeOf(*p);
         ds.append();
-        ds.setValue(f("CATEGORIE_X"), getSortCompetitionString(p->competition.lib) +
-                                          athleIndoorTriathlon_typeTriathlonToSortStr(p->type_triathlon));
+        ds.setValue(f("CATEGORIE_X"), groupe);
+        ds.setValue(f("DEPARTAGE"), texteDepartage(*p, calcul.participants, groupe, groupeOf));
         ds.setValue(f("CATEGORIE"), p->competition.lib + QStringLiteral(" - ") +
                                         athleIndoorTriathlon_typeTriathlonToStr(p->type_triathlon));
         ds.setValue(f("ASSOCIATION_X"), sAssociation);
@@ -227,7 +262,9 @@ bool TDataModulePrintAthleIndoorTriaResultats::printResultatsIndividuel(
                         (e.dossard > 0 ? QStringLiteral(", Dossard : ") + QString::number(e.dossard) : QString()));
         ds.setValue(f("CONF_TYPE_TRIATHLON"), p->conf_type_triathlon);
         ds.setValue(f("LABEL_HAIES_1"), athleIndoorTriathlonEpreuveHaiesForCompetition(p->competition.lib, 1));
-        ds.setValue(f("LABEL_HAIES_2"), athleIndoorTriathlonEpreuveHaiesForCompetition(p->competition.lib, 2));
+        ds.setValue(f("LABEL_HAIES_2"), haies2.contains(p->competition.lib)
+                                            ? athleIndoorTriathlonEpreuveHaiesForCompetition(p->competition.lib, 2)
+                                            : QString());
         ds.setValue(f("TOTAL_X"), lead(999 - p->total, 3));
         ds.setValue(f("TOTAL"), QString::number(p->total) + QStringLiteral(" pts"));
         for (const char *name : POINT_FIELDS) {
@@ -258,6 +295,10 @@ bool TDataModulePrintAthleIndoorTriaResultats::printResultatsEquipes(const TRgAt
     TMemDataset &ds = ClientDataSetData;
     defineEquipes(ds);
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
+    // an automatic team by its number among its association's, not by the calculation's identifier
+    TAthleNomsEquipes noms;
+    for (const auto &e : calcul.equipes)
+        noms.add(e.get(), e->nom, e->bAuto, e->association.sigle, e->competition.libelle);
     bool rows = false;
     for (const auto &e : calcul.equipes) {
         if (!passeFiltre(e->association.sigle, sAssociation))
@@ -269,7 +310,7 @@ bool TDataModulePrintAthleIndoorTriaResultats::printResultatsEquipes(const TRgAt
             ds.setValue(f("CATEGORIE"), sCompetition);
             ds.setValue(f("ASSOCIATION_X"), sAssociation);
             ds.setValue(f("EQUIPE_X"), QString::number(e->id));
-            ds.setValue(f("EQUIPE"), e->nom);
+            ds.setValue(f("EQUIPE"), noms.nom(e.get(), e->nom));
             ds.setValue(f("BONUS_X"), bBonus ? QStringLiteral("1") : QStringLiteral("0"));
             ds.setValue(f("PLACE_X"), (classee ? QStringLiteral("0") : QStringLiteral("1")) + lead(e->place, 4));
             ds.setValue(f("PLACE"), classee ? QString::number(e->place) + QLatin1Char('.') : QStringLiteral("N.C"));
@@ -423,7 +464,12 @@ void TDataModulePrintAthleIndoorTriaResultats::reportBeforePrint(TReportComponen
                 setMemoStyle(*memo, COLOR_GRIS, false, true);
         }
     }
-    if (name == QLatin1String("GroupHeaderAssociation") && ds.hasField(QStringLiteral("ASSOCIATION_X")))
+    if (name == QLatin1String("ChildDepartage") && ds.hasField(QStringLiteral("DEPARTAGE")))
+        component.visible = !ds.asString(QStringLiteral("DEPARTAGE")).isEmpty();
+    else if ((name == QLatin1String("MemoTitreH2") || name == QLatin1String("MemoPoints50H2")) &&
+             ds.hasField(QStringLiteral("LABEL_HAIES_2")))
+        component.visible = !ds.asString(QStringLiteral("LABEL_HAIES_2")).isEmpty();
+    else if (name == QLatin1String("GroupHeaderAssociation") && ds.hasField(QStringLiteral("ASSOCIATION_X")))
         component.visible = ds.asString(QStringLiteral("ASSOCIATION_X")) != EMPTY_VALUE;
     else if (name == QLatin1String("GroupHeaderAssos") && ds.hasField(QStringLiteral("ASSOS_X")))
         component.visible = !ds.asString(QStringLiteral("ASSOS_X")).isEmpty();

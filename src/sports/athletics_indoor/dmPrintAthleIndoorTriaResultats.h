@@ -26,8 +26,9 @@ constexpr int ATHLE_INDOOR_TRIATHLON_TOUTES_COMPETITIONS = -9999;
 // "Série" for a group run in heats and lanes, else "Groupe".
 QString athleIndoorTriathlonLibelleSerieOrGroupe(const QString &sGroupe);
 
-// The hurdles column's label of a competition: "50 m H" (BF, BG) or "50 m 4H"
-// (MF, MG) for the first race, "50 m 5H" (MF, MG) for the second; else empty.
+// The hurdles column's label of a competition: "50 m 4H" (MF, MG) or "50 m H"
+// (any other) for the first race, "50 m 5H" for the second; none for a second
+// race of BF or BG.
 QString athleIndoorTriathlonEpreuveHaiesForCompetition(const QString &sCompetition, int nIndex);
 // The individual print's field of an event's points; empty for the events it
 // has no column for (60 m, 60 m hurdles, 200 m, unknown names).

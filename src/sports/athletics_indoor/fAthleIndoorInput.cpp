@@ -97,7 +97,7 @@ TFormAthleIndoorInput::TFormAthleIndoorInput(QWidget *parent)
     // that does not fit the window's width goes to the next line, so the window fits a 1366-pixel screen
     auto *panel = new TFlowLayout(30, 2);
     const QPixmap information = informationImage();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         auto *pair = new QWidget(this);
         auto *pairLayout = new QHBoxLayout(pair);
         pairLayout->setContentsMargins(0, 0, 0, 0);

@@ -9,12 +9,15 @@
 #include "printing/engine/ReportPreview.h"
 
 #include "support/DiskFull.h"
+#include "support/ModalScript.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -698,6 +701,35 @@ TEST_F(ReportEngineTest, ThePreviewIsANonModalSizeableFrenchWindowOverThePages)
     EXPECT_NE(dlg->findChild<QAction *>(QStringLiteral("actionExportPdf")), nullptr);
     dlg->close();
     QApplication::processEvents();
+}
+
+// The export proposes a file of the name given in the documents folder, not the folder's own name.
+TEST_F(ReportEngineTest, ThePdfExportProposesTheFileNameGiven)
+{
+    ASSERT_TRUE(load(reportXml(GROUPS)));
+    addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a1"));
+    ASSERT_TRUE(report.prepareReport());
+    for (const auto &[nom, attendu] :
+         {std::pair{QStringLiteral("athle_plein_resultats"), QStringLiteral("athle_plein_resultats.pdf")},
+          std::pair{QString(), QStringLiteral("impression.pdf")}}) {
+        QPointer<QPrintPreviewDialog> dlg =
+            showReportPreview(report.preparedPages(), QStringLiteral("Prévisualisation"), nullptr, nom);
+        ASSERT_FALSE(dlg.isNull());
+        QStringList proposes;
+        ModalScript script({[&](QWidget *w) {
+            auto *files = modalWindow<QFileDialog>(w);
+            if (!files)
+                return;
+            proposes = files->selectedFiles();
+            files->reject();
+        }});
+        dlg->findChild<QAction *>(QStringLiteral("actionExportPdf"))->trigger();
+        EXPECT_EQ(script.remaining(), 0);
+        ASSERT_EQ(proposes.size(), 1);
+        EXPECT_EQ(QFileInfo(proposes.first()).fileName(), attendu);
+        dlg->close();
+        QApplication::processEvents();
+    }
 }
 
 // Opened from a modal window, the preview belongs to it (a window of its own would stay out of reach

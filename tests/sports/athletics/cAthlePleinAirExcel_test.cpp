@@ -24,6 +24,9 @@ namespace {
 
 const QDateTime NOW(QDate(2026, 6, 3), QTime(9, 5, 7));
 const QString SS = QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet");
+// what the observations say of a hand time of 12" 50 or 12" 40, written 0.20 s slower
+const QString MANUEL_1250 = QStringLiteral("Temps manuel : 12\" 50 majoré de 0\" 20");
+const QString MANUEL_1240 = QStringLiteral("Temps manuel : 12\" 40 majoré de 0\" 20");
 
 struct TSheet {
     QString worksheet;
@@ -113,8 +116,9 @@ TEST_F(AthleExcelTest, OrdinaryValuesGiveTheGoldenText)
     };
     row({"Licence N°", "Nom", "Prénom", "Etab", "Nom Etab", "Ville", "Cat", "Genre", "Né(e)", "Tour", "Epr", "Gr", "Rg",
          "Perf", "Aeq", "Obs"});
+    // a hand time: the time ranked, the one typed beside it
     row({"LE1", "NOME1", "PE1", "0290001A", "Collège Kerichen", "Brest", "B", "G", "01/02/2010", "1", "100M", "2", "1",
-         "12&quot; 50", "0", ""});
+         "12&quot; 70", "0", "Temps manuel : 12&quot; 50 majoré de 0&quot; 20"});
     expected += QStringLiteral("  </Table>\r\n </Worksheet>\r\n</Workbook>\r\n");
     EXPECT_EQ(exportAthleExcelWorkbook(*l, &parametres, ea_PleinAir, NOW), "\xEF\xBB\xBF" + expected.toUtf8());
     EXPECT_EQ(exportAthleExcelFileName(ea_PleinAir, NOW), QStringLiteral("ATHLE_PLEIN_AIR_EXPORT_20260603090507.XLS"));
@@ -139,7 +143,7 @@ TEST_F(AthleExcelTest, RoundsStatesAndWindsOfEachKind)
              perf(r.tours.serie, 1250);
              perf(r.tours.finale, 1240);
          },
-         {"1|12\" 50|", "3|12\" 40|"}},
+         {"1|12\" 70|" + MANUEL_1250, "3|12\" 60|" + MANUEL_1240}},
         {"a state without performance",
          ea_PleinAir,
          [](rInscription &r) { r.tours.serie.etat = PARTICIPANT_ETAT_ABANDON; },
@@ -159,7 +163,7 @@ TEST_F(AthleExcelTest, RoundsStatesAndWindsOfEachKind)
              r.tours.serie.anemometrie = QStringLiteral("-0,4");
              vent(TOUR_SERIE, 1, QStringLiteral("+1,2"));
          },
-         {"1|12\" 50|Vent : -0,4"}},
+         {"1|12\" 70|Vent : -0,4  / " + MANUEL_1250}},
         // a round without a reading of its own, however the store says so: the heat's wind
         {"the no-text marker reads as no reading",
          ea_PleinAir,
@@ -168,7 +172,7 @@ TEST_F(AthleExcelTest, RoundsStatesAndWindsOfEachKind)
              r.tours.finale.anemometrie = EMPTY_VALUE;
              vent(TOUR_FINALE, 2, QStringLiteral("+0,8"));
          },
-         {"3|12\" 40|Vent : +0,8"}},
+         {"3|12\" 60|Vent : +0,8  / " + MANUEL_1240}},
         {"the no-value number reads as no reading",
          ea_PleinAir,
          [&](rInscription &r) {
@@ -176,14 +180,14 @@ TEST_F(AthleExcelTest, RoundsStatesAndWindsOfEachKind)
              r.tours.finale.anemometrie = QStringLiteral("-9999");
              vent(TOUR_FINALE, 2, QStringLiteral("+0,8"));
          },
-         {"3|12\" 40|Vent : +0,8"}},
+         {"3|12\" 60|Vent : +0,8  / " + MANUEL_1240}},
         {"neither the round nor the heat: no wind",
          ea_PleinAir,
          [&](rInscription &r) {
              perf(r.tours.finale, 1240, 2);
              r.tours.finale.anemometrie = EMPTY_VALUE;
          },
-         {"3|12\" 40|"}},
+         {"3|12\" 60|" + MANUEL_1240}},
         {"indoor: never a heat's wind",
          ea_Indoor,
          [&](rInscription &r) {

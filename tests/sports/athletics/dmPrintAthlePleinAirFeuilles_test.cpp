@@ -2,6 +2,7 @@
 // each row's texts, the template of each event, a relay once per round, an
 // event without template, and one sheet read back from its PDF.
 
+#include "core/aCompetitionsParametres.h"
 #include "core/aProgrammesPrevisionnels.h"
 #include "core/uSession.h"
 #include "platform/FbClient.h"
@@ -12,12 +13,11 @@
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirFeuilles.h"
 #include "support/InscriptionsFixture.h"
+#include "support/PdfText.h"
 #include "support/SportKinds.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPrintPreviewDialog>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -146,12 +146,7 @@ TEST_F(AthlePleinAirFeuillesTest, ASecondAttemptAndTheSheetInItsPdf)
     EXPECT_EQ(m.lignes[0]["COULOIR"], QStringLiteral("6"));
     EXPECT_TRUE(m.lignes[0]["COMPETITION_SERIE_X"].endsWith(QStringLiteral("002")));
 
-    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("feuille.pdf"));
-    ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const QString out = pdfTextOf(m.report.preparedPages(), QStringLiteral("feuille"));
     for (const char *expected : {"D'HÉROUVILLE PE1", "2ème ESSAI", "Couloir", "Temps"})
         EXPECT_TRUE(out.contains(QString::fromUtf8(expected))) << expected << "\n" << out.toStdString();
 
@@ -213,6 +208,20 @@ TEST_F(AthlePleinAirFeuillesTest, CardsTwoPerRowOneForARelayAndOneForEachNamesak
         }
 }
 
+// The cards come in reading order, accents and case aside, as every list of names does.
+TEST_F(AthlePleinAirFeuillesTest, CardsComeInReadingOrder)
+{
+    const std::pair<const char *, const char *> eleves[] = {{"E1", "BOËDEC"}, {"E2", "ÇELIK"}, {"E3", "BONNET"},
+                                                            {"E4", "bertin"}, {"E5", "CADOU"}, {"E6", "BÉNARD"}};
+    for (const auto &[numec, nom] : eleves)
+        add(numec, 1, 2, "CG", "100M", "VITESSE", "CG,JG").eleve.nom = QString::fromUtf8(nom);
+    ASSERT_TRUE(m.printFeuillesPerformances(*mem.l, -9999, 0, 1, TDateTime(0), false));
+    QStringList ordre;
+    for (const auto &l : m.lignes)
+        ordre << l["NOM_L"].mid(6) << l["NOM_R"].mid(6);
+    EXPECT_EQ(ordre, QStringList({"BÉNARD", "bertin", "BOËDEC", "BONNET", "CADOU", "ÇELIK"}));
+}
+
 TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListPrintsARelayOncePerRound)
 {
     rInscription &a = add("E1", 1, 2, "CG", "100M", "VITESSE", "CG,JG");
@@ -243,6 +252,40 @@ TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListPrintsARelayOncePerRound)
         if (l["ELEVE"].startsWith(QStringLiteral("NOME3"))) {
             EXPECT_EQ(l["POINTS"], QStringLiteral("0 pts"));
         }
+}
+
+// A round run without heats or lanes, a relay without a wind: nothing printed for them, neither a heat
+// nor a lane called "none" nor a wind heading without its wind.
+TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListPrintsNoPlaceholderForAHeatALaneOrAWindNotGiven)
+{
+    setCompetitionParametre(S, 1, 2, COMP_PARAM_NOMBRE_TOURS, QString::number(COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE));
+    rInscription &a = add("E1", 1, 2, "CG", "100M", "VITESSE", "CG,JG");
+    a.tours.serie.performance = 1180;
+    a.tours.serie.couloir = 4;
+    a.tours.demi.performance = 1170; // a semi-final run in no heat and no lane
+    for (const char *n : {"R1", "R2", "R3"}) {
+        rInscription &r = add(n, 7, 8, "CG", "4X100M", "RELAIS", "CG,JG", 9);
+        r.tours.serie.serie = 0;
+        r.tours.serie.performance = 4800;
+    }
+    TTourSerieParametres serie;
+    parametres.initialiseCurrentChampionnat();
+    ASSERT_TRUE(m.printPerformances(*mem.l, serie, -9999, 0, -9999, parametres, false));
+    QStringList series, couloirs;
+    for (const auto &l : m.lignes) {
+        series << l["SERIE"];
+        couloirs << l["COULOIR"];
+    }
+    EXPECT_TRUE(series.contains(QStringLiteral("Série : 1"))) << series.join('|').toStdString();
+    EXPECT_TRUE(couloirs.contains(QStringLiteral("4")));
+    for (const QString &t : series + couloirs)
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Aucun")) || t.endsWith(QStringLiteral(": Aucune")))
+            << t.toStdString();
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("performances"));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Demi-Finale"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Série : 1"))) << texte.toStdString();
+    for (const char *absent : {"Aucun", "Vent :", "Série : Aucune"})
+        EXPECT_FALSE(texte.contains(QString::fromUtf8(absent))) << absent << "\n" << texte.toStdString();
 }
 
 } // namespace

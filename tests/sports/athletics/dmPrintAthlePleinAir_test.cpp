@@ -380,7 +380,7 @@ TEST_F(AthlePleinAirPrintTest, BMPrintsEachCategoryPairIndividualsThenTeams)
     EXPECT_EQ(eq[0]["TOTAL"], QStringLiteral("100 pts."));
 }
 
-TEST_F(AthlePleinAirPrintTest, BMCompetitionsNamingNoCategoryPrintAfterThePairs)
+TEST_F(AthlePleinAirPrintTest, BMCompetitionsAndTeamsNamingNoCategoryPrintAfterThePairs)
 {
     championnat(cs_AthlePleinAir_BM);
     event(1, "Benjamins", "50M", "VITESSE");
@@ -388,9 +388,17 @@ TEST_F(AthlePleinAirPrintTest, BMCompetitionsNamingNoCategoryPrintAfterThePairs)
     entry(1, 800, 20);
     entry(2, 810, 19);
     calculate();
+    // an organiser names the team sub-championships freely: "Équipes" names no category and is printed
+    // after the pairs as well
+    team("Équipes", 9, 90, 1, 0).membres.courses.push_back(member("Coureuse", 20, true, false));
+    team("BF BG", 3, 30, 1, 0).membres.courses.push_back(member("Sprinteuse", 18, true, false));
     print();
+    EXPECT_EQ(m.modeles(), QStringList({INDIVIDUELS, EQUIPES, INDIVIDUELS, EQUIPES}));
     EXPECT_EQ(field(m.lignesDe(INDIVIDUELS), "COMPETITION"), QStringList({"BF - 50M", "Benjamins - 50M"}));
-    EXPECT_GE(m.report.preparedPages().dataRows, 2);
+    QStringList sousChampionnats = field(m.lignesDe(EQUIPES), "SS_CHP");
+    sousChampionnats.removeDuplicates();
+    EXPECT_EQ(sousChampionnats, QStringList({"BF BG", "Équipes"}));
+    EXPECT_GE(m.report.preparedPages().dataRows, 4);
 }
 
 TEST_F(AthlePleinAirPrintTest, RelayRowsAndSecondAttempts)

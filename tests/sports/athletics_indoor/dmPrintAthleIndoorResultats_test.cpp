@@ -123,14 +123,16 @@ TEST_F(AthleIndoorResultatsPrintTest, RowsOfTheRounds)
     event(1, "60M", "GROUPE I", 1);
     event(2, "200M", "GROUPE III", 2, 2, 1);
     parametres.initialiseCurrentChampionnat();
+    // who goes on is the calculation's (its round manager's): the print shows it
     for (int place = 1; place <= 9; ++place)
-        participant(1, "60M", "GROUPE I", 780 + place, place);
+        participant(1, "60M", "GROUPE I", 780 + place, place).tours.serie.tour_suivant = place <= 8;
     auto &finaliste = *resultat.participants.courses.front();
-    finaliste.tours.finale = {775, 30, 1, 0, 0, 0, {}};
+    finaliste.tours.finale = {775, 30, 1, 0, 0, 0, {}, false};
     participant(1, "60M", "GROUPE I", 0, 0, 3); // non-starter
     participant(1, "60M", "GROUPE I", 0, 0, 0); // neither mark nor state: no row
     auto &demi = participant(2, "200M", "GROUPE III", 2500, 1);
-    demi.tours.demi = {2480, 30, 2, 0, 0, 0, {}};
+    demi.tours.serie.tour_suivant = true;
+    demi.tours.demi = {2480, 30, 2, 0, 0, 0, {}, false};
     participant(2, "200M", "GROUPE III", 2600, 3);
 
     ASSERT_TRUE(m.printResultats(resultat, parametres, TDataModulePrintAthleIndoorResultats::TOUS, false));
@@ -232,6 +234,70 @@ TEST_F(AthleIndoorResultatsPrintTest, ChallengeAndTrophyRows)
     EXPECT_EQ(as1.value("T1"), QStringLiteral("5: -- pts"));
 }
 
+// Associations of equal trophy points: the level totals split them and the row says so; equal all
+// through, they share the place.
+TEST_F(AthleIndoorResultatsPrintTest, TrophyTiesShareThePlaceOrSayWhatSplitThem)
+{
+    event(1, "60M", "GROUPE I", 0);
+    const struct {
+        const char *association;
+        int premier, second;
+    } equipes[] = {{"AS1", 3, 3}, {"AS2", 4, 2}, {"AS3", 3, 3}, {"AS4", 5, 5}};
+    int id = 0;
+    for (const auto &e : equipes) {
+        auto *a = &participant(1, "60M", "GROUPE I", 800, 1, 0, e.association);
+        auto *b = &participant(1, "60M", "GROUPE I", 810, 2, 0, e.association);
+        a->tours.challenge.points = e.premier;
+        b->tours.challenge.points = e.second;
+        ++id;
+        team(aic_Courses, id, id, e.premier + e.second, {a, b});
+    }
+    ASSERT_TRUE(m.printTrophes(resultat, false));
+    const std::vector<TRow> trophes = rowsOf(m.ClientDataSetTrophes);
+    const struct {
+        const char *sigle, *place, *departage;
+    } attendus[] = {{"SAS4", "1.", ""},
+                    {"SAS1", "2.", "Égalité à 6 pts départagée par les totaux des niveaux 5 à 1"},
+                    {"SAS3", "2.", "Égalité à 6 pts départagée par les totaux des niveaux 5 à 1"},
+                    {"SAS2", "4.", "Égalité à 6 pts départagée par les totaux des niveaux 5 à 1"}};
+    for (const auto &a : attendus) {
+        const TRow *r = rowWith(trophes, "ASSOS_SIGLE", QLatin1String(a.sigle));
+        ASSERT_TRUE(r) << a.sigle;
+        EXPECT_EQ(r->value("PLACE"), QLatin1String(a.place)) << a.sigle;
+        EXPECT_EQ(r->value("DEPARTAGE"), QString::fromUtf8(a.departage)) << a.sigle;
+    }
+    ASSERT_TRUE(m.report.prepareReport(true));
+    const QString texte = preparedPdfText(m.report, QStringLiteral("trophee"));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Égalité à 6 pts départagée"))) << texte.toStdString();
+}
+
+// Two teams of one name read apart by their competitions; an automatic team by its number among its
+// association's, in the challenges and in the trophy.
+TEST_F(AthleIndoorResultatsPrintTest, TeamsAreNamedSoThatEachReadsApart)
+{
+    event(1, "60M", "GROUPE I", 0);
+    auto *garcon = &participant(1, "60M", "GROUPE I", 800, 1);
+    auto *fille = &participant(1, "60M", "GROUPE I", 900, 2);
+    garcon->competition.libelle = QStringLiteral("Salle garçons");
+    fille->competition.libelle = QStringLiteral("Salle filles");
+    auto &g = team(aic_Courses, 7, 1, 30, {garcon});
+    auto &f = team(aic_Courses, 8, 2, 20, {fille});
+    g.equipe.nom = f.equipe.nom = QStringLiteral("AS1 - Salle");
+    auto *seul = &participant(1, "60M", "GROUPE I", 950, 3, 0, "AS2");
+    auto &a = team(aic_Courses, 1003, 3, 10, {seul});
+    a.equipe.nom = QStringLiteral("SAS2_A1003");
+    a.equipe.automatique = true;
+    ASSERT_TRUE(m.printChallenges(resultat, false));
+    QStringList noms = columnOf(rowsOf(m.ClientDataSetChallenges), "EQUIPE");
+    noms.removeDuplicates();
+    EXPECT_EQ(noms, QStringList({"AS1 - Salle (Salle garçons)", "AS1 - Salle (Salle filles)", "SAS2 - équipe auto 1"}));
+    ASSERT_TRUE(m.printTrophes(resultat, false));
+    const std::vector<TRow> trophes = rowsOf(m.ClientDataSetTrophes);
+    const TRow *as2 = rowWith(trophes, "ASSOS_SIGLE", QStringLiteral("SAS2"));
+    ASSERT_TRUE(as2);
+    EXPECT_EQ(as2->value("EQUIPE_COURSES"), QStringLiteral("SAS2 - équipe auto 1"));
+}
+
 TEST_F(AthleIndoorResultatsPrintTest, PerformanceRowsInHeatOrder)
 {
     event(1, "60M", "GROUPE I", 1);
@@ -278,7 +344,7 @@ TEST_F(AthleIndoorResultatsPrintTest, PerformanceRowsInHeatOrder)
         const char *serie, *couloir, *performance, *points;
     } cases[] = {{0, "Série : 1", "5", "7\" 80", "0 pts"},
                  {3, "Série : 1", "4", "", "1 pts"},
-                 {4, "Groupe : Aucune", "Aucun", "10,00 m", "0 pts"}};
+                 {4, "", "", "10,00 m", "0 pts"}}; // no group nor lane given: none printed as data
     for (const auto &c : cases) {
         EXPECT_EQ(rows[c.row].value("SERIE"), QString::fromUtf8(c.serie)) << c.row;
         EXPECT_EQ(rows[c.row].value("COULOIR"), QLatin1String(c.couloir)) << c.row;
@@ -478,9 +544,13 @@ TEST_F(AthleIndoorResultatsDemoPrintTest, PerformancesByRound)
     const std::vector<TRow> tous = rowsOf(m.ClientDataSetData);
     ASSERT_FALSE(tous.empty());
     EXPECT_TRUE(columnOf(tous, "TOUR_X").contains(QStringLiteral("02")));
+    // a heat or group named when the round has one, nothing printed for one without
     for (const TRow &r : tous) {
-        EXPECT_TRUE(r.value("SERIE").startsWith(QStringLiteral("Série : ")) ||
-                    r.value("SERIE").startsWith(QStringLiteral("Groupe : ")));
+        EXPECT_TRUE(r.value("SERIE").isEmpty() || r.value("SERIE").startsWith(QStringLiteral("Série : ")) ||
+                    r.value("SERIE").startsWith(QStringLiteral("Groupe : ")))
+            << r.value("SERIE").toStdString();
+        EXPECT_FALSE(r.value("SERIE").contains(QStringLiteral("Aucun")));
+        EXPECT_FALSE(r.value("COULOIR").contains(QStringLiteral("Aucun")));
     }
     // round 3: semi-final rows only (the demonstration has none), and the preview still shows
     ASSERT_TRUE(m.preparePerformances(*inscriptions, -9999, -9999, 3, parametres, false));

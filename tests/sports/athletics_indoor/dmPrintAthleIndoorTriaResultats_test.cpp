@@ -61,7 +61,7 @@ TEST(TriathlonPrintColumns, EachEventItsOwnColumnAndTheHurdlesLabels)
                                                                           {"BG", "50 m H", ""},
                                                                           {"MF", "50 m 4H", "50 m 5H"},
                                                                           {"MG", "50 m 4H", "50 m 5H"},
-                                                                          {"CG", "", ""}};
+                                                                          {"CJF", "50 m H", "50 m 5H"}};
     for (const auto &[competition, h1, h2] : haies) {
         EXPECT_EQ(athleIndoorTriathlonEpreuveHaiesForCompetition(QLatin1String(competition), 1), QString::fromUtf8(h1));
         EXPECT_EQ(athleIndoorTriathlonEpreuveHaiesForCompetition(QLatin1String(competition), 2), QString::fromUtf8(h2));
@@ -141,6 +141,67 @@ TEST_F(TriathlonPrintTest, IndividualRowsCarryEveryDisciplineAndItsFlags)
     EXPECT_EQ(hauteur.font.color, QColor(128, 128, 128));
     EXPECT_FALSE(hauteur.font.bold);
     EXPECT_EQ(libre.font.color, QColor(Qt::blue));
+}
+
+// Every hurdles time stands under a heading, whatever the competition's category; a second hurdles
+// column nobody ran is left out rather than printed empty and unheaded.
+TEST_F(TriathlonPrintTest, HurdlesColumnsAreHeadedOrLeftOut)
+{
+    triathlete(QStringLiteral("A1"), {{"50M HAIES", 30}, {"LONGUEUR", 30}, {"POIDS", 30}});
+    competition("CJF");
+    calcul.calculateResultats(*l, EMPTY_INT_ID);
+    ASSERT_TRUE(m.printResultatsIndividuel(calcul, EMPTY_VALUE));
+    const auto a1 = m.rows(QStringLiteral("NUMEC_X"))[QStringLiteral("A1")];
+    EXPECT_FALSE(a1[QStringLiteral("POINTS_50_H")].isEmpty());
+    EXPECT_EQ(a1[QStringLiteral("LABEL_HAIES_1")], QStringLiteral("50 m H"));
+    EXPECT_EQ(a1[QStringLiteral("LABEL_HAIES_2")], QString());
+    m.ClientDataSetData.first();
+    for (const char *name : {"MemoTitreH2", "MemoPoints50H2", "MemoTitreH1"}) {
+        TReportMemo memo;
+        memo.name = QLatin1String(name);
+        m.beforePrint(memo);
+        EXPECT_EQ(memo.visible, QByteArray(name) == "MemoTitreH1") << name;
+    }
+}
+
+// Equal totals placed apart: the print says what split them, under each; equal all through, they share
+// the place and nothing is said.
+TEST_F(TriathlonPrintTest, EqualTotalsPlacedApartSayWhatSplitThem)
+{
+    triathlete(QStringLiteral("A1"), {{"50M", 29}, {"LONGUEUR", 32}, {"POIDS", 19}}); // 80, weakest 19 then 29
+    triathlete(QStringLiteral("A2"), {{"50M", 28}, {"LONGUEUR", 33}, {"POIDS", 19}}); // 80, weakest 19 then 28
+    triathlete(QStringLiteral("A3"), {{"50M", 30}, {"LONGUEUR", 30}, {"POIDS", 30}}); // 90
+    triathlete(QStringLiteral("A4"), {{"50M", 20}, {"LONGUEUR", 20}, {"POIDS", 20}}); // 60
+    triathlete(QStringLiteral("A5"), {{"50M", 20}, {"LONGUEUR", 20}, {"POIDS", 20}}); // 60, the same
+    calcul.calculateResultats(*l, EMPTY_INT_ID);
+    ASSERT_TRUE(m.printResultatsIndividuel(calcul, EMPTY_VALUE));
+    const auto rows = m.rows(QStringLiteral("NUMEC_X"));
+    const struct {
+        const char *numec, *place, *departage;
+    } attendus[] = {
+        {"A3", "1", ""},
+        {"A1", "2",
+         "Égalité à 80 pts départagée par les épreuves comptées, de la plus faible à la meilleure : 19 - 29 - 32 pts"},
+        {"A2", "3",
+         "Égalité à 80 pts départagée par les épreuves comptées, de la plus faible à la meilleure : 19 - 28 - 33 pts"},
+        {"A4", "4", ""},
+        {"A5", "4", ""},
+    };
+    for (const auto &a : attendus) {
+        const auto r = rows[QLatin1String(a.numec)];
+        EXPECT_EQ(r[QStringLiteral("PLACE")], QLatin1String(a.place)) << a.numec;
+        EXPECT_EQ(r[QStringLiteral("DEPARTAGE")], QString::fromUtf8(a.departage)) << a.numec;
+    }
+    // the line shows under a row that has one only
+    for (const char *numec : {"A1", "A3"}) {
+        m.ClientDataSetData.first();
+        while (m.ClientDataSetData.asString(QStringLiteral("NUMEC_X")) != QLatin1String(numec))
+            m.ClientDataSetData.next();
+        TReportBand child;
+        child.name = QStringLiteral("ChildDepartage");
+        m.beforePrint(child);
+        EXPECT_EQ(child.visible, QByteArray(numec) == "A1") << numec;
+    }
 }
 
 TEST_F(TriathlonPrintTest, TeamRowsNonCountingMembersGreyThenTheJuryBonus)
@@ -256,7 +317,7 @@ TEST_F(TriathlonPrintTest, PerformancesByHeatStatesLastRecordOnTheCorrectedTime)
                      ds.asString(QStringLiteral("PERFORMANCE")) + QLatin1Char('|') +
                      ds.asString(QStringLiteral("IS_RECORD")) + QLatin1Char('|') + ds.asString(QStringLiteral("ETAT"));
     EXPECT_EQ(ordre,
-              QStringList({QStringLiteral("A5|Série : Aucune|8\" 20|0|"), QStringLiteral("A2|Série : 1|6\" 42|1|"),
+              QStringList({QStringLiteral("A5||8\" 20|0|"), QStringLiteral("A2|Série : 1|6\" 42|1|"),
                            QStringLiteral("A1|Série : 1|7\" 20|0|"), QStringLiteral("A3|Série : 1||0|DSQ")}))
         << ordre.join(u',').toStdString();
 

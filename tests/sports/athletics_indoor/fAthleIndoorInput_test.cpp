@@ -323,7 +323,7 @@ TEST_F(AthleIndoorInputTest, AMarkShowsItsPointsOnlyWhenATableScoresIt)
 {
     choose();
     const QString tables = form->lblPanel.value(3)->text();
-    ASSERT_EQ(tables, QStringLiteral("AUCUNE")) << "the demo's first run has no points table";
+    ASSERT_EQ(tables, QStringLiteral("AUCUNE TABLE DE COTATIONS")) << "the demo's first run has no points table";
     int marks = 0;
     for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n)) {
         const rInscriptionInput &r = *TFormListHeaderInputBase::row(n);

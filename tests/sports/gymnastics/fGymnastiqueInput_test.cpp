@@ -139,7 +139,7 @@ TEST_F(GymnastiqueInputTest, TheWindowOfEachModeAndProgramme)
     EXPECT_EQ(form->saisie().selectHeaderIdentifiants.tour.current, TOUR_SERIE);
     EXPECT_EQ(form->vstListe->ColumnText(lhc_Serie), QStringLiteral("Groupe et Passage"));
     EXPECT_EQ(form->btnSerieCouloir->text(), QStringLiteral("Affecter ordre de passage..."));
-    EXPECT_EQ(form->lblTeam->text(), QStringLiteral("AUCUNE EQUIPE"));
+    EXPECT_EQ(form->lblTeam->text(), QStringLiteral("SANS CLASSEMENT PAR EQUIPES"));
     setCompetitionParametre(S, COMPET, SOL, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("1"));
     choose();
     EXPECT_EQ(form->lblTypeTour->text(), QStringLiteral("QUALIFICATION + FINALE  [5]"));

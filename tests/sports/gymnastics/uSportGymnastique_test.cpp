@@ -1,5 +1,5 @@
-// Gymnastics' registration: press rows and result texts for its six kinds
-// and for no other, and the upload of all but one.
+// Gymnastics' registration: result texts for its six kinds and for no other,
+// press rows for all but the upper-secondary one, and the upload of all but one.
 
 #include "model/uSportHooks.h"
 #include "sports/gymnastics/uSportGymnastique.h"
@@ -22,7 +22,8 @@ TEST(SportGymnastiqueTest, ItsSixKindsGetPressRowsAndResultTexts)
     for (const eChampionnatSports kind : kProgramKinds) {
         const int k = int(kind);
         const bool gym = kindFamily(kind) == kf_Gymnastique;
-        EXPECT_EQ(hooks.presse.contains(kind), gym) << k;
+        // an upper-secondary championship has no press results
+        EXPECT_EQ(hooks.presse.contains(kind), gym && kind != cs_GymnastiquePromotionelLycee) << k;
         EXPECT_EQ(builders.contains(kind), gym) << k;
     }
 }

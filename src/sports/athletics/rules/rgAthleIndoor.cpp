@@ -430,3 +430,14 @@ int athleIndoorTriathlon_getPoints(int nEtat, int nPoints)
 {
     return athlePleinAir_getPoints(nEtat, nPoints);
 }
+
+QString athleClassementCommun(const QString &sCategories)
+{
+    QStringList categories = sCategories.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString &c : categories)
+        c = c.trimmed();
+    categories.removeDuplicates();
+    if (categories.size() < 2)
+        return {};
+    return QStringLiteral("classement commun ") + categories.join(QStringLiteral(", "));
+}

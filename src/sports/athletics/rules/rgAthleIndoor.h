@@ -136,3 +136,7 @@ bool athleIndoorTriathlonIsPerformanceElectrique(const QString &sEpreuve);
 // +0.20 s (carried) on a set time of a race when the method is not electric.
 int athleIndoorTriathlonPerformanceElectrique(int nPerfParticipant, const QString &sEpreuve,
                                               const QString &sTypeMesure);
+
+// A competition of several categories ranks them in one list: "classement commun BG, MG" for the
+// categories "BG,MG" of its event; empty for one category.
+QString athleClassementCommun(const QString &sCategories);

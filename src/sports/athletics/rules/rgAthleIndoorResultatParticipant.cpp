@@ -123,13 +123,18 @@ QString TRgAthleIndoorResultatParticipant::getIdentifiantFinale() const
     return key;
 }
 
-void TRgAthleIndoorResultatParticipant::appendIdentifiantFinale(QString &key, eSortCotations sortOrder) const
+void TRgAthleIndoorResultatParticipant::appendIdentifiantRangFinale(QString &key, eSortCotations sortOrder) const
 {
     const recAthleIndoorResultatParticipantTourValues &f = tours.finale;
     appendSortPerformance(key, f.performance, sortOrder);
     athleAppendSortInt(key, f.exaequo_priorite, 3);
     athleAppendSortInt(key, f.points, 10);
     athleAppendSortInt(key, 9999 - f.points, 4);
+}
+
+void TRgAthleIndoorResultatParticipant::appendIdentifiantFinale(QString &key, eSortCotations sortOrder) const
+{
+    appendIdentifiantRangFinale(key, sortOrder);
     appendIdentifiantFin(key, *this);
     appendIdentifiantEleve(key, *this);
 }

@@ -25,6 +25,8 @@ struct recAthleIndoorResultatParticipantTourValues {
     int exaequo_priorite = 0;
     int qualifie = 0;
     QString niveau_performance;
+    // goes on to the next round, by the round manager's lists (the window's green place)
+    bool tour_suivant = false;
 };
 
 class TRgAthleIndoorResultatParticipant {
@@ -82,12 +84,15 @@ public:
     QString getIdentifiantChallenge() const;
     // The final's key: the better mark first (8 digits, the event's order in the
     // points tables), the lower priority, the fewer points, then association,
-    // event, surname and numec, so no two entries share it.
+    // event, surname and numec, so no two entries share it (the list's order; the
+    // place is the first part's).
     QString getIdentifiantFinale() const;
     // The same keys appended to `key`, with the event's order given: one
     // event's order serves all its entries.
     void appendIdentifiantChallenge(QString &key, bool bDescendante) const;
     void appendIdentifiantFinale(QString &key, eSortCotations sortOrder) const;
+    // Its first part, what ranks: the mark, the tie-break priority and the points. Equal ones share a place.
+    void appendIdentifiantRangFinale(QString &key, eSortCotations sortOrder) const;
     // One round's values as the upload sends them, with the level given.
     static recExportTessor convertTourToExport(const recAthleIndoorResultatParticipantTourValues &tour,
                                                const QString &sNiveau);

@@ -27,6 +27,15 @@ const enumAthlePleinAirEpreuve VITESSE[] = {apae_50m, apae_80m, apae_100m, apae_
 const enumAthlePleinAirEpreuve HAIES[] = {apae_50mh, apae_80mh, apae_100mh, apae_110mh, apae_200mh, apae_400mh};
 const enumAthlePleinAirEpreuve DISTANCE[] = {apae_800m, apae_1000m, apae_2000m, apae_3000m};
 
+// A count within its limits, said the same way for an event, a group and the whole team.
+QString cotationsCorrectes(const QString &libelle, int n, int nMin, int nMax)
+{
+    return libelle + QStringLiteral(" : le nombre de cotations est correct (min = %1 <= %2 <= %3 = max)")
+                         .arg(nMin)
+                         .arg(n)
+                         .arg(nMax);
+}
+
 bool isEpreuveDuGroupe(enumAthlePleinAirGroupe groupe, enumAthlePleinAirEpreuve e)
 {
     const auto in = [e](const auto &list) { return std::find(std::begin(list), std::end(list), e) != std::end(list); };
@@ -70,10 +79,7 @@ public:
         else if (n < nMin)
             error(libelle + QStringLiteral(" : pas assez de cotations (%1 < min = %2)").arg(n).arg(nMin));
         else
-            add(libelle + QStringLiteral(" : le nombre de cotations est correct ( (min = %1 <= %2 <= %3 = max )")
-                              .arg(nMin)
-                              .arg(n)
-                              .arg(nMax));
+            add(cotationsCorrectes(libelle, n, nMin, nMax));
     }
     void checkGroupe(const QString &libelle, int n)
     {
@@ -82,12 +88,9 @@ public:
         if (n < nMin)
             error(libelle + QStringLiteral(" : nombre de cotations incorrect (%1 inférieur à %2)").arg(n).arg(nMin));
         else if (n > nMax)
-            error(libelle + QStringLiteral(" : nombre de cotations incorrect (%1 supérieure à %2)").arg(n).arg(nMax));
+            error(libelle + QStringLiteral(" : nombre de cotations incorrect (%1 supérieur à %2)").arg(n).arg(nMax));
         else
-            add(libelle + QStringLiteral(" : le nombre de cotations est correct (min = %1 < %2 < %3 = max)")
-                              .arg(nMin)
-                              .arg(n)
-                              .arg(nMax));
+            add(cotationsCorrectes(libelle, n, nMin, nMax));
     }
     // BM: at most 3 entries an event, and entries in at least 2 of the events.
     void checkEpreuvesBM(const QString &prefixe, const QString &seulement, const QVector<int> &counts)
@@ -258,7 +261,7 @@ void TAthlePleinAirCheckEquipe::check(TCheckEquipeFeedback &feedback)
             ++nFamilles;
     }
     if (!cj && nFamilles < 2)
-        l.error(QStringLiteral("COURSES : pas assez d'épreuves différentes dans les inscriptions (seulement%1 / 3)")
+        l.error(QStringLiteral("COURSES : pas assez d'épreuves différentes dans les inscriptions (seulement %1 / 3)")
                     .arg(nFamilles));
     l.checkGroupe(QStringLiteral("COURSE"), nVitesse + nHaies + nDistance);
 
@@ -292,10 +295,7 @@ void TAthlePleinAirCheckEquipe::check(TCheckEquipeFeedback &feedback)
                     "courses");
     }
     if (!l.erreurEtape)
-        l.add(QStringLiteral("GENERAL : le nombre de cotations est correct (%1 < %2 < %3)")
-                  .arg(nMin)
-                  .arg(nTotal)
-                  .arg(nMax));
+        l.add(cotationsCorrectes(QStringLiteral("GENERAL"), nTotal, nMin, nMax));
 
     (l.erreur ? feedback.error : feedback.succes) << l.lignes;
 }

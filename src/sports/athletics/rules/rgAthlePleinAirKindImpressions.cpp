@@ -12,8 +12,9 @@
 QString athleSuffixeChronometrie(bool bIndoor)
 {
     const TChampionnat &c = igCurrentChampionnat;
+    // the times printed are the hand times corrected, as the rankings take them: said where it is so
     QString s = c.getParamTypeMesure() == CHP_PARAM_METHODE_MESURE_MANUELLE
-                    ? QStringLiteral(" (Chronométrie manuelle")
+                    ? QStringLiteral(" (Chronométrie manuelle : temps majorés de 0\" 20")
                     : QStringLiteral(" (Chronométrie électrique");
     if (bIndoor)
         s += c.getParamCotationsEpreuve() == CHP_PARAM_COTATIONS_EPREUVE_50M ? QStringLiteral(" - 50m/50m haies")

@@ -9,6 +9,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 
@@ -100,6 +101,7 @@ public:
     void apresLecture(TInscriptionLecture &l) const override
     {
         TInscriptions &list = l.inscriptions;
+        athleOublieToursNonCourus(list);
         TInscriptionLecture::waitMessage(QStringLiteral("Chargement des catégories élèves..."));
         TInscriptionLecture::waitMessage(QStringLiteral("Liste des relais..."));
         QVector<TInscription *> relais;

@@ -6,8 +6,8 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
@@ -167,8 +167,7 @@ std::vector<rInscriptionInput> TRgAthlePleinAirListHeaderInput::fillRows()
     for (int i = 0; i < iInscriptions->count(); ++i) {
         const TInscription &e = *iInscriptions->item(i);
         const rInscription &d = e.data;
-        if (d.competition.id != sel.competition.id || d.epreuve.id != sel.epreuve.id ||
-            d.journee.numero != sel.journee.numero)
+        if (!estAffichee(d))
             continue;
         if (!fillData_QualifiePourLeTour(e, &manager))
             continue;
@@ -192,7 +191,8 @@ std::vector<rInscriptionInput> TRgAthlePleinAirListHeaderInput::fillRows()
 
 QStringList TRgAthlePleinAirListHeaderInput::headers() const
 {
-    static const QStringList placements{QStringLiteral("Aucun placement"), QStringLiteral("Série"),
+    // before an event is chosen its placement is unknown, not none
+    static const QStringList placements{QStringLiteral("Placement"), QStringLiteral("Série"),
                                         QStringLiteral("Série / Passage"), QStringLiteral("Série / Couloir"),
                                         QStringLiteral("Ordre de passage")};
     const int mode = selectHeaderIdentifiants.epreuve.eModePlacement;

@@ -5,7 +5,9 @@
 #include "core/uDebugLog.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
+#include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
 namespace {
@@ -79,8 +81,10 @@ void TRgAthlePleinAirResultats::addInscription(const TAthlePleinAirCalculContext
         TRgAthlePleinAirResultatIndividuelCompetition *c = individuels.getCompetition(inscription, COMMON_TOUR_SERIE);
         if (!aDesValeurs(t.serie))
             return;
-        const bool finale = aDesValeurs(t.finale) && (desc ? t.serie.performance < t.finale.performance
-                                                           : t.finale.performance < t.serie.performance);
+        // a final the event does not run is no better mark, whatever it holds
+        const bool finale =
+            athleTourCouru(c->request.tours.mode, COMMON_TOUR_FINALE) && aDesValeurs(t.finale) &&
+            (desc ? t.serie.performance < t.finale.performance : t.finale.performance < t.serie.performance);
         c->addParticipant(contexte, inscription, finale ? t.finale : t.serie, finale);
         return;
     }
@@ -103,8 +107,12 @@ void TRgAthlePleinAirResultats::addInscription(const TAthlePleinAirCalculContext
         relais ? aDesValeurs(t.serie) || t.serie.performance_2 > 0 || t.serie.etat_2 != 0 : aDesValeurs(t.serie);
     if (serie)
         add(t.serie, COMMON_TOUR_SERIE, false);
-    if ((niveau == tm_demi || niveau == tm_finale) && aDesValeurs(t.demi))
+    // asked of a qualified entry only, whose event's parameters the manager holds
+    const auto couru = [&](int nTour) {
+        return athleTourCouru(tour_manager->getParametres(r.competition.id, r.epreuve.id).parametres.tour.mode, nTour);
+    };
+    if ((niveau == tm_demi || niveau == tm_finale) && aDesValeurs(t.demi) && couru(COMMON_TOUR_DEMI))
         add(t.demi, COMMON_TOUR_DEMI, false);
-    if (niveau == tm_finale && aDesValeurs(t.finale))
+    if (niveau == tm_finale && aDesValeurs(t.finale) && couru(COMMON_TOUR_FINALE))
         add(t.finale, COMMON_TOUR_FINALE, true);
 }

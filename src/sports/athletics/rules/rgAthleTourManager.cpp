@@ -2,9 +2,13 @@
 
 #include "core/uConstantes.h"
 #include "model/uInscriptions.h"
+#include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
-#include "sports/athletics/rules/rgAthleCotations.h"
+
+#include "core/aCompetitionsParametres.h"
+
+#include <QHash>
 
 // ---------------------------------------------------------------- athletics
 
@@ -210,4 +214,48 @@ bool athleIndoorIsQualifieWith(TInscriptions &inscriptions, const TInscription &
     }
     return TRgAthleIndoor::estQualifiePourTour(d.tours.serie, d.tours.demi, nNbQualifiesDemi, nModeTour, nTour,
                                                nNbQualifiesFinale);
+}
+
+bool athleTourCouru(int nModeTour, int nTour)
+{
+    switch (nTour) {
+    case COMMON_TOUR_FINALE:
+        return nModeTour == COMP_PARAM_NOMBRE_TOURS_FINALE || nModeTour == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE;
+    case COMMON_TOUR_DEMI:
+        return nModeTour == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE;
+    default:
+        return true;
+    }
+}
+
+void athleOublieToursNonCourus(TInscriptions &inscriptions)
+{
+    QHash<QPair<int, int>, int> modes; // by competition and event, read once
+    for (int i = 0; i < inscriptions.count(); ++i) {
+        rInscription &r = inscriptions.item(i)->data;
+        auto &t = r.tours;
+        const QPair<int, int> paire{r.competition.id, r.epreuve.id};
+        auto mode = modes.constFind(paire);
+        if (mode == modes.constEnd())
+            mode = modes.insert(paire, inscriptions.iChampionnat.getParamModeTour(r.competition.id, r.epreuve.id));
+        if (!athleTourCouru(*mode, COMMON_TOUR_DEMI))
+            TInscription::setDefault(t.demi);
+        if (!athleTourCouru(*mode, COMMON_TOUR_FINALE))
+            TInscription::setDefault(t.finale);
+    }
+}
+
+int athleTourSuivant(int nTour, int nModeTour)
+{
+    if (nTour == COMMON_TOUR_SERIE)
+        return nModeTour == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE ? COMMON_TOUR_DEMI
+               : nModeTour == COMP_PARAM_NOMBRE_TOURS_FINALE       ? COMMON_TOUR_FINALE
+                                                                   : 0;
+    return nTour == COMMON_TOUR_DEMI && nModeTour == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE ? COMMON_TOUR_FINALE : 0;
+}
+
+bool athleVaAuTourSuivant(TTourManagerBase &manager, const TInscription &inscription, int nTour, int nModeTour)
+{
+    const int suivant = athleTourSuivant(nTour, nModeTour);
+    return suivant != 0 && tourManagerEstQualifie(manager, inscription, suivant);
 }

@@ -70,3 +70,18 @@ bool athlePleinAirIsQualifieWith(const TInscription &inscription, int nTour, TTo
 // the others by places.
 bool athleIndoorIsQualifieWith(TInscriptions &inscriptions, const TInscription &inscription, int nModeTour,
                                int nNbQualifiesFinale, int nNbQualifiesDemi, TTourManagerBase *manager, int nTour);
+
+// Whether an event of that rounds mode runs the round (1 series, 3 semi-final, 2 final): the series
+// always, the final in modes 1 and 2, the semi-final in mode 2 alone.
+bool athleTourCouru(int nModeTour, int nTour);
+// Leaves out of a loaded list the values of the rounds its entries' events do not run (kept from
+// before their rounds changed): what no window shows is neither ranked, printed nor sent. The
+// results store keeps them.
+void athleOublieToursNonCourus(TInscriptions &inscriptions);
+
+// The round after nTour (1 series, 3 semi-final) in an event of that rounds mode: the semi-final or the
+// final after the series, the final after the semi-final; 0 when none follows.
+int athleTourSuivant(int nTour, int nModeTour);
+// Whether the entry goes on from round nTour to the next, by the manager's qualified lists: the rule
+// the entry windows paint and the results print.
+bool athleVaAuTourSuivant(TTourManagerBase &manager, const TInscription &inscription, int nTour, int nModeTour);

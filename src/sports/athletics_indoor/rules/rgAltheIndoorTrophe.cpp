@@ -106,9 +106,12 @@ void TRgAltheIndoorTrophe::calculate(const TRgAthleIndoorChallengesList &sauts,
         textes.push_back(a->getIdentifiantSort());
         cles.add(textes.back());
     }
-    // equal keys keep the order met: each association gets its place
+    // equal keys, equal all through, share the place (the next one skipped), in the order met
+    int place = 0;
     for (const size_t i : cles.stableOrder()) {
-        rencontrees[i]->trophe.place = int(associations.size()) + 1;
+        if (associations.empty() || associations.back().first.compare(textes[i], Qt::CaseInsensitive) != 0)
+            place = int(associations.size()) + 1;
+        rencontrees[i]->trophe.place = place;
         associations.emplace_back(std::move(textes[i]), std::move(rencontrees[i]));
     }
 }

@@ -5,6 +5,7 @@
 #include "core/uUtilisateurs.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <memory>
@@ -73,6 +74,7 @@ public:
         for (recInscriptionTourValues *tour : {&t.serie, &t.finale, &t.demi})
             tour->points = l.tourCotation(r, r.competition.categorie, tour->performance, 0);
     }
+    void apresLecture(TInscriptionLecture &l) const override { athleOublieToursNonCourus(l.inscriptions); }
 };
 
 class TAthleIndoorTriathlonLecture : public ISportLecture {

@@ -2,13 +2,15 @@
 #include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/aChampionnatsParametres.h"
+#include "core/aEpreuves.h"
 #include "core/aResultats.h"
 #include "core/uDialogService.h"
 #include "model/rgInscriptions.h"
 #include "model/uChampionnats.h"
+#include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
@@ -68,6 +70,10 @@ void TRgAthleIndoorListHeaderInput::CompetitionHaveChanged()
     sel.nbQualifieParTour.demi = p.qualifies.demi;
     sel.nbQualifieParTour.finale = p.qualifies.finale;
     sel.records.value = p.records.value;
+    // the event's categories, which the panel's points tables and common ranking are told of
+    if (const QString categories = getGenreCatForCompetitionEpreuve(sel.competition.id, sel.epreuve.id);
+        !categories.isEmpty())
+        sel.competition.category = categories;
 }
 
 bool TRgAthleIndoorListHeaderInput::isCourse() const
@@ -80,23 +86,61 @@ bool TRgAthleIndoorListHeaderInput::CompetitionIsChrono()
     return isCourse();
 }
 
-bool TRgAthleIndoorListHeaderInput::vstListeBeforeCellPaint_QualifieProchainTour(const rInscriptionInput &row,
-                                                                                 int nTour, int nModeTour)
+bool TRgAthleIndoorListHeaderInput::vaAuTourSuivant(const rInscriptionInput &row)
 {
-    if (row.tour.etat != ETAT_AUCUN || TRgAthleIndoor::is_50M_or_60M(row.inscription.epreuve.libelle))
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    if (row.tour.etat != ETAT_AUCUN || athleTourSuivant(sel.tour.current, sel.tour.mode_tour) == 0 || !iInscriptions)
         return false;
-    int suivant = 0;
-    if (nTour == TOUR_SERIE)
-        suivant = nModeTour == 2 ? TOUR_DEMI : (nModeTour == 1 ? TOUR_FINALE : 0);
-    else if (nTour == TOUR_DEMI)
-        suivant = TOUR_FINALE;
-    if (suivant == 0)
+    const TInscription *inscription = getInscription(row);
+    if (!inscription)
         return false;
-    const recInscriptionTourValues aucun;
-    const auto &q = selectHeaderIdentifiants.nbQualifieParTour;
-    return TRgAthleIndoor::estQualifiePourTour(nTour == TOUR_SERIE ? row.tour : aucun,
-                                               nTour == TOUR_DEMI ? row.tour : aucun, q.demi, nModeTour, suivant,
-                                               q.finale);
+    // the round's values as they stand: an edit since the last look computes the lists again
+    QString empreinte;
+    QVector<const TInscription *> epreuve;
+    for (int i = 0; i < iInscriptions->count(); ++i) {
+        const TInscription &e = *iInscriptions->item(i);
+        const rInscription &d = e.data;
+        if (!estAffichee(d))
+            continue;
+        epreuve << &e;
+        empreinte +=
+            QString::number(quintptr(&e)) + QLatin1Char('/') + QString::number(d.identifiant) + QLatin1Char(':');
+        for (const recInscriptionTourValues *v : {&d.tours.serie, &d.tours.demi})
+            empreinte += QStringLiteral("%1,%2,%3,%4,%5;")
+                             .arg(v->performance)
+                             .arg(v->etat)
+                             .arg(v->exaequo_priorite)
+                             .arg(v->serie)
+                             .arg(d.flag_actif);
+    }
+    // the entries by address and identifier: a list loaded again holds others, whatever their values
+    empreinte += QStringLiteral("|%1|%2").arg(sel.tour.current).arg(sel.tour.mode_tour);
+    if (empreinte != FTourSuivantEmpreinte) {
+        FTourSuivantEmpreinte = empreinte;
+        FTourSuivant.clear();
+        const std::unique_ptr<TTourManagerBase> manager = createEpreuveTourManager();
+        for (const TInscription *e : std::as_const(epreuve))
+            if (athleVaAuTourSuivant(*manager, *e, sel.tour.current, sel.tour.mode_tour))
+                FTourSuivant.insert(e);
+    }
+    return FTourSuivant.contains(inscription);
+}
+
+bool TRgAthleIndoorListHeaderInput::vstListeBeforeCellPaint_QualifieProchainTour(const rInscriptionInput &row,
+                                                                                 int /*nTour*/, int /*nModeTour*/)
+{
+    return vaAuTourSuivant(row);
+}
+
+QString TRgAthleIndoorListHeaderInput::vstListeGetText_Qualifie(const rInscriptionInput &row)
+{
+    QString s = TRgListHeaderInput::vstListeGetText_Qualifie(row).trimmed();
+    if (vaAuTourSuivant(row)) {
+        const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+        s += (s.isEmpty() ? QString() : QStringLiteral("\r\n")) + QStringLiteral("→ ") +
+             getCurrentChampionnatTour(athleTourSuivant(sel.tour.current, sel.tour.mode_tour));
+    }
+    return s;
 }
 
 bool TRgAthleIndoorListHeaderInput::vstListeEditing_AuthorizedColumn(int column)
@@ -426,10 +470,12 @@ QStringList TRgAthleIndoorListHeaderInput::informationPanel()
         tours += QStringLiteral(" + Finale ") + qualifies(sel.nbQualifieParTour.finale);
     texts << tours.toUpper();
     texts << getChampionnatModeEquipeStr(sTypeEquipe);
-    texts << (TRgAthleIndoorTableCotations::existCotation(sel.competition.category) ? QStringLiteral("COTATIONS")
-                                                                                    : QStringLiteral("AUCUNE"));
+    // each "none" says what there is none of
+    texts << (TRgAthleIndoorTableCotations::existCotation(sel.competition.category)
+                  ? QStringLiteral("COTATIONS")
+                  : QStringLiteral("AUCUNE TABLE DE COTATIONS"));
     if (sel.competition.id <= 0 || sel.epreuve.id <= 0) {
-        texts << QStringLiteral("AUCUNE");
+        texts << QStringLiteral("AUCUNE AFFECTATION");
     } else {
         const auto p = igEpreuvesParametres.getParametres(sel.competition.id, sel.epreuve.id);
         texts << getAffectationModeToStr(p.affectations.mode).toUpper() + QStringLiteral(", ") +
@@ -461,5 +507,7 @@ QStringList TRgAthleIndoorListHeaderInput::informationPanel()
         add(m.national, " QN : ");
     }
     texts << minima;
+    // several categories ranked in one list: said, not left to guess
+    texts << athleClassementCommun(sel.competition.category).toUpper();
     return texts;
 }

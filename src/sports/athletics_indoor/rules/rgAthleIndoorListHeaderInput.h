@@ -9,6 +9,7 @@
 #include "rules/rgListHeaderInput.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 
@@ -30,7 +31,10 @@ public:
     bool CompetitionHaveMinima() override { return true; }
     // Later rounds are dealt with inside each action's transaction.
     void vstListeEditing_RemoveResultatsOthersTours() override {}
+    // Green for whoever the round manager sends on, the sprints included: the results print's rule.
     bool vstListeBeforeCellPaint_QualifieProchainTour(const rInscriptionInput &row, int nTour, int nModeTour) override;
+    // The marks and minima, then the round the row goes on to.
+    QString vstListeGetText_Qualifie(const rInscriptionInput &row) override;
     bool vstListeEditing_AuthorizedUpdatePerfWithOtherTourPerf() override { return true; }
     bool vstListeEditing_AuthorizedColumn(int column) override;
     bool vstListeEditing_ExistFinalPerfs(const rInscriptionInput &row) override;
@@ -84,6 +88,10 @@ protected:
     void clearLaterRound(TSqlBatch &batch, const rInscription &d, bool bFinale) override;
 
 private:
+    // Who goes on from the round shown, computed again when the round's values change.
+    QSet<const TInscription *> FTourSuivant;
+    QString FTourSuivantEmpreinte;
+    bool vaAuTourSuivant(const rInscriptionInput &row);
     QHash<qint64, int> FSerieCouloirCount;
     // by event label: whether the best performance is the highest
     QHash<QString, bool> FSortDesc;

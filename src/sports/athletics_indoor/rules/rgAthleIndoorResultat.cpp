@@ -2,12 +2,14 @@
 #include "sports/athletics/rules/rgAthleCotations.h"
 
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uSession.h"
 #include "core/uSortKey.h"
 #include "core/uSortedStringList.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
@@ -140,21 +142,30 @@ public:
         p.appendIdentifiantFinale(FTexte, *sens);
         TFinalistes &f = FPaires[*it];
         f.cles.add(FTexte);
+        FTexte.resize(0);
+        p.appendIdentifiantRangFinale(FTexte, *sens);
+        f.rangs.push_back(FTexte);
         f.participants.push_back(&p);
     }
-    // Equal keys take their places in the order the finalists were added.
+    // In key order; finalists of equal mark, priority and points share a place, the next one
+    // skipped: the association or the name that orders them on the list decides nothing.
     void placer()
     {
         for (const TFinalistes &f : FPaires) {
             const std::vector<size_t> ordre = f.cles.stableOrder();
-            for (size_t place = 0; place < ordre.size(); ++place)
-                f.participants[ordre[place]]->tours.finale.place = int(place) + 1;
+            int place = 0;
+            for (size_t i = 0; i < ordre.size(); ++i) {
+                if (i == 0 || f.rangs[ordre[i]] != f.rangs[ordre[i - 1]])
+                    place = int(i) + 1;
+                f.participants[ordre[i]]->tours.finale.place = place;
+            }
         }
     }
 
 private:
     struct TFinalistes {
         TSortKeys cles{Qt::CaseInsensitive};
+        std::vector<QString> rangs; // what ranks of each key
         std::vector<TRgAthleIndoorResultatParticipant *> participants;
     };
     QHash<quint64, size_t> FIndex;
@@ -172,9 +183,10 @@ struct TRgAthleIndoorResultat::TLues {
                                                                 TRgAthleIndoorFamilleLue(aic_Lancers)};
 };
 
-void TRgAthleIndoorResultat::addParticipant(const rInscription &r, const QString &sTypeMesure, TLues &lues,
-                                            QStringList *feedbacks)
+void TRgAthleIndoorResultat::addParticipant(const TInscription &inscription, const QString &sTypeMesure, TLues &lues,
+                                            QStringList *feedbacks, TTourManagerBase *manager)
 {
+    const rInscription &r = inscription.data;
     if (feedbacks) {
         *feedbacks << QStringLiteral("*** ") + r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom + QStringLiteral(" ***");
         *feedbacks << QStringLiteral("     ") + r.competition.libelle + QLatin1Char('/') + r.epreuve.libelle;
@@ -184,6 +196,11 @@ void TRgAthleIndoorResultat::addParticipant(const rInscription &r, const QString
     }
     const enumAthleIndoorGroupe groupe = athleIndoorGroupeStrToEnum(r.groupes);
     std::unique_ptr<TRgAthleIndoorResultatParticipant> p = createParticipant(r, sTypeMesure);
+    if (manager) {
+        const int mode = manager->getParametres(r.competition.id, r.epreuve.id).parametres.tour.mode;
+        p->tours.serie.tour_suivant = athleVaAuTourSuivant(*manager, inscription, COMMON_TOUR_SERIE, mode);
+        p->tours.demi.tour_suivant = athleVaAuTourSuivant(*manager, inscription, COMMON_TOUR_DEMI, mode);
+    }
     const auto &a = p->participant.association;
     if (!FAssociationsVues.contains(a.numec)) {
         FAssociationsVues.insert(a.numec);
@@ -224,10 +241,19 @@ void TRgAthleIndoorResultat::calculateResultats(const TInscriptions &inscription
     // keys are not copied again and again as they grow
     for (const eAthleIndoorChallenge famille : {aic_Courses, aic_Sauts, aic_Lancers})
         lues.familles.of(famille).reserve(size_t(inscriptions.count()));
+    // who goes on to the next round, as the entry window shows it
+    std::unique_ptr<TTourManager_AthleIndoor> manager = std::make_unique<TTourManager_AthleIndoor>();
+    try {
+        manager->manage(const_cast<TInscriptions &>(inscriptions)); // it only reads them
+    } catch (const std::exception &e) {
+        logIgnoredError(QStringLiteral("TRgAthleIndoorResultat"), QStringLiteral("qualifiés non calculés"), e);
+        manager.reset();
+    }
     for (int i = 0; i < inscriptions.count(); ++i) {
-        const rInscription &r = inscriptions.item(i)->data;
+        const TInscription &inscription = *inscriptions.item(i);
+        const rInscription &r = inscription.data;
         if (r.tours.serie.performance > 0 || r.tours.serie.etat != 0)
-            addParticipant(r, sTypeMesure, lues, feedbacks);
+            addParticipant(inscription, sTypeMesure, lues, feedbacks, manager.get());
     }
     if (feedbacks)
         *feedbacks << QStringLiteral("RECALCUL DES PLACES DE LA FINALES AVEC LES NOUVELLES VALEURS");

@@ -5,8 +5,8 @@
 // Nothing is written to the database; uploads, prints and the press read it.
 
 #include "core/uSortKey.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgCommonResultats.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthleIndoorResultatParticipant.h"
 
 #include <QHash>
@@ -143,6 +143,8 @@ inline const QString ATHLE_INDOOR_EQUIPE_FORMEE = QStringLiteral("FORMEE");
 inline const QString ATHLE_INDOOR_EQUIPE_FORMEE_ET_AUTO = QStringLiteral("FORMEE_ET_AUTO");
 inline const QString ATHLE_INDOOR_EQUIPE_NONE = QStringLiteral("NONE");
 
+class TTourManagerBase;
+
 class TRgAthleIndoorResultat {
 public:
     TRgAthleIndoorResultat() = default;
@@ -170,7 +172,9 @@ private:
     // what the final places and the challenges read of each entry, read as it is made
     struct TLues;
 
-    void addParticipant(const rInscription &r, const QString &sTypeMesure, TLues &lues, QStringList *feedbacks);
+    // With who goes on from its series and its semi-final, by the manager when there is one.
+    void addParticipant(const TInscription &inscription, const QString &sTypeMesure, TLues &lues,
+                        QStringList *feedbacks, TTourManagerBase *manager);
 };
 
 // The team challenges of one family: ranks them into `resultats`, marks the

@@ -5,10 +5,10 @@
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uSportHooks.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uPresse.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <QHash>
@@ -364,7 +364,7 @@ bool TRgAthleIndoorTriathlonTableResultatParticipant::isTypeTriathlonSpecialiteC
     return familleOf(type_triathlon) == ef_Classique;
 }
 
-QString TRgAthleIndoorTriathlonTableResultatParticipant::getIdentifiantEx(bool bPodium) const
+QStringList TRgAthleIndoorTriathlonTableResultatParticipant::valeursDepartage(bool bPodium) const
 {
     const TBestPoints &b = bPodium ? slBestPointsPodium : slBestPoints;
     const auto v = [&](eAthleIndoorTriathlonDiscipline d, int k, enumAthleIndoorTypeTriathlonSaut s = aitts_aucun) {
@@ -379,7 +379,22 @@ QString TRgAthleIndoorTriathlonTableResultatParticipant::getIdentifiantEx(bool b
                    type_triathlon == aitt_Specialite_Sauts_Course ? v(aitd_Course, 1) : v(aitd_Lancer, 1)};
     else
         valeurs = {v(aitd_Course, 1), v(aitd_Saut, 1), v(aitd_Lancer, 1)};
-    return competition.categories.leftJustified(20, u'0') + zeros(300 - total, 10) + troisValeurs(valeurs);
+    return valeurs;
+}
+
+QString TRgAthleIndoorTriathlonTableResultatParticipant::getIdentifiantEx(bool bPodium) const
+{
+    return competition.categories.leftJustified(20, u'0') + zeros(300 - total, 10) +
+           troisValeurs(valeursDepartage(bPodium));
+}
+
+QList<int> TRgAthleIndoorTriathlonTableResultatParticipant::pointsDepartage() const
+{
+    QList<int> points;
+    for (const QString &v : valeursDepartage(false))
+        points << pointsOf(v);
+    std::sort(points.begin(), points.end());
+    return points;
 }
 
 QString TRgAthleIndoorTriathlonTableResultatParticipant::getIdentifiantEquipe() const

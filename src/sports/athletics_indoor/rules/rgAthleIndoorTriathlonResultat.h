@@ -163,6 +163,13 @@ public:
     QString getIdentifiant() const { return getIdentifiantEx(false); }
     QString getIdentifiantPodium() const { return getIdentifiantEx(true); }
     QString getIdentifiantEquipe() const;
+    // What splits pupils of equal totals: the points of the three results the ranking compares,
+    // the weakest first.
+    QList<int> pointsDepartage() const;
+
+private:
+    // Those three as the key holds them, in the type's order.
+    QStringList valeursDepartage(bool bPodium) const;
 };
 
 using TTriathlonParticipant = TRgAthleIndoorTriathlonTableResultatParticipant;

@@ -31,9 +31,8 @@ std::unique_ptr<TRgGymnastiqueBaseResultats> createGymnastiqueResultats(eChampio
 
 void registerGymnastiqueRules(TSportHooks &hooks)
 {
-    for (eChampionnatSports kind :
-         {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelMixte, cs_GymnastiquePromotionelHomme,
-          cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelLycee})
+    for (eChampionnatSports kind : {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelMixte,
+                                    cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme})
         hooks.presse.set(kind, [kind](TPresse &presse, TInscriptions &inscriptions) {
             const auto resultats = createGymnastiqueResultats(kind);
             resultats->calculateResultats(inscriptions);

@@ -110,8 +110,8 @@ TEST_F(AthlePleinAirCheckEquipesTest, TheTwoCorrectTeams)
     EXPECT_TRUE(f.error.isEmpty()) << f.error.join('\n').toStdString();
     for (const char *line :
          {"L'équipe contient bien un relais", "Chaque membre du relais possède une cotation individuelle",
-          "GENERAL : le nombre de cotations est correct (15 < 16 < 18)",
-          "SAUT : le nombre de cotations est correct (min = 3 < 5 < 6 = max)"})
+          "GENERAL : le nombre de cotations est correct (min = 15 <= 16 <= 18 = max)",
+          "SAUT : le nombre de cotations est correct (min = 3 <= 5 <= 6 = max)"})
         EXPECT_TRUE(f.succes.contains(QString::fromUtf8(line))) << line << "\n" << f.succes.join('\n').toStdString();
     EXPECT_EQ(f.succes.first(), QString(65, '*'));
     EXPECT_EQ(f.succes[1], "Equipe : Equipe 1");
@@ -120,10 +120,10 @@ TEST_F(AthlePleinAirCheckEquipesTest, TheTwoCorrectTeams)
     equipeCJ();
     f = check();
     EXPECT_TRUE(f.error.isEmpty()) << f.error.join('\n').toStdString();
-    for (const char *line :
-         {"L'équipe contient bien un relais", "GENERAL : le nombre de cotations est correct (12 < 12 < 12)",
-          "SAUT - hauteur : le nombre de cotations est correct ( (min = 0 <= 2 <= 3 = max )",
-          "COURSE - haies : le nombre de cotations est correct ( (min = 0 <= 1 <= 3 = max )"})
+    for (const char *line : {"L'équipe contient bien un relais",
+                             "GENERAL : le nombre de cotations est correct (min = 12 <= 12 <= 12 = max)",
+                             "SAUT - hauteur : le nombre de cotations est correct (min = 0 <= 2 <= 3 = max)",
+                             "COURSE - haies : le nombre de cotations est correct (min = 0 <= 1 <= 3 = max)"})
         EXPECT_TRUE(f.succes.contains(QString::fromUtf8(line))) << line << "\n" << f.succes.join('\n').toStdString();
 }
 
@@ -139,7 +139,7 @@ TEST_F(AthlePleinAirCheckEquipesTest, EachFaultGivesItsLine)
         {"cinquième saut CJ",
          true,
          {{"C5", "SAUTS", "CJG", "Triple saut"}},
-         {"SAUT : nombre de cotations incorrect (5 supérieure à 4)",
+         {"SAUT : nombre de cotations incorrect (5 supérieur à 4)",
           "Le nombre d'inscriptions est trop important (13 > 12)"}},
         {"deux sauts d'un élève BM",
          false,
@@ -184,7 +184,7 @@ TEST_F(AthlePleinAirCheckEquipesTest, EntriesLeftOutOfTheCheck)
     add({"C1", "RELAIS", "CJ Medley", "Medley", 6}, "Critérium CJ");
     add({"C2", "VITESSE", "CJG", "100 yards"}, "Critérium CJ");
     TCheckEquipeFeedback f = check();
-    EXPECT_TRUE(f.succes.contains("GENERAL : le nombre de cotations est correct (12 < 12 < 12)"))
+    EXPECT_TRUE(f.succes.contains("GENERAL : le nombre de cotations est correct (min = 12 <= 12 <= 12 = max)"))
         << f.error.join('\n').toStdString();
     ASSERT_EQ(f.error.size(), 1);
     EXPECT_TRUE(f.error[0].startsWith("Message d'erreur : Epreuve inconnu \"100 yards\"")) << f.error[0].toStdString();

@@ -21,6 +21,8 @@ using AthlePleinAirSaisieTest = TAthlePleinAirSaisieFixture<TTestSaisieAthlePlei
 TEST_F(AthlePleinAirSaisieTest, RoundsListedAndRefused)
 {
     event(1, "100M", "VITESSE", 0, 3);
+    // before an event is chosen its placement is unknown, not "none"
+    EXPECT_EQ(saisie.headers().value(apc_Emplacement), QStringLiteral("Placement"));
     // no round chosen: nothing, silently
     open(1, EMPTY_INT_ID);
     EXPECT_TRUE(rows.empty());
@@ -111,10 +113,12 @@ TEST_F(AthlePleinAirSaisieTest, LaterRoundsGoOnlyOnceAgreed)
     // student 3 jumps past student 2, who loses the semi-final: asked first; No changes nothing
     dialogs.answers = {mrNo};
     EXPECT_FALSE(saisie.editPerformance(ptrs, row(3), 600, false));
-    ASSERT_EQ(dialogs.messages.size(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Les résultats suivants vont être supprimés :\r\n"
                                                        "Suppression des résultats de NOM2 Prénom pour la DEMI\r\n"
                                                        "Souhaitez-vous continuer ?"));
+    // the mark typed is not kept, and the user is told so
+    EXPECT_EQ(dialogs.messages.last(), LATER_ROUNDS_KEPT_MESSAGE);
     EXPECT_EQ(row(3).tour.performance, 400);
     EXPECT_EQ(stored(3, 1, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS), QStringLiteral("400"));
     EXPECT_EQ(stored(2, 1, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS), QStringLiteral("460"));
@@ -126,6 +130,37 @@ TEST_F(AthlePleinAirSaisieTest, LaterRoundsGoOnlyOnceAgreed)
     EXPECT_EQ(places(1, 3), QStringLiteral("2 3 1"));
     EXPECT_EQ(stored(2, 1, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS), QStringLiteral("-"));
     EXPECT_EQ(getLogs().value(0).description, QStringLiteral("Suppression des résultats de NOM2 Prénom pour la DEMI"));
+}
+
+// Values stored for rounds the event does not run (its rounds were changed since): the window neither
+// shows them nor asks to remove them; typing a mark stores it, and the store keeps them.
+TEST_F(AthlePleinAirSaisieTest, RoundsTheEventDoesNotRunAreNeitherShownNorRemoved)
+{
+    event(1, "Longueur", "SAUTS", 0, 3); // groups only
+    for (int i = 1; i <= 3; ++i) {
+        resultat(numec(i), 1, ev(1), TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, 400 + 10 * i);
+        resultat(numec(i), 1, ev(1), TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, 500 + 10 * i);
+        resultat(numec(i), 1, ev(1), TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS, 450 + 10 * i);
+    }
+    open(1, TOUR_SERIE);
+    ASSERT_EQ(rows.size(), 3u);
+    for (int i = 1; i <= 3; ++i) {
+        const auto &t = saisie.getInscription(row(i))->data.tours;
+        EXPECT_EQ(t.finale.performance, 0) << i;
+        EXPECT_EQ(t.demi.performance, 0) << i;
+    }
+    dialogs.messages.clear();
+    EXPECT_TRUE(saisie.editPerformance(ptrs, row(1), 480, false));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(stored(1, 1, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS), QStringLiteral("480"));
+    EXPECT_EQ(places(1, 3), QStringLiteral("1 3 2"));
+    EXPECT_EQ(stored(1, 1, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS), QStringLiteral("510"));
+    // a final the event runs again shows its values again
+    setCompetitionParametre(S, 1, 1, COMP_PARAM_NOMBRE_TOURS, QString::number(COMP_PARAM_NOMBRE_TOURS_FINALE));
+    open(1, TOUR_SERIE);
+    const auto &t = saisie.getInscription(row(1))->data.tours;
+    EXPECT_EQ(t.finale.performance, 510);
+    EXPECT_EQ(t.demi.performance, 0);
 }
 
 TEST_F(AthlePleinAirSaisieTest, ARefusedWriteChangesNothing)

@@ -134,6 +134,30 @@ TEST_F(AthlePleinAirResultatsTest, RoundsKeysAndPlacesCJ)
     EXPECT_TRUE(feedback.slError.isEmpty()) << feedback.slError.join('\n').toStdString();
 }
 
+// A round the event does not run ranks nothing, whatever it holds: a better final of a long jump run in
+// groups only, the semi-final of a race run in heats and a final.
+TEST_F(AthlePleinAirResultatsTest, RoundsTheEventDoesNotRunRankNothing)
+{
+    championnat(cs_AthlePleinAir_BM);
+    event(1, "BF", "Longueur", "SAUTS", 0);
+    event(2, "BF", "50M", "VITESSE", 1, 8, 2);
+    entry(1, 429).tours.finale.performance = 439; // N001
+    entry(1, 437);                                // N002
+    rInscription &a = entry(2, 780);              // N003: in the final
+    a.tours.demi.performance = 770;
+    a.tours.finale.performance = 760;
+    entry(2, 790).tours.demi.performance = 775; // N004: in the final, no final time yet
+    auto r = calculate();
+    const TRgAthlePleinAirResultatIndividuel &ind = r->individuels;
+    const auto *longueur = ind.getCompetitionEx(1, 1, COMMON_TOUR_SERIE);
+    EXPECT_EQ(places(longueur), QStringList({"N002=1", "N001=2"}));
+    for (int i = 0; i < longueur->participants.count(); ++i)
+        EXPECT_FALSE(longueur->participants.object(i)->performance.finale);
+    EXPECT_EQ(longueur->participants.object(1)->performance.value, 429);
+    EXPECT_EQ(ind.getCompetitionEx(2, 2, COMMON_TOUR_DEMI), nullptr);
+    EXPECT_EQ(places(ind.getCompetitionEx(2, 2, COMMON_TOUR_FINALE)), QStringList({"N003=1"}));
+}
+
 TEST_F(AthlePleinAirResultatsTest, RelaysExportsAndLabelsBM)
 {
     championnat(cs_AthlePleinAir_BM);

@@ -228,6 +228,28 @@ TEST_F(TourManagerTest, IndoorSprintFinalTakesTheFirstTwoOfEachSemiHeat)
     EXPECT_EQ(item(*m).finale.qualifies, ids({1, 2, 7, 8, 3, 4, 5, 6}));
 }
 
+// Two semi-finalists tied on the last place their heat sends on share it: both go to the final, however
+// full the heat winners already made it.
+TEST_F(TourManagerTest, RunnersTiedForTheirHeatsLastPlaceBothGoOn)
+{
+    championnat(cs_AthleIndoor);
+    event(1, "BG", 1, "50m haies", "GROUPE II", 2, 12, 6);
+    const struct {
+        int heat, perf;
+    } demi[] = {{1, 900}, {1, 930}, {1, 930}, {2, 910}, {2, 920}, {2, 940}, {3, 905}, {3, 915}, {3, 950}};
+    for (const auto &d : demi) {
+        rInscription &r = entry(1, 1, 1000, 1);
+        r.tours.demi.serie = d.heat;
+        r.tours.demi.performance = d.perf;
+    }
+    auto m = managed<TTourManager_AthleIndoor>();
+    EXPECT_EQ(item(*m).finale.qualifies, ids({1, 7, 4, 8, 5, 2, 3}));
+    // a priority given by the jury splits them
+    l->item(2)->data.tours.demi.exaequo_priorite = 1;
+    m = managed<TTourManager_AthleIndoor>();
+    EXPECT_EQ(item(*m).finale.qualifies, ids({1, 7, 4, 8, 5, 2}));
+}
+
 TEST_F(TourManagerTest, Best800mRunnerOfEachHeatComesFirstInTheFinal)
 {
     event(1, "CJF", 1, "800M", "DISTANCE", 1, 0, 3);

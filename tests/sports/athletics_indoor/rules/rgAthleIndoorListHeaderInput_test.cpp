@@ -6,8 +6,8 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/aLogs.h"
 #include "model/uChampionnatsParametres.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgTourManager.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics_indoor/rules/IndoorSaisieFixture.h"
 #include "support/TestHelpers.h"
@@ -137,31 +137,46 @@ TEST_F(IndoorSaisieTest, FiftyPointsRankFirstAndAPriorityOfOneHundredIsKept)
     EXPECT_EQ(stored(1, 1, 9998), QStringLiteral("99"));
 }
 
+// Green, and said in "Qualifiés", for whoever the round manager sends on: the sprints by heat winners
+// and times (as the results print shows them), ties both in; nobody in a round that leads nowhere.
 TEST_F(IndoorSaisieTest, GreenForWhoGoesOn)
 {
     struct Case {
-        const char *epreuve;
-        int mode, demi, finale, tour, place, etat;
-        bool vert;
+        const char *epreuve, *groupe;
+        int mode, demi, finale, tour;
+        std::vector<int> perfs, heats; // of students 1 to n, in the round shown
+        QString vert;                  // the students painted green, in order
     };
     const Case cases[] = {
-        {"Longueur", 1, 8, 6, TOUR_SERIE, 6, 0, true},  {"Longueur", 1, 8, 6, TOUR_SERIE, 7, 0, false},
-        {"Longueur", 1, 8, 6, TOUR_SERIE, 1, 2, false}, {"Longueur", 1, 0, 6, TOUR_SERIE, 7, 0, true},
-        {"Longueur", 1, 8, 0, TOUR_SERIE, 9, 0, true},  {"Longueur", 2, 3, 2, TOUR_SERIE, 3, 0, true},
-        {"Longueur", 2, 3, 2, TOUR_DEMI, 3, 0, false},  {"Longueur", 2, 3, 2, TOUR_DEMI, 2, 0, true},
-        {"Longueur", 0, 8, 6, TOUR_SERIE, 1, 0, false}, {"Longueur", 1, 8, 6, TOUR_FINALE, 1, 0, false},
-        {"60M", 1, 8, 6, TOUR_SERIE, 1, 0, false},      {"60M Haies", 1, 0, 0, TOUR_SERIE, 1, 0, false},
+        {"Longueur", "GROUPE IV", 1, 8, 2, TOUR_SERIE, {500, 480, 480, 450}, {1, 1, 1, 1}, "1 2 3"},
+        {"Longueur", "GROUPE IV", 0, 8, 2, TOUR_SERIE, {500, 480, 480, 450}, {1, 1, 1, 1}, ""},
+        // two semi-final heats: their first two each, then the best other time
+        {"60M", "GROUPE I", 2, 8, 5, TOUR_DEMI, {800, 810, 820, 900, 905, 910}, {1, 1, 1, 2, 2, 2}, "1 2 3 4 5"},
+        {"60M", "GROUPE I", 2, 8, 4, TOUR_DEMI, {800, 810, 820, 900, 905, 910}, {1, 1, 1, 2, 2, 2}, "1 2 4 5"},
     };
+    int id = 0;
     for (const Case &c : cases) {
-        rInscriptionInput r;
-        r.inscription.epreuve.libelle = QLatin1String(c.epreuve);
-        r.tour.place = c.place;
-        r.tour.performance = 500;
-        r.tour.etat = c.etat;
-        saisie.selectHeaderIdentifiants.nbQualifieParTour.demi = c.demi;
-        saisie.selectHeaderIdentifiants.nbQualifieParTour.finale = c.finale;
-        EXPECT_EQ(saisie.vstListeBeforeCellPaint_QualifieProchainTour(r, c.tour, c.mode), c.vert)
-            << c.epreuve << " mode " << c.mode << " tour " << c.tour << " place " << c.place;
+        SCOPED_TRACE(
+            QStringLiteral("%1 mode %2 tour %3").arg(QLatin1String(c.epreuve)).arg(c.mode).arg(c.tour).toStdString());
+        ++id;
+        event(id, c.epreuve, c.groupe, c.mode, int(c.perfs.size()), c.demi, c.finale);
+        const int codePerf = c.tour == TOUR_DEMI ? 70 : 50, codeSerie = c.tour == TOUR_DEMI ? 74 : 54;
+        for (size_t i = 0; i < c.perfs.size(); ++i) {
+            resultat(numec(int(i) + 1), id, ev(id), codePerf, c.perfs[i]);
+            resultat(numec(int(i) + 1), id, ev(id), codeSerie, c.heats[i]);
+            if (c.tour == TOUR_DEMI)
+                resultat(numec(int(i) + 1), id, ev(id), 50, 700); // every one through the series
+        }
+        open(id, c.tour);
+        QStringList vert;
+        for (int i = 1; i <= int(c.perfs.size()); ++i)
+            if (saisie.vstListeBeforeCellPaint_QualifieProchainTour(row(i), c.tour, c.mode)) {
+                vert << QString::number(i);
+                EXPECT_TRUE(saisie.vstListeGetText_Qualifie(row(i)).endsWith(QStringLiteral("→ Finale"))) << i;
+            } else {
+                EXPECT_FALSE(saisie.vstListeGetText_Qualifie(row(i)).contains(QStringLiteral("→"))) << i;
+            }
+        EXPECT_EQ(vert.join(QLatin1Char(' ')), c.vert);
     }
 }
 
@@ -181,11 +196,12 @@ TEST_F(IndoorSaisieTest, LaterRoundsAskedThenDroppedInTheSameWrite)
     // student 3 jumps past student 2, who loses the semi-final and the final: No writes nothing
     dialogs.answers = {mrNo};
     perf(3, 600);
-    ASSERT_EQ(dialogs.messages.size(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Les résultats suivants vont être supprimés :\r\n"
                                                        "Suppression des résultats de NOM2 Prénom pour la DEMI\r\n"
                                                        "Suppression des résultats de NOM2 Prénom pour la FINALE\r\n"
                                                        "Souhaitez-vous continuer ?"));
+    EXPECT_EQ(dialogs.messages.last(), LATER_ROUNDS_KEPT_MESSAGE); // the typed mark is not kept, and said so
     EXPECT_EQ(row(3).tour.performance, 400);
     EXPECT_EQ(places(3), QStringLiteral("1 2 3"));
     EXPECT_EQ(stored(3, 1, 50), QStringLiteral("400"));
@@ -319,7 +335,7 @@ TEST_F(IndoorSaisieTest, TextsColumnsAndPanel)
     const QStringList panel = saisie.informationPanel();
     EXPECT_EQ(panel.value(0), QStringLiteral("MESURES MANUELLES"));
     EXPECT_EQ(panel.value(1), QStringLiteral("SÉRIES + FINALE  [6]"));
-    EXPECT_EQ(panel.value(2), QStringLiteral("AUCUNE EQUIPE"));
+    EXPECT_EQ(panel.value(2), QStringLiteral("SANS CLASSEMENT PAR EQUIPES"));
     EXPECT_EQ(panel.value(3), QStringLiteral("COTATIONS"));
     EXPECT_EQ(panel.value(6), QStringLiteral("50M / 50M HAIES"));
     // the sprint tables are not a jump's: its screen does not read "50M / 50M HAIES"
@@ -327,6 +343,18 @@ TEST_F(IndoorSaisieTest, TextsColumnsAndPanel)
     saisie.selectHeaderIdentifiants.epreuve.nom = QStringLiteral("HAUTEUR");
     EXPECT_EQ(saisie.informationPanel().value(6), QString());
     saisie.selectHeaderIdentifiants.epreuve.nom = sprint;
+    // each "none" says what there is none of; a list of several categories says so, the event's as stored
+    EXPECT_EQ(panel.value(8), QString());
+    ASSERT_TRUE(insertOrUpdateGenreCategorie(11, QStringLiteral("BG"), GENRE_G, CAT_B));
+    ASSERT_TRUE(insertOrUpdateGenreCategorie(21, QStringLiteral("MG"), GENRE_G, CAT_M));
+    for (int paire : {11, 21})
+        ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(1, 1, paire));
+    saisie.CompetitionHaveChanged();
+    EXPECT_EQ(saisie.selectHeaderIdentifiants.competition.category, QStringLiteral("BG,MG"));
+    EXPECT_EQ(saisie.informationPanel().value(3), QStringLiteral("AUCUNE TABLE DE COTATIONS"));
+    EXPECT_EQ(saisie.informationPanel().value(8), QStringLiteral("CLASSEMENT COMMUN BG, MG"));
+    saisie.selectHeaderIdentifiants.competition.id = EMPTY_INT_ID;
+    EXPECT_EQ(saisie.informationPanel().value(4), QStringLiteral("AUCUNE AFFECTATION"));
 
     // the editable columns of each mode
     struct Case {

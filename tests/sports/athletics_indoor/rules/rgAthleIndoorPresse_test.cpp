@@ -2,8 +2,8 @@
 // teams and trophy within the collector's limits, and the kind's press hook.
 
 #include "model/uSportHooks.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/uPresse.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 
@@ -80,7 +80,7 @@ TEST_F(AthleIndoorPresseTest, TrophyOfTheBestTeams)
         TRgAltheIndoorTrophe::addEquipe(*trophe.associations[0].second, *resultat.challenges.courses.front(), 3),
         std::logic_error);
 
-    // two associations of one key both get a place
+    // two associations of one key share the place, in the order met
     TRgAthleIndoorChallengesList egales;
     for (const char *a : {"AS7", "AS8"}) {
         auto e = std::make_unique<TRgAthleIndoorResultatChallenge>();
@@ -91,7 +91,7 @@ TEST_F(AthleIndoorPresseTest, TrophyOfTheBestTeams)
     trophe.calculate({}, {}, egales);
     ASSERT_EQ(trophe.associations.size(), 2u);
     EXPECT_EQ(trophe.associations[0].second->association.numec, QStringLiteral("AS7"));
-    EXPECT_EQ(trophe.associations[1].second->trophe.place, 2);
+    EXPECT_EQ(trophe.associations[1].second->trophe.place, 1);
 }
 
 TEST_F(AthleIndoorPresseTest, RowsWithinTheLimits)

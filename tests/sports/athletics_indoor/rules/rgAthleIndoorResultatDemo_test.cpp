@@ -72,10 +72,10 @@ TEST_F(AthleIndoorResultatDemoTest, TheRoundsOfTheDemonstration)
         {16, "Longueur", 480, 3, "FINALE"},
         // a state without a mark keeps the stored place
         {36, "Longueur", 0, 4, "FINALE"},
-        // equal marks without priority: by association numec
+        // equal marks without priority share the place
         {7, "Longueur", 430, 1, "FINALE"},
         {27, "Longueur", 420, 2, "FINALE"},
-        {17, "Longueur", 420, 3, "FINALE"},
+        {17, "Longueur", 420, 2, "FINALE"},
         // a runner keeps the final time, even slower than the qualification
         {10, "60M", 805, 2, "FINALE"},
         {20, "60M", 798, 1, "FINALE"},

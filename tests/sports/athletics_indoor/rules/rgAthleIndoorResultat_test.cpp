@@ -121,8 +121,8 @@ TEST_F(AthleIndoorResultatTest, FinalPlacesFromTheFinalKey)
         int performance, priorite, etat, placeStockee, place;
     };
     const Finaliste finalistes[] = {
-        // equal marks: association order, then the jury's priority first
-        {"A", "AS2", LONGUEUR, 500, 0, 0, 9, 2},
+        // equal marks share the place, whatever their associations; the jury's priority splits them
+        {"A", "AS2", LONGUEUR, 500, 0, 0, 9, 1},
         {"B", "AS1", LONGUEUR, 500, 0, 0, 9, 1},
         {"C", "AS1", LONGUEUR, 480, 2, 0, 9, 4},
         {"D", "AS2", LONGUEUR, 480, 1, 0, 9, 3},

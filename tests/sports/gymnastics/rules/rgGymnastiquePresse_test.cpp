@@ -103,4 +103,18 @@ TEST_F(GymnastiquePresse, MixedTeamsComeUnderTheirOwnBlock)
               QStringList({u"20|Equipes||1|ASA - Équipe 1 |20.00|NOMBF1 PBF1 - NOMBG1 PBG1"_s}));
 }
 
+// An upper-secondary promotional championship is told by its title, whatever
+// its type says, and has no press results.
+TEST_F(GymnastiquePresse, AnUpperSecondaryChampionshipIsRefusedWhateverItsType)
+{
+    for (eChampionnatSports typed :
+         {cs_GymnastiquePromotionelMixte, cs_GymnastiqueElite, cs_GymnastiquePromotionelHomme}) {
+        kind(cs_GymnastiquePromotionelLycee);
+        igCurrentChampionnat.data.type_sport.value = QString::fromUtf8(kindLabels(typed).type);
+        note(u"L1"_s, u"BF"_s, u"SOL"_s, 1000);
+        EXPECT_EQ(raisedText([&] { presse_Preparer(presse, m.l.get()); }), PRESSE_KIND_REFUSE) << typed;
+        EXPECT_TRUE(presse.list.individuel.empty() && presse.list.equipe.empty()) << typed;
+    }
+}
+
 } // namespace
