@@ -9,6 +9,7 @@
 #include "printing/frSponsorsDossards.h"
 #include "printing/uSponsors.h"
 #include "sports/climbing/dmEscalade.h"
+#include "sports/climbing/rules/uEscaladeChampionnatParametres.h"
 #include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/climbing/uEscaladeOutils.h"
 #include "ui/uCompetitionsConfiguration.h"

@@ -7,6 +7,7 @@
 #include "printing/frSponsors.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/rules/uVttChampionnatParametres.h"
 #include "sports/mountainbike/rules/uVttParametres.h"
 #include "sports/mountainbike/uVttOutils.h"
 #include "ui/uThemes.h"
@@ -329,7 +330,7 @@ std::vector<rJury> TFormVttJury::juryRows()
         {QStringLiteral("REPRESENTANT CSN"), CHP_PARAM_VTT_JURY_REPRESENTANT_CSN, {}},
         {QStringLiteral("REPRESENTANT BUREAU"), CHP_PARAM_VTT_JURY_REPRESENTANT_BUREAU, {}},
         // shared with the climbing jury
-        {QStringLiteral("RESPONSABLE PRINCIPAL SECURITE"), CHP_PARAM_ESCALADE_JURY_RESPONSABLE_PRINCIPAL_SECURITE, {}},
+        {QStringLiteral("RESPONSABLE PRINCIPAL SECURITE"), CHP_PARAM_VTT_JURY_RESPONSABLE_PRINCIPAL_SECURITE, {}},
         {QStringLiteral("RESPONSABLES SECURITE"), CHP_PARAM_VTT_JURY_RESPONSABLES_SECURITE, {}},
     };
 }

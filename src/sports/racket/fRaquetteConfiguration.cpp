@@ -6,6 +6,7 @@
 #include "printing/frSponsors.h"
 #include "rules/rgSortCompetitions.h"
 #include "sports/racket/fRaquetteConfigurationCompetition.h"
+#include "sports/racket/rules/uRaquettesChampionnatParametres.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
 

@@ -6,6 +6,7 @@
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquetteConfigurationCompetition.h"
 #include "sports/racket/rules/RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesChampionnatParametres.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/uSportRaquettes.h"
 #include "support/ModalScript.h"

@@ -6,6 +6,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttKindImpressions.h"
 #include "sports/mountainbike/rules/rgVttKindSetup.h"
+#include "sports/mountainbike/rules/uVttChampionnatParametres.h"
 #include "sports/mountainbike/rules/uVttKindEquipes.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/rules/uVttParametres.h"
