@@ -7,8 +7,8 @@
 // Places are computed in memory and never stored.
 
 #include "model/uInscriptionRecord.h"
-#include "rules/uJourneesParametres.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttJournees.h"
 #include "sports/mountainbike/rules/uVttParametres.h"
 
 #include <QString>

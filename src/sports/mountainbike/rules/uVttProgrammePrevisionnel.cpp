@@ -48,9 +48,8 @@ const rChampionnat &courant()
 
 QString TVttIndividuelProgrammePrevisionnel_Epreuve::getIdentifiant() const
 {
-    return cleHoraires(journee.date_debut, horaires) +
-           QString::number(TJourneesParametres::VttIndividuelTypeEpreuveToMode(type_epreuve)) + competition.nom +
-           epreuve.nom;
+    return cleHoraires(journee.date_debut, horaires) + QString::number(vttIndividuelTypeEpreuveToMode(type_epreuve)) +
+           competition.nom + epreuve.nom;
 }
 
 bool TVttIndividuelProgrammePrevisionnel_Epreuve::isSame(int nCompetitionId, int nEpreuveId, int nJournee,
@@ -62,7 +61,7 @@ bool TVttIndividuelProgrammePrevisionnel_Epreuve::isSame(int nCompetitionId, int
 
 bool TVttIndividuelProgrammePrevisionnel_Epreuve::insertOrUpdate() const
 {
-    const int mode = TJourneesParametres::VttIndividuelTypeEpreuveToMode(type_epreuve);
+    const int mode = vttIndividuelTypeEpreuveToMode(type_epreuve);
     return runWritesInTransaction(QStringLiteral("enregistrement des horaires du programme"), [&] {
         for (const auto &[cle, valeur] : {std::pair{PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_H, horaires.debut.heure},
                                           std::pair{PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_M, horaires.debut.minute},
@@ -170,7 +169,7 @@ void TVttIndividuelProgrammePrevisionnel::loadProgrammePrevisionnel_Epreuves()
             e->type_epreuve = type;
             const auto &h = journees
                                 .getJourneeParametres(j.competition_id, j.epreuve_id, j.numero,
-                                                      TJourneesParametres::VttIndividuelTypeEpreuveToMode(type))
+                                                      vttIndividuelTypeEpreuveToMode(type))
                                 ->parametres.horaire;
             e->horaires.debut = {h.debut.heure, h.debut.minute};
             e->horaires.fin = {h.fin.heure, h.fin.minute};
