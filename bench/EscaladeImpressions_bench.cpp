@@ -13,6 +13,7 @@
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeDemo.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -38,7 +39,7 @@ int main(int argc, char **argv)
     TEpreuvesParametres parametres;
     parametres.initialiseCurrentChampionnat();
     for (const auto &[key, g] : cordees.competitions) {
-        auto &e = parametres.getCompetition(g->competition.id, g->epreuve.id)->parametres.escalade;
+        auto &e = escaladeParametresOf(parametres.getCompetition(g->competition.id, g->epreuve.id)->parametres);
         e.type_epreuve = {true, true, true};
         e.nb_blocs = 5;
         e.nb_voies = 5;

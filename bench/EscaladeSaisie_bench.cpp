@@ -14,6 +14,7 @@
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <QApplication>
 
@@ -39,8 +40,8 @@ int main(int argc, char **argv)
             groupe = g.get();
     if (!groupe)
         return 1;
-    auto &e =
-        form->parametres_epreuves->getCompetition(groupe->competition.id, groupe->epreuve.id)->parametres.escalade;
+    auto &e = escaladeParametresOf(
+        form->parametres_epreuves->getCompetition(groupe->competition.id, groupe->epreuve.id)->parametres);
     e.type_epreuve = {true, true, true};
     e.nb_blocs = 5;
     e.nb_voies = 5;

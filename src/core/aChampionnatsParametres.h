@@ -1,5 +1,6 @@
 #pragma once
-// CHAMPIONNATS_PARAMETRES: one text value per (structure, championship, key).
+// CHAMPIONNATS_PARAMETRES: one text value per (structure, championship, key). The keys
+// shared code reads are here; a sport keeps its own in its folder.
 // A key without a row, or with an empty value, takes the reader's default.
 
 #include <QList>
@@ -13,8 +14,8 @@ inline const QString CHP_PARAM_NOMBRE_COULOIRS_UTILISABLES = QStringLiteral("NOM
 inline const QString CHP_PARAM_NOMBRE_QUALIFIES = QStringLiteral("NOMBRE_QUALIFIES");
 inline const QString CHP_PARAM_METHODE_MESURE = QStringLiteral("METHODE_MESURE");
 inline const QString CHP_PARAM_COTATIONS_EPREUVE = QStringLiteral("COTATIONS_EPREUVE");
-// "DEMONSTRATION": the demonstration database's indoor triathlon scores with the
-// demonstration tables (Ressources/AthleIndoor/*_demo.txt), never a real championship
+// "DEMONSTRATION": the demonstration database scores with its sport's demonstration
+// tables (Ressources/<sport>/*_demo.txt), never a real championship
 inline const QString CHP_PARAM_COTATIONS_TABLES = QStringLiteral("COTATIONS_TABLES");
 inline const QString CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION = QStringLiteral("DEMONSTRATION");
 inline const QString CHP_PARAM_TRI_COULOIRS = QStringLiteral("TRI_COULOIRS");
@@ -27,9 +28,6 @@ inline const QString CHP_PARAM_ATINTR_RESULTATS_EQUIPE = QStringLiteral("ATINTR_
 inline const QString CHP_PARAM_RESULTATS_NB_PAR_EQUIPE = QStringLiteral("RESULTATS_NB_PAR_EQUIPE");
 inline const QString CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL =
     QStringLiteral("RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL");
-inline const QString CHP_PARAM_CROSS_RESULTATS_NB_PAR_EQUIPE = QStringLiteral("CROSS_RESULTATS_NB_PAR_EQUIPE");
-inline const QString CHP_PARAM_CROSS_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL =
-    QStringLiteral("CROSS_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL");
 inline const QString CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE = QStringLiteral("ATINTR_RESULTATS_NB_PAR_EQUIPE");
 inline const QString CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL =
     QStringLiteral("ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL");
@@ -37,7 +35,6 @@ inline const QString CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_AUTO =
     QStringLiteral("ATINTR_RESULTATS_NB_PAR_EQUIPE_AUTO");
 inline const QString CHP_PARAM_ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL_AUTO =
     QStringLiteral("ATINTR_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL_AUTO");
-inline const QString CHP_PARAM_VTT_EQUIPE_RESULTATS_EQUIPE = QStringLiteral("VTT_EQUIPE_RESULTATS_EQUIPE");
 inline const QString CHP_PARAM_NOMBRE_MIN_EQUIPE = QStringLiteral("NOMBRE_MIN_EQUIPE");
 inline const QString CHP_PARAM_NOMBRE_MAX_EQUIPE = QStringLiteral("NOMBRE_MAX_EQUIPE");
 inline const QString CHP_PARAM_EQUIPE_JURY_BONUS = QStringLiteral("EQUIPE_JURY_BONUS");
@@ -46,37 +43,6 @@ inline const QString CHP_PARAM_PP_CHAMBRE_APPEL_2 = QStringLiteral("PP_CHAMBRE_A
 inline const QString CHP_PARAM_PP_TEMPS_SERIE = QStringLiteral("PP_TEMPS_SERIE");
 inline const QString CHP_PARAM_PP_TEMPS_COMPET = QStringLiteral("PP_TEMPS_COMPET");
 inline const QString CHP_PARAM_PP_MOMENT_AVANT_EPREUVE = QStringLiteral("PP_MOMENT_AVANT_EPREUVE");
-inline const QString CHP_PARAM_ESCALADE_JO_NB_PAR_JURY = QStringLiteral("ESCALADE_JO_NB_PAR_JURY");
-inline const QString CHP_PARAM_ESCALADE_JO_JURY_TEMPS_ROTATION = QStringLiteral("ESCALADE_JO_JURY_TEMPS_ROTATION");
-inline const QString CHP_PARAM_ESCALADE_JEUNE_OFFICIEL_VALIDE_PAR =
-    QStringLiteral("ESCALADE_JEUNE_OFFICIEL_VALIDE_PAR");
-inline const QString CHP_PARAM_ESCALADE_JEUNE_OFFICIEL_VALIDE_FONCTION =
-    QStringLiteral("ESCALADE_JEUNE_OFFICIEL_VALIDE_FONCTION");
-// The climbing jury sheet; "REPRESANTANT" is spelled so in the stored keys.
-inline const QString CHP_PARAM_ESCALADE_JURY_DATE = QStringLiteral("ESCALADE_JURY_DATE");
-inline const QString CHP_PARAM_ESCALADE_JURY_LIEU = QStringLiteral("ESCALADE_JURY_LIEU");
-inline const QString CHP_PARAM_ESCALADE_JURY_RESPONSABLE_SPORTIF = QStringLiteral("ESCALADE_JURY_RESPONSABLE_SPORTIF");
-inline const QString CHP_PARAM_ESCALADE_JURY_REPRESANTANT_CTN = QStringLiteral("ESCALADE_JURY_REPRESANTANT_CTN");
-inline const QString CHP_PARAM_ESCALADE_JURY_REPRESENTANT_CSN = QStringLiteral("ESCALADE_JURY_REPRESENTANT_CSN");
-inline const QString CHP_PARAM_ESCALADE_JURY_REPRESENTANT_BUREAU = QStringLiteral("ESCALADE_JURY_REPRESENTANT_BUREAU");
-inline const QString CHP_PARAM_ESCALADE_JURY_RESPONSABLE_PRINCIPAL_SECURITE =
-    QStringLiteral("ESCALADE_JURY_RESPONSABLE_PRINCIPAL_SECURITE");
-inline const QString CHP_PARAM_ESCALADE_JURY_RESPONSABLES_SECURITE =
-    QStringLiteral("ESCALADE_JURY_RESPONSABLES_SECURITE");
-inline const QString CHP_PARAM_ESCALADE_JURY_JO_PRATIQUE = QStringLiteral("ESCALADE_JURY_JO_PRATIQUE");
-inline const QString CHP_PARAM_ESCALADE_JURY_JO_THEORIQUE = QStringLiteral("ESCALADE_JURY_JO_THEORIQUE");
-inline const QString CHP_PARAM_ESCALADE_JURY_SECRETARIAT = QStringLiteral("ESCALADE_JURY_SECRETARIAT");
-inline const QString CHP_PARAM_ESCALADE_JURY_BENEVOLES = QStringLiteral("ESCALADE_JURY_BENEVOLES");
-inline const QString CHP_PARAM_ESCALADE_JURY_OUVREURS = QStringLiteral("ESCALADE_JURY_OUVREURS");
-// The mountain-bike jury sheet; its main safety head shares the climbing key.
-inline const QString CHP_PARAM_VTT_JURY_DATE = QStringLiteral("VTT_JURY_DATE");
-inline const QString CHP_PARAM_VTT_JURY_LIEU = QStringLiteral("VTT_JURY_LIEU");
-inline const QString CHP_PARAM_VTT_JURY_RESPONSABLE_SPORTIF = QStringLiteral("VTT_JURY_RESPONSABLE_SPORTIF");
-inline const QString CHP_PARAM_VTT_JURY_REPRESANTANT_CTN = QStringLiteral("VTT_JURY_REPRESANTANT_CTN");
-inline const QString CHP_PARAM_VTT_JURY_REPRESENTANT_CSN = QStringLiteral("VTT_JURY_REPRESENTANT_CSN");
-inline const QString CHP_PARAM_VTT_JURY_REPRESENTANT_BUREAU = QStringLiteral("VTT_JURY_REPRESENTANT_BUREAU");
-inline const QString CHP_PARAM_VTT_JURY_RESPONSABLES_SECURITE = QStringLiteral("VTT_JURY_RESPONSABLES_SECURITE");
-inline const QString CHP_PARAM_RAQUETTE_DISPLAY_FEEDBACKS = QStringLiteral("RAQUETTE_DISPLAY_FEEDBACKS");
 // Followed by 1 to 7: the sponsor logos of the reports and of the bibs.
 inline const QString CHP_PARAM_LOGO_ = QStringLiteral("LOGO_");
 inline const QString CHP_PARAM_LOGO_DOSSARDS = QStringLiteral("LOGO_DOSSARDS");

@@ -9,6 +9,7 @@
 #include "model/uChampionnats.h"
 #include "rules/rgCompetitionsParametres.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -21,28 +22,13 @@ namespace {
 
 using R = recEpreuvesParametresCompetitionValues;
 
-// One stored key and the field it fills: an integer or a Boolean.
-struct TParamField {
-    const char *key;
-    int *(*intField)(R &);
-    bool *(*boolField)(R &);
-};
+#define PARAM_INT(k, f) paramInt(k, [](R &r) { return &r.f; })
+#define PARAM_BOOL(k, f) paramBool(k, [](R &r) { return &r.f; })
 
-#define PARAM_INT(k, f)                                                                                                \
-    TParamField                                                                                                        \
-    {                                                                                                                  \
-        k, [](R &r) { return &r.f; }, nullptr                                                                          \
-    }
-#define PARAM_BOOL(k, f)                                                                                               \
-    TParamField                                                                                                        \
-    {                                                                                                                  \
-        k, nullptr, [](R &r) { return &r.f; }                                                                          \
-    }
-
-// The keys of every kind but the racket sports, in the order they are written.
-const std::vector<TParamField> &fieldsCommon()
+// The keys every kind but those keeping their own alone writes first, in this order.
+const TParamFields &fieldsShared()
 {
-    static const std::vector<TParamField> fields = {
+    static const TParamFields fields = {
         PARAM_INT("TEMPS_SERIE", temps_pp.entre_serie),
         PARAM_INT("CHAMBRE_APPEL", temps_pp.chambre_appel),
         PARAM_INT("RELAIS_MIN", relais.min),
@@ -60,99 +46,42 @@ const std::vector<TParamField> &fieldsCommon()
         PARAM_INT("MINIMA_TERRITOIRE", minima.territoire),
         PARAM_INT("MINIMA_SUCEPTIBLE_NATIONAL", minima.susceptible_national),
         PARAM_INT("MINIMA_NATIONAL", minima.national),
-        PARAM_INT("ESCALADE_NB_VOIES", escalade.nb_voies),
-        PARAM_INT("ESCALADE_NB_BLOCS", escalade.nb_blocs),
-        PARAM_BOOL("ESCALADE_DIFFICULTE", escalade.type_epreuve.difficulte),
-        PARAM_BOOL("ESCALADE_BLOC", escalade.type_epreuve.bloc),
-        PARAM_BOOL("ESCALADE_VITESSE", escalade.type_epreuve.vitesse),
-        PARAM_INT("ESCALADE_TEMPS_VOIE_REALISATION", escalade.temps.voie_realisation),
-        PARAM_INT("ESCALADE_TEMPS_VOIE_ROTATION", escalade.temps.voie_rotation),
-        PARAM_INT("ESCALADE_TEMPS_BLOC_REALISATION", escalade.temps.bloc_realisation),
-        PARAM_INT("ESCALADE_TEMPS_BLOC_ROTATION", escalade.temps.bloc_rotation),
-        PARAM_INT("ESCALADE_TEMPS_VITESSE", escalade.temps.vitesse_tentative),
-        PARAM_INT("ESCALADE_VITESSE_VOIES", escalade.vitesse_voies),
-        PARAM_BOOL("VTT_INDIVIDUEL_TRIAL_ENABLED", vtt.individuel.trial.actif),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_NB_PORTES", vtt.individuel.trial.nombre_de_portes),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTS", vtt.individuel.trial.points.total),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ11", vtt.individuel.trial.points.portes.p1),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ12", vtt.individuel.trial.points.portes.p2),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ13", vtt.individuel.trial.points.portes.p3),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ14", vtt.individuel.trial.points.portes.p4),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ15", vtt.individuel.trial.points.portes.p5),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ16", vtt.individuel.trial.points.portes.p6),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ21", vtt.individuel.trial.points.portes.p7),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ22", vtt.individuel.trial.points.portes.p8),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ23", vtt.individuel.trial.points.portes.p9),
-        PARAM_INT("VTT_INDIVIDUEL_TRIAL_POINTSZ24", vtt.individuel.trial.points.portes.p10),
-        PARAM_BOOL("VTT_INDIVIDUEL_DENIVELE_ENABLED", vtt.individuel.speciale.actif),
-        PARAM_BOOL("VTT_INDIVIDUEL_CROSS_ENABLED", vtt.individuel.cross.actif),
-        PARAM_INT("VTT_INDIVIDUEL_CROSS_MINUTES_ECART", vtt.individuel.cross.minutes_ecarts),
-        PARAM_INT("VTT_EQUIPE_BONNIFIABLE", vtt.equipe.bonifiable),
     };
     return fields;
 }
 
-const char *const kRepechage = "EPREUVE_PARAM_RAQUETTE_REPECHAGE";
+// What the sports registered: the keys written with the shared ones, and every key a stored row
+// may set (kept in step with the registrations).
+struct TRegisteredFields {
+    std::vector<TParamFields> communs;
+    QHash<QString, TParamField> byKey;
 
-const std::vector<TParamField> &fieldsRaquettes()
+    void addByKey(const TParamFields &fields)
+    {
+        for (const TParamField &f : fields)
+            byKey.insert(QLatin1String(f.key), f);
+    }
+};
+
+// Made at the first use, whenever a sport registers: the shared keys and the rounds mode (read
+// from the store, written on its own by the configuration windows) are known from the start.
+TRegisteredFields &registeredFields()
 {
-    static const std::vector<TParamField> fields = {
-        PARAM_INT("RAQUETTE_MODE", raquettes.mode),
-        PARAM_INT("RAQUETTE_NB_PAR_POULE", raquettes.nb_participants_par_poule),
-        PARAM_INT("RAQUETTE_NB_SORTANTS_POULE", raquettes.nb_sortants_par_poule),
-        PARAM_INT("RAQUETTE_POULE_ACCEPTE", raquettes.poule_accepte_participants),
-        PARAM_INT("RAQUETTE_NB_SETS_GAGNANTS", raquettes.nb_sets_gagnants),
-        PARAM_INT("RAQUETTE_NB_RENCONTRES", raquettes.nb_rencontres),
-        PARAM_INT("RAQUETTE_NB_POINTS_SET", raquettes.nb_points_par_set),
-        PARAM_INT("RAQUETTE_NB_POINTS_RENCONTRE", raquettes.nb_points_par_rencontre),
-        PARAM_INT("RAQUETTE_TABLEAU", raquettes.tableau),
-        PARAM_INT(kRepechage, raquettes.repechage),
-    };
-    return fields;
+    static TRegisteredFields registered = [] {
+        TRegisteredFields r;
+        r.addByKey(fieldsShared());
+        r.addByKey({PARAM_INT("NOMBRE_TOURS", tour.mode)});
+        return r;
+    }();
+    return registered;
 }
 
 #undef PARAM_INT
 #undef PARAM_BOOL
 
-// Every key a stored row may set, the rounds mode included.
 const QHash<QString, TParamField> &fieldsByKey()
 {
-    static const QHash<QString, TParamField> byKey = [] {
-        QHash<QString, TParamField> h;
-        for (const TParamField &f : fieldsCommon())
-            h.insert(QLatin1String(f.key), f);
-        for (const TParamField &f : fieldsRaquettes())
-            h.insert(QLatin1String(f.key), f);
-        h.insert(COMP_PARAM_NOMBRE_TOURS, TParamField{"NOMBRE_TOURS", [](R &r) { return &r.tour.mode; }, nullptr});
-        return h;
-    }();
-    return byKey;
-}
-
-void applyCommon(R &r)
-{
-    r.records.value = 0;
-    r.minima.territoire = 0;
-    r.minima.susceptible_national = 0;
-    r.minima.national = 0;
-    r.escalade.nb_voies = 4;
-    r.escalade.nb_blocs = 3;
-    r.escalade.vitesse_voies = EPREUVE_PARAM_ESCALADE_VITESSE_VOIES_IDENTIQUES;
-    r.escalade.type_epreuve = {true, true, true};
-    r.escalade.temps.voie_realisation = 9;
-    r.escalade.temps.voie_rotation = 1;
-    r.escalade.temps.bloc_realisation = 4;
-    r.escalade.temps.bloc_rotation = 1;
-    r.escalade.temps.vitesse_tentative = 15;
-    r.vtt.individuel.trial.actif = true;
-    r.vtt.individuel.trial.nombre_de_portes = 5;
-    r.vtt.individuel.trial.points.total = 60;
-    r.vtt.individuel.trial.points.portes = recPortes();
-    r.vtt.individuel.speciale.actif = true;
-    r.vtt.individuel.cross.actif = true;
-    r.vtt.individuel.cross.minutes_ecarts = 2;
-    r.vtt.equipe.bonifiable = 1;
-    r.temps_pp.chambre_appel = 0;
+    return registeredFields().byKey;
 }
 
 std::map<eChampionnatSports, TKindParametres> &registeredKindParametres()
@@ -161,9 +90,18 @@ std::map<eChampionnatSports, TKindParametres> &registeredKindParametres()
     return parametres;
 }
 
-const std::vector<TParamField> &fieldsOfKind(eChampionnatSports kind)
+// The keys the kind writes, in their order: the shared ones and those kept with them, then its sport's own.
+TParamFields fieldsOfKind(eChampionnatSports kind)
 {
-    return kindParametres(kind).raquettes ? fieldsRaquettes() : fieldsCommon();
+    const TKindParametres &k = kindParametres(kind);
+    TParamFields fields;
+    if (k.communs) {
+        fields = fieldsShared();
+        for (const TParamFields &communs : registeredFields().communs)
+            fields.insert(fields.end(), communs.begin(), communs.end());
+    }
+    fields.insert(fields.end(), k.champs.begin(), k.champs.end());
+    return fields;
 }
 
 [[noreturn]] void raiseKindWithoutDefaults()
@@ -200,9 +138,23 @@ TParametresDefaut parametresDefautVides(const char *identifiant, int relaisMin, 
     return {identifiant, relaisMin, relaisMax, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false};
 }
 
+void registerParametresCommuns(const TParamFields &fields)
+{
+    if (fields.empty())
+        return;
+    auto &communs = registeredFields().communs;
+    const auto same = [&](const TParamFields &f) { return qstrcmp(f.front().key, fields.front().key) == 0; };
+    if (const auto it = std::find_if(communs.begin(), communs.end(), same); it != communs.end())
+        *it = fields;
+    else
+        communs.push_back(fields);
+    registeredFields().addByKey(fields);
+}
+
 void registerKindParametres(eChampionnatSports kind, const TKindParametres &parametres)
 {
     registeredKindParametres()[kind] = parametres;
+    registeredFields().addByKey(parametres.champs);
 }
 
 const TKindParametres &kindParametres(eChampionnatSports kind)
@@ -227,8 +179,7 @@ void TEpreuvesParametresCompetition::initialise(const QString &sKey, const QStri
     if (it->boolField)
         *it->boolField(parametres) = ok && n == 1;
     else
-        *it->intField(parametres) =
-            ok ? n : (sKey == QLatin1String(kRepechage) ? EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI : 0);
+        *it->intField(parametres) = ok ? n : it->siPasNombre;
 }
 
 // ---------------------------------------------------------------- TEpreuvesParametres
@@ -360,8 +311,6 @@ void TEpreuvesParametres::initialiseParametresDefaut(TEpreuvesParametresCompetit
     if (!k.defaut)
         raiseKindWithoutDefaults();
     R r;
-    if (!k.raquettes)
-        applyCommon(r);
     k.defaut(kind, item->competition_lib, item->epreuve_lib, r);
     item->param_defaut = r;
 }
@@ -408,18 +357,6 @@ QString TEpreuvesParametres::getAffectationSortStr(bool bDecroissant)
     return getAffectationSortToStr(bDecroissant);
 }
 
-QString TEpreuvesParametres::getEscaladeTypeToStr(const recEscaladeTypeEpreuve &types)
-{
-    QString s;
-    if (types.bloc)
-        s += QStringLiteral(" BLOC");
-    if (types.difficulte)
-        s += QStringLiteral(" DIFFICULTE");
-    if (types.vitesse)
-        s += QStringLiteral(" VITESSE");
-    return s.trimmed();
-}
-
 int getParamEpreuveValueChambreAppel(int nCompetitionId, int nEpreuveId)
 {
     return igEpreuvesParametres.getCompetition(nCompetitionId, nEpreuveId)->parametres.temps_pp.chambre_appel;
@@ -432,15 +369,6 @@ namespace {
 bool isCurrentChampionnatPerformance()
 {
     return kindParametres(igCurrentChampionnat.getChampionnatSport()).performance;
-}
-
-// The index of the text among the texts, tested in the order given; 0 when none.
-int indexOfText(const QString &sText, std::initializer_list<int> order, QString (*toStr)(int))
-{
-    for (int i : order)
-        if (toStr(i) == sText)
-            return i;
-    return 0;
 }
 
 } // namespace
@@ -530,98 +458,4 @@ QString getChampionnatTriCouloirWithOrdreTriStr(const QString &sTri, const QStri
 QString getChampionnatTriCouloirStr(const QString &sTri, bool bShort)
 {
     return getChampionnatTriCouloirWithOrdreTriStr(sTri, QString(), bShort);
-}
-
-QString getRaquettesModeToStr(int nMode)
-{
-    switch (nMode) {
-    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT:
-        return QStringLiteral("Poules + Tableau éliminatoire direct");
-    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_DOUBLE_ELIMINATION:
-        return QStringLiteral("Poules + Tableau double éliminations");
-    case EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT:
-        return QStringLiteral("Tableau éliminatoire direct");
-    case EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION:
-        return QStringLiteral("Tableau double éliminations");
-    case EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT:
-        return QStringLiteral("Poules uniquement");
-    default:
-        return QStringLiteral("inconnue \"getRaquettesModeToStr\" !");
-    }
-}
-
-int getRaquettesModeStrToIndex(const QString &sText)
-{
-    return indexOfText(sText, {4, 0, 1, 2, 3}, getRaquettesModeToStr);
-}
-
-QString getRaquettesTableauToStr(int nIndex)
-{
-    switch (nIndex) {
-    case EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS:
-        return QStringLiteral("32 participants");
-    case EPREUVE_PARAM_RAQUETTE_TABLEAU_16_PARTICIPANTS:
-        return QStringLiteral("16 participants");
-    case EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS:
-        return QStringLiteral(" 8 participants");
-    case EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS:
-        return QStringLiteral(" 4 participants");
-    case EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS:
-        return QStringLiteral("64 participants");
-    default:
-        return {};
-    }
-}
-
-int getRaquettesTableauStrToIndex(const QString &sText)
-{
-    return indexOfText(sText, {4, 0, 1, 2, 3}, getRaquettesTableauToStr);
-}
-
-QString getRaquettesRepechageToStr(int nValue)
-{
-    return nValue == EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI ? QStringLiteral("Avec repéchage")
-                                                          : QStringLiteral("Sans repéchage");
-}
-
-QString getRaquettesNbSetsToStr(int nIndex)
-{
-    switch (nIndex) {
-    case 0:
-        return QStringLiteral("1 set gagnant");
-    case 1:
-        return QStringLiteral("2 sets gagnants");
-    case 2:
-        return QStringLiteral("3 sets gagnants");
-    case 3:
-        return QStringLiteral("4 sets gagnants");
-    default:
-        return QStringLiteral("inconnue \"getRaquettesNbSetsToStr\" !");
-    }
-}
-
-QString getRaquettesNbRencontresToStr(int nIndex)
-{
-    if (nIndex == 0)
-        return QStringLiteral("1 rencontre");
-    if (nIndex >= 1 && nIndex <= 4)
-        return QStringLiteral("%1 rencontres").arg(nIndex + 1);
-    return QStringLiteral("inconnue \"getRaquettesNbRencontresToStr\" !");
-}
-
-QString getRaquettesPouleAccepteToStr(int nValue)
-{
-    switch (nValue) {
-    case EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_MOINS:
-        return QStringLiteral("Autorise moins de participants");
-    case EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_PLUS:
-        return QStringLiteral("Accepte plus de participants");
-    default:
-        return QStringLiteral("inconnue \"getRaquettesPouleAccepteToStr\" !");
-    }
-}
-
-bool escalade_IsCombine(const recEscaladeTypeEpreuve &types)
-{
-    return int(types.bloc) + int(types.difficulte) + int(types.vitesse) > 1;
 }

@@ -4,6 +4,7 @@
 // in athletics, by event), then the rows stored in COMPETITIONS_PARAMETRES.
 
 #include "core/uChampionnatSports.h"
+#include "core/uRecordExtension.h"
 #include "model/uTypeSports.h"
 
 #include <QHash>
@@ -29,49 +30,7 @@ constexpr int EPREUVE_PARAM_AFFECTATION_REPARTITION_NIVEAU = 1;
 constexpr int EPREUVE_PARAM_AFFECTATION_DU_PREMIER_AU_DERNIER = 0;
 constexpr int EPREUVE_PARAM_AFFECTATION_DU_DERNIER_AU_PREMIER = 1;
 
-constexpr int EPREUVE_PARAM_ESCALADE_VITESSE_VOIES_IDENTIQUES = 0;
-constexpr int EPREUVE_PARAM_ESCALADE_VITESSE_VOIES_DIFFERENTES = 1;
-
-constexpr int EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT = 0;
-constexpr int EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_DOUBLE_ELIMINATION = 1;
-constexpr int EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT = 2;
-constexpr int EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION = 3;
-constexpr int EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT = 4;
-
-constexpr int EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS = 0;
-constexpr int EPREUVE_PARAM_RAQUETTE_TABLEAU_16_PARTICIPANTS = 1;
-constexpr int EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS = 2;
-constexpr int EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS = 3;
-constexpr int EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS = 4; // 64 comes last
-
-constexpr int EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_1 = 0;
-constexpr int EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2 = 1;
-constexpr int EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3 = 2;
-constexpr int EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_4 = 3;
-
-constexpr int EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_1 = 0;
-constexpr int EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_2 = 1;
-constexpr int EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_3 = 2;
-constexpr int EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_4 = 3;
-constexpr int EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_5 = 4;
-
-constexpr int EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_MOINS = 0;
-constexpr int EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_PLUS = 1;
-
-constexpr int EPREUVE_PARAM_RAQUETTE_REPECHAGE_NON = 0;
-constexpr int EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI = 1;
-
-// ---- The values of one pair (stored key of each field in the .cpp table)
-
-struct recEscaladeTypeEpreuve {
-    bool bloc = false;
-    bool difficulte = false;
-    bool vitesse = false;
-};
-
-struct recPortes {
-    int p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0, p6 = 0, p7 = 0, p8 = 0, p9 = 0, p10 = 0;
-};
+// ---- The values of one pair (stored key of each shared field in the .cpp table)
 
 struct recEpreuvesParametresCompetitionValues {
     QString identifiant; // the default set that filled the record; not stored
@@ -109,54 +68,48 @@ struct recEpreuvesParametresCompetitionValues {
     struct {
         int value = 0; // 0: none
     } records;
-    struct {
-        int nb_voies = 0;
-        int nb_blocs = 0;
-        int vitesse_voies = 0;
-        recEscaladeTypeEpreuve type_epreuve;
-        struct {
-            int voie_realisation = 0;
-            int voie_rotation = 0;
-            int bloc_realisation = 0;
-            int bloc_rotation = 0;
-            int vitesse_tentative = 0; // seconds
-        } temps;
-    } escalade;
-    struct {
-        int mode = 0;
-        int nb_participants_par_poule = 0;
-        int nb_sortants_par_poule = 0;
-        int poule_accepte_participants = 0;
-        int nb_sets_gagnants = 0;
-        int nb_points_par_set = 0;
-        int nb_points_par_rencontre = 0;
-        int nb_rencontres = 0;
-        int tableau = 0;
-        int repechage = 0;
-    } raquettes;
-    struct {
-        struct {
-            struct {
-                bool actif = false;
-                int nombre_de_portes = 0;
-                struct {
-                    int total = 0;
-                    recPortes portes;
-                } points;
-            } trial;
-            struct {
-                bool actif = false;
-            } speciale;
-            struct {
-                bool actif = false;
-                int minutes_ecarts = 0;
-            } cross;
-        } individuel;
-        struct {
-            int bonifiable = 0;
-        } equipe;
-    } vtt;
+    // What each sport keeps of the pair (its own keys): its record, reached through the sport's
+    // typed accessor (a TParametresSport below); a record no row or default wrote reads as its
+    // default values.
+    TRecordExtension extension;
 };
+
+// ---- What a sport keeps of a pair: its record and its stored keys
+
+// The typed accessor of a sport's record on the values' extension slot, declared in the sport's
+// folder (`inline constexpr TParametresSport<recXxxParametres> xxxParametresOf;`): a record never
+// written reads as its default values (its members' initialisers); read from a temporary, it
+// answers a copy.
+template <class T> struct TParametresSport {
+    T &operator()(recEpreuvesParametresCompetitionValues &r) const { return r.extension.get<T>(); }
+    const T &operator()(const recEpreuvesParametresCompetitionValues &r) const { return r.extension.get<T>(); }
+    T operator()(recEpreuvesParametresCompetitionValues &&r) const { return r.extension.get<T>(); }
+};
+
+// One stored key and the field it fills, an integer or a Boolean: of the shared values, or of a
+// sport's record through its accessor (`[](R &r) { return &xxxParametresOf(r).champ; }`).
+struct TParamField {
+    const char *key;
+    int *(*intField)(recEpreuvesParametresCompetitionValues &) = nullptr;
+    bool *(*boolField)(recEpreuvesParametresCompetitionValues &) = nullptr;
+    int siPasNombre = 0; // what an integer whose text is not a number reads as
+};
+using TParamFields = std::vector<TParamField>;
+inline TParamField paramInt(const char *key, int *(*field)(recEpreuvesParametresCompetitionValues &),
+                            int siPasNombre = 0)
+{
+    return {key, field, nullptr, siPasNombre};
+}
+inline TParamField paramBool(const char *key, bool *(*field)(recEpreuvesParametresCompetitionValues &))
+{
+    return {key, nullptr, field, 0};
+}
+
+// Keys that every kind keeping the shared keys writes after them (and whose record's defaults
+// it reads): those the store has always kept for every such kind. A sport gives its new keys
+// with its kinds (TKindParametres::champs) instead. Registering the same keys again (known by
+// their first key) changes nothing.
+void registerParametresCommuns(const TParamFields &fields);
 
 // ---- The defaults each kind's sport registers at start-up
 
@@ -183,7 +136,10 @@ struct TKindParametres {
     // initialiseParametresDefaut !".
     void (*defaut)(eChampionnatSports kind, const QString &sCompetition, const QString &sEpreuve,
                    recEpreuvesParametresCompetitionValues &r) = nullptr;
-    bool raquettes = false;     // the racket keys only, without the shared values
+    // The sport's own keys for the kind, written after the shared ones, in this order. Whatever
+    // the kind, a stored row of any registered key is read.
+    TParamFields champs;
+    bool communs = true;        // false: the kind keeps its own keys alone, without the shared ones
     bool relaisMaxFixe = false; // a stored relay maximum is not read
     bool performance = false;   // assignments by level read "Performance" and have an order
     // The default rounds mode ("NOMBRE_TOURS") of an event, the labels read
@@ -272,8 +228,6 @@ public:
 
     static QString getAffectationModeStr(int nMode);
     static QString getAffectationSortStr(bool bDecroissant);
-    // " BLOC", " DIFFICULTE", " VITESSE" for each type set, trimmed.
-    static QString getEscaladeTypeToStr(const recEscaladeTypeEpreuve &types);
 
     // The keys insertOrUpdate writes for a kind, in their order.
     static QStringList keysForKind(eChampionnatSports kind);
@@ -322,14 +276,3 @@ QString getAffectationSortCompetitionToChampionnatParam(bool bDecroissant);
 // The championship lane sort and direction as one text (the short flag changes nothing).
 QString getChampionnatTriCouloirWithOrdreTriStr(const QString &sTri, const QString &sOrdre, bool bShort);
 QString getChampionnatTriCouloirStr(const QString &sTri, bool bShort);
-
-QString getRaquettesModeToStr(int nMode);
-int getRaquettesModeStrToIndex(const QString &sText);
-QString getRaquettesTableauToStr(int nIndex); // empty for an unknown index
-int getRaquettesTableauStrToIndex(const QString &sText);
-QString getRaquettesRepechageToStr(int nValue);
-QString getRaquettesNbSetsToStr(int nIndex);
-QString getRaquettesNbRencontresToStr(int nIndex);
-QString getRaquettesPouleAccepteToStr(int nValue);
-// More than one of bloc, difficulty and speed.
-bool escalade_IsCombine(const recEscaladeTypeEpreuve &types);

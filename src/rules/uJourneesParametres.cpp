@@ -8,14 +8,9 @@
 
 #include <QStringList>
 
-namespace {
+#include <algorithm>
 
-int toIntOr(const QString &s, int nDefault)
-{
-    bool ok = false;
-    const int n = s.trimmed().toInt(&ok);
-    return ok ? n : nDefault;
-}
+namespace {
 
 TKindTable<TJourneeParametresRows> &registeredRows()
 {
@@ -23,7 +18,32 @@ TKindTable<TJourneeParametresRows> &registeredRows()
     return table;
 }
 
+QVector<TJourneeParametreCle> &registeredCles()
+{
+    static QVector<TJourneeParametreCle> cles;
+    return cles;
+}
+
 } // namespace
+
+int journeeParametreInt(const QString &sValue, int nDefault)
+{
+    bool ok = false;
+    const int n = sValue.trimmed().toInt(&ok);
+    return ok ? n : nDefault;
+}
+
+void registerJourneeParametresCles(const QVector<TJourneeParametreCle> &cles)
+{
+    QVector<TJourneeParametreCle> &registered = registeredCles();
+    for (const TJourneeParametreCle &c : cles) {
+        const auto same = [&](const TJourneeParametreCle &r) { return r.cle == c.cle && r.contient == c.contient; };
+        if (const auto it = std::find_if(registered.begin(), registered.end(), same); it != registered.end())
+            *it = c;
+        else
+            registered.append(c);
+    }
+}
 
 void TJourneeParametres::addMoment(const QString &sKey, const QString &sValue)
 {
@@ -35,23 +55,11 @@ void TJourneeParametres::addMoment(const QString &sKey, const QString &sValue)
 
 void TJourneeParametres::initialise(const QString &sKey, const QString &sValue)
 {
-    auto &h = parametres.horaire;
-    if (sKey == PARAM_ESCALADE_HORAIRE_DEBUT_H)
-        h.debut.heure = toIntOr(sValue, 9);
-    else if (sKey == PARAM_ESCALADE_HORAIRE_DEBUT_M)
-        h.debut.minute = toIntOr(sValue, 0); // NOLINT(bugprone-branch-clone): one branch per key, by sport
-    else if (sKey == PARAM_ESCALADE_NB_DECALAGE)
-        parametres.nb_decalage_passage_suivante = toIntOr(sValue, 2);
-    else if (sKey.contains(PARAM_ESCALADE_PERIODES_))
-        addMoment(sKey, sValue);
-    else if (sKey == PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_H)
-        h.debut.heure = toIntOr(sValue, 0);
-    else if (sKey == PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_M)
-        h.debut.minute = toIntOr(sValue, 0);
-    else if (sKey == PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_H)
-        h.fin.heure = toIntOr(sValue, 0);
-    else if (sKey == PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_M)
-        h.fin.minute = toIntOr(sValue, 0);
+    for (const TJourneeParametreCle &c : registeredCles())
+        if (c.contient ? sKey.contains(*c.cle) : sKey == *c.cle) {
+            c.lire(*this, sKey, sValue);
+            return;
+        }
 }
 
 QVector<QPair<QString, QString>> TJourneeParametres::rows() const
@@ -71,8 +79,8 @@ void TJourneeParametres::insertOrUpdate() const
         insertOrUpdateJourneeParametre(structure, competition, epreuve, journee, mode, k, v);
 }
 
-void TJourneeParametres::replaceEscalade(int nHeure, int nMinute, int nDecalage,
-                                         const QVector<QPair<QString, QString>> &moments)
+void TJourneeParametres::replaceMoments(int nHeure, int nMinute, int nDecalage, const QString &sCleMoments,
+                                        const QVector<QPair<QString, QString>> &moments)
 {
     TJourneeParametres nouveau;
     nouveau.parametres.horaire = parametres.horaire;
@@ -80,7 +88,7 @@ void TJourneeParametres::replaceEscalade(int nHeure, int nMinute, int nDecalage,
     nouveau.parametres.nb_decalage_passage_suivante = nDecalage;
     for (const auto &[cle, valeur] : moments)
         nouveau.addMoment(cle, valeur);
-    replaceJourneeParametres(structure, competition, epreuve, journee, mode, PARAM_ESCALADE_PERIODES_, nouveau.rows());
+    replaceJourneeParametres(structure, competition, epreuve, journee, mode, sCleMoments, nouveau.rows());
     parametres.horaire = nouveau.parametres.horaire;
     parametres.nb_decalage_passage_suivante = nDecalage;
     parametres.moments = std::move(nouveau.parametres.moments);
@@ -142,55 +150,4 @@ bool TJourneesParametres::UpdateDatabase(const QString &sStructureNumec, int nCo
         logSwallowedError(QStringLiteral("TJourneesParametres.UpdateDatabase"), e);
         return false;
     }
-}
-
-QString TJourneesParametres::EscaladeMomentToStr(const QString &sDescription, int nPosition, int nPerimetre)
-{
-    return QStringLiteral("%1|%2|%3")
-        .arg(nPosition, 3, 10, QLatin1Char('0'))
-        .arg(nPerimetre, 2, 10, QLatin1Char('0'))
-        .arg(sDescription.left(250));
-}
-
-recEscaladeMoment TJourneesParametres::EscaladeStrMomentToRec(const QString &sText)
-{
-    // the description may itself hold "|": everything after the second one is kept
-    const QStringList parts = sText.split(QLatin1Char('|'));
-    recEscaladeMoment r;
-    r.position = parts.size() > 0 ? toIntOr(parts.at(0), 0) : 0;
-    r.perimetre = parts.size() > 1 ? toIntOr(parts.at(1), 0) : 0;
-    r.description = parts.size() > 2 ? parts.mid(2).join(QLatin1Char('|')).left(250) : QString();
-    return r;
-}
-
-int TJourneesParametres::EscaladeTypeToMode(enumModeCordee mode)
-{
-    switch (mode) {
-    case mcp_Bloc:
-        return JOURNEE_PARAM_ESCALADE_MODE_BLOC;
-    case mcp_Voie:
-        return JOURNEE_PARAM_ESCALADE_MODE_DIFFICULTE;
-    case mcp_Vitesse:
-        return JOURNEE_PARAM_ESCALADE_MODE_VITESSE;
-    }
-    return 0;
-}
-
-int TJourneesParametres::VttIndividuelTypeEpreuveToMode(enumVttIndividuelTypeEpreuve type)
-{
-    switch (type) {
-    case te_trial:
-        return JOURNEE_PARAM_VTT_INDIVIDUEL_TRIAL;
-    case te_speciale:
-        return JOURNEE_PARAM_VTT_INDIVIDUEL_SPECIAL;
-    case te_cross:
-        return JOURNEE_PARAM_VTT_INDIVIDUEL_CROSS;
-    default:
-        return -9999;
-    }
-}
-
-QString TJourneesParametres::EscaladeTypeToStr(enumModeCordee mode)
-{
-    return mode == mcp_Bloc ? QStringLiteral("BLOC") : QStringLiteral("DIFFICULTE");
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The settings of a climbing or mountain-bike day for one competition,
-// event, day and kind of round: start and end times, the shift of the next
-// passage group and the special moments of a climbing day, one text value
-// per key in JOURNEES_PARAMETRES.
+// The settings of a day for one competition, event, day and kind of round
+// (a sport's mode): start and end times, the shift of the next passage group
+// and the special moments of the day, one text value per key in
+// JOURNEES_PARAMETRES. Each sport registers the keys it reads and writes.
 
 #include "core/uChampionnatSports.h"
 #include "core/uSortedStringList.h"
@@ -14,35 +14,9 @@
 #include <memory>
 #include <vector>
 
-// The climbing disciplines and mountain-bike events the day settings are kept for.
-enum enumModeCordee { mcp_Bloc, mcp_Voie, mcp_Vitesse };
-enum enumVttIndividuelTypeEpreuve { te_trial, te_speciale, te_cross, te_None, te_All };
-
-constexpr int JOURNEE_PARAM_ESCALADE_MODE_BLOC = 1;
-constexpr int JOURNEE_PARAM_ESCALADE_MODE_DIFFICULTE = 2;
-constexpr int JOURNEE_PARAM_ESCALADE_MODE_VITESSE = 3;
-constexpr int JOURNEE_PARAM_VTT_INDIVIDUEL_TRIAL = 1;
-constexpr int JOURNEE_PARAM_VTT_INDIVIDUEL_SPECIAL = 2;
-constexpr int JOURNEE_PARAM_VTT_INDIVIDUEL_CROSS = 3;
-
-inline const QString PARAM_ESCALADE_HORAIRE_DEBUT_H = QStringLiteral("PARAM_ESCALADE_HORAIRE_DEBUT_H");
-inline const QString PARAM_ESCALADE_HORAIRE_DEBUT_M = QStringLiteral("PARAM_ESCALADE_HORAIRE_DEBUT_M");
-inline const QString PARAM_ESCALADE_NB_DECALAGE = QStringLiteral("PARAM_ESCALADE_NB_DECALAGE");
-inline const QString PARAM_ESCALADE_PERIODES_ = QStringLiteral("PARAM_ESCALADE_PERIODES_");
-inline const QString PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_H = QStringLiteral("PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_H");
-inline const QString PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_M = QStringLiteral("PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_M");
-inline const QString PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_H = QStringLiteral("PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_H");
-inline const QString PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_M = QStringLiteral("PARAM_VTT_INDIVIDUEL_HORAIRE_FIN_M");
-
-struct recEscaladeMoment {
-    int position = 0;
-    QString description; // 250
-    int perimetre = 0;
-};
-
 class TJourneeMomentsParametres {
 public:
-    QString cle;    // "PARAM_ESCALADE_PERIODES_" and the moment's creation time
+    QString cle;    // the sport's moment key and the moment's creation time
     QString valeur; // "position|perimeter|description"
 };
 
@@ -76,15 +50,15 @@ public:
     // Applies one stored row; other keys are ignored.
     void initialise(const QString &sKey, const QString &sValue);
     void addMoment(const QString &sKey, const QString &sValue);
-    // The rows the kind keeps (climbing: the start, the shift and every
-    // moment; individual mountain bike: start and end), as its sport
-    // registered them; other kinds nothing. Database errors reach the caller.
+    // The rows the kind keeps, as its sport registered them; other kinds
+    // nothing. Database errors reach the caller.
     void insertOrUpdate() const;
-    // The climbing start, shift and moments replaced and stored: every stored
-    // moment of the day and mode deleted and the rows written in one
-    // transaction; the object changes only once it is committed. Database
-    // errors reach the caller.
-    void replaceEscalade(int nHeure, int nMinute, int nDecalage, const QVector<QPair<QString, QString>> &moments);
+    // The start, shift and moments replaced and stored: every stored moment
+    // of the day and mode (its keys holding sCleMoments) deleted and the rows
+    // written in one transaction; the object changes only once it is
+    // committed. Database errors reach the caller.
+    void replaceMoments(int nHeure, int nMinute, int nDecalage, const QString &sCleMoments,
+                        const QVector<QPair<QString, QString>> &moments);
     // The rows of the listed moments (the list is left to the caller). Database errors reach the caller.
     void deleteMoments() const;
     void deleteJeunesOfficiels() const {}
@@ -98,6 +72,18 @@ private:
 // registers them with its kinds; a kind without keeps nothing.
 using TJourneeParametresRows = QVector<QPair<QString, QString>> (*)(const TJourneeParametres &);
 void registerKindJourneeParametres(eChampionnatSports kind, TJourneeParametresRows rows);
+
+// A stored key a sport reads into a day's settings: that key, or (contient) every key holding
+// it. Whatever the kind, a row of a registered key is read; registering a key again replaces it.
+// The key is given by its address: sports register at start-up, before their key texts may be made.
+struct TJourneeParametreCle {
+    const QString *cle = nullptr;
+    void (*lire)(TJourneeParametres &j, const QString &sKey, const QString &sValue) = nullptr;
+    bool contient = false;
+};
+void registerJourneeParametresCles(const QVector<TJourneeParametreCle> &cles);
+// The number the text holds, or nDefault.
+int journeeParametreInt(const QString &sValue, int nDefault);
 
 class TJourneesParametres {
 public:
@@ -121,10 +107,4 @@ public:
     // False when the database refused the row.
     static bool UpdateDatabase(const QString &sStructureNumec, int nCompetition, int nEpreuve, int nJournee, int nMode,
                                const QString &sKey, const QString &sValue);
-    static QString EscaladeMomentToStr(const QString &sDescription, int nPosition, int nPerimetre);
-    // Missing or non-numeric parts read as 0, a missing description as empty.
-    static recEscaladeMoment EscaladeStrMomentToRec(const QString &sText);
-    static int EscaladeTypeToMode(enumModeCordee mode);
-    static int VttIndividuelTypeEpreuveToMode(enumVttIndividuelTypeEpreuve type);
-    static QString EscaladeTypeToStr(enumModeCordee mode);
 };

@@ -4,6 +4,8 @@
 #include "core/aCompetitionsParametres.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "support/CurrentKind.h"
 #include "support/SportKinds.h"
 
@@ -196,7 +198,7 @@ TEST_F(ParametresTextsTest, RacketAndClimbingTexts)
     };
     for (const auto &t : types) {
         const recEscaladeTypeEpreuve e{t.bloc, t.difficulte, t.vitesse};
-        EXPECT_EQ(TEpreuvesParametres::getEscaladeTypeToStr(e), QString::fromUtf8(t.text));
+        EXPECT_EQ(getEscaladeTypeToStr(e), QString::fromUtf8(t.text));
         EXPECT_EQ(escalade_IsCombine(e), t.combine) << t.text;
     }
 }

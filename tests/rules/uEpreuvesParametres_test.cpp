@@ -11,9 +11,12 @@
 #include "core/aStructures.h"
 #include "core/uDialogService.h"
 #include "demo/uDemoDatabase.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
 #include "support/SportKinds.h"
@@ -39,7 +42,7 @@ R defaults(eChampionnatSports kind, const char *competition, const char *epreuve
 // Every field, for comparing two records whole.
 QStringList dump(const R &r)
 {
-    const auto &t = r.vtt.individuel.trial;
+    const auto &t = vttParametresOf(r).individuel.trial;
     const auto &p = t.points.portes;
     const QList<int> v = {r.relais.min,
                           r.relais.max,
@@ -59,27 +62,27 @@ QStringList dump(const R &r)
                           r.qualifies.finale,
                           r.tour.mode,
                           r.records.value,
-                          r.escalade.nb_voies,
-                          r.escalade.nb_blocs,
-                          r.escalade.vitesse_voies,
-                          r.escalade.type_epreuve.bloc,
-                          r.escalade.type_epreuve.difficulte,
-                          r.escalade.type_epreuve.vitesse,
-                          r.escalade.temps.voie_realisation,
-                          r.escalade.temps.voie_rotation,
-                          r.escalade.temps.bloc_realisation,
-                          r.escalade.temps.bloc_rotation,
-                          r.escalade.temps.vitesse_tentative,
-                          r.raquettes.mode,
-                          r.raquettes.nb_participants_par_poule,
-                          r.raquettes.nb_sortants_par_poule,
-                          r.raquettes.poule_accepte_participants,
-                          r.raquettes.nb_sets_gagnants,
-                          r.raquettes.nb_points_par_set,
-                          r.raquettes.nb_points_par_rencontre,
-                          r.raquettes.nb_rencontres,
-                          r.raquettes.tableau,
-                          r.raquettes.repechage,
+                          escaladeParametresOf(r).nb_voies,
+                          escaladeParametresOf(r).nb_blocs,
+                          escaladeParametresOf(r).vitesse_voies,
+                          escaladeParametresOf(r).type_epreuve.bloc,
+                          escaladeParametresOf(r).type_epreuve.difficulte,
+                          escaladeParametresOf(r).type_epreuve.vitesse,
+                          escaladeParametresOf(r).temps.voie_realisation,
+                          escaladeParametresOf(r).temps.voie_rotation,
+                          escaladeParametresOf(r).temps.bloc_realisation,
+                          escaladeParametresOf(r).temps.bloc_rotation,
+                          escaladeParametresOf(r).temps.vitesse_tentative,
+                          raquettesParametresOf(r).mode,
+                          raquettesParametresOf(r).nb_participants_par_poule,
+                          raquettesParametresOf(r).nb_sortants_par_poule,
+                          raquettesParametresOf(r).poule_accepte_participants,
+                          raquettesParametresOf(r).nb_sets_gagnants,
+                          raquettesParametresOf(r).nb_points_par_set,
+                          raquettesParametresOf(r).nb_points_par_rencontre,
+                          raquettesParametresOf(r).nb_rencontres,
+                          raquettesParametresOf(r).tableau,
+                          raquettesParametresOf(r).repechage,
                           t.actif,
                           t.nombre_de_portes,
                           t.points.total,
@@ -93,10 +96,10 @@ QStringList dump(const R &r)
                           p.p8,
                           p.p9,
                           p.p10,
-                          r.vtt.individuel.speciale.actif,
-                          r.vtt.individuel.cross.actif,
-                          r.vtt.individuel.cross.minutes_ecarts,
-                          r.vtt.equipe.bonifiable};
+                          vttParametresOf(r).individuel.speciale.actif,
+                          vttParametresOf(r).individuel.cross.actif,
+                          vttParametresOf(r).individuel.cross.minutes_ecarts,
+                          vttParametresOf(r).equipe.bonifiable};
     QStringList out{r.identifiant};
     for (int n : v)
         out << QString::number(n);
@@ -239,21 +242,24 @@ TEST(EpreuvesParametresDefaults, KindAndEventTables)
         EXPECT_EQ(r.affectations.repartition, e.repartition) << at;
         EXPECT_EQ(r.affectations.decroissant, e.decroissant) << at;
         // the common values of every kind but the racket sports
-        EXPECT_EQ(r.escalade.nb_voies, 4) << at;
-        EXPECT_EQ(r.escalade.nb_blocs, 3) << at;
-        EXPECT_TRUE(r.escalade.type_epreuve.bloc && r.escalade.type_epreuve.difficulte &&
-                    r.escalade.type_epreuve.vitesse)
+        EXPECT_EQ(escaladeParametresOf(r).nb_voies, 4) << at;
+        EXPECT_EQ(escaladeParametresOf(r).nb_blocs, 3) << at;
+        EXPECT_TRUE(escaladeParametresOf(r).type_epreuve.bloc && escaladeParametresOf(r).type_epreuve.difficulte &&
+                    escaladeParametresOf(r).type_epreuve.vitesse)
             << at;
-        EXPECT_EQ(r.escalade.temps.voie_realisation, 9) << at;
-        EXPECT_EQ(r.escalade.temps.bloc_realisation, 4) << at;
-        EXPECT_EQ(r.escalade.temps.vitesse_tentative, 15) << at;
-        EXPECT_TRUE(r.vtt.individuel.trial.actif && r.vtt.individuel.speciale.actif && r.vtt.individuel.cross.actif)
+        EXPECT_EQ(escaladeParametresOf(r).temps.voie_realisation, 9) << at;
+        EXPECT_EQ(escaladeParametresOf(r).temps.bloc_realisation, 4) << at;
+        EXPECT_EQ(escaladeParametresOf(r).temps.vitesse_tentative, 15) << at;
+        EXPECT_TRUE(vttParametresOf(r).individuel.trial.actif && vttParametresOf(r).individuel.speciale.actif &&
+                    vttParametresOf(r).individuel.cross.actif)
             << at;
-        EXPECT_EQ(r.vtt.individuel.trial.nombre_de_portes, 5) << at;
-        EXPECT_EQ(r.vtt.individuel.trial.points.total, 60) << at;
-        EXPECT_EQ(r.vtt.individuel.cross.minutes_ecarts, 2) << at;
-        EXPECT_EQ(r.vtt.equipe.bonifiable, 1) << at;
-        EXPECT_EQ(r.records.value + r.minima.territoire + r.minima.national + r.raquettes.nb_points_par_set, 0) << at;
+        EXPECT_EQ(vttParametresOf(r).individuel.trial.nombre_de_portes, 5) << at;
+        EXPECT_EQ(vttParametresOf(r).individuel.trial.points.total, 60) << at;
+        EXPECT_EQ(vttParametresOf(r).individuel.cross.minutes_ecarts, 2) << at;
+        EXPECT_EQ(vttParametresOf(r).equipe.bonifiable, 1) << at;
+        EXPECT_EQ(
+            r.records.value + r.minima.territoire + r.minima.national + raquettesParametresOf(r).nb_points_par_set, 0)
+            << at;
     }
 }
 
@@ -263,12 +269,12 @@ TEST(EpreuvesParametresDefaults, RacketSportsSetOnlyTheirBlock)
                                     cs_Raquette_TennisTable_Equipe}) {
         const R r = defaults(kind, "", "Simple");
         R expected;
-        expected.raquettes.nb_participants_par_poule = 4;
-        expected.raquettes.nb_sortants_par_poule = 2;
-        expected.raquettes.nb_sets_gagnants = EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3;
-        expected.raquettes.nb_points_par_set = 21;
-        expected.raquettes.nb_points_par_rencontre = 75;
-        expected.raquettes.repechage = EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI;
+        raquettesParametresOf(expected).nb_participants_par_poule = 4;
+        raquettesParametresOf(expected).nb_sortants_par_poule = 2;
+        raquettesParametresOf(expected).nb_sets_gagnants = EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3;
+        raquettesParametresOf(expected).nb_points_par_set = 21;
+        raquettesParametresOf(expected).nb_points_par_rencontre = 75;
+        raquettesParametresOf(expected).repechage = EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI;
         EXPECT_EQ(dump(r), dump(expected)) << kind;
         EXPECT_EQ(TEpreuvesParametres::keysForKind(kind).size(), 10);
     }
@@ -302,14 +308,16 @@ TEST(EpreuvesParametresRows, StoredValuesOverTheDefaults)
         {"AFFECTATION_DECROISSANT", "2", [](const R &r) { return int(r.affectations.decroissant); }, 0},
         {"AFFECTATION_DECROISSANT", "1", [](const R &r) { return int(r.affectations.decroissant); }, 1},
         {"AFFECTATION_DECROISSANT", "oui", [](const R &r) { return int(r.affectations.decroissant); }, 0},
-        {"ESCALADE_BLOC", "0", [](const R &r) { return int(r.escalade.type_epreuve.bloc); }, 0},
+        {"ESCALADE_BLOC", "0", [](const R &r) { return int(escaladeParametresOf(r).type_epreuve.bloc); }, 0},
         {"COULOIR_NOMBRE", " 6 ", [](const R &r) { return r.couloir.nombre; }, 6},
         {"COULOIR_NOMBRE", "six", [](const R &r) { return r.couloir.nombre; }, 0},
-        {"EPREUVE_PARAM_RAQUETTE_REPECHAGE", "x", [](const R &r) { return r.raquettes.repechage; }, 1},
-        {"EPREUVE_PARAM_RAQUETTE_REPECHAGE", "0", [](const R &r) { return r.raquettes.repechage; }, 0},
-        {"ESCALADE_TEMPS_VITESSE", "20", [](const R &r) { return r.escalade.temps.vitesse_tentative; }, 20},
+        {"EPREUVE_PARAM_RAQUETTE_REPECHAGE", "x", [](const R &r) { return raquettesParametresOf(r).repechage; }, 1},
+        {"EPREUVE_PARAM_RAQUETTE_REPECHAGE", "0", [](const R &r) { return raquettesParametresOf(r).repechage; }, 0},
+        {"ESCALADE_TEMPS_VITESSE", "20", [](const R &r) { return escaladeParametresOf(r).temps.vitesse_tentative; },
+         20},
         {"NOMBRE_TOURS", "2", [](const R &r) { return r.tour.mode; }, 2},
-        {"VTT_INDIVIDUEL_TRIAL_POINTSZ24", "7", [](const R &r) { return r.vtt.individuel.trial.points.portes.p10; }, 7},
+        {"VTT_INDIVIDUEL_TRIAL_POINTSZ24", "7",
+         [](const R &r) { return vttParametresOf(r).individuel.trial.points.portes.p10; }, 7},
         {"RELAIS_MAX", "8", [](const R &r) { return r.relais.max; }, 8},
         {"relais_max", "9", [](const R &r) { return r.relais.max; }, 8}, // keys are exact
         {"RELAIS_MAX", "", [](const R &r) { return r.relais.max; }, 8},  // empty: missing
@@ -412,34 +420,34 @@ TEST_F(EpreuvesParametresTest, SavedThenReloadedReadsBackEveryField)
                    &v.qualifies.demi,
                    &v.qualifies.finale,
                    &v.records.value,
-                   &v.escalade.nb_voies,
-                   &v.escalade.nb_blocs,
-                   &v.escalade.vitesse_voies,
-                   &v.escalade.temps.voie_realisation,
-                   &v.escalade.temps.voie_rotation,
-                   &v.escalade.temps.bloc_realisation,
-                   &v.escalade.temps.bloc_rotation,
-                   &v.escalade.temps.vitesse_tentative,
-                   &v.vtt.individuel.trial.nombre_de_portes,
-                   &v.vtt.individuel.trial.points.total,
-                   &v.vtt.individuel.trial.points.portes.p1,
-                   &v.vtt.individuel.trial.points.portes.p2,
-                   &v.vtt.individuel.trial.points.portes.p3,
-                   &v.vtt.individuel.trial.points.portes.p4,
-                   &v.vtt.individuel.trial.points.portes.p5,
-                   &v.vtt.individuel.trial.points.portes.p6,
-                   &v.vtt.individuel.trial.points.portes.p7,
-                   &v.vtt.individuel.trial.points.portes.p8,
-                   &v.vtt.individuel.trial.points.portes.p9,
-                   &v.vtt.individuel.trial.points.portes.p10,
-                   &v.vtt.individuel.cross.minutes_ecarts,
-                   &v.vtt.equipe.bonifiable})
+                   &escaladeParametresOf(v).nb_voies,
+                   &escaladeParametresOf(v).nb_blocs,
+                   &escaladeParametresOf(v).vitesse_voies,
+                   &escaladeParametresOf(v).temps.voie_realisation,
+                   &escaladeParametresOf(v).temps.voie_rotation,
+                   &escaladeParametresOf(v).temps.bloc_realisation,
+                   &escaladeParametresOf(v).temps.bloc_rotation,
+                   &escaladeParametresOf(v).temps.vitesse_tentative,
+                   &vttParametresOf(v).individuel.trial.nombre_de_portes,
+                   &vttParametresOf(v).individuel.trial.points.total,
+                   &vttParametresOf(v).individuel.trial.points.portes.p1,
+                   &vttParametresOf(v).individuel.trial.points.portes.p2,
+                   &vttParametresOf(v).individuel.trial.points.portes.p3,
+                   &vttParametresOf(v).individuel.trial.points.portes.p4,
+                   &vttParametresOf(v).individuel.trial.points.portes.p5,
+                   &vttParametresOf(v).individuel.trial.points.portes.p6,
+                   &vttParametresOf(v).individuel.trial.points.portes.p7,
+                   &vttParametresOf(v).individuel.trial.points.portes.p8,
+                   &vttParametresOf(v).individuel.trial.points.portes.p9,
+                   &vttParametresOf(v).individuel.trial.points.portes.p10,
+                   &vttParametresOf(v).individuel.cross.minutes_ecarts,
+                   &vttParametresOf(v).equipe.bonifiable})
         *f = 100 + n++;
     v.affectations.decroissant = !v.affectations.decroissant;
-    v.escalade.type_epreuve.bloc = false;
-    v.escalade.type_epreuve.vitesse = false;
-    v.vtt.individuel.trial.actif = false;
-    v.vtt.individuel.cross.actif = false;
+    escaladeParametresOf(v).type_epreuve.bloc = false;
+    escaladeParametresOf(v).type_epreuve.vitesse = false;
+    vttParametresOf(v).individuel.trial.actif = false;
+    vttParametresOf(v).individuel.cross.actif = false;
     v.tour.mode = 2; // not written by the save
     const QStringList written = dump(v);
     p.insertOrUpdate(1011, 2);
@@ -490,7 +498,8 @@ TEST_F(EpreuvesParametresTest, RacketSportsSaveTheirTenKeys)
     TEpreuvesParametres p;
     p.initialise(S, 107);
     EXPECT_EQ(p.request.sport.type_championnat, cs_Raquette_Badminton);
-    p.getCompetition(1071, 50)->parametres.raquettes.tableau = EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS;
+    raquettesParametresOf(p.getCompetition(1071, 50)->parametres).tableau =
+        EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS;
     p.insertOrUpdate(1071, 50);
     const QMap<QString, QString> rows = stored(1071, 50);
     EXPECT_EQ(rows.keys(),

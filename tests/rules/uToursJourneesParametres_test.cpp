@@ -7,6 +7,8 @@
 #include "core/aToursSeriesParametres.h"
 #include "rules/uJourneesParametres.h"
 #include "rules/uTourSerieParametres.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
+#include "sports/mountainbike/rules/uVttJournees.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestHelpers.h"
@@ -98,9 +100,9 @@ TEST_F(TParametresTest, ClimbingMomentsComeBackInPositionOrderAndAreReplaced)
         TJourneeParametres *j = p.getJourneeParametres(1, 10, 1, JOURNEE_PARAM_ESCALADE_MODE_BLOC);
         j->parametres.horaire.debut.heure = 8;
         j->addMoment(PARAM_ESCALADE_PERIODES_ + QStringLiteral("20250514100000"),
-                     TJourneesParametres::EscaladeMomentToStr(QStringLiteral("Podium"), 12, 1));
+                     escaladeMomentToStr(QStringLiteral("Podium"), 12, 1));
         j->addMoment(PARAM_ESCALADE_PERIODES_ + QStringLiteral("20250514100001"),
-                     TJourneesParametres::EscaladeMomentToStr(QStringLiteral("Pause"), 5, 1));
+                     escaladeMomentToStr(QStringLiteral("Pause"), 5, 1));
         p.insertOrUpdate(1, 10, 1, JOURNEE_PARAM_ESCALADE_MODE_BLOC);
     }
     EXPECT_EQ(jp().size(), 5);
@@ -141,8 +143,8 @@ TEST_F(TParametresTest, OnlyClimbingAndIndividualMountainBikeWriteDaySettings)
 
 TEST(TJourneesParametresText, MomentTextsAndModes)
 {
-    EXPECT_EQ(TJourneesParametres::EscaladeMomentToStr(QStringLiteral("Pause"), 5, 1), QStringLiteral("005|01|Pause"));
-    EXPECT_EQ(TJourneesParametres::EscaladeMomentToStr(QString(300, QLatin1Char('x')), 1, 1).size(), 7 + 250);
+    EXPECT_EQ(escaladeMomentToStr(QStringLiteral("Pause"), 5, 1), QStringLiteral("005|01|Pause"));
+    EXPECT_EQ(escaladeMomentToStr(QString(300, QLatin1Char('x')), 1, 1).size(), 7 + 250);
     struct Case {
         const char *text;
         int position;
@@ -153,15 +155,15 @@ TEST(TJourneesParametresText, MomentTextsAndModes)
         {"003|02|Repas|midi", 3, 2, "Repas|midi"}, {"004|", 4, 0, ""},
     };
     for (const Case &k : cases) {
-        const recEscaladeMoment r = TJourneesParametres::EscaladeStrMomentToRec(QString::fromUtf8(k.text));
+        const recEscaladeMoment r = escaladeStrMomentToRec(QString::fromUtf8(k.text));
         EXPECT_EQ(r.position, k.position) << k.text;
         EXPECT_EQ(r.perimetre, k.perimetre) << k.text;
         EXPECT_EQ(r.description, QString::fromUtf8(k.description)) << k.text;
     }
-    EXPECT_EQ(TJourneesParametres::VttIndividuelTypeEpreuveToMode(te_None), -9999);
-    EXPECT_EQ(TJourneesParametres::VttIndividuelTypeEpreuveToMode(te_cross), 3);
-    EXPECT_EQ(TJourneesParametres::EscaladeTypeToMode(mcp_Voie), 2);
-    EXPECT_EQ(TJourneesParametres::EscaladeTypeToStr(mcp_Vitesse), QStringLiteral("DIFFICULTE"));
+    EXPECT_EQ(vttIndividuelTypeEpreuveToMode(te_None), -9999);
+    EXPECT_EQ(vttIndividuelTypeEpreuveToMode(te_cross), 3);
+    EXPECT_EQ(escaladeTypeToMode(mcp_Voie), 2);
+    EXPECT_EQ(escaladeTypeToStr(mcp_Vitesse), QStringLiteral("DIFFICULTE"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/uInscriptions.h"
 #include "model/uInscriptionsLecture.h"
 #include "model/uInscriptionsPerfsFilled.h"
+#include "rules/uEpreuvesParametres.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
 
@@ -30,7 +31,26 @@ constexpr int kSportId = 9000;
 constexpr int kRangRequetes = 90;
 inline const QString kParametre = QStringLiteral("SPORT_ESSAI_ID");
 
-// Its kind and platform sport; taken out again by unregisterKinds().
+// Its own event parameter, the number of tries, stored under its own key after the shared ones.
+struct recParametres {
+    int essais = 3;
+    bool operator==(const recParametres &) const = default;
+};
+inline constexpr TParametresSport<recParametres> parametresOf;
+inline const QString kCleEssais = QStringLiteral("SPORT_ESSAI_NB_ESSAIS");
+
+inline void registerParametres()
+{
+    TKindParametres p;
+    p.defaut = [](eChampionnatSports, const QString &, const QString &, recEpreuvesParametresCompetitionValues &r) {
+        applyParametresDefaut(r, parametresDefautVides("Sport d'essai", 0, 0));
+    };
+    p.champs = {paramInt("SPORT_ESSAI_NB_ESSAIS",
+                         [](recEpreuvesParametresCompetitionValues &r) { return &parametresOf(r).essais; })};
+    registerKindParametres(kKind, p);
+}
+
+// Its kind, platform sport and event parameters; the first two taken out again by unregisterKinds().
 inline void registerKinds()
 {
     registerSportPlateforme({kFamily, QStringLiteral("Sport d'essai"), QStringLiteral("sport_essai_id"), kParametre,
@@ -39,6 +59,7 @@ inline void registerKinds()
     facts.dossard = true;
     registerKind(
         {kKind, kFamily, QStringLiteral("Sport d'essai"), {}, facts, {-1, QStringLiteral("ESSAI"), 0x6a1b9a}, {}});
+    registerParametres();
 }
 
 inline void unregisterKinds()

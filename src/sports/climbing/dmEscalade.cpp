@@ -17,8 +17,10 @@
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladePlanningJeuneOfficiel.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeChampionnatParametres.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <QColor>
 
@@ -70,10 +72,9 @@ bool paireDemandee(const TEscaladeCordees &g, int nCompetitionId, int nEpreuveId
     return nCompetitionId == TOUTES || (g.competition.id == nCompetitionId && g.epreuve.id == nEpreuveId);
 }
 
-const decltype(recEpreuvesParametresCompetitionValues::escalade) &parametresEscalade(TEpreuvesParametres &p,
-                                                                                     const TEscaladeCordees &g)
+const recEscaladeParametres &parametresEscalade(TEpreuvesParametres &p, const TEscaladeCordees &g)
 {
-    return p.getCompetition(g.competition.id, g.epreuve.id)->parametres.escalade;
+    return escaladeParametresOf(p.getCompetition(g.competition.id, g.epreuve.id)->parametres);
 }
 
 int passageOf(const TEscaladeCordee &c, enumModeCordee mode)
@@ -772,7 +773,7 @@ bool TDataModuleEscalade::print_PassagePrevisionnel(const TRgEscaladePassagesPre
         }
         if (ds.isEmpty())
             continue;
-        const auto &pe = parametres.getCompetition(g.competition, g.epreuve)->parametres.escalade;
+        const auto &pe = escaladeParametresOf(parametres.getCompetition(g.competition, g.epreuve)->parametres);
         const int nombre = g.mode == mcp_Bloc ? pe.nb_blocs : g.mode == mcp_Voie ? pe.nb_voies : 2;
         if (!preparePart(QStringLiteral("escalade_passage_previsionnel_x%1.fr3").arg(nombre)))
             return false;

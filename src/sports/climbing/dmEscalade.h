@@ -6,8 +6,8 @@
 // redefines and refills its row set, so prints never overlap.
 
 #include "printing/dmTools.h"
-#include "rules/uJourneesParametres.h"
 #include "sports/climbing/rules/aEscaladeJeunesOfficiels.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
 
 #include <QString>
 #include <QStringList>

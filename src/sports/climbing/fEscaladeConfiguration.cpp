@@ -9,6 +9,8 @@
 #include "printing/frSponsorsDossards.h"
 #include "printing/uSponsors.h"
 #include "sports/climbing/dmEscalade.h"
+#include "sports/climbing/rules/uEscaladeChampionnatParametres.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/climbing/uEscaladeOutils.h"
 #include "ui/uCompetitionsConfiguration.h"
 
@@ -95,7 +97,7 @@ void TFormEscaladeConfiguration::fillCompetitions()
 
 QString TFormEscaladeConfiguration::getParametresText(const recEpreuvesParametresCompetitionValues &values)
 {
-    const auto &e = values.escalade;
+    const auto &e = escaladeParametresOf(values);
     QString s = QStringLiteral("Affectation ") + TEpreuvesParametres::getAffectationModeStr(values.affectations.mode);
     if (values.affectations.decroissant)
         s += QStringLiteral(" / Décroissant");
@@ -229,7 +231,7 @@ void TFormEscaladeConfigurationEpreuve::FormShow()
     cbxTri->clear();
     cbxTri->addItems({QStringLiteral("Aléatoire"), QStringLiteral("Alphabétique")});
     const recEpreuvesParametresCompetitionValues &p = item()->parametres;
-    const auto &e = p.escalade;
+    const auto &e = escaladeParametresOf(p);
     chkBloc->setChecked(e.type_epreuve.bloc);
     UpDownNbBlocs->setValue(e.nb_blocs);
     UpDownBlocRealisation->setValue(e.temps.bloc_realisation);
@@ -249,7 +251,7 @@ bool TFormEscaladeConfigurationEpreuve::btnSaveClick()
 {
     TEpreuvesParametresCompetition *i = item();
     const recEpreuvesParametresCompetitionValues avant = i->parametres;
-    auto &e = i->parametres.escalade;
+    auto &e = escaladeParametresOf(i->parametres);
     e.type_epreuve = {chkBloc->isChecked(), chkDifficulte->isChecked(), chkVitesse->isChecked()};
     e.nb_blocs = UpDownNbBlocs->value();
     e.temps.bloc_realisation = UpDownBlocRealisation->value();

@@ -20,6 +20,7 @@
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/cEditors.h"
@@ -362,9 +363,9 @@ void TFormEscaladeInput::selectGroupe(int nCompetitionId, const QString &sCompet
         vstListe->SetColumnVisible(passage, b);
         vstListe->SetColumnVisible(perfs, b);
     };
-    show(!p || p->escalade.type_epreuve.difficulte, COL_PASSAGE_D, COL_PERFS_D);
-    show(!p || p->escalade.type_epreuve.vitesse, COL_PASSAGE_V, COL_PERFS_V);
-    show(!p || p->escalade.type_epreuve.bloc, COL_PASSAGE_B, COL_PERFS_B);
+    show(!p || escaladeParametresOf(*p).type_epreuve.difficulte, COL_PASSAGE_D, COL_PERFS_D);
+    show(!p || escaladeParametresOf(*p).type_epreuve.vitesse, COL_PASSAGE_V, COL_PERFS_V);
+    show(!p || escaladeParametresOf(*p).type_epreuve.bloc, COL_PASSAGE_B, COL_PERFS_B);
     adaptInterfaceAndButtonCaption();
     fillData();
 }
@@ -381,7 +382,7 @@ void TFormEscaladeInput::adaptInterfaceAndButtonCaption()
     }
     lblAffectation->setText(TEpreuvesParametres::getAffectationModeStr(p->affectations.mode).toUpper() +
                             (p->affectations.decroissant ? QStringLiteral(" / DECROISSANT.") : QString()));
-    const auto &e = p->escalade;
+    const auto &e = escaladeParametresOf(*p);
     QStringList type;
     if (e.type_epreuve.difficulte)
         type << QStringLiteral("Difficulté : %1 voies").arg(e.nb_voies);
@@ -607,7 +608,7 @@ bool TFormEscaladeInput::canEditPassage(const recCordeeInput &row, int column) c
     const recEpreuvesParametresCompetitionValues *p = eventParametres();
     if (!p)
         return false;
-    const recEscaladeTypeEpreuve &t = p->escalade.type_epreuve;
+    const recEscaladeTypeEpreuve &t = escaladeParametresOf(*p).type_epreuve;
     if (int(t.bloc) + int(t.difficulte) + int(t.vitesse) > 1)
         return true;
     const enumModeCordee seule = t.vitesse ? mcp_Vitesse : t.bloc ? mcp_Bloc : mcp_Voie;
@@ -709,7 +710,7 @@ void TFormEscaladeInput::compteARebours()
     int rotation = 9, intervalle = 1;
     if (const recEpreuvesParametresCompetitionValues *p =
             selectIdentifiants.competition.id > 0 ? eventParametres() : nullptr) {
-        const auto &e = p->escalade;
+        const auto &e = escaladeParametresOf(*p);
         bool bloc = !e.type_epreuve.difficulte, difficulte = e.type_epreuve.difficulte;
         const int disciplines = int(e.type_epreuve.bloc) + int(e.type_epreuve.difficulte) + int(e.type_epreuve.vitesse);
         if (disciplines > 1) {
@@ -785,7 +786,7 @@ recEscaladeDisciplines TFormEscaladeInput::disciplinesEpreuve() const
         selectIdentifiants.competition.id > 0 ? eventParametres() : nullptr;
     if (!p)
         return {true, true, true};
-    const recEscaladeTypeEpreuve &t = p->escalade.type_epreuve;
+    const recEscaladeTypeEpreuve &t = escaladeParametresOf(*p).type_epreuve;
     return {t.bloc, t.difficulte, t.vitesse};
 }
 

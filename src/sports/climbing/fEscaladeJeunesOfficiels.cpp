@@ -9,6 +9,7 @@
 #include "sports/climbing/cEscaladeExcel.h"
 #include "sports/climbing/dmEscalade.h"
 #include "sports/climbing/rules/rgEscaladePlanningJeuneOfficiel.h"
+#include "sports/climbing/rules/uEscaladeChampionnatParametres.h"
 #include "ui/fEleveListe.h"
 #include "ui/uShellPictures.h"
 

@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/uClock.h"
 #include "core/uDialogService.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/climbing/uEscaladeOutils.h"
 
 #include <QComboBox>
@@ -33,9 +34,9 @@ int nbPerimetres(const recEpreuvesParametresCompetitionValues &p, enumModeCordee
 {
     switch (mode) {
     case mcp_Bloc:
-        return p.escalade.nb_blocs;
+        return escaladeParametresOf(p).nb_blocs;
     case mcp_Voie:
-        return p.escalade.nb_voies;
+        return escaladeParametresOf(p).nb_voies;
     case mcp_Vitesse:
         return 2;
     }
@@ -88,9 +89,8 @@ QString TFormEscaladeProgrammePrevisionel::cellText(const rEscaladeProgPrev &row
     case COL_MODE:
         return escaladeProgPrevMode(row.mode_cordee);
     case COL_PASSAGE:
-        return escaladeProgPrevPassage(
-            *journees_parametres.getJourneeParametres(row.competition.id, row.epreuve.id, row.journee.numero,
-                                                      TJourneesParametres::EscaladeTypeToMode(row.mode_cordee)));
+        return escaladeProgPrevPassage(*journees_parametres.getJourneeParametres(
+            row.competition.id, row.epreuve.id, row.journee.numero, escaladeTypeToMode(row.mode_cordee)));
     default:
         return {};
     }
@@ -104,8 +104,8 @@ void TFormEscaladeProgrammePrevisionel::editRow(PVirtualNode node)
     const int perimetres =
         nbPerimetres(parametres_epreuves.getParametres(r->competition.id, r->epreuve.id), r->mode_cordee);
     if (TFormEscaladeProgrammePrevisionelParametres::display(r->competition.id, r->epreuve.id, &journees_parametres,
-                                                             TJourneesParametres::EscaladeTypeToMode(r->mode_cordee),
-                                                             r->journee.numero, perimetres))
+                                                             escaladeTypeToMode(r->mode_cordee), r->journee.numero,
+                                                             perimetres))
         vstListe->viewport()->update();
 }
 
@@ -204,7 +204,7 @@ void TFormEscaladeProgrammePrevisionelParametres::load()
     vstListe->Clear();
     for (int i = 0; i < p.moments.count(); ++i) {
         const auto &m = p.moments.object(i);
-        const recEscaladeMoment r = TJourneesParametres::EscaladeStrMomentToRec(m->valeur);
+        const recEscaladeMoment r = escaladeStrMomentToRec(m->valeur);
         vstListe->AddChild(nullptr, recMoment{m->cle, r.position, r.description, r.perimetre});
     }
     vstListe->EndUpdate();
@@ -265,10 +265,11 @@ bool TFormEscaladeProgrammePrevisionelParametres::btnSaveClick()
     QVector<QPair<QString, QString>> moments;
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
         const recMoment &m = *TVirtualStringTree::GetNodeData<recMoment>(n);
-        moments.append({m.cle, TJourneesParametres::EscaladeMomentToStr(m.description, m.position, m.perimetre)});
+        moments.append({m.cle, escaladeMomentToStr(m.description, m.position, m.perimetre)});
     }
     try {
-        journee->replaceEscalade(UpDownHeure->value(), UpDownMinute->value(), UpDownDecalage->value(), moments);
+        journee->replaceMoments(UpDownHeure->value(), UpDownMinute->value(), UpDownDecalage->value(),
+                                PARAM_ESCALADE_PERIODES_, moments);
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("Programme prévisionnel"), e);
         return false;

@@ -4,8 +4,8 @@
 // number of special moments, and the window that edits one of them.
 
 #include "rules/uEpreuvesParametres.h"
-#include "rules/uJourneesParametres.h"
 #include "sports/climbing/rules/rgEscaladeProgrammePrevisionnel.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
 #include "ui/fListBaseTools.h"
 
 class QAction;

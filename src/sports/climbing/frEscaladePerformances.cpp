@@ -6,6 +6,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 #include "ui/fBase.h"
 #include "ui/uThemes.h"
 
@@ -203,7 +204,7 @@ void TFrameEscaladePerformances::fill(int nCordeeId, const recCordeeInscription 
     vstListe->BeginUpdate();
     vstListe->Clear();
     if (const TEpreuvesParametresCompetition *c = parametres.getCompetition(nCompetitionId, nEpreuveId)) {
-        const auto &e = c->parametres.escalade;
+        const auto &e = escaladeParametresOf(c->parametres);
         const auto lignes = escaladeSaisieLignes(
             e.type_epreuve.difficulte, e.nb_voies, e.type_epreuve.vitesse, e.type_epreuve.bloc ? e.nb_blocs : 0,
             grimpeurs.g1.inscription ? &escaladeOf(grimpeurs.g1.inscription->data) : nullptr,

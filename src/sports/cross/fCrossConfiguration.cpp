@@ -6,6 +6,7 @@
 #include "printing/frSponsors.h"
 #include "printing/frSponsorsDossards.h"
 #include "printing/uSponsors.h"
+#include "sports/cross/rules/uCrossChampionnatParametres.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 
 #include <QFormLayout>

@@ -9,6 +9,7 @@
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/uVttOutils.h"
 #include "ui/uThemes.h"
@@ -188,7 +189,7 @@ void TDataModuleVttIndividuel::printVttIndividuelSaisie(const TInscriptions &ins
                                 QStringLiteral(" - ") +
                                 vttHoraireText(h.fin.heure, h.fin.minute, QStringLiteral("AUCUN HORAIRE"));
         const bool bTrial = item.type_epreuve == te_trial;
-        const int nMax = bTrial ? p.vtt.individuel.trial.points.total : 10;
+        const int nMax = bTrial ? vttParametresOf(p).individuel.trial.points.total : 10;
         QString path;
         if (!isCorrectPrintFilename(feuille.modele, path) || !loadReportTemplate(report, path))
             continue;
@@ -216,9 +217,9 @@ void TDataModuleVttIndividuel::printVttIndividuelSaisie(const TInscriptions &ins
             ds.setValue(f("NB_POINTS_2"), QStringLiteral("POINTS MONTEE : %1 POINTS MAXI").arg(nMax));
             if (bTrial)
                 for (int n = 1; n <= 10; ++n)
-                    ds.setValue(zSaisie(n), n <= p.vtt.individuel.trial.nombre_de_portes
+                    ds.setValue(zSaisie(n), n <= vttParametresOf(p).individuel.trial.nombre_de_portes
                                                 ? QStringLiteral("%1 pts").arg(vttIndividuel_PortePoints(
-                                                      p.vtt.individuel.trial.points.portes, n))
+                                                      vttParametresOf(p).individuel.trial.points.portes, n))
                                                 : QStringLiteral("X"));
             ds.post();
         }
@@ -267,7 +268,7 @@ void TDataModuleVttIndividuel::printVttIndividuelResultats(const TInscriptions &
         recVttPortes portes = v.trial.portes;
         for (int n = 1; n <= 10; ++n) {
             QString t;
-            if (n > p.vtt.individuel.trial.nombre_de_portes)
+            if (n > vttParametresOf(p).individuel.trial.nombre_de_portes)
                 t = QStringLiteral("x");
             else if (v.trial.etat == 0 && portes.at(n) > 0)
                 t = QString::number(portes.at(n));
@@ -286,7 +287,7 @@ void TDataModuleVttIndividuel::printVttIndividuelResultats(const TInscriptions &
         // the global time is the intermediate time plus the cross less the gap deducted:
         // that gap, then the gap to the best global time of the event
         const bool classe = v.places.global.etat == 0 && v.places.global.temps > 0;
-        if (classe && p.vtt.individuel.cross.actif && v.cross.ecart_temps_calcul > 0)
+        if (classe && vttParametresOf(p).individuel.cross.actif && v.cross.ecart_temps_calcul > 0)
             ds.setValue(f("C_BONUS"),
                         QStringLiteral("- ") + display(VTT_PERFORMANCE_CENTIEMES, v.cross.ecart_temps_calcul, false));
         const int ecart = classe ? convertResultatMsChronoToMs(v.places.global.temps) -
@@ -343,7 +344,7 @@ void TDataModuleVttIndividuel::classementOuPerformances(const TInscriptions &ins
             continue;
         const recVttIndividuel &v = vttIndividuelOf(d);
         const recEpreuvesParametresCompetitionValues p = parametres.getParametres(d.competition.id, d.epreuve.id);
-        const auto &pi = p.vtt.individuel;
+        const auto &pi = vttParametresOf(p).individuel;
         struct TLigne {
             bool actif;
             const char *groupe, *libelle;

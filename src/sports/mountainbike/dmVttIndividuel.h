@@ -6,7 +6,7 @@
 // refills its row set.
 
 #include "printing/dmTools.h"
-#include "rules/uJourneesParametres.h"
+#include "sports/mountainbike/rules/uVttJournees.h"
 
 #include <QString>
 #include <QStringList>

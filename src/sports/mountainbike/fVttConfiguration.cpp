@@ -7,6 +7,8 @@
 #include "printing/frSponsors.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
+#include "sports/mountainbike/rules/uVttChampionnatParametres.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 #include "sports/mountainbike/uVttOutils.h"
 #include "ui/uThemes.h"
 
@@ -115,7 +117,7 @@ void TFormVttIndividuelConfiguration::display()
 
 QString TFormVttIndividuelConfiguration::parametresText(const recEpreuvesParametresCompetitionValues &p)
 {
-    const auto &v = p.vtt.individuel;
+    const auto &v = vttParametresOf(p).individuel;
     QStringList lignes;
     if (v.speciale.actif)
         lignes << QStringLiteral("Spéciale");
@@ -151,8 +153,8 @@ TFormVttEquipeConfiguration::TFormVttEquipeConfiguration(QWidget *parent) : TFor
     vstListe->OnPaintText = [this](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column) {
         const rLigne *l = ligneOf(node);
         if (column == COL_PARAMETRES && l &&
-            parametre_epreuves.getParametres(l->competition.identifiant, l->competition.epreuve.id)
-                    .vtt.equipe.bonifiable != 1)
+            vttParametresOf(parametre_epreuves.getParametres(l->competition.identifiant, l->competition.epreuve.id))
+                    .equipe.bonifiable != 1)
             fontCellWithColorAndStyle(painter, tree->FocusedNode() == node ? Qt::white : redDarkColor(), fsBold);
     };
 }
@@ -165,8 +167,9 @@ void TFormVttEquipeConfiguration::display()
 
 QString TFormVttEquipeConfiguration::parametresText(const recEpreuvesParametresCompetitionValues &p)
 {
-    return p.vtt.equipe.bonifiable == 1 ? QStringLiteral("Équipe AVEC BONUS en fonction du nombre de filles")
-                                        : QStringLiteral("Équipe SANS BONUS quel que soit le nombre de fille");
+    return vttParametresOf(p).equipe.bonifiable == 1
+               ? QStringLiteral("Équipe AVEC BONUS en fonction du nombre de filles")
+               : QStringLiteral("Équipe SANS BONUS quel que soit le nombre de fille");
 }
 
 QString TFormVttEquipeConfiguration::vstListeGetTextForNode(const rLigne &ligne)
@@ -183,7 +186,7 @@ void TFormVttEquipeConfiguration::configureEpreuve(PVirtualNode node)
     const int c = l->competition.identifiant, e = l->competition.epreuve.id;
     auto &valeurs = parametre_epreuves.getCompetition(c, e)->parametres;
     const recEpreuvesParametresCompetitionValues avant = valeurs;
-    valeurs.vtt.equipe.bonifiable = valeurs.vtt.equipe.bonifiable == 1 ? 0 : 1;
+    vttParametresOf(valeurs).equipe.bonifiable = vttParametresOf(valeurs).equipe.bonifiable == 1 ? 0 : 1;
     storePair(parametre_epreuves, c, e, avant);
     vstListe->InvalidateNode(node);
 }
@@ -250,7 +253,7 @@ bool TFormVttIndividuelConfigurationEpreuve::input(int nCompetitionId, int nEpre
 
 void TFormVttIndividuelConfigurationEpreuve::initGUI(const recEpreuvesParametresCompetitionValues &values)
 {
-    const auto &v = values.vtt.individuel;
+    const auto &v = vttParametresOf(values).individuel;
     chbxTrial->setChecked(v.trial.actif);
     chbxDenivele->setChecked(v.speciale.actif);
     chbxCross->setChecked(v.cross.actif);
@@ -288,7 +291,7 @@ bool TFormVttIndividuelConfigurationEpreuve::btnSaveClick()
     }
     auto &valeurs = request.parametres->getCompetition(request.competition, request.epreuve)->parametres;
     const recEpreuvesParametresCompetitionValues avant = valeurs;
-    auto &v = valeurs.vtt.individuel;
+    auto &v = vttParametresOf(valeurs).individuel;
     v.trial.actif = chbxTrial->isChecked();
     v.trial.points.total = UpDownTrialNbPoints->value();
     v.trial.nombre_de_portes = cbxNbPortes->currentIndex() + 1;
@@ -327,7 +330,7 @@ std::vector<rJury> TFormVttJury::juryRows()
         {QStringLiteral("REPRESENTANT CSN"), CHP_PARAM_VTT_JURY_REPRESENTANT_CSN, {}},
         {QStringLiteral("REPRESENTANT BUREAU"), CHP_PARAM_VTT_JURY_REPRESENTANT_BUREAU, {}},
         // shared with the climbing jury
-        {QStringLiteral("RESPONSABLE PRINCIPAL SECURITE"), CHP_PARAM_ESCALADE_JURY_RESPONSABLE_PRINCIPAL_SECURITE, {}},
+        {QStringLiteral("RESPONSABLE PRINCIPAL SECURITE"), CHP_PARAM_VTT_JURY_RESPONSABLE_PRINCIPAL_SECURITE, {}},
         {QStringLiteral("RESPONSABLES SECURITE"), CHP_PARAM_VTT_JURY_RESPONSABLES_SECURITE, {}},
     };
 }

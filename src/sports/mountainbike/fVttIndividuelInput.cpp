@@ -16,6 +16,7 @@
 #include "sports/mountainbike/rules/rgVttPassages.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/cEditors.h"
@@ -286,7 +287,7 @@ void TFormVttIndividuelInput::onChangeCompetition()
     if (!parametres_epreuves)
         return;
     const recEpreuvesParametresCompetitionValues p = parametresSelection();
-    const auto &pi = p.vtt.individuel;
+    const auto &pi = vttParametresOf(p).individuel;
     for (int n = 1; n <= 10; ++n)
         FPortes[n - 1] = n <= pi.trial.nombre_de_portes ? vttIndividuel_PortePoints(pi.trial.points.portes, n) : 0;
     FPlafondEcart = pi.cross.minutes_ecarts * 10000;
@@ -320,7 +321,7 @@ void TFormVttIndividuelInput::adaptColumns()
 bool TFormVttIndividuelInput::setTypeEpreuve(enumVttIndividuelTypeEpreuve type)
 {
     vstListe->CancelEditNode();
-    const auto &pi = parametresSelection().vtt.individuel;
+    const auto &pi = vttParametresOf(parametresSelection()).individuel;
     const bool actif = type == te_trial ? pi.trial.actif : type == te_speciale ? pi.speciale.actif : pi.cross.actif;
     if (!actif) {
         ShowMessage(QStringLiteral("Ce type d'épreuve n'est pas configuré pour cette compétition !"));

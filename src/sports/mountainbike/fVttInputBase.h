@@ -7,7 +7,7 @@
 
 #include "model/uInscriptionRecord.h"
 #include "rules/uEpreuvesParametres.h"
-#include "rules/uJourneesParametres.h"
+#include "sports/mountainbike/rules/uVttJournees.h"
 #include "ui/cEditors.h"
 #include "ui/fBaseDatamatrix.h"
 #include "ui/fBaseNoResize.h"

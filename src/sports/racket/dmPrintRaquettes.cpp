@@ -11,6 +11,7 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -905,7 +906,8 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
         if (!manager)
             return;
         lireJournee(tree, j, *manager);
-        const int nSortants = tree.getParametres(j.data.competition, j.data.epreuve).raquettes.nb_sortants_par_poule;
+        const int nSortants =
+            raquettesParametresOf(tree.getParametres(j.data.competition, j.data.epreuve)).nb_sortants_par_poule;
         const QString key = getJourneeKey(sCompetition, sEpreuve, j);
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
         ds.reserve(ds.recordCount() + int(j.inscriptions.size()));
@@ -1165,8 +1167,8 @@ bool TDataModulePrintRaquettes::prepareTableau(TInscriptionsExpertRaquettes &tre
     manager->fillTableaux(tree, journee, false);
     if (!manager->tableaux)
         return false;
-    const bool bDirect =
-        isModeTableauDirect(tree.getParametres(journee.data.competition, journee.data.epreuve).raquettes.mode);
+    const bool bDirect = isModeTableauDirect(
+        raquettesParametresOf(tree.getParametres(journee.data.competition, journee.data.epreuve)).mode);
     const QStringList fichiers = tableauFileNames(bDirect, manager->tableaux->getNombreParticipants());
     if (fichiers.isEmpty())
         return false;

@@ -6,7 +6,9 @@
 #include "printing/frSponsors.h"
 #include "rules/rgSortCompetitions.h"
 #include "sports/racket/fRaquetteConfigurationCompetition.h"
+#include "sports/racket/rules/uRaquettesChampionnatParametres.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -99,7 +101,7 @@ void TFormRaquetteConfiguration::fillCompetitions()
 QString TFormRaquetteConfiguration::getParametresText(const recEpreuvesParametresCompetitionValues &values,
                                                       bool bEquipe)
 {
-    const auto &r = values.raquettes;
+    const auto &r = raquettesParametresOf(values);
     QString s = getRaquettesModeToStr(r.mode);
     if (r.mode != EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT)
         s += QStringLiteral(", ") + getRaquettesTableauToStr(r.tableau) + QStringLiteral(", ") +

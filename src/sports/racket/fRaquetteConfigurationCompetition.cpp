@@ -3,6 +3,7 @@
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -158,7 +159,7 @@ QString TFormRaquetteConfigurationCompetition::checkPoules(int nParPoule, int nS
 
 void TFormRaquetteConfigurationCompetition::initGui(const recEpreuvesParametresCompetitionValues &values)
 {
-    const auto &r = values.raquettes;
+    const auto &r = raquettesParametresOf(values);
     UpDownPointsParSet->setValue(r.nb_points_par_set);
     UpDownPointsParRencontre->setValue(r.nb_points_par_rencontre);
     UpDownNbParticipantsParPoule->setValue(r.nb_participants_par_poule);
@@ -186,7 +187,7 @@ void TFormRaquetteConfigurationCompetition::reloadComboBoxParticipants(const QSt
 recEpreuvesParametresCompetitionValues
 TFormRaquetteConfigurationCompetition::valuesFromGui(recEpreuvesParametresCompetitionValues values) const
 {
-    auto &r = values.raquettes;
+    auto &r = raquettesParametresOf(values);
     r.mode = getRaquettesModeStrToIndex(cbxMode->currentText());
     r.nb_participants_par_poule = UpDownNbParticipantsParPoule->value();
     r.nb_sortants_par_poule = UpDownNbSortantsParPoule->value();

@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/racket/rules/rgRaquettesPoulesDetail.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -208,8 +209,9 @@ void TFormRaquettePoulesDispatch::btnCompetitionsChanged()
         const recEpreuvesParametresCompetitionValues p =
             iInscriptionsRaquettes->getParametres(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id);
         lblNbParticipants->setText(
-            QStringLiteral("Nb participants par poule : %1").arg(p.raquettes.nb_participants_par_poule));
-        lblNbParticipantsAutorise->setText(getRaquettesPouleAccepteToStr(p.raquettes.poule_accepte_participants));
+            QStringLiteral("Nb participants par poule : %1").arg(raquettesParametresOf(p).nb_participants_par_poule));
+        lblNbParticipantsAutorise->setText(
+            getRaquettesPouleAccepteToStr(raquettesParametresOf(p).poule_accepte_participants));
     }
     fillParticipants();
 }

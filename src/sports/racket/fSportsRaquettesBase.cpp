@@ -16,6 +16,7 @@
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/frRaquettePerformances.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uRaquettesChampionnatParametres.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/fBoxCurrentOrAll.h"

@@ -9,6 +9,7 @@
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 #include "support/SportKinds.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ protected:
     }
     void disciplines(int competition, int epreuve, bool bloc, bool difficulte, bool vitesse, int nbBlocs, int nbVoies)
     {
-        auto &e = parametres.getCompetition(competition, epreuve)->parametres.escalade;
+        auto &e = escaladeParametresOf(parametres.getCompetition(competition, epreuve)->parametres);
         e.type_epreuve = {bloc, difficulte, vitesse};
         e.nb_blocs = nbBlocs;
         e.nb_voies = nbVoies;

@@ -8,6 +8,7 @@
 #include "sports/climbing/EscaladePrints.h"
 #include "sports/climbing/rules/rgEscaladePassagesPrevisionnels.h"
 #include "sports/climbing/rules/rgEscaladePlanningJeuneOfficiel.h"
+#include "sports/climbing/rules/uEscaladeChampionnatParametres.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 
 #include <QFile>

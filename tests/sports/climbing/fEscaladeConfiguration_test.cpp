@@ -10,6 +10,7 @@
 #include "printing/frSponsorsDossards.h"
 #include "sports/climbing/EscaladePrints.h"
 #include "sports/climbing/fEscaladeConfiguration.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 #include "support/JuryEdits.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
@@ -54,19 +55,19 @@ protected:
 TEST_F(EscaladeConfigurationTest, TheSettingsTextFollowsTheDisciplinesPresent)
 {
     recEpreuvesParametresCompetitionValues v;
-    v.escalade = {4, 3, 0, {true, true, true}, {9, 1, 4, 1, 15}};
+    escaladeParametresOf(v) = {4, 3, 0, {true, true, true}, {9, 1, 4, 1, 15}};
     const QString tout = QStringLiteral("Affectation Aléatoire\n"
                                         "VOIES : nb : 4, réalisation : 9 min, rotation : 1 min\n"
                                         "BLOCS : nb : 3, réalisation : 4 min, rotation : 1 min\n"
                                         "VITESSE : Identiques, temps entre 2 tentatives : 15 min");
     EXPECT_EQ(TFormEscaladeConfiguration::getParametresText(v), tout);
     v.affectations = {1, true};
-    v.escalade.vitesse_voies = 1;
-    v.escalade.type_epreuve = {false, false, true};
+    escaladeParametresOf(v).vitesse_voies = 1;
+    escaladeParametresOf(v).type_epreuve = {false, false, true};
     EXPECT_EQ(TFormEscaladeConfiguration::getParametresText(v),
               QStringLiteral("Affectation Alphabétique / Décroissant\n"
                              "VITESSE : Différentes, temps entre 2 tentatives : 15 min"));
-    v.escalade.type_epreuve = {};
+    escaladeParametresOf(v).type_epreuve = {false, false, false};
     EXPECT_EQ(TFormEscaladeConfiguration::getParametresText(v),
               QStringLiteral("Affectation Alphabétique / Décroissant"));
 

@@ -17,6 +17,7 @@
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"
@@ -223,9 +224,9 @@ TEST_F(EscaladeInputTest, TheCountdownTakesTheEventsBoulderTimes)
     qputenv("ARENOV_DATA", data.path().toLocal8Bit());
     TEpreuvesParametresCompetition *c = form->parametres_epreuves->getCompetition(1, 1);
     ASSERT_TRUE(c);
-    c->parametres.escalade.type_epreuve = {true, false, false};
-    c->parametres.escalade.temps.bloc_realisation = 4;
-    c->parametres.escalade.temps.bloc_rotation = 2;
+    escaladeParametresOf(c->parametres).type_epreuve = {true, false, false};
+    escaladeParametresOf(c->parametres).temps.bloc_realisation = 4;
+    escaladeParametresOf(c->parametres).temps.bloc_rotation = 2;
     form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
     form->compteARebours();
     TFormEscaladeCompteRebour *clock = TFormEscaladeCompteRebour::instance();
@@ -234,9 +235,9 @@ TEST_F(EscaladeInputTest, TheCountdownTakesTheEventsBoulderTimes)
     EXPECT_EQ(clock->EditIntervalle->value(), 2);
 
     // a combined event asks: lead alone takes the route times
-    c->parametres.escalade.type_epreuve = {true, true, false};
-    c->parametres.escalade.temps.voie_realisation = 6;
-    c->parametres.escalade.temps.voie_rotation = 0;
+    escaladeParametresOf(c->parametres).type_epreuve = {true, true, false};
+    escaladeParametresOf(c->parametres).temps.voie_realisation = 6;
+    escaladeParametresOf(c->parametres).temps.voie_rotation = 0;
     ModalScript script({[](QWidget *w) {
         auto *f = qobject_cast<TFormEscaladeBlocOrDifficulte *>(w);
         ASSERT_TRUE(f);

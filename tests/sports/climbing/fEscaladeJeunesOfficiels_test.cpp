@@ -11,6 +11,7 @@
 #include "sports/climbing/EscaladePrints.h"
 #include "sports/climbing/cEscaladeExcel.h"
 #include "sports/climbing/fEscaladeJeunesOfficiels.h"
+#include "sports/climbing/rules/uEscaladeChampionnatParametres.h"
 #include "support/SportKinds.h"
 #include "support/SpreadsheetRows.h"
 

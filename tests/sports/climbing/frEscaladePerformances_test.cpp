@@ -11,6 +11,7 @@
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 #include "support/SportKinds.h"
 
 #include <QLabel>
@@ -49,7 +50,7 @@ protected:
     }
     void disciplines(bool bloc, bool difficulte, bool vitesse, int nbBlocs, int nbVoies)
     {
-        auto &e = parametres.getCompetition(1, 1)->parametres.escalade;
+        auto &e = escaladeParametresOf(parametres.getCompetition(1, 1)->parametres);
         e.type_epreuve = {bloc, difficulte, vitesse};
         e.nb_blocs = nbBlocs;
         e.nb_voies = nbVoies;

@@ -12,6 +12,7 @@
 #include "sports/cross/fCrossResultats.h"
 #include "sports/cross/frCross.h"
 #include "sports/cross/rules/CrossFixture.h"
+#include "sports/cross/rules/uCrossChampionnatParametres.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 #include "support/ModalScript.h"

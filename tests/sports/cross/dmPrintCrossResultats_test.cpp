@@ -9,6 +9,7 @@
 #include "printing/uSponsors.h"
 #include "sports/cross/dmPrintCrossResultats.h"
 #include "sports/cross/rules/CrossFixture.h"
+#include "sports/cross/rules/uCrossChampionnatParametres.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 
 #include <QDir>

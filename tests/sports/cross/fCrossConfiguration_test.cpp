@@ -5,6 +5,7 @@
 #include "printing/frSponsors.h"
 #include "printing/frSponsorsDossards.h"
 #include "sports/cross/fCrossConfiguration.h"
+#include "sports/cross/rules/uCrossChampionnatParametres.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 

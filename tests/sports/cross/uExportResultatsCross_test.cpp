@@ -12,6 +12,7 @@
 #include "model/uCompetitions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
+#include "sports/cross/rules/uCrossChampionnatParametres.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 #include "sports/cross/uExportResultatsCross.h"
 #include "support/SportKinds.h"

@@ -10,6 +10,7 @@
 #include "sports/mountainbike/fVttConfiguration.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
 #include "sports/mountainbike/rules/VttFixture.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 #include "support/JuryEdits.h"
 
 #include <QCheckBox>
@@ -24,8 +25,8 @@ namespace {
 TEST(VttConfigurationTextTest, RowTextsFollowTheEnabledKinds)
 {
     recEpreuvesParametresCompetitionValues tout = vttParametres();
-    tout.vtt.individuel.trial.points.total = 60;
-    tout.vtt.individuel.trial.points.portes = {10, 15, 15, 10, 10, 99};
+    vttParametresOf(tout).individuel.trial.points.total = 60;
+    vttParametresOf(tout).individuel.trial.points.portes = {10, 15, 15, 10, 10, 99};
     const struct {
         recEpreuvesParametresCompetitionValues p;
         const char *texte;
@@ -72,7 +73,7 @@ TEST_F(VttConfigurationEpreuveTest, GatesMustAddUpToTheTotalAndHiddenGatesCountN
     EXPECT_EQ(dialogs.messages.first(),
               QStringLiteral("Impossible d'enregistrer les paramètres. Il existe des erreurs dans votre saisie "
                              "!\r\n\r\nLe total des portes ne correspond pas au nombre de points !"));
-    EXPECT_EQ(relu().vtt.individuel.trial.nombre_de_portes, 6) << "nothing stored";
+    EXPECT_EQ(vttParametresOf(relu()).individuel.trial.nombre_de_portes, 6) << "nothing stored";
 
     for (int k = 0; k < 5; ++k)
         f->portes[k]->setValue(20);
@@ -83,7 +84,7 @@ TEST_F(VttConfigurationEpreuveTest, GatesMustAddUpToTheTotalAndHiddenGatesCountN
     }
     f->chbxCross->setChecked(false);
     ASSERT_TRUE(f->btnSaveClick());
-    const auto v = relu().vtt.individuel;
+    const auto v = vttParametresOf(relu()).individuel;
     EXPECT_EQ(v.trial.nombre_de_portes, 3);
     EXPECT_EQ(v.trial.points.portes.p3, 20);
     EXPECT_EQ(v.trial.points.portes.p4, 0);
@@ -104,7 +105,8 @@ TEST_F(VttEquipeConfigurationTest, ADoubleClickSwitchesTheBonusAndStoresIt)
     const auto stocke = [&] {
         TEpreuvesParametres p;
         p.initialiseCurrentChampionnat();
-        return p.getParametres(ligne.competition.identifiant, ligne.competition.epreuve.id).vtt.equipe.bonifiable;
+        return vttParametresOf(p.getParametres(ligne.competition.identifiant, ligne.competition.epreuve.id))
+            .equipe.bonifiable;
     };
     EXPECT_EQ(texte(), QStringLiteral("Équipe AVEC BONUS en fonction du nombre de filles"));
     form->vstListe->OnNodeDblClick(form->vstListe, n, 0);

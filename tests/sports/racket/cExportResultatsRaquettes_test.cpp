@@ -4,6 +4,7 @@
 
 #include "sports/racket/cExportResultatsRaquettes.h"
 #include "sports/racket/rules/RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "sports/racket/uSportRaquettes.h"
 #include "support/SportKinds.h"

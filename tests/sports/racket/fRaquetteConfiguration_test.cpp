@@ -6,6 +6,8 @@
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquetteConfigurationCompetition.h"
 #include "sports/racket/rules/RaquettesFixture.h"
+#include "sports/racket/rules/uRaquettesChampionnatParametres.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/uSportRaquettes.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
@@ -129,7 +131,7 @@ TEST_F(RaquetteConfigurationTest, SaveStoresTheTenValuesAndDefaultsThenCloseStor
         f->rbtRepechageNon->setChecked(true);
         ASSERT_TRUE(f->btnSaveClick());
     }
-    const auto r = stockes().raquettes;
+    const auto r = raquettesParametresOf(stockes());
     EXPECT_EQ(r.mode, EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT);
     EXPECT_EQ(r.tableau, EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS);
     EXPECT_EQ(r.nb_participants_par_poule, 5);
@@ -154,8 +156,8 @@ TEST_F(RaquetteConfigurationTest, SaveStoresTheTenValuesAndDefaultsThenCloseStor
     EXPECT_TRUE(f->rbtRepechageOui->isChecked());
     f->btnClose->click();
     EXPECT_EQ(countParametres(), avant);
-    EXPECT_EQ(stockes().raquettes.nb_participants_par_poule, 5);
-    EXPECT_EQ(stockes().raquettes.repechage, EPREUVE_PARAM_RAQUETTE_REPECHAGE_NON);
+    EXPECT_EQ(raquettesParametresOf(stockes()).nb_participants_par_poule, 5);
+    EXPECT_EQ(raquettesParametresOf(stockes()).repechage, EPREUVE_PARAM_RAQUETTE_REPECHAGE_NON);
 }
 
 TEST_F(RaquetteConfigurationTest, PoolsThatCannotBePlayedAreRefusedAndNothingIsStored)
@@ -180,7 +182,7 @@ TEST_F(RaquetteConfigurationTest, PoolsThatCannotBePlayedAreRefusedAndNothingIsS
         ASSERT_EQ(dialogs.messages.count(), 1);
         EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Le nombre de"))) << dialogs.messages[0];
         EXPECT_EQ(countParametres(), avant);
-        EXPECT_EQ(parametres.getParametres(COMPETITION, EPREUVE).raquettes.nb_participants_par_poule, 4);
+        EXPECT_EQ(raquettesParametresOf(parametres.getParametres(COMPETITION, EPREUVE)).nb_participants_par_poule, 4);
     }
 }
 
@@ -199,17 +201,17 @@ TEST_F(RaquetteConfigurationTest, ADatabaseErrorKeepsNothingAndSaysSo)
     ASSERT_EQ(dialogs.messages.count(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Erreur pendant l'enregistrement des paramètres : ")));
     EXPECT_EQ(countParametres(), avant);
-    EXPECT_EQ(stockes().raquettes.nb_participants_par_poule, 4);
+    EXPECT_EQ(raquettesParametresOf(stockes()).nb_participants_par_poule, 4);
     // the championship window's rows read the same object: it holds what is stored
-    EXPECT_EQ(parametres.getParametres(COMPETITION, EPREUVE).raquettes.nb_participants_par_poule, 4);
-    EXPECT_EQ(parametres.getParametres(COMPETITION, EPREUVE).raquettes.tableau,
+    EXPECT_EQ(raquettesParametresOf(parametres.getParametres(COMPETITION, EPREUVE)).nb_participants_par_poule, 4);
+    EXPECT_EQ(raquettesParametresOf(parametres.getParametres(COMPETITION, EPREUVE)).tableau,
               EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS);
 }
 
 TEST_F(RaquetteConfigurationTest, ParametresColumnTexts)
 {
     recEpreuvesParametresCompetitionValues v;
-    auto &r = v.raquettes;
+    auto &r = raquettesParametresOf(v);
     r = {0, 4, 2, 0, 2, 21, 75, 1, 0, 1};
     EXPECT_EQ(TFormRaquetteConfiguration::getParametresText(v, false),
               QStringLiteral("Poules + Tableau éliminatoire direct, 32 participants, Avec repéchage\n"
@@ -281,7 +283,7 @@ TEST_F(RaquetteConfigurationTest, ADoubleClickedRowShowsWhatItsEventWindowSaved)
               QStringLiteral("Poules uniquement\nNb participants par poule : 4, Autorise moins de participants, Nb "
                              "sortants par poule : 2\nNb de rencontre(s) : 5 rencontres, Nb total de points par "
                              "rencontre : 75"));
-    EXPECT_EQ(stockes().raquettes.nb_rencontres, EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_5);
+    EXPECT_EQ(raquettesParametresOf(stockes()).nb_rencontres, EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_5);
 }
 
 TEST_F(RaquetteConfigurationTest, TheConfigurationCommandOpensTheChampionshipWindow)

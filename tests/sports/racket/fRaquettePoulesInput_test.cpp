@@ -6,6 +6,7 @@
 #include "sports/racket/fRaquettePoulesInput.h"
 #include "sports/racket/fRaquetteTableauxDispatch.h"
 #include "sports/racket/frRaquettePerformances.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"

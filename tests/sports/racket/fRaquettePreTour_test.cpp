@@ -6,6 +6,7 @@
 #include "sports/racket/fRaquettePreTourDispatch.h"
 #include "sports/racket/fRaquettePreTourInput.h"
 #include "sports/racket/frRaquettePerformances.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 

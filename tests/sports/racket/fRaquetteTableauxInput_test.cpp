@@ -6,6 +6,7 @@
 #include "sports/racket/cExportResultatsRaquettes.h"
 #include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/frRaquettePerformances.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "support/SportKinds.h"
 
 #include <QAction>

@@ -13,6 +13,7 @@
 #include "sports/racket/fRaquetteTableauxClassement.h"
 #include "sports/racket/fRaquetteTableauxDispatch.h"
 #include "sports/racket/fRaquetteTableauxInput.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 

@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 #include <QRandomGenerator>
@@ -105,7 +106,7 @@ bool TRgEscaladeAffectations::initialise(TInscriptions &inscriptions, TEscaladeC
         if (!isSelected(*g, nCompetitionId, nEpreuveId, nJournee))
             continue;
         const recEpreuvesParametresCompetitionValues p = parametres.getParametres(g->competition.id, g->epreuve.id);
-        const recEscaladeTypeEpreuve &types = p.escalade.type_epreuve;
+        const recEscaladeTypeEpreuve &types = escaladeParametresOf(p).type_epreuve;
         entete(*g, p.affectations.mode, p.affectations.decroissant);
         TRgEscaladeJourneesAffectations &j = getJournee(g->competition.id, g->epreuve.id, g->journee.numero);
         for (const auto &[nom, c] : g->cordees) {

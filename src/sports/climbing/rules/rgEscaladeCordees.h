@@ -4,7 +4,7 @@
 // Nothing here reads the database.
 
 #include "core/uDateTime.h"
-#include "rules/uJourneesParametres.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
 
 #include <QString>
 #include <QStringList>

@@ -10,6 +10,7 @@
 #include "sports/climbing/rules/rgEscaladeKindSetup.h"
 #include "sports/climbing/rules/uEscaladeKindEquipes.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 
 void registerEscaladeKindTables()
 {
@@ -25,6 +26,7 @@ void registerEscaladeKindTables()
         applyParametresDefaut(r, v);
     };
     registerKindParametres(cs_Escalade, parametres);
+    registerEscaladeParametres();
     // its teams are roped parties
     TKindResultats resultats;
     resultats.equipe = QStringLiteral("cordée");

@@ -3,7 +3,8 @@
 #include "core/uConstantes.h"
 #include "core/uTools.h"
 #include "rules/uEpreuvesParametres.h"
-#include "rules/uJourneesParametres.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <algorithm>
 
@@ -56,8 +57,7 @@ void TRgEscaladePassagesPrevisionnelsCompetitions::ajouterMomentsSpeciaux(const 
                                                                           int nDecalage, int nCount)
 {
     for (int i = 0; i < journee.parametres.moments.count(); ++i) {
-        const recEscaladeMoment m =
-            TJourneesParametres::EscaladeStrMomentToRec(journee.parametres.moments.object(i)->valeur);
+        const recEscaladeMoment m = escaladeStrMomentToRec(journee.parametres.moments.object(i)->valeur);
         for (int k = 1; k <= std::min(nCount, 5); ++k) {
             if (m.perimetre != 0 && m.perimetre != k)
                 continue;
@@ -204,10 +204,10 @@ void TRgEscaladePassagesPrevisionnels::initWith(const TEscaladeCordeesCompetitio
         feedbacks << competitionLigne(*g);
         const recEpreuvesParametresCompetitionValues p =
             iParametresEpreuves.getParametres(g->competition.id, g->epreuve.id);
-        const auto &e = p.escalade;
+        const auto &e = escaladeParametresOf(p);
         const auto jour = [&](enumModeCordee mode) {
             return journees->getJourneeParametres(g->competition.id, g->epreuve.id, g->journee.numero,
-                                                  TJourneesParametres::EscaladeTypeToMode(mode));
+                                                  escaladeTypeToMode(mode));
         };
         const struct {
             enumModeCordee mode;

@@ -4,8 +4,8 @@
 // "B1:1|s1:2|s2:T|top;" .. "B5...;", "V1|valeur;" .. "V5...;", "S11|t;", "S21|t;".
 
 #include "model/uInscriptionRecord.h"
-#include "rules/uJourneesParametres.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladePassagesPrevisionnels.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <QRegularExpression>
 
@@ -95,7 +96,7 @@ void TEscaladePlanningJeuneOfficiel::createDisciplines(const TRgEscaladePassages
     for (const auto &g : passages.competitions) {
         if (g->periodes.empty())
             continue;
-        const auto e = parametresEpreuves.getParametres(g->competition, g->epreuve).escalade;
+        const auto e = escaladeParametresOf(parametresEpreuves.getParametres(g->competition, g->epreuve));
         const int nItems = g->mode == mcp_Bloc ? e.nb_blocs : g->mode == mcp_Voie ? e.nb_voies : 2;
         for (int d = 1; d <= std::min(nItems, 5); ++d) {
             const int debut = minutesOf(g->startHoraire(d));

@@ -3,8 +3,8 @@
 // in turn over judging slots of fixed length that cover the planned span of
 // every boulder, route and speed run. Nothing is written to the database.
 
-#include "rules/uJourneesParametres.h"
 #include "sports/climbing/rules/aEscaladeJeunesOfficiels.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
 
 #include <QStringList>
 

@@ -4,6 +4,7 @@
 #include "core/uDateTools.h"
 #include "model/uChampionnats.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <algorithm>
 #include <tuple>
@@ -19,7 +20,7 @@ std::vector<rEscaladeProgPrev> getEscaladeProgPrevRows(TEpreuvesParametres &para
     std::vector<rEscaladeProgPrev> rows;
     for (const recJourneeEpreuve &j : jours) {
         const recEscaladeTypeEpreuve types =
-            parametres.getParametres(j.competition_id, j.epreuve_id).escalade.type_epreuve;
+            escaladeParametresOf(parametres.getParametres(j.competition_id, j.epreuve_id)).type_epreuve;
         rEscaladeProgPrev r;
         r.competition = {j.competition_id, j.competition_nom};
         r.epreuve = {j.epreuve_id, j.epreuve_nom};

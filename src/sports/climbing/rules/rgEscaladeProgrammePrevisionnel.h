@@ -4,7 +4,7 @@
 // Nothing is written to the database.
 
 #include "core/uDateTime.h"
-#include "rules/uJourneesParametres.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
 
 #include <QDateTime>
 #include <QSet>

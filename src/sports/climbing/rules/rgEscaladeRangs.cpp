@@ -9,6 +9,7 @@
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <QHash>
 
@@ -449,7 +450,7 @@ void TEscaladeRangs::preparePrintPresse(const TEscaladeCordeesCompetitions &cord
 {
     for (const auto &[key, g] : cordees.competitions) {
         const recEscaladeTypeEpreuve types =
-            parametres.getParametres(g->competition.id, g->epreuve.id).escalade.type_epreuve;
+            escaladeParametresOf(parametres.getParametres(g->competition.id, g->epreuve.id)).type_epreuve;
         for (const auto &[nom, c] : g->cordees) {
             if (c->rangs.rang < 1 || c->rangs.rang > presse.config.max_equipe)
                 continue;
@@ -472,7 +473,7 @@ void TEscaladeRangs::preparePrintPresse(const TEscaladeCordeesCompetitions &cord
             item->inscription.competition.libelle = g->competition.libelle;
             item->inscription.epreuve.id = g->epreuve.id;
             item->inscription.epreuve.libelle =
-                g->epreuve.libelle + QStringLiteral(" - ") + TEpreuvesParametres::getEscaladeTypeToStr(types);
+                g->epreuve.libelle + QStringLiteral(" - ") + getEscaladeTypeToStr(types);
             QStringList membres;
             for (const recEscaladeCordeeGrimpeur *gr : {&c->grimpeurs.g1, &c->grimpeurs.g2})
                 if (TEscaladeCordee::isCorrectGrimpeur(*gr))

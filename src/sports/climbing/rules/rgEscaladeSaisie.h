@@ -2,7 +2,7 @@
 // What is typed in a climber's cell of the performance grid, how the cell
 // reads, and the saving of both climbers' performance texts at once.
 
-#include "rules/uJourneesParametres.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
 
 #include <QString>
 

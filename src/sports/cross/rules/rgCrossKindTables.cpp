@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/cross/rules/rgCrossKindImpressions.h"
 #include "sports/cross/rules/rgCrossKindSetup.h"
+#include "sports/cross/rules/uCrossChampionnatParametres.h"
 #include "sports/cross/rules/uCrossKindEquipes.h"
 #include "sports/cross/rules/uCrossKinds.h"
 

@@ -10,6 +10,7 @@
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 
 #include <QSet>
 
@@ -82,7 +83,8 @@ int vttEquipe_BonifiePerformance(int nTemps, int nEquipeId, int nCompetitionId, 
         if (i->data.equipe.id == nEquipeId)
             membres.append(i);
     return vttEquipe_Bonifie(nTemps, vttEquipe_NbFilles(membres),
-                             parametres.getParametres(nCompetitionId, nEpreuveId).vtt.equipe.bonifiable == 1);
+                             vttParametresOf(parametres.getParametres(nCompetitionId, nEpreuveId)).equipe.bonifiable ==
+                                 1);
 }
 
 void vttEquipe_CalculatePlacesAndPoints(const QVector<TInscription *> &inscriptions)

@@ -9,6 +9,7 @@
 #include "sports/mountainbike/rules/rgVttSelection.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 
 #include <algorithm>
 #include <array>
@@ -73,7 +74,7 @@ int hundredths(int nChrono)
 class TPlacesCalcul {
 public:
     TPlacesCalcul(const recEpreuvesParametresCompetitionValues &parametres, QStringList *feedback)
-        : p(parametres.vtt.individuel), FFeedback(feedback)
+        : p(vttParametresOf(parametres).individuel), FFeedback(feedback)
     {
     }
     void run(const QVector<TInscription *> &inscriptions)
@@ -95,7 +96,7 @@ public:
     }
 
 private:
-    const std::remove_cvref_t<decltype(std::declval<recEpreuvesParametresCompetitionValues>().vtt.individuel)> &p;
+    const recVttIndividuelParametres &p;
     QStringList *FFeedback;
     TVttClassement speciale, trial, intermediaire, cross, global;
     int FMeilleurIntermediaire = EMPTY_INT_ID;

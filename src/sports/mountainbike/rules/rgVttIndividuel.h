@@ -7,8 +7,9 @@
 // Places are computed in memory and never stored.
 
 #include "model/uInscriptionRecord.h"
-#include "rules/uJourneesParametres.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttJournees.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,6 @@
 class TInscription;
 class TInscriptions;
 struct recEpreuvesParametresCompetitionValues;
-struct recPortes;
 
 // Display kinds of vttIndividuel_GetDisplayPerformance.
 constexpr int VTT_PERFORMANCE_POINTS = 1;

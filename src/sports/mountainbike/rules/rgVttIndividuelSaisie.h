@@ -4,7 +4,7 @@
 // is committed; the places of the rider's competition and event are then
 // computed again in memory.
 
-#include "rules/uJourneesParametres.h"
+#include "sports/mountainbike/rules/uVttJournees.h"
 
 #include <QPair>
 #include <QStringList>

@@ -8,6 +8,7 @@
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 
 #include <QHash>
 
@@ -54,8 +55,9 @@ TEquipeBonification TRgVttInscriptionsHooks::equipeBonification(const TInscripti
     return [filles, parametres](int nTemps, int nEquipeId, int nCompetitionId, int nEpreuveId) {
         if (isEmptyIntValue(nTemps) || nEquipeId <= 0)
             return nTemps;
-        return vttEquipe_Bonifie(nTemps, filles->value({nEquipeId, nCompetitionId, nEpreuveId}),
-                                 parametres->getParametres(nCompetitionId, nEpreuveId).vtt.equipe.bonifiable == 1);
+        return vttEquipe_Bonifie(
+            nTemps, filles->value({nEquipeId, nCompetitionId, nEpreuveId}),
+            vttParametresOf(parametres->getParametres(nCompetitionId, nEpreuveId)).equipe.bonifiable == 1);
     };
 }
 

@@ -6,8 +6,10 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttKindImpressions.h"
 #include "sports/mountainbike/rules/rgVttKindSetup.h"
+#include "sports/mountainbike/rules/uVttChampionnatParametres.h"
 #include "sports/mountainbike/rules/uVttKindEquipes.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 
 void registerVttKindTables()
 {
@@ -29,6 +31,7 @@ void registerVttKindTables()
         applyParametresDefaut(r, parametresDefautVides("VTT Equipe", 0, 0));
     };
     registerKindParametres(cs_Vtt_Equipe, parametres);
+    registerVttParametres();
     // what the set-up windows ask of its kinds
     registerVttKindSetup();
     registerVttKindEquipes();

@@ -9,6 +9,7 @@
 #include "sports/mountainbike/rules/rgVttClassement.h"
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <QRandomGenerator>
@@ -107,11 +108,11 @@ QVector<enumVttIndividuelTypeEpreuve> typesOf(enumVttIndividuelTypeEpreuve type,
     if (type != te_All)
         return {type};
     QVector<enumVttIndividuelTypeEpreuve> l;
-    if (p.vtt.individuel.trial.actif)
+    if (vttParametresOf(p).individuel.trial.actif)
         l << te_trial;
-    if (p.vtt.individuel.speciale.actif)
+    if (vttParametresOf(p).individuel.speciale.actif)
         l << te_speciale;
-    if (p.vtt.individuel.cross.actif)
+    if (vttParametresOf(p).individuel.cross.actif)
         l << te_cross;
     return l;
 }
@@ -199,7 +200,7 @@ private:
     QString equilibre(const rInscription &r, enumVttIndividuelTypeEpreuve type,
                       const recEpreuvesParametresCompetitionValues &p) const
     {
-        const auto &pi = p.vtt.individuel;
+        const auto &pi = vttParametresOf(p).individuel;
         const recVttIndividuel &v = vttIndividuelOf(r);
         say(QStringLiteral("Ordre de l'epreuve = ") + QString::number(type == te_trial      ? 1
                                                                       : type == te_speciale ? 2

@@ -5,7 +5,7 @@
 // stores every order it sets in one transaction; the entries change only once
 // it is committed.
 
-#include "rules/uJourneesParametres.h"
+#include "sports/mountainbike/rules/uVttJournees.h"
 
 #include <QStringList>
 

@@ -5,12 +5,13 @@
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 
 void vttIndividuel_isCompletelyFilled(TInscriptions &l, int nCompetitionId, int nEpreuveId,
                                       recCompletelyPerformanceFilled &r, QStringList &feedback)
 {
     perfsFilledInitialise(r);
-    const auto p = perfsFilledParametres(nCompetitionId, nEpreuveId).vtt.individuel;
+    const auto p = vttParametresOf(perfsFilledParametres(nCompetitionId, nEpreuveId)).individuel;
     int nTrialFilled = 0;
     int nTrialUnfilled = 0;
     perfsFilledForEachJournee(nCompetitionId, nEpreuveId, feedback, [&](int nJournee) {

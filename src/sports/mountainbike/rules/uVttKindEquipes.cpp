@@ -6,6 +6,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 
 recTailleEquipe tailleEquipeVtt(bool bBonifiable)
 {
@@ -22,7 +23,7 @@ recTailleEquipe tailleEquipeVttDe(int nCompetitionId, int nEpreuveId)
     try {
         TEpreuvesParametres parametres;
         parametres.initialiseCurrentChampionnat();
-        bBonifiable = parametres.getParametres(nCompetitionId, nEpreuveId).vtt.equipe.bonifiable == 1;
+        bBonifiable = vttParametresOf(parametres.getParametres(nCompetitionId, nEpreuveId)).equipe.bonifiable == 1;
     } catch (const std::exception &e) {
         // the kind's defaults always classify: only the database fails here, which the logs keep
         logSwallowedError(QStringLiteral("tailleEquipeVttDe"), e);

@@ -11,6 +11,7 @@
 #include "model/uCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 
 #include <QHash>
 #include <QSet>
@@ -47,9 +48,8 @@ const rChampionnat &courant()
 
 QString TVttIndividuelProgrammePrevisionnel_Epreuve::getIdentifiant() const
 {
-    return cleHoraires(journee.date_debut, horaires) +
-           QString::number(TJourneesParametres::VttIndividuelTypeEpreuveToMode(type_epreuve)) + competition.nom +
-           epreuve.nom;
+    return cleHoraires(journee.date_debut, horaires) + QString::number(vttIndividuelTypeEpreuveToMode(type_epreuve)) +
+           competition.nom + epreuve.nom;
 }
 
 bool TVttIndividuelProgrammePrevisionnel_Epreuve::isSame(int nCompetitionId, int nEpreuveId, int nJournee,
@@ -61,7 +61,7 @@ bool TVttIndividuelProgrammePrevisionnel_Epreuve::isSame(int nCompetitionId, int
 
 bool TVttIndividuelProgrammePrevisionnel_Epreuve::insertOrUpdate() const
 {
-    const int mode = TJourneesParametres::VttIndividuelTypeEpreuveToMode(type_epreuve);
+    const int mode = vttIndividuelTypeEpreuveToMode(type_epreuve);
     return runWritesInTransaction(QStringLiteral("enregistrement des horaires du programme"), [&] {
         for (const auto &[cle, valeur] : {std::pair{PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_H, horaires.debut.heure},
                                           std::pair{PARAM_VTT_INDIVIDUEL_HORAIRE_DEBUT_M, horaires.debut.minute},
@@ -127,11 +127,11 @@ QVector<enumVttIndividuelTypeEpreuve>
 TVttIndividuelProgrammePrevisionnel::typesEpreuve(const recEpreuvesParametresCompetitionValues &p) const
 {
     QVector<enumVttIndividuelTypeEpreuve> l;
-    if (p.vtt.individuel.trial.actif)
+    if (vttParametresOf(p).individuel.trial.actif)
         l << te_trial;
-    if (p.vtt.individuel.speciale.actif)
+    if (vttParametresOf(p).individuel.speciale.actif)
         l << te_speciale;
-    if (p.vtt.individuel.cross.actif)
+    if (vttParametresOf(p).individuel.cross.actif)
         l << te_cross;
     return l;
 }
@@ -169,7 +169,7 @@ void TVttIndividuelProgrammePrevisionnel::loadProgrammePrevisionnel_Epreuves()
             e->type_epreuve = type;
             const auto &h = journees
                                 .getJourneeParametres(j.competition_id, j.epreuve_id, j.numero,
-                                                      TJourneesParametres::VttIndividuelTypeEpreuveToMode(type))
+                                                      vttIndividuelTypeEpreuveToMode(type))
                                 ->parametres.horaire;
             e->horaires.debut = {h.debut.heure, h.debut.minute};
             e->horaires.fin = {h.fin.heure, h.fin.minute};

@@ -7,7 +7,7 @@
 
 #include "core/uDateTime.h"
 #include "core/uSortedStringList.h"
-#include "rules/uJourneesParametres.h"
+#include "sports/mountainbike/rules/uVttJournees.h"
 
 #include <QString>
 #include <QVector>

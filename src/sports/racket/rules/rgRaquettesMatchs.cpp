@@ -4,6 +4,7 @@
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <stdexcept>
@@ -272,10 +273,10 @@ int TInscriptionsExpertRaquettes::getParametresNombreDeSets(
     const recEpreuvesParametresCompetitionValues &params_epreuves) const
 {
     if (isChampionnatEquipe()) {
-        const int n = params_epreuves.raquettes.nb_rencontres;
+        const int n = raquettesParametresOf(params_epreuves).nb_rencontres;
         return n >= EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_1 && n <= EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_5 ? n + 1 : 0;
     }
-    const int n = params_epreuves.raquettes.nb_sets_gagnants;
+    const int n = raquettesParametresOf(params_epreuves).nb_sets_gagnants;
     return n >= EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_1 && n <= EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_4 ? 2 * n + 1
                                                                                                             : 0;
 }

@@ -7,6 +7,7 @@
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <stdexcept>
@@ -145,7 +146,7 @@ recPreTour TRaquettesJourneeManager::getPreTourConfig(TInscriptionsExpertRaquett
         if (p->numero > 0)
             ++r.nb_poules;
     r.nb_sortants_poule =
-        tree.getParametres(journee.data.competition, journee.data.epreuve).raquettes.nb_sortants_par_poule;
+        raquettesParametresOf(tree.getParametres(journee.data.competition, journee.data.epreuve)).nb_sortants_par_poule;
     r.nb_joueurs_tableau = getJoueursTableau(tree, journee);
     const int e = r.nb_poules * r.nb_sortants_poule;
     const int t = r.nb_joueurs_tableau;
@@ -166,7 +167,7 @@ void verifierConfig(TInscriptionsExpertRaquettes &tree, const TInscriptionsExper
 {
     if (!tree.hasTableau(journee))
         return;
-    const auto params = tree.getParametres(journee.data.competition, journee.data.epreuve).raquettes;
+    const auto params = raquettesParametresOf(tree.getParametres(journee.data.competition, journee.data.epreuve));
     if (!createTableau(params.mode, params.tableau))
         refuser(QStringLiteral("Aucun tableau n'existe pour ce mode de compétition et cette taille de tableau "
                                "(mode %1, tableau %2) : rien n'a été enregistré.")
@@ -561,7 +562,7 @@ std::unique_ptr<TRgRaquetteTableau_Base> TRaquettesJourneeManager::nouveauTablea
                                                                                   TInscriptionsExpertJournee &journee,
                                                                                   QStringList *feedbacks)
 {
-    const auto params = tree.getParametres(journee.data.competition, journee.data.epreuve).raquettes;
+    const auto params = raquettesParametresOf(tree.getParametres(journee.data.competition, journee.data.epreuve));
     std::unique_ptr<TRgRaquetteTableau_Base> tableau = createTableau(params.mode, params.tableau);
     if (!tableau)
         return tableau;

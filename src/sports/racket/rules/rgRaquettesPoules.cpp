@@ -6,6 +6,7 @@
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QHash>
@@ -224,7 +225,7 @@ bool TRaquettesJourneeManager::calculatePoulesRepartition(TInscriptionsExpertRaq
                                                           bool bPartielle)
 {
     const bool equipe = isChampionnatEquipe();
-    const auto params = tree.getParametres(journee.data.competition, journee.data.epreuve).raquettes;
+    const auto params = raquettesParametresOf(tree.getParametres(journee.data.competition, journee.data.epreuve));
     const int taille = params.nb_participants_par_poule;
     if (taille < 2 || taille > 7)
         throw std::runtime_error(QStringLiteral("Répartition impossible : une poule compte de 2 à 7 "

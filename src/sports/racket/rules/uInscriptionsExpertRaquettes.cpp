@@ -6,6 +6,7 @@
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 
 std::unique_ptr<TInscriptionsExpertRaquettes> TInscriptionsExpertRaquettes::createForCurrentChampionnat()
 {
@@ -123,18 +124,18 @@ bool TInscriptionsExpertRaquettes::hasTableau(const TInscriptionsExpertJournee &
 
 bool TInscriptionsExpertRaquettes::isTableauWithRepechage(const TInscriptionsExpertJournee &journee)
 {
-    return getParametres(journee.data.competition, journee.data.epreuve).raquettes.repechage ==
+    return raquettesParametresOf(getParametres(journee.data.competition, journee.data.epreuve)).repechage ==
            EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI;
 }
 
 int TInscriptionsExpertRaquettes::getParametresMode(int nCompetition, int nEpreuve)
 {
-    return getParametres(nCompetition, nEpreuve).raquettes.mode;
+    return raquettesParametresOf(getParametres(nCompetition, nEpreuve)).mode;
 }
 
 int TInscriptionsExpertRaquettes::getParametresTableau(int nCompetition, int nEpreuve)
 {
-    return getParametres(nCompetition, nEpreuve).raquettes.tableau;
+    return raquettesParametresOf(getParametres(nCompetition, nEpreuve)).tableau;
 }
 
 bool TInscriptionsExpertRaquettes::completePoules(int nCompetition, int nEpreuve, int nJournee)

@@ -31,7 +31,7 @@ protected:
     void moment(int position, int perimetre, const QString &description)
     {
         difficulte().addMoment(PARAM_ESCALADE_PERIODES_ + QString::number(difficulte().parametres.moments.count()),
-                               TJourneesParametres::EscaladeMomentToStr(description, position, perimetre));
+                               escaladeMomentToStr(description, position, perimetre));
     }
     // A, B, C with those lead orders (0: none)
     const TRgEscaladePassagesPrevisionnelsCompetitions &calcule(TRgEscaladePassagesPrevisionnels &pp, int a, int b,

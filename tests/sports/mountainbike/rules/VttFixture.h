@@ -5,6 +5,7 @@
 
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 #include "support/InscriptionsFixture.h"
 
 class TVttMemory : public TInscriptionsMemory {
@@ -40,12 +41,13 @@ inline recEpreuvesParametresCompetitionValues vttParametres(bool trial = true, b
                                                             int nbPortes = 5, int minutesEcart = 2)
 {
     recEpreuvesParametresCompetitionValues p;
-    auto &i = p.vtt.individuel;
+    auto &i = vttParametresOf(p).individuel;
     i.trial.actif = trial;
     i.trial.nombre_de_portes = nbPortes;
+    i.trial.points.total = 0;
     i.speciale.actif = speciale;
     i.cross.actif = cross;
     i.cross.minutes_ecarts = minutesEcart;
-    p.vtt.equipe.bonifiable = 1;
+    vttParametresOf(p).equipe.bonifiable = 1;
     return p;
 }

@@ -8,6 +8,7 @@
 #include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "RaquettesFixture.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
@@ -167,12 +168,12 @@ TEST_F(RaquettesMatchsDbTest, SetRowsFollowMeetingsInTeamsAndWinningSetsOtherwis
     TInscriptionsExpertRaquettes equipes(TBusinessClass::createEmpty<TInscriptions>());
     recEpreuvesParametresCompetitionValues p;
     for (auto [index, rows] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {-1, 0}}) {
-        p.raquettes.nb_rencontres = index;
+        raquettesParametresOf(p).nb_rencontres = index;
         EXPECT_EQ(equipes.getParametresNombreDeSets(p), rows) << index;
     }
     setCurrentKind(cs_Raquette_TennisTable, CHAMPIONNAT, S);
     for (auto [index, rows] : {std::pair{0, 1}, {1, 3}, {2, 5}, {3, 7}, {4, 0}}) {
-        p.raquettes.nb_sets_gagnants = index;
+        raquettesParametresOf(p).nb_sets_gagnants = index;
         EXPECT_EQ(equipes.getParametresNombreDeSets(p), rows) << index;
     }
 }
