@@ -29,7 +29,9 @@ QString getGenreCatForCompetitionEpreuve(int nCompetition, int nEpreuve)
                 "SELECT GENRE_CATEGORIES.LIBELLE FROM COMPETITIONS_EPREUVES_GENRE_CAT"
                 " JOIN GENRE_CATEGORIES ON GENRE_CATEGORIES.ID = COMPETITIONS_EPREUVES_GENRE_CAT.FK_GENRE_CATEGORIES_ID"
                 " WHERE COMPETITIONS_EPREUVES_GENRE_CAT.FK_COMPETITIONS_ID = ?"
-                "   AND COMPETITIONS_EPREUVES_GENRE_CAT.FK_EPREUVES_ID = ?"),
+                "   AND COMPETITIONS_EPREUVES_GENRE_CAT.FK_EPREUVES_ID = ?"
+                // one order whatever the transaction's plan: the same event reads alike in every upload
+                " ORDER BY COMPETITIONS_EPREUVES_GENRE_CAT.FK_GENRE_CATEGORIES_ID"),
             true, {SqlInt(nCompetition), SqlInt(nEpreuve)});
         s.remove(QRegularExpression(QStringLiteral("\\s")));
         return s;
