@@ -206,13 +206,13 @@ TEST_F(InscriptionsLoadTest, EachKindReadsItsValues)
         {"natation promotionnelle",
          cs_NatationPromotionnel,
          "",
-         {{12, 'A', "3100"},
-          {18, 'A', "3200"},
-          {17, 'A', "2"},
-          {16, 'A', "4"},
-          {26, 'A', "1"},
-          {27, 'A', "3"},
-          {22, 'A', "3000"}},
+         {{12, 'E', "3100"},
+          {18, 'E', "3200"},
+          {17, 'E', "2"},
+          {16, 'E', "4"},
+          {26, 'E', "1"},
+          {27, 'E', "3"},
+          {22, 'E', "3000"}},
          [](const rInscription &r) {
              const auto &e = natationOf(r).serie.second_essai;
              EXPECT_EQ(QList<int>({e.perf, e.serie, e.ligne, e.etat, e.motif}), QList<int>({3200, 2, 4, 1, 3}));
@@ -224,7 +224,7 @@ TEST_F(InscriptionsLoadTest, EachKindReadsItsValues)
         {"natation élite",
          cs_NatationElite,
          "",
-         {{12, 'A', "3100"}},
+         {{12, 'E', "3100"}},
          [](const rInscription &r) { EXPECT_EQ(natationOf(r).serie.cotation.points, 155); }},
         {"triathlon en salle",
          cs_AthleIndoorTriathlon_BM,
@@ -812,8 +812,8 @@ TEST_F(InscriptionsRelaisLoadTest, SwimmingRelayPoints)
     const int relais = insertOrUpdateRelais(EMPTY_INT_ID, QStringLiteral("R"), EMPTY_INT_ID, S, 13, 5, 51);
     for (const char *numec : {"R5", "F1"}) {
         inscrire(QLatin1String(numec), 5, 51, 1, EMPTY_INT_ID, relais);
-        resultat(QLatin1String(numec), 5, EMPTY_INT_ID, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 12000);
-        resultat(QLatin1String(numec), 5, EMPTY_INT_ID, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2, 11000);
+        resultat(QLatin1String(numec), 5, 51, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 12000);
+        resultat(QLatin1String(numec), 5, 51, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2, 11000);
     }
     auto l = load(13);
     ASSERT_EQ(l->count(), 2);

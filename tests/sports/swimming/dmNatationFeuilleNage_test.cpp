@@ -10,6 +10,7 @@
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "model/uChampionnatsParametres.h"
+#include "model/uResultats.h"
 #include "platform/FbClient.h"
 #include "printing/engine/ReportPrepared.h"
 #include "rules/uEpreuvesParametres.h"
@@ -39,13 +40,15 @@ protected:
     {
         eleve(numec, QStringLiteral("NOM") + numec, QStringLiteral("Léa"), GENRE_F);
         inscrire(numec, COMP, EPREUVE);
-        resultat(numec, COMP, -9999, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, serie);
-        resultat(numec, COMP, -9999, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, ligne);
+        // plain swimming keeps its values under the competition, the other kinds under the event
+        const int ep = getCurrentChampionnatResultatEpreuveField(EPREUVE);
+        resultat(numec, COMP, ep, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, serie);
+        resultat(numec, COMP, ep, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, ligne);
         if (etat)
-            resultat(numec, COMP, -9999, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, etat);
+            resultat(numec, COMP, ep, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, etat);
         if (temps) {
-            resultat(numec, COMP, -9999, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, temps);
-            resultat(numec, COMP, -9999, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, temps);
+            resultat(numec, COMP, ep, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, temps);
+            resultat(numec, COMP, ep, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, temps);
         }
     }
     recFeuillesNage feuilles(int tour, bool second = false, int comp = -9999, int ep = -9999)

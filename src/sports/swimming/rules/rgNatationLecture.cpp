@@ -58,6 +58,12 @@ void readNatation(const TLecteurResultats &v, eLectureScope s, rInscription &r, 
                        TYPE_RESULTAT_COMMON_QUALIFIE_DEMI});
 }
 
+// Plain swimming keeps its values under the competition alone, the other kinds under each event.
+eLectureScope natationScope(eChampionnatSports kind)
+{
+    return isChampionnatResultatWithEpreuve(kind) ? ls_Epreuve : ls_Competition;
+}
+
 QString eleveCategories(rInscription &r)
 {
     return getEleveCategories(r.eleve.numec_eleve, r.eleve.categories);
@@ -115,9 +121,9 @@ public:
 // Plain swimming: the values of the competition, no points.
 class TNatationLecture : public TNatationLectureCommune {
 public:
-    void readKindValues(const TInscriptionLecture &, const TLecteurResultats &v, rInscription &r) const override
+    void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
     {
-        readNatation(v, ls_Competition, r, true);
+        readNatation(v, natationScope(l.kind), r, true);
     }
 };
 
@@ -181,13 +187,15 @@ public:
 
     void readKindValues(const TInscriptionLecture &l, const TLecteurResultats &v, rInscription &r) const override
     {
-        readNatation(v, ls_Competition, r, true);
+        // each event of a competition keeps its own swims
+        const eLectureScope s = natationScope(l.kind);
+        readNatation(v, s, r, true);
         auto &second = natationOf(r).serie.second_essai;
-        second.perf = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2, ls_Competition);
-        second.serie = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE_2, ls_Competition);
-        second.ligne = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE_2, ls_Competition);
-        second.etat = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2, ls_Competition);
-        second.motif = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2, ls_Competition);
+        second.perf = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2, s);
+        second.serie = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_SERIE_2, s);
+        second.ligne = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE_2, s);
+        second.etat = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2, s);
+        second.motif = v.integer(TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2, s);
         if (r.competition.is_relais)
             return;
         const QString categorie = eleveCategories(r);

@@ -38,6 +38,64 @@ protected:
         return TInscriptions::createWithParams(S, championnat, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
                                                INSCRIPTION_ETAT_ACTIVE, EMPTY_INT_ID);
     }
+    // A kind's competition for a Benjamine girl, with the 100 and 2 points rows of her table.
+    struct TDeuxEpreuves {
+        eChampionnatSports kind;
+        const char *competition, *brasse, *nl;
+        int brasse100, brasse2, nl100, nl2;
+    };
+    // The points of a time in a shipped table that knows its 100 and 2 points rows only.
+    static int pointsDeuxLignes(int temps, int limite100, int limite2)
+    {
+        return temps <= limite100 ? 100 : temps <= limite2 ? 2 : 1;
+    }
+    // One swimmer in two events of one competition: each entry reads the swims
+    // stored under its own event, and is scored on its own time.
+    void deuxEpreuves(const TDeuxEpreuves &k)
+    {
+        championnat(k.kind);
+        epreuve(1, QLatin1String(k.competition), 11, QLatin1String(k.brasse));
+        epreuve(1, QLatin1String(k.competition), 12, QLatin1String(k.nl));
+        eleve(QStringLiteral("A"), QStringLiteral("NOM"), QStringLiteral("P"), GENRE_F);
+        inscrire("A", 1, 11);
+        inscrire("A", 1, 12);
+        const struct {
+            int epreuve, temps, place, serie, ligne, second, reference;
+        } swims[] = {
+            {11, k.brasse100 + 100, 2, 1, 4, 0, k.brasse100 + 50},
+            {12, k.nl100 - 100, 1, 2, 3, k.nl100 - 90, k.nl100 - 50},
+        };
+        const int points[] = {pointsDeuxLignes(swims[0].temps, k.brasse100, k.brasse2),
+                              pointsDeuxLignes(swims[1].temps, k.nl100, k.nl2)};
+        ASSERT_NE(points[0], points[1]) << "the two times fall in different rows";
+        for (const auto &w : swims) {
+            resultat("A", 1, w.epreuve, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, w.temps);
+            resultat("A", 1, w.epreuve, TYPE_RESULTAT_NATATION_INT_SERIE_PLACE, w.place);
+            resultat("A", 1, w.epreuve, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE, w.serie);
+            resultat("A", 1, w.epreuve, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, w.ligne);
+            resultat("A", 1, w.epreuve, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2, w.second);
+            resultat("A", 1, w.epreuve, TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, w.reference);
+        }
+        auto l = load();
+        ASSERT_EQ(l->count(), 2);
+        for (size_t n = 0; n < 2; ++n) {
+            const auto &w = swims[n];
+            SCOPED_TRACE(w.epreuve);
+            const rInscription *r = nullptr;
+            for (int i = 0; i < l->count(); ++i)
+                if (l->item(i)->data.epreuve.id == w.epreuve)
+                    r = &l->item(i)->data;
+            ASSERT_TRUE(r);
+            const auto &s = natationOf(*r).serie;
+            EXPECT_EQ(s.perf, w.temps);
+            EXPECT_EQ(s.place, w.place);
+            EXPECT_EQ(s.serie, w.serie);
+            EXPECT_EQ(s.ligne, w.ligne);
+            EXPECT_EQ(s.second_essai.perf, w.second);
+            EXPECT_EQ(natationOf(*r).reference.perf, w.reference);
+            EXPECT_EQ(s.cotation.points, points[n]);
+        }
+    }
     static const rInscription &of(const TInscriptions &l, const char *numec)
     {
         for (int i = 0; i < l.count(); ++i)
@@ -96,9 +154,9 @@ TEST_F(NatationLoadTest, EliteRoundsAndUnknownEvent)
         eleve(QLatin1String(numec), QStringLiteral("NOM"), QStringLiteral("P"), GENRE_F);
     inscrire("A", 1, 11);
     inscrire("B", 2, 12);
-    resultat("A", 1, EMPTY_INT_ID, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 11020);
-    resultat("B", 2, EMPTY_INT_ID, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 11020);
-    resultat("B", 2, EMPTY_INT_ID, TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS, 11020);
+    resultat("A", 1, 11, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 11020);
+    resultat("B", 2, 12, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 11020);
+    resultat("B", 2, 12, TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS, 11020);
 
     auto l = load();
     ASSERT_EQ(l->count(), 2);
@@ -109,6 +167,16 @@ TEST_F(NatationLoadTest, EliteRoundsAndUnknownEvent)
     EXPECT_EQ(natationOf(of(*l, "B")).finale_A.cotation.points, 0);
     ASSERT_EQ(l->cotationsErreurs.size(), 1); // one line for the entry, though two rounds failed
     EXPECT_TRUE(l->cotationsErreurs[0].contains("Epreuve inconnue dans natationEliteEpreuveToEnum \"200m NL\""));
+}
+
+TEST_F(NatationLoadTest, EachEliteEventReadsItsOwnSwims)
+{
+    deuxEpreuves({cs_NatationElite, "Elite BF", "100m Brasse", "100m NL", 11617, 20694, 10390, 14650});
+}
+
+TEST_F(NatationLoadTest, EachPromotionnelEventReadsItsOwnSwims)
+{
+    deuxEpreuves({cs_NatationPromotionnel, "Promotionnel BF", "50m Brasse", "50m NL", 3906, 10510, 3104, 5173});
 }
 
 } // namespace
