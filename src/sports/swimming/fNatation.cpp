@@ -300,6 +300,12 @@ void TFormNatation::adaptButtonCaption()
     adaptInterfaceAndButtonCaption();
 }
 
+bool TFormNatation::fillDataEpreuveCorrect(const TInscription &inscription)
+{
+    // a row of another event would take its values under the chosen one
+    return FSaisie->isEpreuveDuChoix(inscription);
+}
+
 int TFormNatation::updateValues_Epreuve()
 {
     return getCurrentChampionnatResultatEpreuveField(FSaisie->select.epreuve.id);

@@ -32,7 +32,7 @@ public:
     virtual bool displayGenreIcon() { return true; }
     virtual QString getColumnGenreText(const rFeuilleNage &) { return {}; }
     virtual void fillData_ExtraData(rFeuilleNage &, const TInscription &) {}
-    virtual bool fillDataEpreuveCorrect(const TInscription &) { return true; }
+    virtual bool fillDataEpreuveCorrect(const TInscription &inscription);
     virtual void adaptButtonCaption();
     virtual void updateValues_Inscription(int, const rFeuilleNage &, TInscription &) {}
     virtual int updateValues_Epreuve();

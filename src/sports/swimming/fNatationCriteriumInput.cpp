@@ -95,11 +95,6 @@ QString TFormNatationCriteriumInput::getColumnGenreText(const rFeuilleNage &row)
     return QString::number(filles) + QStringLiteral("F - ") + QString::number(4 - filles) + QLatin1Char('G');
 }
 
-bool TFormNatationCriteriumInput::fillDataEpreuveCorrect(const TInscription &inscription)
-{
-    return inscription.data.epreuve.id == selectIdentifiants().epreuve.id;
-}
-
 void TFormNatationCriteriumInput::fillData_ExtraData(rFeuilleNage &row, const TInscription &)
 {
     // an individual row keeps the points its entry was loaded with

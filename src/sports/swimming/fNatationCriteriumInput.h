@@ -26,7 +26,6 @@ public:
     bool displayGenreIcon() override;
     QString getColumnGenreText(const rFeuilleNage &row) override;
     void fillData_ExtraData(rFeuilleNage &row, const TInscription &inscription) override;
-    bool fillDataEpreuveCorrect(const TInscription &inscription) override;
     void adaptButtonCaption() override;
     void updateValues_Inscription(int column, const rFeuilleNage &row, TInscription &inscription) override;
     bool recalculatePlacesByPerformance() override { return true; }

@@ -5,12 +5,19 @@
 #include "core/aCompetitionsParametres.h"
 #include "core/aRelais.h"
 #include "core/aResultats.h"
+#include "core/uDisplayValueTools.h"
 #include "core/uSession.h"
+#include "model/uSportHooks.h"
+#include "rules/uEpreuvesParametres.h"
 #include "setup/fInputSerieCouloir.h"
 #include "sports/swimming/NatationFormFixture.h"
+#include "sports/swimming/NatationPrintsFixture.h"
+#include "sports/swimming/dmPrintNatationElitePromo.h"
 #include "sports/swimming/fNatationCalculCouloirs.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "sports/swimming/rules/rgNatationElitePromoResultats.h"
+#include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"
@@ -38,6 +45,12 @@ namespace {
 class NatationElitePromoForm : public TNatationFormTest<TFormNatationPromotionnelInput> {
 protected:
     bool elite = false;
+
+    void TearDown() override
+    {
+        sportHooks().inscriptions.clear();
+        TNatationFormTest::TearDown();
+    }
 
     QString competitionNom() const { return elite ? QStringLiteral("Elite BF") : QStringLiteral("Promotionnel BF"); }
     QString epreuveNom() const { return elite ? QStringLiteral("100m dos") : QStringLiteral("50m dos"); }
@@ -269,6 +282,101 @@ TEST_F(NatationElitePromoForm, ResultsPrintAsksItsScope)
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible());
     EXPECT_TRUE(form->btnPrint->isEnabled());
+}
+
+// Two Benjamine girls each swim the 100 m breaststroke and the 100 m freestyle
+// of one competition: once typed, each event shows its own times, places and
+// points in a window opened afresh and in the results print.
+TEST_F(NatationElitePromoForm, EachEventKeepsItsOwnTimesInTheWindowAndThePrint)
+{
+    // the entries' points come from the tables the sport registers
+    registerNatationCotationsRules(sportHooks());
+    championnat(cs_NatationElite);
+    elite = true;
+    installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+    const QString competition = QStringLiteral("Elite BF");
+    struct Epreuve {
+        int id;
+        QString nom;
+        int limite100, limite2; // the Benjamines' shipped table: its 100 and 2 points rows
+        int tempsA, tempsB;
+    } epreuves[] = {
+        {10, QStringLiteral("100m Brasse"), 11617, 20694, 13331, 11500},
+        {11, QStringLiteral("100m NL"), 10390, 14650, 10000, 11791},
+    };
+    for (const Epreuve &ep : epreuves)
+        epreuve(1, competition, ep.id, ep.nom);
+    for (const char *n : {"A", "B"}) {
+        eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("Léa"), GENRE_F);
+        for (const Epreuve &ep : epreuves)
+            inscrire(QLatin1String(n), 1, ep.id);
+    }
+    const auto points = [](int temps, const Epreuve &ep) {
+        return temps <= ep.limite100 ? 100 : temps <= ep.limite2 ? 2 : 1;
+    };
+    form = TFormBase::createForm<TFormNatationEliteInput>();
+    for (const Epreuve &ep : epreuves) {
+        choose(1, competition, ep.id, ep.nom);
+        type("A", nc_Performance, QString::number(ep.tempsA));
+        type("B", nc_Performance, QString::number(ep.tempsB));
+    }
+
+    // a window opened afresh reads the store
+    form = TFormBase::createForm<TFormNatationEliteInput>();
+    struct Attendu {
+        const char *numec;
+        const Epreuve *ep;
+        int temps, place, points;
+    };
+    QVector<Attendu> attendus;
+    for (const Epreuve &ep : epreuves) {
+        const bool aDevant = ep.tempsA < ep.tempsB;
+        attendus << Attendu{"A", &ep, ep.tempsA, aDevant ? 1 : 2, points(ep.tempsA, ep)}
+                 << Attendu{"B", &ep, ep.tempsB, aDevant ? 2 : 1, points(ep.tempsB, ep)};
+    }
+    for (const Epreuve &ep : epreuves) {
+        SCOPED_TRACE(ep.nom.toStdString());
+        choose(1, competition, ep.id, ep.nom);
+        for (const Attendu &a : attendus)
+            if (a.ep == &ep) {
+                EXPECT_EQ(text(a.numec, nc_Performance), convertIntegerToDisplayChrono(a.temps, emc_Screen) +
+                                                             QStringLiteral("\r\n") + QString::number(a.points) +
+                                                             QStringLiteral(" pts"))
+                    << a.numec;
+                EXPECT_EQ(form->row(node(a.numec))->tour.place, a.place) << a.numec;
+            }
+    }
+
+    // the results print, from the window's entries
+    TRgNatationEliteResultats resultats;
+    resultats.calculateResultats(*form->inscriptions(), nullptr);
+    TEpreuvesParametres parametres;
+    parametres.initialiseCurrentChampionnat();
+    TDataModulePrintNatationElitePromo &p = DataModulePrintNatationElite();
+    ASSERT_TRUE(p.prepareResultats(resultats, *form->inscriptions(), false, parametres, true, false));
+    const QString texte = natationPdfTexte(p.report.preparedPages());
+    // each event's section lists its swimmers in place order, each with its own time and points
+    const QStringList sections = texte.split(QStringLiteral("Elite BF - "));
+    for (const Epreuve &ep : epreuves) {
+        SCOPED_TRACE(ep.nom.toStdString());
+        QStringList lignes;
+        for (const QString &section : sections)
+            if (section.startsWith(ep.nom + QLatin1Char('\n')))
+                lignes = section.split(QLatin1Char('\n'));
+        QStringList lues, attendues;
+        for (const QString &ligne : std::as_const(lignes))
+            if (ligne.contains(QStringLiteral(" Léa ")))
+                lues << ligne.simplified();
+        for (int place : {1, 2})
+            for (const Attendu &a : attendus)
+                if (a.ep == &ep && a.place == place)
+                    attendues << QStringLiteral("%1. NOM%2 Léa ASA B %3 %4 pts")
+                                     .arg(place)
+                                     .arg(QLatin1String(a.numec), convertIntegerToDisplayChrono(a.temps, emc_Screen))
+                                     .arg(a.points)
+                                     .simplified();
+        EXPECT_EQ(lues, attendues) << texte.toStdString();
+    }
 }
 
 } // namespace

@@ -22,7 +22,7 @@ recResultatValeur valeur(const TInscription &e, int nEpreuve, int nCode, int nVa
 
 bool TRgNatationFeuilleNage::fillDataEpreuveCorrect(const TInscription &inscription) const
 {
-    return isNatation(igCurrentChampionnat) || inscription.data.epreuve.id == select.epreuve.id;
+    return isEpreuveDuChoix(inscription);
 }
 
 void TRgNatationFeuilleNage::computeReferencePlaces(const TRows &rows)

@@ -5,6 +5,7 @@
 #include "core/uTools.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
+#include "model/uResultats.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 #include "sports/swimming/rules/uNatationInscription.h"
@@ -156,6 +157,11 @@ bool TRgNatationSaisie::isSelectionComplete() const
 bool TRgNatationSaisie::competitionWithSecondEssai() const
 {
     return secondEssaiChampionnat && select.competition.is_relais && isSerie();
+}
+
+bool TRgNatationSaisie::isEpreuveDuChoix(const TInscription &inscription) const
+{
+    return !isCurrentChampionnatResultatWithEpreuve() || inscription.data.epreuve.id == select.epreuve.id;
 }
 
 std::vector<rFeuilleNage> TRgNatationSaisie::fillRows() const

@@ -90,6 +90,9 @@ public:
     bool competitionWithSecondEssai() const;
     // Every event of the competition is listed unless a kind says otherwise.
     virtual bool fillDataEpreuveCorrect(const TInscription &) const { return true; }
+    // Whether a grid of the chosen event lists the entry: plain swimming keeps its values per competition and
+    // lists every event of it, the other kinds keep them per event and list the chosen one.
+    bool isEpreuveDuChoix(const TInscription &inscription) const;
     // A hook per row filled.
     virtual void fillData_ExtraData(rFeuilleNage &, const TInscription &) const {}
 
