@@ -2,10 +2,8 @@
 
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
-#include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/uNatationInscription.h"
-#include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <algorithm>
