@@ -288,6 +288,9 @@ struct TMarquesSport {
     std::vector<TTour> tours;
     bool plusGrandMeilleur; // for every event, or for the events named below
     QStringList epreuvesPlusGrandMeilleur;
+    // ranked on the sum of a competition's marks of every event, but those the print puts in parentheses (the
+    // ones it says it leaves out of the total)
+    bool somme = false;
 };
 
 const std::vector<TMarquesSport> &marquesSports()
@@ -304,6 +307,7 @@ const std::vector<TMarquesSport> &marquesSports()
         {kf_AthleIndoor, {{"Séries", 50, 9998}, {"Demi", 70, 9997}, {"Finale", 60, 9996}}, false, concours},
         {kf_Natation, {{"Séries", 12}, {"Finale A", 22}, {"Finale B", 32}}, false, {}},
         {kf_Cross, {{"", 2}}, false, {}},
+        {kf_Gymnastique, {{"CONCOURS", 80}}, true, {}, true},
     };
     return m;
 }
@@ -425,7 +429,7 @@ TImpressionLue lire(const QString &texte, const QStringList &noms, const TMarque
         const QRegularExpressionMatch p = place.match(ligne);
         const QString eleve = eleveDe(l, noms);
         if (!p.hasMatch() && eleve.isEmpty() && !nonClassee.match(ligne).hasMatch()) {
-            if (l.contains(QStringLiteral("ndividuel")))
+            if (l.contains(QStringLiteral("ndividuel")) || l.startsWith(QStringLiteral("CONCOURS")))
                 equipes = false;
             else if (l.contains(QStringLiteral("quipe")) || l.startsWith(QStringLiteral("EQUIPES")) ||
                      l.startsWith(QStringLiteral("Challenge")) || l.contains(QStringLiteral("Troph")))
@@ -496,6 +500,26 @@ QString nomEpreuve(int epreuve)
     return iAccessDB->getQueryStrValue(QStringLiteral("SELECT NOM FROM EPREUVES WHERE ID = ?"), {epreuve});
 }
 
+// Each student's sum of his marks of each competition, in hundredths, less those his line puts in parentheses.
+QMultiHash<QString, TMarque> sommes(const TSection &s, const QMultiHash<QString, TMarque> &marques)
+{
+    static const QRegularExpression horsTotal(QStringLiteral("\\((\\d+)\\.(\\d\\d)\\)"));
+    QMultiHash<QString, TMarque> out;
+    for (const TLigneClassee &l : s.lignes) {
+        QMap<int, int> parCompetition;
+        for (const TMarque &k : marques.values(l.eleve))
+            parCompetition[k.competition] += k.valeur.toInt();
+        for (auto it = horsTotal.globalMatch(l.texte); it.hasNext();) {
+            const QRegularExpressionMatch h = it.next();
+            for (int &total : parCompetition)
+                total -= h.captured(1).toInt() * 100 + h.captured(2).toInt();
+        }
+        for (auto it = parCompetition.cbegin(); it != parCompetition.cend(); ++it)
+            out.insert(l.eleve, {it.key(), 0, marques.values(l.eleve).constFirst().code, QString::number(it.value())});
+    }
+    return out;
+}
+
 // The printed text of a championship checked against its stored marks.
 TConstats verifier(int championnat, const QString &texte)
 {
@@ -517,8 +541,9 @@ TConstats verifier(int championnat, const QString &texte)
     }
     if (!m)
         return out;
-    const QMultiHash<QString, TMarque> marques = marquesStockees(championnat, *m);
+    const QMultiHash<QString, TMarque> stockees = marquesStockees(championnat, *m);
     for (const TSection &s : lue.sections) {
+        const QMultiHash<QString, TMarque> marques = m->somme ? sommes(s, stockees) : stockees;
         int code = 0, priorite = 0;
         for (const TTour &t : m->tours)
             if (s.tour == QString::fromUtf8(t.titre))
