@@ -46,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -602,6 +603,138 @@ TConstats verifier(int championnat, const QString &texte)
     return out;
 }
 
+// ---------------------------------------------------------------- the triathlon, from its print alone
+
+// A triathlete's placed line: its place and total, the points of each printed event (the line under it, in
+// parentheses), and the counted events a tie's note names.
+struct TTriathlete {
+    int place = 0, total = 0;
+    QString texte;
+    QList<int> epreuves, egalite;
+};
+struct TTriathlonSection {
+    QString titre;
+    std::vector<TTriathlete> lignes;
+};
+struct TTriathlonEquipe {
+    QString ligne;
+    int total = 0;
+    QList<int> membres;
+};
+struct TTriathlonLu {
+    std::vector<TTriathlonSection> sections;
+    std::vector<TTriathlonEquipe> equipes;
+};
+
+QList<int> pointsEntreParentheses(const QString &l)
+{
+    static const QRegularExpression p(QStringLiteral("\\((\\d+) pts\\)"));
+    QList<int> out;
+    for (auto it = p.globalMatch(l); it.hasNext();)
+        out << it.next().captured(1).toInt();
+    return out;
+}
+
+TTriathlonLu lireTriathlon(const QString &texte)
+{
+    static const QRegularExpression placee(QStringLiteral("^\\s*(\\d+) \\S.*?\\s(\\d+) pts\\s"));
+    static const QRegularExpression equipe(QStringLiteral("^\\s*\\d+\\. .*\\s(\\d+) Pts$"));
+    static const QRegularExpression membre(QStringLiteral("^\\s*\\d+\\s+L\\d+\\s.*\\s(\\d+) Pts$"));
+    static const QRegularExpression egalite(QStringLiteral("Égalité à \\d+ pts départagée.*: ([\\d -]+) pts"));
+    TTriathlonLu out;
+    bool equipes = false, sousLaLigne = false;
+    for (const QString &ligne : texte.split(QRegularExpression(QStringLiteral("[\\n\\f]")))) {
+        if (ligne.contains(QStringLiteral("Résultats par équipes")))
+            equipes = true;
+        else if (ligne.contains(QStringLiteral("Résultats individuels")))
+            equipes = false;
+        if (equipes) {
+            if (const QRegularExpressionMatch e = equipe.match(ligne); e.hasMatch())
+                out.equipes.push_back({ligne.simplified(), e.captured(1).toInt(), {}});
+            else if (const QRegularExpressionMatch m = membre.match(ligne); m.hasMatch() && !out.equipes.empty())
+                out.equipes.back().membres << m.captured(1).toInt();
+            continue;
+        }
+        if (ligne.trimmed().startsWith(QStringLiteral("Triathlon ")) && !ligne.startsWith(QLatin1Char(' ')))
+            out.sections.push_back({ligne.trimmed(), {}});
+        if (out.sections.empty())
+            continue;
+        auto &lignes = out.sections.back().lignes;
+        if (const QRegularExpressionMatch p = placee.match(ligne + QLatin1Char(' ')); p.hasMatch()) {
+            lignes.push_back({p.captured(1).toInt(), p.captured(2).toInt(), ligne.simplified(), {}, {}});
+            sousLaLigne = true;
+        } else if (const QRegularExpressionMatch e = egalite.match(ligne); e.hasMatch() && !lignes.empty()) {
+            for (const QString &n : e.captured(1).split(QLatin1Char('-'), Qt::SkipEmptyParts))
+                lignes.back().egalite << n.trimmed().toInt();
+        } else if (sousLaLigne && !ligne.trimmed().isEmpty()) {
+            lignes.back().epreuves = pointsEntreParentheses(ligne);
+            sousLaLigne = false;
+        }
+    }
+    return out;
+}
+
+int somme(const QList<int> &l)
+{
+    return std::accumulate(l.cbegin(), l.cend(), 0);
+}
+
+// Whether some of the points add up to the total (the specialities count their best events only, which the print
+// does not mark).
+bool sommeDeCertains(const QList<int> &points, int total)
+{
+    for (unsigned masque = 1; masque < (1U << points.size()); ++masque) {
+        int s = 0;
+        for (qsizetype i = 0; i < points.size(); ++i)
+            if (masque & (1U << i))
+                s += points[i];
+        if (s == total)
+            return true;
+    }
+    return false;
+}
+
+struct TConstatsTriathlon {
+    QStringList totaux, places, egalites, equipes;
+    int athletes = 0, teams = 0;
+};
+
+// The triathlon print against itself: each total is its events' points (all of them in the classic type), a better
+// total is never placed lower, equal totals share their place unless a note says what split them, and a team's
+// total is the sum of its best members up to the number the championship counts.
+TConstatsTriathlon verifierTriathlon(const QString &texte)
+{
+    TConstatsTriathlon out;
+    const TTriathlonLu lu = lireTriathlon(texte);
+    for (const TTriathlonSection &s : lu.sections) {
+        const bool classique = s.titre.endsWith(QStringLiteral("Classique"));
+        for (const TTriathlete &a : s.lignes) {
+            ++out.athletes;
+            const bool juste = classique ? somme(a.epreuves) == a.total : sommeDeCertains(a.epreuves, a.total);
+            if (!juste || (!a.egalite.isEmpty() && somme(a.egalite) != a.total))
+                out.totaux << s.titre + QStringLiteral(" : ") + a.texte;
+            for (const TTriathlete &b : s.lignes) {
+                if (a.total > b.total && a.place > b.place)
+                    out.places << s.titre + QStringLiteral(" : ") + a.texte + QStringLiteral(" / ") + b.texte;
+                if (a.total == b.total && a.place < b.place && (a.egalite.isEmpty() || b.egalite.isEmpty()))
+                    out.egalites << s.titre + QStringLiteral(" : ") + a.texte + QStringLiteral(" / ") + b.texte;
+            }
+        }
+    }
+    for (const TTriathlonEquipe &e : lu.equipes) {
+        ++out.teams;
+        QList<int> membres = e.membres;
+        std::sort(membres.begin(), membres.end(), std::greater<>());
+        bool juste = false;
+        for (int comptes : {igCurrentChampionnat.getParamNbEleveParEquipePourCalcul(),
+                            igCurrentChampionnat.getParamNbEleveParEquipeAutoPourCalcul()})
+            juste = juste || somme(membres.mid(0, std::max(comptes, 0))) == e.total;
+        if (!juste)
+            out.equipes << e.ligne;
+    }
+    return out;
+}
+
 class DemoPrintsTest : public TProgramDemoTest {
 protected:
     void SetUp() override
@@ -705,6 +838,46 @@ TEST_F(DemoPrintsTest, EachCheckFindsItsBreak)
     QString faux = texte;
     faux.replace(m.capturedStart(2), m.capturedLength(2), QString::number(m.captured(2).toInt() + 1));
     EXPECT_EQ(verifier(cross, faux).totaux.size(), 1);
+}
+
+// Each triathlon's print adds up and ranks on its totals.
+TEST_F(DemoPrintsTest, TriathlonTotalsAddUpAndRank)
+{
+    for (int id : {demoDatabase().championnatAthleIndoorTriathlon, demoDatabase().championnatAthleIndoorTriathlonCJ}) {
+        SCOPED_TRACE(id);
+        const TConstatsTriathlon c = verifierTriathlon(imprimerChampionnat(id));
+        EXPECT_GT(c.athletes, 10);
+        EXPECT_GT(c.teams, 1);
+        EXPECT_TRUE(c.totaux.isEmpty()) << c.totaux.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(c.places.isEmpty()) << c.places.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(c.egalites.isEmpty()) << c.egalites.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(c.equipes.isEmpty()) << c.equipes.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The triathlon checks find a print altered on purpose: a total one point off, two athletes' places swapped, a
+// tie's note dropped, a team's total one point off.
+TEST_F(DemoPrintsTest, TriathlonChecksFindTheirBreak)
+{
+    const QString texte = imprimerChampionnat(demoDatabase().championnatAthleIndoorTriathlon);
+    ASSERT_TRUE(verifierTriathlon(texte).totaux.isEmpty());
+    const auto change = [&](const QString &motif, const std::function<QString(const QRegularExpressionMatch &)> &par) {
+        const QRegularExpressionMatch m = QRegularExpression(motif, QRegularExpression::MultilineOption).match(texte);
+        EXPECT_TRUE(m.hasMatch()) << motif.toStdString();
+        QString faux = texte;
+        faux.replace(m.capturedStart(1), m.capturedLength(1), par(m));
+        return verifierTriathlon(faux);
+    };
+    const auto plusUn = [](const QRegularExpressionMatch &m) { return QString::number(m.captured(1).toInt() + 1); };
+    EXPECT_EQ(change(QStringLiteral("^\\s+3 \\S.*\\s(\\d+) pts"), plusUn).totaux.size(), 1);
+    // the 3rd's total made better than the 2nd's, its events too
+    const TConstatsTriathlon mieux = change(QStringLiteral("^\\s+(3) \\S.*\\s\\d+ pts"),
+                                            [](const QRegularExpressionMatch &) { return QStringLiteral("9"); });
+    EXPECT_FALSE(mieux.places.isEmpty());
+    EXPECT_FALSE(change(QStringLiteral("^\\s+(Égalité à) "), [](const QRegularExpressionMatch &) {
+                     return QStringLiteral("Rien à");
+                 }).egalites.isEmpty());
+    EXPECT_EQ(change(QStringLiteral("^\\s+1\\. .*\\s(\\d+) Pts$"), plusUn).equipes.size(), 1);
 }
 
 } // namespace
