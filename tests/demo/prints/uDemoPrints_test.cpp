@@ -603,6 +603,35 @@ TConstats verifier(int championnat, const QString &texte)
     return out;
 }
 
+// ---------------------------------------------------------------- places against the values a print shows
+
+// A placed line of a ranking: its ranking (the heading it stands under), place and value, and whether the print
+// says what split it from an equal value.
+struct TRangImprime {
+    QString classement;
+    int place = 0;
+    double valeur = 0;
+    bool departage = false;
+    QString texte;
+};
+
+// A better value never at a worse place; equal values at one place unless the print says what split both.
+void comparerPlaces(const std::vector<TRangImprime> &rangs, bool plusGrandMeilleur, QStringList &places,
+                    QStringList &egalites)
+{
+    for (const TRangImprime &a : rangs)
+        for (const TRangImprime &b : rangs) {
+            if (a.classement != b.classement)
+                continue;
+            const bool mieux = plusGrandMeilleur ? a.valeur > b.valeur : a.valeur < b.valeur;
+            const QString quoi = a.classement + QStringLiteral(" : ") + a.texte + QStringLiteral(" / ") + b.texte;
+            if (mieux && a.place > b.place)
+                places << quoi;
+            if (a.valeur == b.valeur && a.place < b.place && !(a.departage && b.departage))
+                egalites << quoi;
+        }
+}
+
 // ---------------------------------------------------------------- the triathlon, from its print alone
 
 // A triathlete's placed line: its place and total, the points of each printed event (the line under it, in
@@ -706,6 +735,7 @@ TConstatsTriathlon verifierTriathlon(const QString &texte)
 {
     TConstatsTriathlon out;
     const TTriathlonLu lu = lireTriathlon(texte);
+    std::vector<TRangImprime> rangs;
     for (const TTriathlonSection &s : lu.sections) {
         const bool classique = s.titre.endsWith(QStringLiteral("Classique"));
         for (const TTriathlete &a : s.lignes) {
@@ -713,14 +743,10 @@ TConstatsTriathlon verifierTriathlon(const QString &texte)
             const bool juste = classique ? somme(a.epreuves) == a.total : sommeDeCertains(a.epreuves, a.total);
             if (!juste || (!a.egalite.isEmpty() && somme(a.egalite) != a.total))
                 out.totaux << s.titre + QStringLiteral(" : ") + a.texte;
-            for (const TTriathlete &b : s.lignes) {
-                if (a.total > b.total && a.place > b.place)
-                    out.places << s.titre + QStringLiteral(" : ") + a.texte + QStringLiteral(" / ") + b.texte;
-                if (a.total == b.total && a.place < b.place && (a.egalite.isEmpty() || b.egalite.isEmpty()))
-                    out.egalites << s.titre + QStringLiteral(" : ") + a.texte + QStringLiteral(" / ") + b.texte;
-            }
+            rangs.push_back({s.titre, a.place, double(a.total), !a.egalite.isEmpty(), a.texte});
         }
     }
+    comparerPlaces(rangs, true, out.places, out.egalites);
     for (const TTriathlonEquipe &e : lu.equipes) {
         ++out.teams;
         QList<int> membres = e.membres;
@@ -732,6 +758,202 @@ TConstatsTriathlon verifierTriathlon(const QString &texte)
         if (!juste)
             out.equipes << e.ligne;
     }
+    return out;
+}
+
+// ---------------------------------------------------------------- climbing and mountain bike, from their prints
+
+struct TConstatsClassement {
+    QStringList places, egalites, totaux;
+    int classes = 0, totauxVus = 0;
+};
+
+QStringList lignesDe(const QString &texte)
+{
+    return texte.split(QRegularExpression(QStringLiteral("[\\n\\f]")));
+}
+
+QList<int> nombres(const QString &l)
+{
+    QList<int> out;
+    for (const QString &n : l.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        out << n.toInt();
+    return out;
+}
+
+// A climber's printed speed time (1' 02" 30, 10" 32) in hundredths.
+int tempsEscalade(const QRegularExpressionMatch &m)
+{
+    return (m.captured(1).toInt() * 60 + m.captured(2).toInt()) * 100 + m.captured(3).toInt();
+}
+
+// The climbing print: each rope team's place, its total (the last figure of its lines of figures alone) and its
+// climbers' points and best speed times. Boulders, lead and the combined rank the higher total first, speed the
+// smaller sum of its climbers' best times (the smallest time on a climber's line: its best run, or that run
+// weighted when the print shows it); a boulders or speed total is its two climbers' points, a combined total its
+// disciplines' (the lead print shows no rule from its climbers' routes to its points).
+TConstatsClassement verifierEscalade(const QString &texte)
+{
+    static const QRegularExpression titre(QStringLiteral("^(\\S.* - .* - (\\S+))\\s*$"));
+    static const QRegularExpression cordee(QStringLiteral("^\\s+(\\d+)\\s+Cordée \\S+"));
+    static const QRegularExpression grimpeur(QStringLiteral("^\\s+(?:[MF]\\s+)?\\d{4} \\S.*\\s(\\d+)$"));
+    static const QRegularExpression temps(QStringLiteral("(?:(\\d+)' )?(\\d+)\" (\\d\\d)"));
+    static const QRegularExpression chiffres(QStringLiteral("^[\\s\\d]+$"));
+    struct TCordee {
+        TRangImprime rang;
+        QString discipline;
+        QList<int> points, meilleurs, colonnes;
+    };
+    std::vector<TCordee> cordees;
+    QString classement, discipline;
+    TCordee enAttente; // the climber met before his rope team's place
+    for (const QString &ligne : lignesDe(texte)) {
+        if (const QRegularExpressionMatch t = titre.match(ligne);
+            t.hasMatch() && !ligne.contains(QStringLiteral("Page "))) {
+            classement = t.captured(1), discipline = t.captured(2);
+            enAttente = {};
+        } else if (const QRegularExpressionMatch c = cordee.match(ligne); c.hasMatch()) {
+            enAttente.rang = {classement, c.captured(1).toInt(), 0, false, ligne.simplified()};
+            enAttente.discipline = discipline;
+            cordees.push_back(enAttente);
+            enAttente = {};
+        } else if (const QRegularExpressionMatch g = grimpeur.match(ligne); g.hasMatch()) {
+            TCordee &de = cordees.empty() || cordees.back().rang.valeur != 0 ? enAttente : cordees.back();
+            de.points << g.captured(1).toInt();
+            int meilleur = 0;
+            for (auto it = temps.globalMatch(ligne); it.hasNext();) {
+                const int t = tempsEscalade(it.next());
+                meilleur = meilleur ? std::min(meilleur, t) : t;
+            }
+            de.meilleurs << meilleur;
+        } else if (chiffres.match(ligne).hasMatch() && !ligne.trimmed().isEmpty() && !cordees.empty()) {
+            cordees.back().colonnes = nombres(ligne);
+            cordees.back().rang.valeur = cordees.back().colonnes.last();
+        }
+    }
+    TConstatsClassement out;
+    std::vector<TRangImprime> rangs, vitesse;
+    for (const TCordee &c : cordees) {
+        ++out.classes;
+        QList<int> parts;
+        if (c.discipline == QStringLiteral("VITESSE")) {
+            vitesse.push_back(c.rang);
+            vitesse.back().valeur = somme(c.meilleurs);
+            parts = c.points;
+        } else {
+            rangs.push_back(c.rang);
+            if (c.discipline == QStringLiteral("BLOCS"))
+                parts = c.points;
+            else if (c.discipline == QStringLiteral("COMBINÉ"))
+                parts = c.colonnes.mid(0, c.colonnes.size() - 1);
+        }
+        if (parts.isEmpty())
+            continue;
+        ++out.totauxVus;
+        if (somme(parts) != int(c.rang.valeur))
+            out.totaux << QStringLiteral("%1 : %2, %3 imprimé, %4 de ses parts")
+                              .arg(c.rang.classement, c.rang.texte)
+                              .arg(c.rang.valeur)
+                              .arg(somme(parts));
+    }
+    comparerPlaces(rangs, true, out.places, out.egalites);
+    comparerPlaces(vitesse, false, out.places, out.egalites);
+    return out;
+}
+
+// A printed time ("1 min 49 sec 32 ct", "15 min 7 sec") in hundredths; -1 when the text holds none.
+const QRegularExpression &tempsImprime()
+{
+    static const QRegularExpression temps(QStringLiteral("(?:(\\d+) h )?(?:(\\d+) min )?(\\d+) sec(?: (\\d+) ct)?"));
+    return temps;
+}
+
+qint64 centiemes(const QString &t)
+{
+    const QRegularExpressionMatch m = tempsImprime().match(t);
+    if (!m.hasMatch())
+        return -1;
+    return ((m.captured(1).toLongLong() * 60 + m.captured(2).toLongLong()) * 60 + m.captured(3).toLongLong()) * 100 +
+           m.captured(4).toLongLong();
+}
+
+// The individual mountain bike print: under each event's heading, the places follow the printed performance (the
+// shorter time, or the more points).
+TConstatsClassement verifierVttIndividuel(const QString &texte)
+{
+    static const QRegularExpression placee(QStringLiteral("^\\s*(\\d+)\\s+\\d+\\s+\\S"));
+    static const QRegularExpression points(QStringLiteral("\\s(\\d+) pts\\."));
+    std::vector<TRangImprime> temps, pts;
+    QString epreuve, categorie;
+    int page = 0;
+    for (const QString &ligne : lignesDe(texte)) {
+        const QString l = ligne.trimmed();
+        if (l.startsWith(QStringLiteral("VTT ")) && !l.contains(QStringLiteral(" - ")))
+            categorie = l, ++page;
+        else if (!l.isEmpty() && !l.contains(QLatin1Char(' ')))
+            epreuve = l;
+        const QRegularExpressionMatch p = placee.match(ligne);
+        if (!p.hasMatch())
+            continue;
+        const QString classement = QStringLiteral("%1 %2 / %3").arg(categorie).arg(page).arg(epreuve);
+        if (const QRegularExpressionMatch n = points.match(ligne); n.hasMatch())
+            pts.push_back({classement, p.captured(1).toInt(), n.captured(1).toDouble(), false, ligne.simplified()});
+        else if (const qint64 t = centiemes(ligne); t >= 0)
+            temps.push_back({classement, p.captured(1).toInt(), double(t), false, ligne.simplified()});
+    }
+    TConstatsClassement out;
+    out.classes = int(temps.size() + pts.size());
+    comparerPlaces(temps, false, out.places, out.egalites);
+    comparerPlaces(pts, true, out.places, out.egalites);
+    return out;
+}
+
+int nombreDeFilles(const QStringList &noms)
+{
+    int n = 0;
+    for (const QString &nom : noms)
+        n += iAccessDB->getQueryIntValue(
+                 QStringLiteral("SELECT COUNT(*) FROM ELEVES E JOIN GENRES G ON G.ID = E.FK_GENRES_ID WHERE"
+                                " G.LIBELLE_COURT = 'F' AND E.NOM || ' ' || E.PRENOM = ?"),
+                 0, {nom.trimmed()}) > 0;
+    return n;
+}
+
+// The mountain bike team print: places follow the retained time, which is the time done, less 5 % a girl of the
+// team when the competition grants it (its footnote), the girls counted from the stored students the print names.
+TConstatsClassement verifierVttEquipes(const QString &texte)
+{
+    static const QRegularExpression placee(QStringLiteral("^\\s*(\\d+)\\.\\s+\\d+\\s"));
+    static const QRegularExpression membres(QStringLiteral("^\\s+(\\S.*, .*)\\.$"));
+    TConstatsClassement out;
+    std::vector<TRangImprime> rangs;
+    QString titre;
+    qint64 fait = -1;
+    for (const QString &ligne : lignesDe(texte)) {
+        if (ligne.startsWith(QStringLiteral("Équipes")))
+            titre = ligne.trimmed();
+        if (const QRegularExpressionMatch p = placee.match(ligne); p.hasMatch()) {
+            QList<qint64> t;
+            for (auto it = tempsImprime().globalMatch(ligne, p.capturedEnd(0)); it.hasNext();)
+                t << centiemes(it.next().captured(0));
+            if (t.size() != 2) {
+                out.totaux << ligne.simplified();
+                continue;
+            }
+            fait = t[0];
+            rangs.push_back({titre, p.captured(1).toInt(), double(t[1]), false, ligne.simplified()});
+        } else if (const QRegularExpressionMatch m = membres.match(ligne); m.hasMatch() && fait >= 0) {
+            const qint64 retenu = qint64(rangs.back().valeur);
+            const qint64 bonifie =
+                fait * std::max(100 - 5 * nombreDeFilles(m.captured(1).split(QLatin1Char(','))), 0) / 100;
+            ++out.totauxVus;
+            if (retenu != fait && retenu != bonifie)
+                out.totaux << rangs.back().texte + QStringLiteral(" : ") + m.captured(1);
+            fait = -1;
+        }
+    }
+    out.classes = int(rangs.size());
+    comparerPlaces(rangs, false, out.places, out.egalites);
     return out;
 }
 
@@ -855,29 +1077,95 @@ TEST_F(DemoPrintsTest, TriathlonTotalsAddUpAndRank)
     }
 }
 
-// The triathlon checks find a print altered on purpose: a total one point off, two athletes' places swapped, a
-// tie's note dropped, a team's total one point off.
+// The print's text with the first match of a pattern's first group replaced: a print altered on purpose.
+QString altere(const QString &texte, const QString &motif, const std::function<QString(const QString &)> &par)
+{
+    const QRegularExpressionMatch m = QRegularExpression(motif, QRegularExpression::MultilineOption).match(texte);
+    EXPECT_TRUE(m.hasMatch()) << motif.toStdString();
+    QString faux = texte;
+    faux.replace(m.capturedStart(1), m.capturedLength(1), par(m.captured(1)));
+    return faux;
+}
+
+QString plusUn(const QString &n)
+{
+    return QString::number(n.toInt() + 1);
+}
+
+std::function<QString(const QString &)> par(const QString &texte)
+{
+    return [texte](const QString &) { return texte; };
+}
+
+// The triathlon checks find a print altered on purpose: a total one point off, the 3rd placed 9th below worse
+// totals, a tie's note dropped, a team's total one point off.
 TEST_F(DemoPrintsTest, TriathlonChecksFindTheirBreak)
 {
     const QString texte = imprimerChampionnat(demoDatabase().championnatAthleIndoorTriathlon);
-    ASSERT_TRUE(verifierTriathlon(texte).totaux.isEmpty());
-    const auto change = [&](const QString &motif, const std::function<QString(const QRegularExpressionMatch &)> &par) {
-        const QRegularExpressionMatch m = QRegularExpression(motif, QRegularExpression::MultilineOption).match(texte);
-        EXPECT_TRUE(m.hasMatch()) << motif.toStdString();
-        QString faux = texte;
-        faux.replace(m.capturedStart(1), m.capturedLength(1), par(m));
-        return verifierTriathlon(faux);
+    const auto verifie = [&](const QString &motif, const std::function<QString(const QString &)> &remplace) {
+        return verifierTriathlon(altere(texte, motif, remplace));
     };
-    const auto plusUn = [](const QRegularExpressionMatch &m) { return QString::number(m.captured(1).toInt() + 1); };
-    EXPECT_EQ(change(QStringLiteral("^\\s+3 \\S.*\\s(\\d+) pts"), plusUn).totaux.size(), 1);
-    // the 3rd's total made better than the 2nd's, its events too
-    const TConstatsTriathlon mieux = change(QStringLiteral("^\\s+(3) \\S.*\\s\\d+ pts"),
-                                            [](const QRegularExpressionMatch &) { return QStringLiteral("9"); });
-    EXPECT_FALSE(mieux.places.isEmpty());
-    EXPECT_FALSE(change(QStringLiteral("^\\s+(Égalité à) "), [](const QRegularExpressionMatch &) {
-                     return QStringLiteral("Rien à");
-                 }).egalites.isEmpty());
-    EXPECT_EQ(change(QStringLiteral("^\\s+1\\. .*\\s(\\d+) Pts$"), plusUn).equipes.size(), 1);
+    EXPECT_EQ(verifie(QStringLiteral("^\\s+3 \\S.*\\s(\\d+) pts"), plusUn).totaux.size(), 1);
+    EXPECT_FALSE(verifie(QStringLiteral("^\\s+(3) \\S.*\\s\\d+ pts"), par(QStringLiteral("9"))).places.isEmpty());
+    EXPECT_FALSE(verifie(QStringLiteral("^\\s+(Égalité à) "), par(QStringLiteral("Rien à"))).egalites.isEmpty());
+    EXPECT_EQ(verifie(QStringLiteral("^\\s+1\\. .*\\s(\\d+) Pts$"), plusUn).equipes.size(), 1);
+}
+
+void attendreRien(const TConstatsClassement &c)
+{
+    EXPECT_TRUE(c.places.isEmpty()) << c.places.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(c.egalites.isEmpty()) << c.egalites.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(c.totaux.isEmpty()) << c.totaux.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+}
+
+// The climbing print ranks each discipline and the combined on the totals it shows, and they add up.
+TEST_F(DemoPrintsTest, ClimbingPlacesFollowThePrintedTotals)
+{
+    const TConstatsClassement c = verifierEscalade(imprimerChampionnat(demoDatabase().championnatEscalade));
+    EXPECT_GT(c.classes, 30);
+    EXPECT_GT(c.totauxVus, 30);
+    attendreRien(c);
+}
+
+// The mountain bike prints rank on the printed performance, the teams on their retained time.
+TEST_F(DemoPrintsTest, MountainBikePlacesFollowThePrintedTimes)
+{
+    const TConstatsClassement individuels =
+        verifierVttIndividuel(imprimerChampionnat(demoDatabase().championnatVttIndividuel));
+    EXPECT_GT(individuels.classes, 100);
+    attendreRien(individuels);
+    const TConstatsClassement equipes = verifierVttEquipes(imprimerChampionnat(demoDatabase().championnatVttEquipe));
+    EXPECT_GT(equipes.classes, 10);
+    EXPECT_EQ(equipes.totauxVus, equipes.classes);
+    attendreRien(equipes);
+}
+
+// The climbing and mountain bike checks find their prints altered on purpose: a boulders total one point off, a
+// rope team of equal boulders points placed apart, the combined winner placed 3rd, a speed place that its summed
+// best times do not give; a rider placed below a slower one, a team's retained time that its time does not give, the
+// winning team placed 3rd.
+TEST_F(DemoPrintsTest, ClimbingAndMountainBikeChecksFindTheirBreak)
+{
+    const QString escalade = imprimerChampionnat(demoDatabase().championnatEscalade);
+    const auto grimpe = [&](const QString &motif, const std::function<QString(const QString &)> &remplace) {
+        return verifierEscalade(altere(escalade, motif, remplace));
+    };
+    EXPECT_EQ(grimpe(QStringLiteral("BLOCS\\n[\\s\\S]*?^\\s+(\\d+)$"), plusUn).totaux.size(), 1);
+    EXPECT_FALSE(
+        grimpe(QStringLiteral("BLOCS\\n[\\s\\S]*?^\\s+(2)\\s+Cordée"), par(QStringLiteral("5"))).egalites.isEmpty());
+    EXPECT_FALSE(
+        grimpe(QStringLiteral("COMBINÉ\\n[\\s\\S]*?^\\s+(1)\\s+Cordée"), par(QStringLiteral("3"))).places.isEmpty());
+    EXPECT_FALSE(
+        grimpe(QStringLiteral("VITESSE\\n[\\s\\S]*?^\\s+(1)\\s+Cordée"), par(QStringLiteral("3"))).places.isEmpty());
+
+    const QString individuel = imprimerChampionnat(demoDatabase().championnatVttIndividuel);
+    EXPECT_FALSE(verifierVttIndividuel(
+                     altere(individuel, QStringLiteral("^\\s+(1)\\s+\\d+\\s+\\S.* sec"), par(QStringLiteral("3"))))
+                     .places.isEmpty());
+    const QString equipes = imprimerChampionnat(demoDatabase().championnatVttEquipe);
+    EXPECT_EQ(verifierVttEquipes(altere(equipes, QStringLiteral("^\\s+1\\..* (\\d+) ct$"), plusUn)).totaux.size(), 1);
+    EXPECT_FALSE(
+        verifierVttEquipes(altere(equipes, QStringLiteral("^\\s+(1)\\."), par(QStringLiteral("3")))).places.isEmpty());
 }
 
 } // namespace
