@@ -957,6 +957,182 @@ TConstatsClassement verifierVttEquipes(const QString &texte)
     return out;
 }
 
+// ---------------------------------------------------------------- racket, from the matches stored
+
+// One side of a stored racket match ("numéro:points!état;...:avancement", the number plus 1000 or 2000 for the
+// side): the points and states of its sets.
+struct TCoteMatch {
+    QString joueur;
+    int cote = 0;
+    QList<QPair<int, int>> sets; // points, state
+};
+
+TCoteMatch coteMatch(const QString &joueur, const QString &valeur)
+{
+    const QStringList pieces = valeur.split(QLatin1Char(':'));
+    TCoteMatch out{joueur, pieces[0].toInt() / 1000, {}};
+    if (pieces.size() >= 3)
+        for (const QString &set : pieces[1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList pe = set.split(QLatin1Char('!'));
+            out.sets << QPair<int, int>{pe[0].toInt(), pe.size() > 1 ? pe[1].toInt() : 0};
+        }
+    return out;
+}
+
+// 1 or 2, the side that won; 0 when the stored sets decide nothing. A withdrawn or disqualified side loses.
+int vainqueur(const TCoteMatch &a, const TCoteMatch &b)
+{
+    const auto etat = [](const TCoteMatch &c) {
+        return std::any_of(c.sets.cbegin(), c.sets.cend(), [](const QPair<int, int> &s) { return s.second > 0; });
+    };
+    if (etat(a) != etat(b))
+        return etat(a) ? 2 : 1;
+    int gagnesA = 0, gagnesB = 0;
+    for (qsizetype i = 0; i < std::min(a.sets.size(), b.sets.size()); ++i) {
+        if (a.sets[i].first < 0 || b.sets[i].first < 0)
+            continue;
+        gagnesA += a.sets[i].first > b.sets[i].first;
+        gagnesB += b.sets[i].first > a.sets[i].first;
+    }
+    return gagnesA == gagnesB ? 0 : gagnesA > gagnesB ? 1 : 2;
+}
+
+// A decided match: its day, its pool (0 in the draw), winner and loser.
+struct TMatchJoue {
+    int journee = 0, poule = 0;
+    QString gagnant, perdant;
+};
+
+// The championship's decided matches of its pools and draw, each from both sides' stored texts: a match whose two
+// sides do not hold it against each other decides nothing.
+std::vector<TMatchJoue> matchsJoues(int championnat)
+{
+    QMap<QString, QList<TCoteMatch>> parMatch;
+    QHash<QString, int> poules; // by player and day
+    for (const QString &ligne : iAccessDB->getQueryList(
+             QStringLiteral("SELECT E.NOM || ' ' || E.PRENOM || '|' || R.COMPETITION_ID || '|' || R.TYPE_RESULTAT ||"
+                            " '|' || R.VALEUR_RESULTAT FROM RESULTATS R JOIN COMPETITIONS C ON C.ID = R.COMPETITION_ID"
+                            " JOIN ELEVES E ON E.NUMEC_ELEVE = R.NUMEC_ELEVE WHERE C.FK_CHAMPIONNATS_ID = ? AND"
+                            " MOD(R.TYPE_RESULTAT, 10000) IN (205, 211, 212, 213, 214, 215, 216, 225, 226, 227, 228,"
+                            " 229, 230, 231, 232, 233, 234, 240, 241, 242, 243, 244)"),
+             {championnat})) {
+        const QStringList c = ligne.split(QLatin1Char('|'));
+        if (c.size() != 4)
+            continue;
+        const int code = c[2].toInt() % 10000, journee = c[2].toInt() / 10000 + 1;
+        if (code == 205) {
+            poules.insert(c[0] + QLatin1Char('|') + QString::number(journee), c[3].toInt());
+            continue;
+        }
+        const int numero = c[3].split(QLatin1Char(':')).constFirst().toInt() % 1000;
+        if (numero <= 0)
+            continue;
+        const bool poule = code <= 216;
+        parMatch[QStringLiteral("%1|%2|%3|%4").arg(c[1]).arg(journee).arg(poule ? 1 : 0).arg(numero)]
+            << coteMatch(c[0], c[3]);
+    }
+    std::vector<TMatchJoue> out;
+    for (auto it = parMatch.cbegin(); it != parMatch.cend(); ++it) {
+        const QStringList cle = it.key().split(QLatin1Char('|'));
+        const int journee = cle[1].toInt();
+        const bool poule = cle[2] == QLatin1String("1");
+        // a pool's match numbers start again in each pool
+        QMap<int, QList<TCoteMatch>> parPoule;
+        for (const TCoteMatch &c : it.value())
+            parPoule[poule ? poules.value(c.joueur + QLatin1Char('|') + QString::number(journee)) : 0] << c;
+        for (auto p = parPoule.cbegin(); p != parPoule.cend(); ++p) {
+            // a side recorded twice is two entries' mistake, not a match (a number alone names no side)
+            if (p.value().size() != 2 || (p.value()[0].cote != 0 && p.value()[0].cote == p.value()[1].cote))
+                continue;
+            const TCoteMatch &a = p.value()[0], &b = p.value()[1];
+            if (const int v = vainqueur(a, b))
+                out.push_back({journee, poule ? std::max(p.key(), 1) : 0, v == 1 ? a.joueur : b.joueur,
+                               v == 1 ? b.joueur : a.joueur});
+        }
+    }
+    return out;
+}
+
+struct TConstatsRaquettes {
+    QStringList places;
+    int matchs = 0, comparees = 0;
+};
+
+// Each day's printed final ranking against the matches played that day: a player who beat another in the draw is
+// never printed below him; on a day of pools alone, of two players of one pool the one with more wins is never
+// printed below.
+TConstatsRaquettes verifierRaquettes(int championnat, const QString &texte)
+{
+    static const QRegularExpression jour(QStringLiteral(" - J(\\d+) : "));
+    static const QRegularExpression placee(QStringLiteral("^\\s*(\\d+)\\s+\\S"));
+    const QStringList noms = nomsDesEleves();
+    QHash<QString, int> places; // by day and player
+    int journee = 0;
+    for (const QString &ligne : lignesDe(texte)) {
+        if (const QRegularExpressionMatch j = jour.match(ligne); j.hasMatch())
+            journee = j.captured(1).toInt();
+        else if (const QRegularExpressionMatch p = placee.match(ligne); p.hasMatch() && journee > 0)
+            if (const QString joueur = eleveDe(ligne.simplified(), noms); !joueur.isEmpty())
+                places.insert(QString::number(journee) + QLatin1Char('|') + joueur, p.captured(1).toInt());
+    }
+    const auto place = [&](int j, const QString &joueur) {
+        return places.value(QString::number(j) + QLatin1Char('|') + joueur, -1);
+    };
+    TConstatsRaquettes out;
+    const std::vector<TMatchJoue> matchs = matchsJoues(championnat);
+    QSet<int> joursDeTableau;
+    QHash<QString, int> victoires; // by day, pool and player
+    QHash<QString, QPair<int, int>> joueurs;
+    for (const TMatchJoue &m : matchs) {
+        ++out.matchs;
+        if (m.poule == 0)
+            joursDeTableau.insert(m.journee);
+        else
+            for (const QString &j : {m.gagnant, m.perdant}) {
+                const QString cle = QStringLiteral("%1|%2|%3").arg(m.journee).arg(m.poule).arg(j);
+                victoires[cle] += j == m.gagnant;
+                joueurs.insert(cle, {m.journee, m.poule});
+            }
+    }
+    for (const TMatchJoue &m : matchs) {
+        if (m.poule != 0)
+            continue;
+        const int g = place(m.journee, m.gagnant), p = place(m.journee, m.perdant);
+        if (g < 0 || p < 0)
+            continue;
+        ++out.comparees;
+        if (g > p)
+            out.places << QStringLiteral("J%1 : %2 (%3e) a battu %4 (%5e) dans le tableau")
+                              .arg(m.journee)
+                              .arg(m.gagnant)
+                              .arg(g)
+                              .arg(m.perdant)
+                              .arg(p);
+    }
+    for (auto a = joueurs.cbegin(); a != joueurs.cend(); ++a)
+        for (auto b = joueurs.cbegin(); b != joueurs.cend(); ++b) {
+            if (a.value() != b.value() || joursDeTableau.contains(a.value().first) ||
+                victoires.value(a.key()) <= victoires.value(b.key()))
+                continue;
+            const QString ja = a.key().section(QLatin1Char('|'), 2), jb = b.key().section(QLatin1Char('|'), 2);
+            const int pa = place(a.value().first, ja), pb = place(a.value().first, jb);
+            if (pa < 0 || pb < 0)
+                continue;
+            ++out.comparees;
+            if (pa > pb)
+                out.places << QStringLiteral("J%1 poule %2 : %3 (%4e, %5 victoires) sous %6 (%7e, %8 victoires)")
+                                  .arg(a.value().first)
+                                  .arg(a.value().second)
+                                  .arg(ja)
+                                  .arg(pa)
+                                  .arg(victoires.value(a.key()))
+                                  .arg(jb)
+                                  .arg(pb)
+                                  .arg(victoires.value(b.key()));
+        }
+    return out;
+}
+
 class DemoPrintsTest : public TProgramDemoTest {
 protected:
     void SetUp() override
@@ -1166,6 +1342,67 @@ TEST_F(DemoPrintsTest, ClimbingAndMountainBikeChecksFindTheirBreak)
     EXPECT_EQ(verifierVttEquipes(altere(equipes, QStringLiteral("^\\s+1\\..* (\\d+) ct$"), plusUn)).totaux.size(), 1);
     EXPECT_FALSE(
         verifierVttEquipes(altere(equipes, QStringLiteral("^\\s+(1)\\."), par(QStringLiteral("3")))).places.isEmpty());
+}
+
+// Each racket championship's final rankings follow the matches stored: the draw's winners above their losers, the
+// pools' players by their wins.
+TEST_F(DemoPrintsTest, RacketRankingsFollowTheMatchesPlayed)
+{
+    int matchs = 0, comparees = 0;
+    for (int id : championnats()) {
+        EXPECT_TRUE(igCurrentChampionnat.setSelectedChampionnat(id, demoDatabase().structureNumec));
+        const int famille = int(kindFamily(convertCurrentChampionnatSportToEnum()));
+        if (famille != int(kf_Badminton) && famille != int(kf_TennisTable))
+            continue;
+        SCOPED_TRACE(id);
+        const TConstatsRaquettes c = verifierRaquettes(id, imprimerChampionnat(id));
+        matchs += c.matchs;
+        comparees += c.comparees;
+        EXPECT_TRUE(c.places.isEmpty()) << c.places.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+    }
+    // the pools of two championships and the draw of another were played and compared
+    EXPECT_GT(matchs, 100);
+    EXPECT_GT(comparees, 100);
+}
+
+// The racket check finds its break: on a copy of the demo, the draw's winner loses every draw match he played while
+// the print, made before, still shows him first; the first of a pools-only day printed last, below players of his pool
+// with fewer wins.
+TEST_F(DemoPrintsTest, RacketCheckFindsItsBreak)
+{
+    const int tableau = demoDatabase().championnatBadmintonTableau, poules = demoDatabase().championnatBadminton;
+    const QString draw = imprimerChampionnat(tableau);
+    ASSERT_TRUE(verifierRaquettes(tableau, draw).places.isEmpty());
+    static const QRegularExpression premiers(QStringLiteral("^\\s+1\\s+(\\S.*?)\\s{2,}"),
+                                             QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = premiers.match(draw);
+    ASSERT_TRUE(m.hasMatch());
+    const QString demo = TFormDataModSGBD::getDatabasePathAndFileName();
+    const QString copie = demo + QStringLiteral(".casse");
+    resetCurrentChampionnat();
+    delete iAccessDB;
+    QFile::remove(copie);
+    ASSERT_TRUE(QFile::copy(demo, copie));
+    iAccessDB = new TDB(copie);
+    // every draw match of the winner stored without a point in any set: he lost them all
+    iAccessDB->execSQL(
+        QStringLiteral("UPDATE RESULTATS SET VALEUR_RESULTAT = SUBSTRING(VALEUR_RESULTAT FROM 1 FOR"
+                       " POSITION(':' IN VALEUR_RESULTAT) - 1) || ':0!0;0!0;:2' WHERE TYPE_RESULTAT IN (225, 226, 227,"
+                       " 228, 229, 230, 231, 232, 233, 234, 240, 241, 242, 243, 244) AND POSITION(':' IN"
+                       " VALEUR_RESULTAT) > 0 AND COMPETITION_ID IN (SELECT ID FROM COMPETITIONS WHERE"
+                       " FK_CHAMPIONNATS_ID = ?) AND NUMEC_ELEVE IN (SELECT NUMEC_ELEVE FROM ELEVES WHERE NOM || ' ' ||"
+                       " PRENOM = ?)"),
+        {tableau, m.captured(1)});
+    const TConstatsRaquettes battu = verifierRaquettes(tableau, draw);
+    delete iAccessDB;
+    iAccessDB = new TDB(demo);
+    QFile::remove(copie);
+    EXPECT_FALSE(battu.places.isEmpty());
+
+    const QString pools = imprimerChampionnat(poules);
+    EXPECT_FALSE(verifierRaquettes(poules, altere(pools, QStringLiteral("Classement final\\n[\\s\\S]*?^\\s+(1)\\s+\\S"),
+                                                  par(QStringLiteral("99"))))
+                     .places.isEmpty());
 }
 
 } // namespace
