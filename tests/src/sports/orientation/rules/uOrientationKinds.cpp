@@ -19,7 +19,7 @@ void registerOrientationKinds()
                   kf_Orientation,
                   QStringLiteral("Course d'orientation"),
                   {},
-                  {true, true, false, false, false, false, false},
+                  {true, false, false, false, false, false, false},
                   {-1, QStringLiteral("CO"), 0xe65100},
                   {}});
     TChampionnatKindMenus menus;
