@@ -9,14 +9,16 @@
 #include "sports/orientation/rules/uOrientationResultatCodes.h"
 #include "sports/orientation/uSportOrientation.h"
 #include "support/GridCheck.h"
+#include "support/GridTyping.h"
+#include "support/ListHeaderInputForm.h"
 #include "support/PrintedText.h"
+#include "support/ResultatsJson.h"
 #include "support/SportsLectures.h"
 #include "support/UploadFixture.h"
 
 #include "demo/uDemoSports.h"
 #include "model/uInscriptions.h"
 #include "printing/dmClassement.h"
-#include "ui/cEditors.h"
 #include "ui/uEnvoiResultats.h"
 #include "ui/uSportRegistration.h"
 
@@ -79,34 +81,15 @@ protected:
         form = TFormBase::createForm<TFormOrientationSaisie>();
         form->resize(1000, 600);
         form->show();
-        rInscriptionIdentifiants answer;
-        answer.structure_numec = S;
-        answer.competition.id = COMPET;
-        answer.competition.nom = QStringLiteral("Benjamines");
-        answer.epreuve.id = EPREUVE;
-        answer.epreuve.nom = QStringLiteral("Circuit jaune");
-        form->saisie().initInscriptions();
-        ASSERT_TRUE(form->saisie().applyCompetitionChoice(answer));
-        form->adaptButtonCaption();
-        form->fillData(true);
+        ASSERT_TRUE(chooseCompetition(*form, S, COMPET, QStringLiteral("Benjamines"), EPREUVE,
+                                      QStringLiteral("Circuit jaune")));
     }
-    PVirtualNode node(const QString &numec) const
-    {
-        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
-            if (TFormListHeaderInputBase::row(n)->eleve.numec == numec)
-                return n;
-        return nullptr;
-    }
+    PVirtualNode node(const QString &numec) const { return listHeaderInputNode(*form, numec); }
     const rInscriptionInput &row(const QString &numec) const { return *TFormListHeaderInputBase::row(node(numec)); }
     // Types the text in the runner's time cell, as the user does.
     void type(const QString &numec, const QString &typed)
     {
-        ASSERT_TRUE(node(numec)) << numec.toStdString();
-        ASSERT_TRUE(form->vstListe->EditNode(node(numec), lhc_Performance));
-        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
-        ASSERT_TRUE(link && link->edit());
-        link->edit()->setText(typed);
-        form->vstListe->EndEditNode();
+        EXPECT_TRUE(typeInCell(form->vstListe, node(numec), lhc_Performance, typed)) << numec.toStdString();
     }
     void typeAll(const std::vector<TCoureur> &coureurs)
     {
@@ -150,10 +133,7 @@ protected:
         for (const auto &f : s[0].second)
             if (f.first == QLatin1String("resultats_individuel"))
                 individuel = f.second;
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(individuel.toUtf8(), &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << individuel.toStdString();
-        for (const QJsonValue v : doc.array())
+        for (const QJsonValue v : resultatsJsonArray(individuel))
             out.insert(v.toObject().value(QStringLiteral("numec")).toString(), v.toObject());
         return out;
     }
@@ -205,15 +185,7 @@ TEST_F(OrientationTest, TypedTimesPlaceTheRunnersInTheWindowThePrintAndTheUpload
         ASSERT_EQ(upload.contains(numec), place > 0);
         if (!place)
             continue;
-        const QJsonObject e = upload[numec]
-                                  .value(QStringLiteral("competitions"))
-                                  .toArray()
-                                  .at(0)
-                                  .toObject()
-                                  .value(QStringLiteral("epreuves"))
-                                  .toArray()
-                                  .at(0)
-                                  .toObject();
+        const QJsonObject e = resultatPremiereEpreuve(upload[numec]);
         EXPECT_EQ(e.value(QStringLiteral("rang")).toString(), QString::number(place));
         EXPECT_EQ(e.value(QStringLiteral("valeur")).toString(), QStringLiteral("%1'%2\"%3")
                                                                     .arg(c.minutes)
