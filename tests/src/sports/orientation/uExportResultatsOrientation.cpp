@@ -9,7 +9,7 @@
 
 namespace {
 
-QString coureur(const rInscription &d, const QString &sCoord, const QString &sCat)
+QString coureur(const rInscription &d, const QString &sCat)
 {
     const recInscriptionTourValues &c = orientationOf(d).course;
     const QString rang = exportRang(c.place);
@@ -17,9 +17,7 @@ QString coureur(const rInscription &d, const QString &sCoord, const QString &sCa
     t.raw(QStringLiteral("{"))
         .raw(resultatIndividuelInscription(d.tessor_identifiant, d.flag_local))
         .raw(resultatJsonEleveWithEleve(d.eleve, 0))
-        .member(1, QStringLiteral("numec_structure"), d.structure.numec)
-        .member(1, QStringLiteral("numec_etab"), d.eleve.etablissement.numec)
-        .member(1, QStringLiteral("numec_coord"), sCoord)
+        .raw(resultatJSONCoordinator(d.eleve.etablissement.numec))
         .raw(QStringLiteral(" \"competitions\": [{"))
         .member(0, QStringLiteral("id"), QString::number(d.competition.id))
         .member(0, QStringLiteral("journee"), QString::number(d.journee.numero))
@@ -37,7 +35,6 @@ QString coureur(const rInscription &d, const QString &sCoord, const QString &sCa
 
 QString prepareResultatsOrientation(const TInscriptions &inscriptions, int nCompetitionId, int nEpreuveId)
 {
-    const QString coord = resultatJSONCoordinatorNumec();
     const QString cat = resultatGenreCatForCompetitionEpreuve(nCompetitionId, nEpreuveId);
     TJsonTableau tableau;
     for (int i = 0; i < inscriptions.count(); ++i) {
@@ -46,7 +43,7 @@ QString prepareResultatsOrientation(const TInscriptions &inscriptions, int nComp
         // a runner with a state, or not yet timed, has no place to send
         if (d.competition.id == nCompetitionId && d.epreuve.id == nEpreuveId && d.flag_actif != 0 && c.etat == 0 &&
             c.place > 0)
-            tableau.add(coureur(d, coord, cat));
+            tableau.add(coureur(d, cat));
     }
     return tableau.text();
 }
