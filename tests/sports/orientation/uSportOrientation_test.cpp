@@ -246,6 +246,8 @@ TEST_F(OrientationTest, ItsRegistrarFillsItsOwnKindOnly)
     ASSERT_EQ(demos.sports().size(), 1u);
     EXPECT_EQ(demos.sports()[0].nom, QStringLiteral("Course d'orientation"));
     for (eChampionnatSports k : programKinds()) {
+        if (k == cs_Orientation)
+            continue; // a sport of the program, once its folder is in src/sports/
         EXPECT_FALSE(dispatch.hasAction(k, cc_Saisie)) << int(k);
         EXPECT_FALSE(exportResultatsBuilders().contains(k)) << int(k);
     }
