@@ -32,7 +32,10 @@ TEST_F(DemoDatabaseTest, WritesAConsistentDemoOnceOnly)
     EXPECT_GT(count("SELECT COUNT(*) FROM ELEVES WHERE PRENOM = 'Zoé' OR NOM = 'BÉNARD'"), 0);
     // licence identifiers come from the generator, so later licences do not collide
     EXPECT_GE(count("SELECT GEN_ID(GEN_LICENCES, 0) FROM RDB$DATABASE"), count("SELECT MAX(ID) FROM LICENCES"));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM STRUCTURES_CHAMPIONNATS WHERE FLAG_ACTIF = 1"), 7);
+    // every championship the sports wrote is active for the structure, whichever sports the program has
+    EXPECT_GT(count("SELECT COUNT(*) FROM CHAMPIONNATS"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STRUCTURES_CHAMPIONNATS WHERE FLAG_ACTIF = 1"),
+              count("SELECT COUNT(*) FROM CHAMPIONNATS"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM JOURNEES J LEFT JOIN LOCALISATIONS L ON L.ID = J.FK_LOCALISATIONS_ID"
                     " WHERE L.ID IS NULL"),
               0);
@@ -112,7 +115,10 @@ TEST_F(DemoDatabaseTest, WithoutStudents)
 {
     buildDemoDatabase(0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CHAMPIONNATS"), 7);
+    // the championships are written without students too
+    EXPECT_GT(count("SELECT COUNT(*) FROM CHAMPIONNATS"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM STRUCTURES_CHAMPIONNATS WHERE FLAG_ACTIF = 1"),
+              count("SELECT COUNT(*) FROM CHAMPIONNATS"));
 }
 
 TEST_F(DemoDatabaseTest, EntriesTeamsRelaysAndResults)

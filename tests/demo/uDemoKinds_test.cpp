@@ -70,8 +70,8 @@ TEST_F(DemoKindsTest, EachChampionshipAnswersItsOwnKindsPredicateOnly)
             EXPECT_EQ(p.predicate(igCurrentChampionnat), p.kind == kind)
                 << "championnat " << id.toStdString() << " (" << kindNom(kind).toStdString() << "): " << p.nom;
     }
-    // every kind of the table was met, and no other
-    EXPECT_EQ(vus.size(), std::size(predicates));
+    // one championship of every kind the program's sports register (the table's and a new sport's), and no other
+    EXPECT_EQ(vus, std::set<eChampionnatSports>(programKinds().begin(), programKinds().end()));
     for (const auto &p : predicates)
         EXPECT_TRUE(vus.count(p.kind)) << p.nom;
 }

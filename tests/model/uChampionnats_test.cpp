@@ -158,7 +158,12 @@ TEST_F(ChampionnatsTest, TheListHoldsEveryActivePair)
 
     auto l = TChampionnats::createWithParam(S);
     EXPECT_EQ(l->requestStructureNumec, S);
-    EXPECT_EQ(l->list.count(), 9); // the structure's eight and the other structure's one
+    // the structure's active ones, whichever sports wrote them, and the other structure's one
+    const int actifs = iAccessDB->getQueryIntValue(
+        QStringLiteral("SELECT COUNT(*) FROM STRUCTURES_CHAMPIONNATS WHERE FLAG_ACTIF = 1 AND FK_STRUCTURES_NUMEC = ?"),
+        -1, {S});
+    EXPECT_GT(actifs, 1);
+    EXPECT_EQ(l->list.count(), actifs + 1);
     int nbFor102 = 0;
     for (int i = 0; i < l->list.count(); ++i) {
         const rChampionnat &d = l->item(i)->data;

@@ -61,7 +61,12 @@ TEST_F(ReferenceListsTest, StructuresWithTheirCounts)
     const rStructure s = getStructure(NUMEC);
     EXPECT_EQ(s.nom, QStringLiteral("Service départemental d'Ille-et-Vilaine"));
     EXPECT_EQ(s.nb_eleves, 12);
-    EXPECT_EQ(s.nb_championnats, 7);
+    // the championships the sports' demos wrote for it
+    EXPECT_EQ(s.nb_championnats, iAccessDB->getQueryIntValue(
+                                     QStringLiteral("SELECT COUNT(*) FROM STRUCTURES_CHAMPIONNATS WHERE FLAG_ACTIF = "
+                                                    "1 AND FK_STRUCTURES_NUMEC = ?"),
+                                     -1, {NUMEC}));
+    EXPECT_GT(s.nb_championnats, 1);
     EXPECT_FALSE(s.date_heure_dernier_import_eleves.isNull());
     EXPECT_EQ(getStructure(QStringLiteral("S0002")).numec, EMPTY_VALUE);
     EXPECT_EQ(getStructure(QStringLiteral("S%")).numec, EMPTY_VALUE);
@@ -70,7 +75,9 @@ TEST_F(ReferenceListsTest, StructuresWithTheirCounts)
 TEST_F(ReferenceListsTest, SportsGenresCategoriesEventsGroups)
 {
     auto sports = TBusinessClass::create<TSports>();
-    EXPECT_EQ(sports->list.count(), 10);
+    // the sports the demo wrote, whichever the program has
+    EXPECT_EQ(sports->list.count(), iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1));
+    EXPECT_GT(sports->list.count(), 1);
     for (int i = 0; i < sports->list.count(); ++i) {
         if (sports->item(i)->data.identifiant == SPORTS_NATATION_ID_DEFAULT) {
             EXPECT_EQ(sports->item(i)->data.nb_championnats, 2);

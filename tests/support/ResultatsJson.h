@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
 #include <QString>
 
@@ -20,3 +21,15 @@ inline QJsonArray resultatsJsonArray(const QString &text)
     return doc.array();
 }
 
+// The first event of the first competition of a result object ("competitions": [{"epreuves": [{...}]}]).
+inline QJsonObject resultatPremiereEpreuve(const QJsonObject &o)
+{
+    return o.value(QStringLiteral("competitions"))
+        .toArray()
+        .at(0)
+        .toObject()
+        .value(QStringLiteral("epreuves"))
+        .toArray()
+        .at(0)
+        .toObject();
+}

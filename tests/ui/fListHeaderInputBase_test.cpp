@@ -4,6 +4,7 @@
 #include "ui/fListHeaderInputBase.h"
 
 #include "core/aCompetitionsParametres.h"
+#include "support/GridTyping.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestSaisieSport.h"
@@ -112,11 +113,7 @@ protected:
 
     void type(PVirtualNode n, int column, const QString &text)
     {
-        ASSERT_TRUE(form->vstListe->EditNode(n, column));
-        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
-        ASSERT_TRUE(link && link->edit());
-        link->edit()->setText(text);
-        ASSERT_TRUE(form->vstListe->EndEditNode());
+        ASSERT_TRUE(typeInCell(form->vstListe, n, column, text));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "setup/fRelaisMembres.h"
 #include "sports/athletics/fAthlePleinAirBase.h"
+#include "support/GridTyping.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ListClicks.h"
 #include "support/ModalScript.h"
@@ -73,11 +74,7 @@ protected:
     QString text(int i, int column) { return form->vstListe->OnGetText(form->vstListe, node(i), column); }
     void type(PVirtualNode n, int column, const QString &value)
     {
-        ASSERT_TRUE(form->vstListe->EditNode(n, column));
-        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
-        ASSERT_TRUE(link && link->edit());
-        link->edit()->setText(value);
-        ASSERT_TRUE(form->vstListe->EndEditNode());
+        ASSERT_TRUE(typeInCell(form->vstListe, n, column, value));
     }
     QString stored(int i, int code)
     {

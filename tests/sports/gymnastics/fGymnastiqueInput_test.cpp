@@ -5,6 +5,8 @@
 
 #include "sports/gymnastics/fGymnastiqueInput.h"
 #include "support/GridCheck.h"
+#include "support/GridTyping.h"
+#include "support/ListHeaderInputForm.h"
 
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
@@ -87,24 +89,10 @@ protected:
     }
     void choose(int epreuveId = SOL)
     {
-        rInscriptionIdentifiants answer;
-        answer.structure_numec = S;
-        answer.competition.id = COMPET;
-        answer.competition.nom = QStringLiteral("Benjamines");
-        answer.epreuve.id = epreuveId;
-        answer.epreuve.nom = epreuveId == SOL ? QStringLiteral("SOL") : QStringLiteral("SAUT");
-        form->saisie().initInscriptions();
-        ASSERT_TRUE(form->saisie().applyCompetitionChoice(answer));
-        form->adaptButtonCaption();
-        form->fillData(true);
+        ASSERT_TRUE(chooseCompetition(*form, S, COMPET, QStringLiteral("Benjamines"), epreuveId,
+                                      epreuveId == SOL ? QStringLiteral("SOL") : QStringLiteral("SAUT")));
     }
-    PVirtualNode node(const QString &numec) const
-    {
-        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
-            if (TFormListHeaderInputBase::row(n)->eleve.numec == numec)
-                return n;
-        return nullptr;
-    }
+    PVirtualNode node(const QString &numec) const { return listHeaderInputNode(*form, numec); }
     rInscriptionInput &row(const QString &numec) const { return *TFormListHeaderInputBase::row(node(numec)); }
     QString text(const QString &numec, int column) const
     {
@@ -112,11 +100,7 @@ protected:
     }
     void type(const QString &numec, int column, const QString &typed)
     {
-        ASSERT_TRUE(form->vstListe->EditNode(node(numec), column));
-        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
-        ASSERT_TRUE(link && link->edit());
-        link->edit()->setText(typed);
-        form->vstListe->EndEditNode();
+        typeInCell(form->vstListe, node(numec), column, typed);
     }
     QString stored(const QString &numec, int code, int epreuveId = SOL)
     {

@@ -7,6 +7,7 @@
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "sports/racket/uSportRaquettes.h"
+#include "support/ResultatsJson.h"
 #include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 #include "ui/uSportRegistration.h"
@@ -42,25 +43,6 @@ protected:
         auto t = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
         prepareResultatsRaquettes(*t, EMPTY_INT_ID, EMPTY_INT_ID, equipe, individuel);
     }
-    static QJsonArray tableauJson(const QString &texte)
-    {
-        QJsonParseError e;
-        const QJsonDocument d = QJsonDocument::fromJson(texte.toUtf8(), &e);
-        EXPECT_EQ(e.error, QJsonParseError::NoError) << e.errorString().toStdString() << "\n" << texte.toStdString();
-        EXPECT_TRUE(d.isArray());
-        return d.array();
-    }
-    static QJsonObject epreuveDe(const QJsonObject &o)
-    {
-        return o.value(QStringLiteral("competitions"))
-            .toArray()
-            .at(0)
-            .toObject()
-            .value(QStringLiteral("epreuves"))
-            .toArray()
-            .at(0)
-            .toObject();
-    }
 };
 
 // A local entry (no "inscription_id"), nobody connected ("EMPTY"), the manual place kept.
@@ -83,11 +65,11 @@ TEST_F(RaquettesEnvoiTest, PoolsOnlyIndividualGolden)
     textes(equipe, individuel);
     EXPECT_TRUE(equipe.isEmpty());
     ASSERT_TRUE(individuel.endsWith(QStringLiteral(",") + kJ03 + QStringLiteral("]"))) << individuel.toStdString();
-    const QJsonArray a = tableauJson(individuel);
+    const QJsonArray a = resultatsJsonArray(individuel);
     ASSERT_EQ(a.size(), 3);
     QStringList rangs;
     for (const QJsonValue v : a)
-        rangs << epreuveDe(v.toObject()).value(QStringLiteral("rang")).toString();
+        rangs << resultatPremiereEpreuve(v.toObject()).value(QStringLiteral("rang")).toString();
     EXPECT_EQ(rangs, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_FALSE(a.at(0).toObject().contains(QStringLiteral("inscription_id")));
 
@@ -118,7 +100,8 @@ TEST_F(RaquettesEnvoiTest, DrawOfTeamsListsEachTeamOnceWithItsMembers)
     textes(equipeTexte, individuel);
     EXPECT_TRUE(individuel.isEmpty());
     ASSERT_TRUE(equipeTexte.startsWith(QStringLiteral("[{ \"equipes\" : [{\"ind\":[")));
-    const QJsonArray items = tableauJson(equipeTexte).at(0).toObject().value(QStringLiteral("equipes")).toArray();
+    const QJsonArray items =
+        resultatsJsonArray(equipeTexte).at(0).toObject().value(QStringLiteral("equipes")).toArray();
     ASSERT_EQ(items.size(), 2);
     const struct {
         QStringList rangs;
@@ -135,11 +118,12 @@ TEST_F(RaquettesEnvoiTest, DrawOfTeamsListsEachTeamOnceWithItsMembers)
         const QJsonObject item = items.at(k).toObject();
         QStringList rangs;
         for (const QJsonValue m : item.value(QStringLiteral("ind")).toArray()) {
-            rangs << epreuveDe(m.toObject()).value(QStringLiteral("rang")).toString();
-            EXPECT_EQ(epreuveDe(m.toObject()).value(QStringLiteral("equip")).toString(), QStringLiteral("1"));
+            rangs << resultatPremiereEpreuve(m.toObject()).value(QStringLiteral("rang")).toString();
+            EXPECT_EQ(resultatPremiereEpreuve(m.toObject()).value(QStringLiteral("equip")).toString(),
+                      QStringLiteral("1"));
         }
         EXPECT_EQ(rangs, attendus[k].rangs);
-        EXPECT_EQ(epreuveDe(item.value(QStringLiteral("ind")).toArray().last().toObject())
+        EXPECT_EQ(resultatPremiereEpreuve(item.value(QStringLiteral("ind")).toArray().last().toObject())
                       .value(QStringLiteral("debug"))
                       .toString(),
                   attendus[k].debug);
@@ -153,7 +137,7 @@ TEST_F(RaquettesEnvoiTest, DrawOfTeamsListsEachTeamOnceWithItsMembers)
                       .value(QStringLiteral("nom"))
                       .toString(),
                   attendus[k].equipe);
-        EXPECT_EQ(epreuveDe(equ).value(QStringLiteral("rang")).toString(), attendus[k].rangs.first());
+        EXPECT_EQ(resultatPremiereEpreuve(equ).value(QStringLiteral("rang")).toString(), attendus[k].rangs.first());
     }
 }
 
@@ -171,7 +155,8 @@ TEST_F(RaquettesEnvoiTest, TwoDaysOfTeamsNestTheFirstDayInTheSecond)
     // each day's wrapping takes in the earlier days' text, as the platform receives it today
     ASSERT_TRUE(equipeTexte.startsWith(QStringLiteral("[{ \"equipes\" : [{ \"equipes\" : [{\"ind\":[")))
         << equipeTexte.toStdString();
-    const QJsonArray dehors = tableauJson(equipeTexte).at(0).toObject().value(QStringLiteral("equipes")).toArray();
+    const QJsonArray dehors =
+        resultatsJsonArray(equipeTexte).at(0).toObject().value(QStringLiteral("equipes")).toArray();
     ASSERT_EQ(dehors.size(), 3);
     EXPECT_EQ(dehors.at(0).toObject().value(QStringLiteral("equipes")).toArray().size(), 2);
     EXPECT_TRUE(dehors.at(1).toObject().contains(QStringLiteral("equ")));
@@ -204,7 +189,7 @@ TEST_F(RaquettesEnvoiTest, TheRegisteredBuilderUploadsBesideAnotherKindsBuilder)
     for (const auto &[name, value] : s[0].second)
         if (name == QLatin1String("resultats_individuel"))
             individuel = value;
-    EXPECT_EQ(tableauJson(individuel).size(), 2);
+    EXPECT_EQ(resultatsJsonArray(individuel).size(), 2);
 }
 
 TEST_F(RaquettesEnvoiTest, ADrawMatchWithoutFreeSlotIsToldAndNothingIsSent)
