@@ -645,14 +645,9 @@ struct TTriathlonSection {
     QString titre;
     std::vector<TTriathlete> lignes;
 };
-struct TTriathlonEquipe {
-    QString ligne;
-    int total = 0;
-    QList<int> membres;
-};
 struct TTriathlonLu {
     std::vector<TTriathlonSection> sections;
-    std::vector<TTriathlonEquipe> equipes;
+    std::vector<TEquipeImprimee> equipes;
 };
 
 QList<int> pointsEntreParentheses(const QString &l)
@@ -681,7 +676,7 @@ TTriathlonLu lireTriathlon(const QString &texte)
             if (const QRegularExpressionMatch e = equipe.match(ligne); e.hasMatch())
                 out.equipes.push_back({ligne.simplified(), e.captured(1).toInt(), {}});
             else if (const QRegularExpressionMatch m = membre.match(ligne); m.hasMatch() && !out.equipes.empty())
-                out.equipes.back().membres << m.captured(1).toInt();
+                out.equipes.back().comptes << m.captured(1).toInt();
             continue;
         }
         if (ligne.trimmed().startsWith(QStringLiteral("Triathlon ")) && !ligne.startsWith(QLatin1Char(' ')))
@@ -747,9 +742,9 @@ TConstatsTriathlon verifierTriathlon(const QString &texte)
         }
     }
     comparerPlaces(rangs, true, out.places, out.egalites);
-    for (const TTriathlonEquipe &e : lu.equipes) {
+    for (const TEquipeImprimee &e : lu.equipes) {
         ++out.teams;
-        QList<int> membres = e.membres;
+        QList<int> membres = e.comptes;
         std::sort(membres.begin(), membres.end(), std::greater<>());
         bool juste = false;
         for (int comptes : {igCurrentChampionnat.getParamNbEleveParEquipePourCalcul(),
@@ -1162,6 +1157,25 @@ protected:
         igEpreuvesParametres.initialiseCurrentChampionnat();
         return imprimer();
     }
+    // What verifie finds on a copy of the demo changed by sql, the demo itself untouched.
+    template <class F> static auto surUneCopie(const QString &sql, const SqlParams &params, F verifie)
+    {
+        const QString demo = TFormDataModSGBD::getDatabasePathAndFileName();
+        const QString copie = demo + QStringLiteral(".casse");
+        resetCurrentChampionnat();
+        delete iAccessDB;
+        iAccessDB = nullptr;
+        QFile::remove(copie);
+        EXPECT_TRUE(QFile::copy(demo, copie));
+        iAccessDB = new TDB(copie);
+        iAccessDB->execSQL(sql, params);
+        const auto c = verifie();
+        resetCurrentChampionnat();
+        delete iAccessDB;
+        iAccessDB = new TDB(demo);
+        QFile::remove(copie);
+        return c;
+    }
     QTimer FModales;
 };
 
@@ -1192,22 +1206,8 @@ TEST_F(DemoPrintsTest, PlacesFollowTheStoredMarks)
 TEST_F(DemoPrintsTest, EachCheckFindsItsBreak)
 {
     const int cross = demoDatabase().championnatCross;
-    const QString demo = TFormDataModSGBD::getDatabasePathAndFileName();
-    const QString copie = demo + QStringLiteral(".casse");
     const auto casse = [&](const QString &sql) {
-        resetCurrentChampionnat();
-        delete iAccessDB;
-        iAccessDB = nullptr;
-        QFile::remove(copie);
-        EXPECT_TRUE(QFile::copy(demo, copie));
-        iAccessDB = new TDB(copie);
-        iAccessDB->execSQL(sql);
-        const TConstats c = verifier(cross, imprimerChampionnat(cross));
-        resetCurrentChampionnat();
-        delete iAccessDB;
-        iAccessDB = new TDB(demo);
-        QFile::remove(copie);
-        return c;
+        return surUneCopie(sql, {}, [&] { return verifier(cross, imprimerChampionnat(cross)); });
     };
     // the Benjamines' winner and second, by their stored places
     const auto coureur = [](int rang) {
@@ -1377,26 +1377,15 @@ TEST_F(DemoPrintsTest, RacketCheckFindsItsBreak)
                                              QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = premiers.match(draw);
     ASSERT_TRUE(m.hasMatch());
-    const QString demo = TFormDataModSGBD::getDatabasePathAndFileName();
-    const QString copie = demo + QStringLiteral(".casse");
-    resetCurrentChampionnat();
-    delete iAccessDB;
-    QFile::remove(copie);
-    ASSERT_TRUE(QFile::copy(demo, copie));
-    iAccessDB = new TDB(copie);
     // every draw match of the winner stored without a point in any set: he lost them all
-    iAccessDB->execSQL(
+    const TConstatsRaquettes battu = surUneCopie(
         QStringLiteral("UPDATE RESULTATS SET VALEUR_RESULTAT = SUBSTRING(VALEUR_RESULTAT FROM 1 FOR"
                        " POSITION(':' IN VALEUR_RESULTAT) - 1) || ':0!0;0!0;:2' WHERE TYPE_RESULTAT IN (225, 226, 227,"
                        " 228, 229, 230, 231, 232, 233, 234, 240, 241, 242, 243, 244) AND POSITION(':' IN"
                        " VALEUR_RESULTAT) > 0 AND COMPETITION_ID IN (SELECT ID FROM COMPETITIONS WHERE"
                        " FK_CHAMPIONNATS_ID = ?) AND NUMEC_ELEVE IN (SELECT NUMEC_ELEVE FROM ELEVES WHERE NOM || ' ' ||"
                        " PRENOM = ?)"),
-        {tableau, m.captured(1)});
-    const TConstatsRaquettes battu = verifierRaquettes(tableau, draw);
-    delete iAccessDB;
-    iAccessDB = new TDB(demo);
-    QFile::remove(copie);
+        {tableau, m.captured(1)}, [&] { return verifierRaquettes(tableau, draw); });
     EXPECT_FALSE(battu.places.isEmpty());
 
     const QString pools = imprimerChampionnat(poules);
