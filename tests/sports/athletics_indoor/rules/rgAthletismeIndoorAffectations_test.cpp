@@ -7,6 +7,7 @@
 #include "model/uResultats.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorAffectations.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
 #include "support/InscriptionsFixture.h"
