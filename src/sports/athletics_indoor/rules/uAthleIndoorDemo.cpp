@@ -13,11 +13,13 @@
 #include "rules/uDemoRegles.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/uAthleDemo.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorHooks.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorListHeaderInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonSaisie.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorAffectations.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <QMap>
 #include <QSet>

@@ -9,6 +9,9 @@
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
 #include "model/uCompetitions.h"
+#include "sports/cross/rules/uCrossChampionnatParametres.h"
+#include "sports/cross/rules/uCrossKinds.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 #include <QDateTime>
 #include <QTime>

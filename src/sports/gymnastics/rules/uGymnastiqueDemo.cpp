@@ -7,6 +7,8 @@
 #include "core/aTypeSports.h"
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 
 #include <algorithm>
 

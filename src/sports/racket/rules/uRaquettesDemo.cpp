@@ -6,6 +6,7 @@
 #include "core/aSports.h"
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QMap>
