@@ -16,6 +16,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
+#include "model/uKindEquipes.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
@@ -33,6 +34,8 @@
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossTemps.h"
 #include "sports/cross/rules/uFinishers.h"
+#include "sports/gymnastics/rules/rgGymnastiqueResultats.h"
+#include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
@@ -665,6 +668,108 @@ QStringList journeesDeRaquette()
     return out;
 }
 
+// Every team is full by its sport's rule: as many members as the championship's team size asks, read as its kind
+// reads it (the count the ranking takes, or the size itself, up to the maximum); every relay is composed as its
+// rules want; a team or a relay of a competition of one sex holds that sex alone.
+QStringList equipesCompletes()
+{
+    QStringList out;
+    for (int id : championnats()) {
+        const auto l = select(id);
+        const TChampionnat &c = igCurrentChampionnat;
+        const TKindEquipes &regle = kindEquipes(convertCurrentChampionnatSportToEnum());
+        struct TGroupe {
+            QString nom;
+            QSet<QString> membres, sexes;
+            int competition = 0, epreuve = 0;
+        };
+        QMap<int, TGroupe> equipes, relais;
+        for (int i = 0; i < l->count(); ++i) {
+            const rInscription &d = l->item(i)->data;
+            if (d.relais.id > 0 && d.relais.is_correct_relais != RELAIS_CORRECT)
+                out << paire(d) + QStringLiteral(" : relais %1 incorrect").arg(d.relais.nom);
+            for (auto &[groupe, cle, nom] :
+                 {std::tuple{&equipes, d.equipe.id, d.equipe.nom}, std::tuple{&relais, d.relais.id, d.relais.nom}}) {
+                if (cle <= 0)
+                    continue;
+                TGroupe &g = (*groupe)[cle];
+                g.nom = paire(d) + QStringLiteral(" : ") + nom;
+                g.membres.insert(d.eleve.numec_eleve);
+                g.sexes.insert(d.eleve.genre.libelle_court);
+                g.competition = d.competition.id;
+                g.epreuve = d.epreuve.id;
+            }
+        }
+        const auto unSexe = [](const TGroupe &g) {
+            QSet<QString> sexes;
+            for (const auto &[genre, categorie] : getGenresCategoriesCompetition(g.competition, g.epreuve))
+                sexes.insert(genre);
+            return sexes.size() == 1;
+        };
+        for (const TGroupe &g : std::as_const(relais))
+            if (g.sexes.size() > 1 && unSexe(g))
+                out << g.nom + QStringLiteral(" : relais mixte dans une compétition d'un sexe");
+        for (const TGroupe &g : std::as_const(equipes)) {
+            if (g.sexes.size() > 1 && unSexe(g))
+                out << g.nom + QStringLiteral(" : équipe mixte dans une compétition d'un sexe");
+            recTailleEquipe t{c.getParamNbEleveParEquipe(), c.getParamNbEleveParEquipeMax(),
+                              c.getParamNbEleveParEquipePourCalcul()};
+            if (regle.tailleEpreuve)
+                t = regle.tailleEpreuve(g.competition, g.epreuve);
+            int moins = 0, plus = 0;
+            // no fewer than the ranking counts (else the size itself), no more than the window accepts
+            switch (regle.taille) {
+            case tec_Calcul:
+            case tec_CalculInscriptions:
+                moins = t.calcul, plus = t.max;
+                break;
+            case tec_Bornes:
+            case tec_Competition:
+                moins = t.min, plus = t.max;
+                break;
+            case tec_Exacte:
+                moins = plus = t.min;
+                break;
+            case tec_PlusQueMin:
+                moins = t.calcul > 0 ? t.calcul : t.min, plus = t.min;
+                break;
+            case tec_Aucun:
+                break;
+            }
+            const int n = int(g.membres.size());
+            if (n < moins || (plus > 0 && n > plus))
+                out << g.nom + QStringLiteral(" : %1 membres pour %2 à %3").arg(n).arg(moins).arg(plus);
+        }
+        // gymnastics makes its teams from the results: each between the championship's least and most gymnasts,
+        // of one sex but in a competition of both
+        if (famille() != kf_Gymnastique)
+            continue;
+        const auto resultats = createGymnastiqueResultats(convertCurrentChampionnatSportToEnum());
+        resultats->calculateResultats(*l);
+        for (eGymnastiqueCategorie categorie : {gc_Benjamines, gc_MinimesFilles, gc_Cadettes, gc_JuniorsFilles,
+                                                gc_Benjamins, gc_MinimesGarcons, gc_Cadets, gc_JuniorsGarcons})
+            for (const TRgGymnastiqueEliteFemmeResultatEquipe *e : resultats->equipes.liste(categorie)) {
+                QSet<QString> sexes;
+                bool mixte = false; // some member's competition runs both sexes
+                for (const TRgGymnastiqueResultatParticipant *m : e->membres) {
+                    sexes.insert(m->participant.genre_libelle_court);
+                    mixte = mixte ||
+                            !unSexe(TGroupe{
+                                QString(), {}, {}, m->agres.saut.competition.id, m->agres.saut.competition.epreuve.id});
+                }
+                const int n = int(e->membres.size());
+                if (n < resultats->nNbParticipantsMinParEquipe || n > resultats->nNbParticipantsMaxParEquipe ||
+                    (sexes.size() > 1 && !mixte))
+                    out << QStringLiteral("championnat %1 : %2 de %3 gymnastes, %4 sexes")
+                               .arg(id)
+                               .arg(e->libelle())
+                               .arg(n)
+                               .arg(sexes.size());
+            }
+    }
+    return out;
+}
+
 struct TRegle {
     const char *nom;
     std::function<QStringList()> fautes;
@@ -742,6 +847,12 @@ const std::vector<TRegle> &regles()
               .arg(RAQUETTES_DEMO_DEUX_JOURNEES)
               .arg(raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1, 2))
               .arg(raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, 2))}},
+        {"équipes complètes",
+         equipesCompletes,
+         // a member taken out of a table-tennis team
+         {QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_EQUIPES_ID = NULL WHERE FK_COMPETITIONS_ID = 1071 AND"
+                         " FK_INSCRIPTIONS_ID = (SELECT FIRST 1 FK_INSCRIPTIONS_ID FROM INSCRIPTIONS_JOURNEES WHERE"
+                         " FK_COMPETITIONS_ID = 1071 AND FK_EQUIPES_ID IS NOT NULL)")}},
         {"natation Elite cotée",
          natationCotee,
          // a BF 100 m time no table row reaches
