@@ -70,7 +70,7 @@ struct rDemoOptions {
     int inscriptionsVtt = 0;
     // The four gymnastics championships (elite girls, elite boys, promotional
     // girls, promotional mixed) with automatic teams, the first students'
-    // scores and places, a few states and the vault final of each competition.
+    // scores and places, a few states and the final of every apparatus.
     bool gymnastique = false;
     // The second indoor athletics championship: events of the five groups,
     // qualification, semi-final and final values, states and priorities,

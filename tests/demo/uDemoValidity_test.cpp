@@ -34,6 +34,7 @@
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossTemps.h"
 #include "sports/cross/rules/uFinishers.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueResultats.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
@@ -770,6 +771,41 @@ QStringList equipesCompletes()
     return out;
 }
 
+// Every apparatus of every gymnastics competition runs its final, which holds its qualified with their marks: each
+// gymnast the final qualifies (a qualification place within the championship's count of finalists, no state, a
+// score, and for the elite boys the minimum score) has a final score or a state, and nobody else has one.
+QStringList finalesDeGymnastique()
+{
+    QStringList out;
+    for (int id : championnats()) {
+        const auto l = select(id);
+        if (famille() != kf_Gymnastique)
+            continue;
+        const int qualifies = igCurrentChampionnat.getParamNbQualifiesEx(CHP_PARAM_NOMBRE_QUALIFIES, 5);
+        QMap<QString, int> finalistes; // competition and event -> the qualified
+        for (int i = 0; i < l->count(); ++i) {
+            const TInscription &e = *l->item(i);
+            const rInscription &d = e.data;
+            if (igCurrentChampionnat.getParamModeTour(d.competition.id, d.epreuve.id) != 1) {
+                out << paire(d) + QStringLiteral(" : sans finale");
+                continue;
+            }
+            const bool qualifie = TRgGymnastique::estQualifiePourTour(e, qualifies, COMMON_TOUR_FINALE, 1);
+            const bool note = d.tours.finale.performance > 0 || d.tours.finale.etat > 0;
+            finalistes[paire(d)] += qualifie ? 1 : 0;
+            if (qualifie != note)
+                out << paire(d) + QStringLiteral(" : %1 %2 en finale, qualifié %3")
+                                      .arg(d.eleve.numec_eleve)
+                                      .arg(d.tours.finale.performance)
+                                      .arg(qualifie);
+        }
+        for (auto it = finalistes.cbegin(); it != finalistes.cend(); ++it)
+            if (it.value() == 0)
+                out << it.key() + QStringLiteral(" : finale sans qualifié");
+    }
+    return out;
+}
+
 struct TRegle {
     const char *nom;
     std::function<QStringList()> fautes;
@@ -853,6 +889,11 @@ const std::vector<TRegle> &regles()
          {QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_EQUIPES_ID = NULL WHERE FK_COMPETITIONS_ID = 1071 AND"
                          " FK_INSCRIPTIONS_ID = (SELECT FIRST 1 FK_INSCRIPTIONS_ID FROM INSCRIPTIONS_JOURNEES WHERE"
                          " FK_COMPETITIONS_ID = 1071 AND FK_EQUIPES_ID IS NOT NULL)")}},
+        {"finales de gymnastique",
+         finalesDeGymnastique,
+         // the elite girls' floor final without its scores
+         {QStringLiteral(
+             "DELETE FROM RESULTATS WHERE TYPE_RESULTAT = 90 AND COMPETITION_ID = 1091 AND EPREUVE_ID = 44")}},
         {"natation Elite cotée",
          natationCotee,
          // a BF 100 m time no table row reaches
@@ -961,7 +1002,8 @@ TEST_F(DemoValidityTest, CriteriumRanksCompleteTeams)
 }
 
 // Every round a competition runs is complete, as the entry windows check it before their results: no
-// "pas tous renseignés"; each gymnastics programme runs finals, and its finalists have their marks.
+// "pas tous renseignés"; each gymnastics programme runs the final of every apparatus, and its finalists have their
+// marks.
 TEST_F(DemoValidityTest, EveryRoundIsFilled)
 {
     registerVttRules(sportHooks());
@@ -992,7 +1034,7 @@ TEST_F(DemoValidityTest, EveryRoundIsFilled)
             finales += f.finale.enable ? 1 : 0;
         }
         if (gymnastique.contains(id)) {
-            EXPECT_GT(finales, 0);
+            EXPECT_EQ(finales, paires.size());
         }
     }
 }
