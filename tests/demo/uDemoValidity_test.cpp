@@ -771,9 +771,9 @@ QStringList equipesCompletes()
     return out;
 }
 
-// Every apparatus of every gymnastics competition runs its final, which holds its qualified with their marks: each
-// gymnast the final qualifies (a qualification place within the championship's count of finalists, no state, a
-// score, and for the elite boys the minimum score) has a final score or a state, and nobody else has one.
+// Every final a gymnastics competition runs holds its qualified with their marks: each gymnast the final qualifies (a
+// qualification place within the championship's count of finalists, no state, a score, and for the elite boys the
+// minimum score) has a final score or a state, and nobody else has one.
 QStringList finalesDeGymnastique()
 {
     QStringList out;
@@ -786,10 +786,8 @@ QStringList finalesDeGymnastique()
         for (int i = 0; i < l->count(); ++i) {
             const TInscription &e = *l->item(i);
             const rInscription &d = e.data;
-            if (igCurrentChampionnat.getParamModeTour(d.competition.id, d.epreuve.id) != 1) {
-                out << paire(d) + QStringLiteral(" : sans finale");
+            if (igCurrentChampionnat.getParamModeTour(d.competition.id, d.epreuve.id) != 1)
                 continue;
-            }
             const bool qualifie = TRgGymnastique::estQualifiePourTour(e, qualifies, COMMON_TOUR_FINALE, 1);
             const bool note = d.tours.finale.performance > 0 || d.tours.finale.etat > 0;
             finalistes[paire(d)] += qualifie ? 1 : 0;
@@ -1002,8 +1000,8 @@ TEST_F(DemoValidityTest, CriteriumRanksCompleteTeams)
 }
 
 // Every round a competition runs is complete, as the entry windows check it before their results: no
-// "pas tous renseignés"; each gymnastics programme runs the final of every apparatus, and its finalists have their
-// marks.
+// "pas tous renseignés"; each gymnastics programme runs the final of every apparatus but the mini-trampoline, and
+// its finalists have their marks.
 TEST_F(DemoValidityTest, EveryRoundIsFilled)
 {
     registerVttRules(sportHooks());
@@ -1033,8 +1031,12 @@ TEST_F(DemoValidityTest, EveryRoundIsFilled)
                                                              << feedback.join(QLatin1Char('\n')).toStdString();
             finales += f.finale.enable ? 1 : 0;
         }
+        // every apparatus but the mini-trampoline, which stays open to typing
         if (gymnastique.contains(id)) {
-            EXPECT_EQ(finales, paires.size());
+            int trampolines = 0;
+            for (const auto &[competition, epreuve] : std::as_const(paires))
+                trampolines += epreuve == 49;
+            EXPECT_EQ(finales, paires.size() - trampolines);
         }
     }
 }

@@ -24,6 +24,10 @@
 
 namespace {
 
+// The mini-trampoline runs its qualification alone in every programme: a final's results lock the qualification
+// scores, so that one apparatus a championship keeps open to typing.
+constexpr int kGymMiniTrampoline = 49;
+
 // The girls' apparatus, the boys' ones.
 const QVector<int> kAgresFilles = {43, 44, 45, 46, 49};
 const QVector<int> kAgresGarcons = {43, 44, 47, 48, 49};
@@ -168,10 +172,10 @@ void writeGymnastique(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbD
         w.places(it.value(), false, it.key().first, it.key().second, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE);
 }
 
-// The finals, as the organiser runs them: every apparatus of every competition set to "Séries + Finale" through the
-// configuration's rule, and each final run by the gymnasts the rules qualify (the championship's count of
-// finalists, by their qualification place, without a state), scored again and placed by their final scores. The
-// program's entry window types the qualification alone: the final scores are written here as the results store
+// The finals, as the organiser runs them: every apparatus of every competition but the mini-trampoline set to "Séries
+// + Finale" through the configuration's rule, and each final run by the gymnasts the rules qualify (the championship's
+// count of finalists, by their qualification place, without a state), scored again and placed by their final scores.
+// The program's entry window types the qualification alone: the final scores are written here as the results store
 // keeps them.
 void jouerFinalesGymnastique(TDemoWriter &w, const QString &structure, const QVector<int> &championnats)
 {
@@ -182,8 +186,8 @@ void jouerFinalesGymnastique(TDemoWriter &w, const QString &structure, const QVe
     for (int championnat : championnats) {
         regles.selectionner(structure, championnat);
         for (const auto &[competition, epreuve] : getCompetitionsEpreuves(championnat))
-            if (!TRgGymnastiqueConfiguration::setNombreTours(structure, competition, epreuve,
-                                                             COMP_PARAM_NOMBRE_TOURS_FINALE))
+            if (epreuve != kGymMiniTrampoline && !TRgGymnastiqueConfiguration::setNombreTours(
+                                                     structure, competition, epreuve, COMP_PARAM_NOMBRE_TOURS_FINALE))
                 throw std::runtime_error("Base de démonstration : une finale de gymnastique est refusée.");
         regles.relireParametres();
         regles.verifier(QStringLiteral("les finales de la gymnastique"));
@@ -193,7 +197,9 @@ void jouerFinalesGymnastique(TDemoWriter &w, const QString &structure, const QVe
         for (int i = 0; i < l->count(); ++i) {
             const TInscription &e = *l->item(i);
             const rInscription &d = e.data;
-            if (!TRgGymnastique::estQualifiePourTour(e, qualifies, COMMON_TOUR_FINALE, COMP_PARAM_NOMBRE_TOURS_FINALE))
+            if (!TRgGymnastique::estQualifiePourTour(
+                    e, qualifies, COMMON_TOUR_FINALE,
+                    igCurrentChampionnat.getParamModeTour(d.competition.id, d.epreuve.id)))
                 continue;
             QVector<TDemoPerf> &f = finales[{d.competition.id, d.epreuve.id}];
             const int note = 1000 + demoSpread(int(f.size()) + d.competition.id + d.epreuve.id * 7, 900);
