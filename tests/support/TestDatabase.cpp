@@ -88,8 +88,10 @@ void copyTemplateDatabase(const QString &path)
     const QString tpl = templateDatabasePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
-    if (!QFile::copy(tpl, path))
-        throw std::runtime_error("copie de la base modèle impossible");
+    QFile source(tpl);
+    if (!source.copy(path))
+        throw std::runtime_error("copie de la base modèle impossible (" + tpl.toStdString() + " vers " +
+                                 path.toStdString() + ") : " + source.errorString().toStdString());
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
 }
 
