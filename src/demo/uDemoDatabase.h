@@ -85,7 +85,8 @@ struct rDemoOptions {
     // 16-place direct draw.
     bool raquettesTableau = false;
     // The racket days played: every pool's matches with their scores, and the finals' pre-round and
-    // draw to the end (otherwise the pools are left to distribute).
+    // draw to the end (otherwise the pools are left to distribute); with raquettesTableau, a badminton
+    // tournament of two days too, each day's pools, pre-round and draw played.
     bool raquettesJouees = false;
     // That many cadets and juniors, written after the other students: the
     // cross-country's combined race runs them.
