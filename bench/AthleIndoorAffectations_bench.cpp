@@ -3,6 +3,7 @@
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorAffectations.h"
 
 #include "BenchAffectations.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 
 int main(int argc, char **argv)
 {

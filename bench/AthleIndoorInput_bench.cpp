@@ -16,6 +16,7 @@
 #include "BenchRoundEdit.h"
 #include "BenchSupport.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 
 #include <QCoreApplication>

@@ -38,6 +38,8 @@
 
 #include "BenchSupport.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <QApplication>
 #include <QDate>

@@ -16,6 +16,7 @@
 #include "BenchDemo.h"
 #include "BenchRoundEdit.h"
 #include "BenchSupport.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -32,6 +32,8 @@
 
 #include "BenchInscriptions.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -3,6 +3,7 @@
 #include "sports/athletics/rules/rgAthletismePleinAirAffectations.h"
 
 #include "BenchAffectations.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 
 int main(int argc, char **argv)
 {

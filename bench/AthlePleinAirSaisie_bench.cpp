@@ -15,6 +15,7 @@
 #include "BenchDemo.h"
 #include "BenchRoundEdit.h"
 #include "BenchSupport.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

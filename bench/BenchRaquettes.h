@@ -17,6 +17,7 @@
 
 #include "BenchSupport.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 

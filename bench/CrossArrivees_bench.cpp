@@ -29,6 +29,7 @@
 
 #include "BenchInscriptionsRaw.h"
 #include "BenchSupport.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -20,6 +20,7 @@
 #include "sports/cross/rules/uFinishersEquipes.h"
 
 #include "BenchSupport.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

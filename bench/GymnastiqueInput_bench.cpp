@@ -11,6 +11,8 @@
 #include "sports/gymnastics/rules/rgGymnastiqueSaisie.h"
 
 #include "BenchSupport.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

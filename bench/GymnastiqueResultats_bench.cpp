@@ -29,6 +29,8 @@
 #include "sports/gymnastics/rules/rgGymnastiquePromo.h"
 
 #include "BenchInscriptions.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -38,6 +38,8 @@
 
 #include "BenchSupport.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationKinds.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -11,6 +11,7 @@
 
 #include "BenchSupport.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -17,6 +17,7 @@
 
 #include "BenchRaquettes.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QCoreApplication>

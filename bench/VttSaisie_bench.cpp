@@ -22,6 +22,7 @@
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/uVttDemo.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <QApplication>
 

@@ -118,14 +118,6 @@ int getCompetSortDirectionList()
     return getIntParametre(PARAM_COMPET_SORT_DIRECTION_LIST, 0);
 }
 
-QString getCrossDossardPuceDirectory()
-{
-    QString dir = getParametre(PARAM_CROSS_DOSSARD_PUCE_DIRECTORY).trimmed();
-    if (dir.isEmpty() || !QDir(dir).exists())
-        return GetCommonAppDataDirectoryTempFiles();
-    return dir;
-}
-
 QString getCotationsCodeAutorisation()
 {
     const QString code = getParametre(PARAM_COTATIONS_CODE_AUTORISATION);

@@ -31,7 +31,6 @@ inline const QString PARAM_COMPETITION_FILTER = QStringLiteral("COMPETITION_FILT
 inline const QString PARAM_COMPETITIONS_ETAT_AUTOMATIQUE = QStringLiteral("COMPETITIONS_ETAT_AUTOMATIQUE");
 inline const QString PARAM_COMPET_SORT_LIST = QStringLiteral("COMPET_SORT_LIST");
 inline const QString PARAM_COMPET_SORT_DIRECTION_LIST = QStringLiteral("COMPET_SORT_DIRECTION_LIST");
-inline const QString PARAM_CROSS_DOSSARD_PUCE_DIRECTORY = QStringLiteral("CROSS_DOSSARD_PUCE_DIRECTORY");
 
 bool existParametre(const QString &key);
 QString getParametre(const QString &key);
@@ -56,8 +55,6 @@ int getPresseEquipe();                  // 5
 bool getCompetitionsEtatAutomatique();  // true
 int getCompetSortList();                // 0
 int getCompetSortDirectionList();       // 0
-// The last folder of the chip-timing files, the temporary folder when unset or gone.
-QString getCrossDossardPuceDirectory();
 // The code that unlocks the editing of the points tables: "7QWTKe" unless the workstation sets another.
 QString getCotationsCodeAutorisation();
 

@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/uConstantes.h"
+#include "core/uKindRegistry.h"
 #include "core/uTools.h"
 
 #include <QHash>
@@ -21,126 +22,13 @@ const QString kInsertOrUpdate = QStringLiteral(
     " VALEUR_RESULTAT) VALUES (?, ?, ?, ?, ?, ?)"
     "MATCHING (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT)");
 
-// The satellite results file names each code it carries: the codes of every sport, by value,
-// as the file has always spelt them.
-const QHash<int, QString> &codeNames()
+// The satellite results file names each code it carries, as it has always spelt them: the
+// sports name their own codes when they claim them (registerResultatCodes); these are nobody's.
+const QHash<int, QString> &codeNamesCommuns()
 {
     static const QHash<int, QString> names = {
-        {1, QStringLiteral("CROSS_DOSSARD")},
-        {2, QStringLiteral("CROSS_DATE/HEURE ARRIVEE")},
-        {3, QStringLiteral("CROSS_RANG")},
-        {4, QStringLiteral("CROSS_ETAT")},
-        {10, QStringLiteral("NATATION_SERIE_LIGNE")},
-        {11, QStringLiteral("NATATION_SERIE_SERIE")},
-        {12, QStringLiteral("NATATION_SERIE_PERFS")},
-        {13, QStringLiteral("NATATION_SERIE_PLACE")},
-        {14, QStringLiteral("NATATION_SERIE_ETAT")},
-        {15, QStringLiteral("NATATION_SERIE_ETAT_MOTIF")},
-        {16, QStringLiteral("NATATION_SERIE_LIGNE_2")},
-        {17, QStringLiteral("NATATION_SERIE_SERIE_2")},
-        {18, QStringLiteral("NATATION_SERIE_PERFS_2")},
-        {20, QStringLiteral("NATATION_FINALE_A_LIGNE")},
-        {21, QStringLiteral("NATATION_FINALE_A_SERIE")},
-        {22, QStringLiteral("NATATION_FINALE_A_PERFS")},
-        {23, QStringLiteral("NATATION_FINALE_A_PLACE")},
-        {24, QStringLiteral("NATATION_FINALE_A_ETAT")},
-        {25, QStringLiteral("NATATION_FINALE_A_ETAT_MOTIF")},
-        {26, QStringLiteral("NATATION_SERIE_ETAT_2")},
-        {27, QStringLiteral("NATATION_SERIE_ETAT_MOTIF_2")},
-        {30, QStringLiteral("NATATION_FINALE_B_LIGNE")},
-        {31, QStringLiteral("NATATION_FINALE_B_SERIE")},
-        {32, QStringLiteral("NATATION_FINALE_B_PERFS")},
-        {33, QStringLiteral("NATATION_FINALE_B_PLACE")},
-        {34, QStringLiteral("NATATION_FINALE_B_ETAT")},
-        {35, QStringLiteral("NATATION_REFERENCE_PERFS")},
-        {36, QStringLiteral("NATATION_REFERENCE_PLACE")},
-        {37, QStringLiteral("NATATION_FINALE_B_ETAT_MOTIF")},
-        {40, QStringLiteral("ATHLE_INDOOR_TRIA_QUALIF_PERFS")},
-        {41, QStringLiteral("ATHLE_INDOOR_TRIA_QUALIF_PLACE")},
-        {42, QStringLiteral("ATHLE_INDOOR_TRIA_QUALIF_ETAT")},
-        {43, QStringLiteral("ATHLE_INDOOR_TRIA_QUALIF_SERIE")},
-        {44, QStringLiteral("ATHLE_INDOOR_TRIA_QUALIF_COULOIR")},
-        {45, QStringLiteral("ATHLE_INDOOR_TRIA_QUALIF_REFERENCE")},
-        {50, QStringLiteral("ATHLE_INDOOR_QUALIF_PERFS")},
-        {51, QStringLiteral("ATHLE_INDOOR_QUALIF_PERF_REF")},
-        {52, QStringLiteral("ATHLE_INDOOR_QUALIF_PLACE")},
-        {53, QStringLiteral("ATHLE_INDOOR_QUALIF_ETAT")},
-        {54, QStringLiteral("ATHLE_INDOOR_QUALIF_SERIE")},
-        {55, QStringLiteral("ATHLE_INDOOR_QUALIF_COULOIR")},
-        {60, QStringLiteral("ATHLE_INDOOR_FINALE_PERFS")},
-        {61, QStringLiteral("ATHLE_INDOOR_FINALE_PERF_REF")},
-        {62, QStringLiteral("ATHLE_INDOOR_FINALE_PLACE")},
-        {63, QStringLiteral("ATHLE_INDOOR_FINALE_ETAT")},
-        {64, QStringLiteral("ATHLE_INDOOR_FINALE_SERIE")},
-        {65, QStringLiteral("ATHLE_INDOOR_FINALE_COULOIR")},
-        {70, QStringLiteral("ATHLE_INDOOR_DEMI_PERFS")},
-        {71, QStringLiteral("ATHLE_INDOOR_DEMI_PERF_REF")},
-        {72, QStringLiteral("ATHLE_INDOOR_DEMI_PLACE")},
-        {73, QStringLiteral("ATHLE_INDOOR_DEMI_ETAT")},
-        {74, QStringLiteral("ATHLE_INDOOR_DEMI_SERIE")},
-        {75, QStringLiteral("ATHLE_INDOOR_DEMI_COULOIR")},
-        {80, QStringLiteral("GYMNASTIQUE_QUALIF_PERFS")},
-        {81, QStringLiteral("GYMNASTIQUE_QUALIF_PERF_REF")},
-        {82, QStringLiteral("GYMNASTIQUE_QUALIF_PLACE")},
-        {83, QStringLiteral("GYMNASTIQUE_QUALIF_ETAT")},
-        {84, QStringLiteral("GYMNASTIQUE_QUALIF_ORDRE_PASSAGE")},
-        {85, QStringLiteral("GYMNASTIQUE_INT_QUALIF_GROUPE")},
-        {90, QStringLiteral("GYMNASTIQUE_FINALE_PERFS")},
-        {91, QStringLiteral("GYMNASTIQUE_FINALE_PERF_REF")},
-        {92, QStringLiteral("GYMNASTIQUE_FINALE_PLACE")},
-        {93, QStringLiteral("GYMNASTIQUE_FINALE_ETAT")},
-        {94, QStringLiteral("GYMNASTIQUE_FINALE_ORDRE_PASSAGE")},
-        {140, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z1S1")},
-        {141, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z1S2")},
-        {142, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z1S3")},
-        {143, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z1S4")},
-        {144, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z1S5")},
-        {145, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z1S6")},
-        {150, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z2S1")},
-        {151, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z2S2")},
-        {152, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z2S3")},
-        {153, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z2S4")},
-        {154, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z2S5")},
-        {155, QStringLiteral("VTT_INDIVIDUEL_TRIAL_Z2S6")},
-        {156, QStringLiteral("VTT_INDIVIDUEL_TRIAL_ETAT")},
-        {157, QStringLiteral("VTT_INDIVIDUEL_TRIAL_PASSAGE")},
-        {160, QStringLiteral("VTT_INDIVIDUEL_SPECIALE_PERF")},
-        {162, QStringLiteral("VTT_INDIVIDUEL_SPECIALE_ETAT")},
-        {163, QStringLiteral("VTT_INDIVIDUEL_SPECIALE_PASSAGE")},
-        {170, QStringLiteral("VTT_INDIVIDUEL_CROSS_ECART_TEMPS")},
-        {171, QStringLiteral("VTT_INDIVIDUEL_CROSS_TEMPS")},
-        {172, QStringLiteral("VTT_INDIVIDUEL_CROSS_ETAT")},
-        {173, QStringLiteral("VTT_INDIVIDUEL_CROSS_PASSAGE")},
-        {174, QStringLiteral("VTT_INDIVIDUEL_POINTS_REFERENCE")},
-        {180, QStringLiteral("VTT_EQUIPE_PERFORMANCE")},
-        {181, QStringLiteral("VTT_EQUIPE_PERF_REFRERENCE")},
-        {182, QStringLiteral("VTT_EQUIPE_PASSAGE")},
-        {200, QStringLiteral("RAQUETTES_PERF_REF")},
-        {201, QStringLiteral("RAQUETTES_CONSOLANTE")},
-        {205, QStringLiteral("RAQUETTES_POULES_NUMERO")},
-        {206, QStringLiteral("RAQUETTES_POULES_ORDRE")},
-        {211, QStringLiteral("RAQUETTES_POULES_MATCH_1")},
-        {212, QStringLiteral("RAQUETTES_POULES_MATCH_2")},
-        {213, QStringLiteral("RAQUETTES_POULES_MATCH_3")},
-        {214, QStringLiteral("RAQUETTES_POULES_MATCH_4")},
-        {215, QStringLiteral("RAQUETTES_POULES_MATCH_5")},
-        {216, QStringLiteral("RAQUETTES_POULES_MATCH_6")},
-        {217, QStringLiteral("RAQUETTES_POULES_PRIORITE_CLASSEMENT")},
-        {218, QStringLiteral("RAQUETTES_PRETOUR_INDICE")},
-        {219, QStringLiteral("RAQUETTES_PRETOUR_MATCH")},
-        {220, QStringLiteral("RAQUETTES_TABLEAU_INDICE")},
-        {221, QStringLiteral("RAQUETTES_TABLEAU_INDICE_MANUEL")},
-        {225, QStringLiteral("RAQUETTES_TABLEAU_MATCH_1")},
-        {226, QStringLiteral("RAQUETTES_TABLEAU_MATCH_2")},
-        {227, QStringLiteral("RAQUETTES_TABLEAU_MATCH_3")},
-        {228, QStringLiteral("RAQUETTES_TABLEAU_MATCH_4")},
-        {229, QStringLiteral("RAQUETTES_TABLEAU_MATCH_5")},
-        {230, QStringLiteral("RAQUETTES_TABLEAU_MATCH_6")},
-        {231, QStringLiteral("RAQUETTES_TABLEAU_MATCH_7")},
-        {232, QStringLiteral("RAQUETTES_TABLEAU_MATCH_8")},
-        {233, QStringLiteral("RAQUETTES_TABLEAU_MATCH_9")},
-        {234, QStringLiteral("RAQUETTES_TABLEAU_MATCH_10")},
-        {9999, QStringLiteral("INSCRIPTION")},
+        {TYPE_RESULTAT_CROSS_STR_DOSSARD, QStringLiteral("CROSS_DOSSARD")},
+        {TYPE_RESULTAT_COMMON_INSCRIPTION, QStringLiteral("INSCRIPTION")},
     };
     return names;
 }
@@ -520,13 +408,24 @@ void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetiti
                 likeStartsPattern(sStartValue)});
 }
 
+namespace {
+
+QString codeName(int nCode)
+{
+    const QString nom = codeNamesCommuns().value(nCode);
+    return nom.isEmpty() ? resultatCodeNom(nCode) : nom;
+}
+
+} // namespace
+
 QString convertTypeResultatToStr(int nTyperesultat)
 {
     const int code = raquettesCodeSansJournee(nTyperesultat);
-    if (code != nTyperesultat && codeNames().contains(code))
-        return codeNames().value(code) + QStringLiteral("_JOURNEE_") +
+    if (code != nTyperesultat && !codeName(code).isEmpty())
+        return codeName(code) + QStringLiteral("_JOURNEE_") +
                QString::number(nTyperesultat / TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE + 1);
-    return codeNames().value(nTyperesultat, QStringLiteral("NOTE DEVELOPPEUR : convertTypeResultatToStr"));
+    const QString nom = codeName(nTyperesultat);
+    return nom.isEmpty() ? QStringLiteral("NOTE DEVELOPPEUR : convertTypeResultatToStr") : nom;
 }
 
 int raquettesCodeSansJournee(int nCode)
@@ -571,32 +470,6 @@ bool isChampionnatResultatWithEpreuve(eChampionnatSports eChSp)
 QString resultatStructureChampionnat(const QString &sStructureNumec, int nChampionnatId)
 {
     return sStructureNumec + QLatin1Char('|') + QString::number(nChampionnatId);
-}
-
-QString raquetteAvancementToStr(int nAvancement)
-{
-    switch (nAvancement) {
-    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE:
-        return QStringLiteral("Non joué");
-    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS:
-        return QStringLiteral("En cours");
-    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE:
-        return QStringLiteral("Terminé");
-    default:
-        return QStringLiteral("Avancement inconnu !");
-    }
-}
-
-int raquetteIncAvancement(int nAvancement)
-{
-    switch (nAvancement) {
-    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE:
-        return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS;
-    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS:
-        return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
-    default:
-        return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE;
-    }
 }
 
 TSqlSelect resultatsListSelect(const QString &sStructureNumec, int nChampionnatId, int nCompetitionId, int nEpreuveId,

@@ -24,104 +24,14 @@ struct TSqlSelect;
 
 // ---- Result codes. STR text, TIM "YYYYMMDDHHmmsszzz", INT decimal integer.
 // A sport's own codes are in its folder (sports/<sport>/rules/u<Sport>ResultatCodes.h); those
-// here are read by shared code too: the common layers or the demonstration database.
+// here are read by shared code too.
 
-// Cross-country (the bib, code 1, serves every sport)
+// The bib, code 1, serves every sport.
 constexpr int TYPE_RESULTAT_CROSS_STR_DOSSARD = 1;
-constexpr int TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE = 2;
-constexpr int TYPE_RESULTAT_CROSS_INT_RANG = 3;
-constexpr int TYPE_RESULTAT_CROSS_INT_ETAT = 4;
-constexpr int TYPE_RESULTAT_CROSS_INT_RANG_SECONDAIRE = 5;
 
-// Swimming: heats (SERIE), final A, final B; LIGNE lane, PERFS time, ETAT_MOTIF the reason of a state
-constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE = 10;
-constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_SERIE = 11;
-constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_PERFS = 12;
-constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_PLACE = 13;
-constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_ETAT = 14;
-constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_LIGNE = 20;
-constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT = 34;
-constexpr int TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS = 35;
-constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT_MOTIF = 37;
-
-// Indoor triathlon
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PERFS = 40;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_PLACE = 41;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_ETAT = 42;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_SERIE = 43;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_COULOIR = 44;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_TRIA_INT_QUALIF_REFERENCE = 45;
-
-// Indoor athletics: QUALIF first round, DEMI semi-final, FINALE final; COULOIR lane
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS = 50;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF = 51;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE = 52;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_ETAT = 53;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_SERIE = 54;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_COULOIR = 55;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PERFS = 60;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_PLACE = 62;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_ETAT = 63;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_FINALE_COULOIR = 65;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS = 70;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PLACE = 72;
-constexpr int TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_COULOIR = 75;
-
-// Gymnastics
-constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS = 80;
-constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF = 81;
-constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE = 82;
-constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT = 83;
-constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS = 90;
-constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE = 92;
-
-// Outdoor athletics: PASSAGE order of passage; "_2" the second attempt of the first round
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS = 100;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF = 101;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE = 102;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT = 103;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_SERIE = 104;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR = 105;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PASSAGE = 106;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS_2 = 107;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS = 110;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERF_REF = 111;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PLACE = 112;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_ETAT = 113;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_SERIE = 114;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_COULOIR = 115;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PASSAGE = 116;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERFS = 120;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PERF_REF = 121;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PLACE = 122;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_ETAT = 123;
-constexpr int TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PASSAGE = 126;
-
-// Climbing
-constexpr int TYPE_RESULTAT_ESCALADE_PERFORMANCES = 130;
-
-// Mountain bike: trial zones 1 and 2, sections 1 to 6
-constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S1 = 140;
-constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF = 160;
-constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_TEMPS = 171;
-constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_ETAT = 172;
-constexpr int TYPE_RESULTAT_VTT_INDIVIDUEL_POINTS_REFERENCE = 174;
-constexpr int TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE = 180;
-constexpr int TYPE_RESULTAT_VTT_EQUIPE_PERF_REFRERENCE = 181;
-constexpr int TYPE_RESULTAT_VTT_EQUIPE_PASSAGE = 182;
-
-// Racket sports
-constexpr int TYPE_RESULTAT_RAQUETTES_PERF_REF = 200;
-// the codes of a day that the day blocks below and the demonstration database read
+// Racket sports: the bounds of the codes of a day, which the day blocks below read
 constexpr int TYPE_RESULTAT_RAQUETTES_CONSOLANTE = 201;
 constexpr int TYPE_RESULTAT_RAQUETTES_POULES_NUMERO = 205;
-constexpr int TYPE_RESULTAT_RAQUETTES_POULES_ORDRE = 206;
-constexpr int TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 = 211;
-constexpr int TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE = 218;
-constexpr int TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH = 219;
-constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE = 220;
-constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1 = 225;
-constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 = 240;
 constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15 = 244;
 
 // What a racket day decides (the consolation, pools, pre-round, draw and places) is kept per
@@ -157,14 +67,6 @@ constexpr int TYPE_RESULTAT_COMMON_EXAEQUO_DEMI = 9997;
 constexpr int TYPE_RESULTAT_COMMON_EXAEQUO = 9998;
 constexpr int TYPE_RESULTAT_COMMON_EXAEQUO_SERIE = 9998;
 constexpr int TYPE_RESULTAT_COMMON_INSCRIPTION = 9999; // entry marker, holds "1"
-
-// ---- Racket matches (not result codes): progress and the separators of the match text
-constexpr int TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE = 0;
-constexpr int TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS = 1;
-constexpr int TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE = 2;
-constexpr char16_t TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_NUMERO = 58; // ':'
-constexpr char16_t TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_SETS = 59;   // ';'
-constexpr char16_t TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS = 33;  // '!'
 
 // ---- Writing and reading
 
@@ -276,11 +178,6 @@ QString convertTypeResultatToStr(int nTyperesultat);
 bool isChampionnatResultatWithEpreuve(eChampionnatSports eChSp);
 // The structure key of the championship-level values: the structure numec, "|" and the championship.
 QString resultatStructureChampionnat(const QString &sStructureNumec, int nChampionnatId);
-
-// ---- Racket match progress
-QString raquetteAvancementToStr(int nAvancement);
-// 0, 1, 2, then 0 again; any other value gives 0.
-int raquetteIncAvancement(int nAvancement);
 
 // The results of one event of a competition for the structure, of types nTypeMin to
 // nTypeMax; with nCompetitionId -9999 every result of the structure's championship

@@ -80,21 +80,6 @@ QString getParticipantEtats(eChampionnatSports kind)
     return parts.join(QStringLiteral(" - "));
 }
 
-QString getNatationEtat(int code, bool bShort)
-{
-    switch (code) {
-    case NATATION_ETAT_ABANDON:
-        return bShort ? QStringLiteral("ABD") : QStringLiteral("Abandon");
-    case NATATION_ETAT_DISQUALIFIE:
-        return bShort ? QStringLiteral("DSQ") : QStringLiteral("Disqualifié");
-    case NATATION_ETAT_NON_PARTANT:
-    case NATATION_ETAT_FORFAIT_SANS_REPECHAGE:
-        return bShort ? QStringLiteral("FO") : QStringLiteral("Forfait");
-    default:
-        return {};
-    }
-}
-
 QString getNatationEtatMotif(int code, bool bShort)
 {
     switch (code) {

@@ -30,12 +30,7 @@ constexpr int PARTICIPANT_ETAT_FORFAIT_SANS_REPECHAGE = 8;
 constexpr int PARTICIPANT_ETAT_NON_CLASSE = 99;
 constexpr int PARTICIPANT_AUCUNE_PERF = 99;
 
-// Swimming states and disqualification reasons
-constexpr int NATATION_ETAT_NONE = 0;
-constexpr int NATATION_ETAT_ABANDON = 1;
-constexpr int NATATION_ETAT_DISQUALIFIE = 2;
-constexpr int NATATION_ETAT_NON_PARTANT = 3;
-constexpr int NATATION_ETAT_FORFAIT_SANS_REPECHAGE = 8;
+// The reasons of a disqualification (swimming's), which the shared prints give beside the state
 constexpr int NATATION_ETAT_MOTIF_AUCUN = 0;
 constexpr int NATATION_ETAT_MOTIF_VIRAGE_INCORRECT = 1;
 constexpr int NATATION_ETAT_MOTIF_DEPART_ANTICIPE = 2;
@@ -46,12 +41,6 @@ constexpr int NATATION_ETAT_MOTIF_AUTRE = 4;
 constexpr int COMMON_TOUR_SERIE = 1;
 constexpr int COMMON_TOUR_FINALE = 2;
 constexpr int COMMON_TOUR_DEMI = 3;
-constexpr int NATATION_TOUR_SERIE = 1;
-constexpr int NATATION_TOUR_FINALE_A = 2;
-constexpr int NATATION_TOUR_FINALE_B = 3;
-constexpr int ATHLEINDOOR_TOUR_SERIE = 1;
-constexpr int ATHLEINDOOR_TOUR_FINALE = 2;
-constexpr int ATHLEINDOOR_TOUR_DEMI_FINALE = 3;
 
 // Entries
 constexpr int INSCRIPTION_LOCALE = 1;
@@ -71,28 +60,9 @@ constexpr int RELAIS_INDEFINI = -1;
 constexpr int JURY_EQUIPE_VALIDE = 1;
 constexpr int JURY_EQUIPE_NON_VALIDE = 0;
 
-// Bonus points
-constexpr int BONUS_ATHLE_INDOOR = 30;
-constexpr int BONUS_ATHLE_INDOOR_TRIATHLON = 30;
-constexpr int BONUS_ATHLE_PLEIN_AIR_JEUNE_OFFICIEL_VALIDE = 30;
-constexpr int BONUS_ATHLE_PLEIN_AIR_JEUNE_OFFICIEL_NON_VALIDE = 0;
-
 // Points tables
 constexpr int COTATIONS_MAX_DEFAUT = 45;
 
-// The platform's default identifier of each sport, which its sport registers
-// (core/uKindRegistry); here still for the demonstration database, which
-// writes them and sees no sport.
-constexpr int SPORTS_CROSS_ID_DEFAULT = 19;
-constexpr int SPORTS_NATATION_ID_DEFAULT = 58;
-constexpr int SPORTS_ATHLE_INDOOR_ID_DEFAULT = 59;
-constexpr int SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT = 5;
-constexpr int SPORTS_GYMNASTIQUE_ID_DEFAULT = 31;
-constexpr int SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT = 6;
-constexpr int SPORTS_ESCALADE_ID_DEFAULT = 25;
-constexpr int SPORTS_VTT_ID_DEFAULT = 60;
-constexpr int SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT = 8;
-constexpr int SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT = 2;
 // The badge of a championship whose kind no sport registered.
 constexpr int SPORTS_ERREUR_IMAGE_INDEX = 10;
 
@@ -152,7 +122,6 @@ QString getParticipantEtatWithDefault(int code, const QString &defaultText, bool
 QString getParticipantEtat(int code, bool bShort, eChampionnatSports kind);
 // The legend line of the states, e.g. "ABD : Abandon - ABS : Absent - ...".
 QString getParticipantEtats(eChampionnatSports kind);
-QString getNatationEtat(int code, bool bShort);
 QString getNatationEtatMotif(int code, bool bShort);
 // The name of a round as the kind registers it; round 1 may be named apart when
 // the event runs in groups (the caller asks the event classification).

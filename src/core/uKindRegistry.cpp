@@ -12,6 +12,7 @@ struct TCodesClaim {
     QString sport;
     int premier = 0;
     int dernier = 0;
+    std::vector<std::pair<int, QString>> noms;
 };
 
 const QString &codesCommuns()
@@ -24,7 +25,7 @@ struct TKindRegistry {
     std::vector<TKindDescription> kinds;
     std::vector<TSportPlateforme> sports;
     // the bib and the codes every sport shares belong to none
-    std::vector<TCodesClaim> codes{{codesCommuns(), 1, 1}, {codesCommuns(), 9801, 9999}};
+    std::vector<TCodesClaim> codes{{codesCommuns(), 1, 1, {}}, {codesCommuns(), 9801, 9999, {}}};
     // kinds' place by value, for the values small enough (kindFamily() is asked per row)
     std::vector<int> place;
     int generation = 0;
@@ -154,16 +155,26 @@ void registerSportPlateforme(const TSportPlateforme &sport)
     ++r.generation;
 }
 
-void registerResultatCodes(const QString &sport, int nPremier, int nDernier)
+void registerResultatCodes(const QString &sport, int nPremier, int nDernier,
+                           const std::vector<std::pair<int, QString>> &noms)
 {
     if (nPremier > nDernier)
         std::swap(nPremier, nDernier);
+    for (const auto &[code, nom] : noms)
+        if (code < nPremier || code > nDernier)
+            refuse(QStringLiteral("Le code de résultat %1, nommé %2 par %3, n'est pas dans ses codes (%4 à %5).")
+                       .arg(code)
+                       .arg(quoted(nom), quoted(sport))
+                       .arg(nPremier)
+                       .arg(nDernier));
     TKindRegistry &r = kindRegistry();
-    for (const TCodesClaim &c : r.codes) {
+    for (TCodesClaim &c : r.codes) {
         if (c.premier > nDernier || c.dernier < nPremier)
             continue;
-        if (c.sport == sport && c.premier == nPremier && c.dernier == nDernier)
+        if (c.sport == sport && c.premier == nPremier && c.dernier == nDernier) {
+            c.noms = noms;
             return;
+        }
         refuse(QStringLiteral("Les codes de résultat %1 à %2, voulus par %3, recouvrent ceux de %4 (%5 à %6).")
                    .arg(nPremier)
                    .arg(nDernier)
@@ -171,7 +182,7 @@ void registerResultatCodes(const QString &sport, int nPremier, int nDernier)
                    .arg(c.premier)
                    .arg(c.dernier));
     }
-    r.codes.push_back({sport, nPremier, nDernier});
+    r.codes.push_back({sport, nPremier, nDernier, noms});
 }
 
 void unregisterResultatCodes(const QString &sport)
@@ -185,6 +196,16 @@ QString resultatCodeSport(int nCode)
     for (const TCodesClaim &c : kindRegistry().codes)
         if (nCode >= c.premier && nCode <= c.dernier)
             return c.sport;
+    return QString();
+}
+
+QString resultatCodeNom(int nCode)
+{
+    for (const TCodesClaim &c : kindRegistry().codes)
+        if (nCode >= c.premier && nCode <= c.dernier)
+            for (const auto &[code, nom] : c.noms)
+                if (code == nCode)
+                    return nom;
     return QString();
 }
 

@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 // How the main window shows a kind: one badge of the sports' picture list.
@@ -79,7 +80,10 @@ void registerKind(const TKindDescription &description);
 void registerSportPlateforme(const TSportPlateforme &sport);
 // The result codes nPremier to nDernier are the sport's (by its name): a code another sport claimed
 // raises std::logic_error. The bib (1) and the common codes (9801 to 9999) are claimed by no sport.
-void registerResultatCodes(const QString &sport, int nPremier, int nDernier);
+// `noms`: the names the satellite results file gives some of them (convertTypeResultatToStr); a
+// name of a code outside the block raises std::logic_error.
+void registerResultatCodes(const QString &sport, int nPremier, int nDernier,
+                           const std::vector<std::pair<int, QString>> &noms = {});
 // Tests: take out what they registered.
 void unregisterKind(eChampionnatSports kind);
 void unregisterSportPlateforme(eKindFamily family);
@@ -94,6 +98,8 @@ const std::vector<TSportPlateforme> &registeredSportsPlateforme();
 std::vector<eKindFamily> familiesRequetes();
 // The name of whoever claimed the result code; empty when nobody did.
 QString resultatCodeSport(int nCode);
+// The name its sport gave the result code; empty when none did.
+QString resultatCodeNom(int nCode);
 
 // nullptr when no sport registered it.
 const TKindDescription *kindDescription(eChampionnatSports kind);

@@ -604,7 +604,7 @@ bool isBestPerformanceChrono(int candidate, int reference)
     return candidate >= 1 && (reference < 1 || reference > candidate);
 }
 
-int toggleNatationQualified(int code)
+int toggleQualifiedFinales(int code)
 {
     switch (code) {
     case 0:
@@ -625,7 +625,7 @@ int toggleNatationQualified(int code)
 int toggleQualified(int code, eChampionnatSports kind)
 {
     if (kindResultats(kind).qualifieFinales)
-        return toggleNatationQualified(code);
+        return toggleQualifiedFinales(code);
     switch (code) {
     case 1:
         return 2;
@@ -636,7 +636,7 @@ int toggleQualified(int code, eChampionnatSports kind)
     }
 }
 
-QString qualifiedNatationToStr(int code)
+QString qualifiedFinalesToStr(int code)
 {
     switch (code) {
     case 1:
@@ -655,7 +655,7 @@ QString qualifiedNatationToStr(int code)
 QString qualifiedToStr(int code, eChampionnatSports kind)
 {
     if (kindResultats(kind).qualifieFinales)
-        return qualifiedNatationToStr(code);
+        return qualifiedFinalesToStr(code);
     return code == 1 ? QStringLiteral("Q") : code == 2 ? QStringLiteral("SQ") : QString();
 }
 

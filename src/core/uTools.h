@@ -129,9 +129,9 @@ QString minimaPerformanceToStr(const recMinimaPerformance &r);
 bool isBestPerformanceChrono(int candidate, int reference);
 // Qualification marks: 1 Q, 2 SQ, and in swimming 3 QFA, 4 QFB.
 int toggleQualified(int code, eChampionnatSports kind);
-int toggleNatationQualified(int code);
+int toggleQualifiedFinales(int code);
 QString qualifiedToStr(int code, eChampionnatSports kind);
-QString qualifiedNatationToStr(int code);
+QString qualifiedFinalesToStr(int code);
 QString isQualified(int code, const QString &etat, eChampionnatSports kind);
 QString nonPartantPrefixe(int etat);
 QString nonPartantSuffixe(int etat);

@@ -70,7 +70,7 @@ struct rDemoOptions {
     int inscriptionsVtt = 0;
     // The four gymnastics championships (elite girls, elite boys, promotional
     // girls, promotional mixed) with automatic teams, the first students'
-    // scores and places, a few states and the vault final of each competition.
+    // scores and places, a few states and the final of every apparatus.
     bool gymnastique = false;
     // The second indoor athletics championship: events of the five groups,
     // qualification, semi-final and final values, states and priorities,
@@ -85,7 +85,8 @@ struct rDemoOptions {
     // 16-place direct draw.
     bool raquettesTableau = false;
     // The racket days played: every pool's matches with their scores, and the finals' pre-round and
-    // draw to the end (otherwise the pools are left to distribute).
+    // draw to the end (otherwise the pools are left to distribute); with raquettesTableau, a badminton
+    // tournament of two days too, each day's pools, pre-round and draw played.
     bool raquettesJouees = false;
     // That many cadets and juniors, written after the other students: the
     // cross-country's combined race runs them.

@@ -273,7 +273,8 @@ void TDemoWriter::resultat(const QString &numec, int competition, int epreuve, i
 
 int TDemoWriter::equipe(int championnat, int competition, const QString &nom, int association, int numero)
 {
-    const QString key = QStringLiteral("%1/%2/%3").arg(competition).arg(association).arg(numero);
+    // one team per name too: an association's girls and boys of one race each have theirs
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(competition).arg(association).arg(numero).arg(nom);
     auto it = FEquipes.constFind(key);
     if (it != FEquipes.constEnd())
         return *it;
@@ -282,6 +283,23 @@ int TDemoWriter::equipe(int championnat, int competition, const QString &nom, in
                                     (numero > 0 ? QStringLiteral(" %1").arg(numero) : QString()));
     FEquipes.insert(key, id);
     return id;
+}
+
+TDemoEquipes::TDemoEquipes(const QVector<TDemoEleve> &eleves, const QVector<int> &indexes, int taille, int moins)
+    : FTaille(taille), FMoins(moins)
+{
+    for (int i : indexes)
+        ++FNombres[eleves[i].association];
+}
+
+int TDemoEquipes::equipe(TDemoWriter &w, int championnat, int competition, const QString &nom, const TDemoEleve &e)
+{
+    const int k = FVus[e.association]++;
+    const int n = FNombres.value(e.association);
+    if (std::min(FTaille, n - k / FTaille * FTaille) < FMoins)
+        return EMPTY_INT_ID;
+    // numbered when the association has several
+    return w.equipe(championnat, competition, nom, e.association, n > FTaille ? k / FTaille + 1 : 0);
 }
 
 int TDemoWriter::equipeNommee(int championnat, int competition, const QString &nom)

@@ -113,8 +113,8 @@ public:
     void resultat(const QString &numec, const QString &structure, int competition, int epreuve, int code,
                   const QString &value);
     void resultat(const QString &numec, int competition, int epreuve, int code, int value);
-    // The team of an association in a competition (the numero-th one when above 0), made at its first member
-    // and named "<association> - <nom>[ <numero>]".
+    // The team of an association in a competition by its name (the numero-th one when above 0), made at its first
+    // member and named "<association> - <nom>[ <numero>]".
     int equipe(int championnat, int competition, const QString &nom, int association, int numero = 0);
     // A team of its own name.
     int equipeNommee(int championnat, int competition, const QString &nom);
@@ -165,6 +165,20 @@ private:
         QHash<QString, int> references;
     };
     QHash<QString, TEpreuve> FEpreuves;
+};
+
+// Formed teams as full as a championship's team rules want: `taille` members at most, of one association, in the
+// order the students come, numbered when an association has several; the students of a last team smaller than
+// `moins` (the count its ranking takes) run without a team, as the team check would refuse that team.
+class TDemoEquipes {
+public:
+    TDemoEquipes(const QVector<TDemoEleve> &eleves, const QVector<int> &indexes, int taille, int moins);
+    // The team of the next student of his association; -9999 for none.
+    int equipe(TDemoWriter &w, int championnat, int competition, const QString &nom, const TDemoEleve &e);
+
+private:
+    int FTaille, FMoins;
+    QHash<int, int> FNombres, FVus;
 };
 
 // Heats filled lane after lane: the n-th entrant of an event goes to heat n / lanes + 1, lane n % lanes + 1.

@@ -204,8 +204,3 @@ bool isCompetitionRelais(int nCompetitionId, const QString &sCompetitionLib, con
         return sCompetitionLib.toUpper().contains(QLatin1String("RELAIS"));
     return sGroupes.toUpper().contains(QLatin1String("RELAIS"));
 }
-
-bool isCompetitionRelaisCrossInclusif(const QString &sCompetitionLib)
-{
-    return sCompetitionLib.toUpper().contains(QLatin1String("INCLUSIF"));
-}

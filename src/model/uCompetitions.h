@@ -99,4 +99,3 @@ private:
 // In a cross-country current championship, whether the competition name holds
 // "RELAIS"; otherwise whether the event's group names do. The identifier is not used.
 bool isCompetitionRelais(int nCompetitionId, const QString &sCompetitionLib, const QString &sGroupes);
-bool isCompetitionRelaisCrossInclusif(const QString &sCompetitionLib);

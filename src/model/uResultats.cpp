@@ -56,18 +56,6 @@ eChampionnatSports kindOf(int nSportId, const QString &sTypeSport, const QString
     return convertChampionnatSportToEnum(nSportId, sTypeSport, sModeSport, QString());
 }
 
-void removeNatationFinales(const TResultatsEntree &d)
-{
-    d.range(TYPE_RESULTAT_NATATION_INT_FINALE_A_LIGNE, TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT);
-    d.code(TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT_MOTIF);
-}
-
-void removeAthlePleinAirDemiEtFinale(const TResultatsEntree &d)
-{
-    d.range(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PASSAGE);
-    d.range(TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, TYPE_RESULTAT_COMMON_EXAEQUO_DEMI);
-}
-
 // The sports' answers by kind, filled at registration.
 std::map<eChampionnatSports, TResultatsSport> &resultatsSports()
 {
@@ -303,24 +291,6 @@ bool TResultats::existResultatsJourneeIntervalle(const QString &sStructureNumec,
 {
     return existResultatsJourneeDansIntervalle(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero,
                                                nTypeResultatMin, nTypeResultatMax);
-}
-
-bool TResultats::removeResultatsNatationFinaleAetB(const QString &sEleveNumec, const QString &sStructureNumec,
-                                                   int nCompetitionId, int nEpreuveId)
-{
-    if (isEmptyValue(sEleveNumec))
-        return false;
-    removeNatationFinales({sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId});
-    return true;
-}
-
-bool TResultats::removeResultatsAthlePleinAirDemiEtFinale(const QString &sEleveNumec, const QString &sStructureNumec,
-                                                          int nCompetitionId, int nEpreuveId)
-{
-    if (isEmptyValue(sEleveNumec))
-        return false;
-    removeAthlePleinAirDemiEtFinale({sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId});
-    return true;
 }
 
 bool TResultats::removeResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,

@@ -139,12 +139,6 @@ public:
                                              int nTypeResultat, const QString &sStartValue);
     static bool existResultatsJourneeIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                                 int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
-    // Swimming finals A and B: codes 20 to 34, then 37.
-    static bool removeResultatsNatationFinaleAetB(const QString &sEleveNumec, const QString &sStructureNumec,
-                                                  int nCompetitionId, int nEpreuveId);
-    // Outdoor athletics semi-final and final: codes 110 to 126, then 9996 and 9997.
-    static bool removeResultatsAthlePleinAirDemiEtFinale(const QString &sEleveNumec, const QString &sStructureNumec,
-                                                         int nCompetitionId, int nEpreuveId);
     // Every result of one entry that its sport keeps for the kind of its championship, then
     // the qualified flags; a kind that no sport registered keeps only the flags.
     static bool removeResultats(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,

@@ -9,6 +9,7 @@
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/cross/rules/rgCrossDossardsPuces.h"
 #include "sports/cross/rules/uCrossKinds.h"
 #include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 #include "sports/mountainbike/rules/uVttKinds.h"

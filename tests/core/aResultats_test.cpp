@@ -3,6 +3,10 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "platform/FbClient.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
@@ -349,25 +353,8 @@ TEST(ResultatsCodes, NamesOfTheCodes)
     EXPECT_EQ(count, 115);
 }
 
-TEST(ResultatsCodes, RacketProgressAndKindsWithEvents)
+TEST(ResultatsCodes, KindsWithEvents)
 {
-    struct {
-        int avancement;
-        const char *text;
-        int next;
-    } progress[] = {{0, "Non joué", 1},
-                    {1, "En cours", 2},
-                    {2, "Terminé", 0},
-                    {3, "Avancement inconnu !", 0},
-                    {-1, "Avancement inconnu !", 0}};
-    for (const auto &p : progress) {
-        EXPECT_EQ(raquetteAvancementToStr(p.avancement), QString::fromUtf8(p.text)) << p.avancement;
-        EXPECT_EQ(raquetteIncAvancement(p.avancement), p.next) << p.avancement;
-    }
-    EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_NUMERO), QLatin1Char(':'));
-    EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_SETS), QLatin1Char(';'));
-    EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS), QLatin1Char('!'));
-
     for (eChampionnatSports kind : {cs_Natation, cs_Cross})
         EXPECT_FALSE(isChampionnatResultatWithEpreuve(kind)) << kind;
     for (eChampionnatSports kind : {cs_None, cs_NatationCriterium, cs_NatationElite, cs_AthlePleinAir_BM, cs_Escalade,

@@ -4,6 +4,7 @@
 #include "core/uGetTextTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
+#include "sports/swimming/rules/rgNatationGet.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>

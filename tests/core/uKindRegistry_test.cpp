@@ -3,6 +3,7 @@
 // nobody registered, and the per-kind tables open to any kind.
 
 #include "core/aParametres.h"
+#include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
 #include "core/uKindTable.h"
@@ -155,6 +156,11 @@ TEST_F(KindRegistryTest, AValueAlreadyTakenIsRefusedByName)
          "Raquettes"},
         {"its own codes under another name", [] { registerResultatCodes(QStringLiteral("Intrus"), 505, 520); },
          "Intrus", "Essai"},
+        {"a name of a code outside its block",
+         [] {
+             registerResultatCodes(QStringLiteral("Essai"), 500, 509, {{510, QStringLiteral("ESSAI_DIX")}});
+         },
+         "ESSAI_DIX", "Essai"},
     };
     const int generation = kindRegistryGeneration();
     for (const Case &c : cases) {
@@ -180,11 +186,15 @@ TEST_F(KindRegistryTest, AValueAlreadyTakenIsRefusedByName)
     // the owners again: the same kind, sport and codes; a badge of the same look shares its place
     EXPECT_NO_THROW(registerKind(natation));
     EXPECT_NO_THROW(registerKind(kindOf(kA, kFamilyA, "Essai A renommé")));
-    EXPECT_NO_THROW(registerResultatCodes(QStringLiteral("Essai"), 500, 509));
+    EXPECT_EQ(resultatCodeNom(500), QString());
+    EXPECT_NO_THROW(registerResultatCodes(QStringLiteral("Essai"), 500, 509, {{500, QStringLiteral("ESSAI_ZERO")}}));
+    EXPECT_EQ(resultatCodeNom(500), QStringLiteral("ESSAI_ZERO"));
+    EXPECT_EQ(convertTypeResultatToStr(500), QStringLiteral("ESSAI_ZERO"));
     EXPECT_NO_THROW(registerKind(kindWith(kB, kFamilyA, "Essai B", natation.badge)));
     EXPECT_EQ(sportOf(kB).badge.index, natation.badge.index);
     unregisterResultatCodes(QStringLiteral("Essai"));
     EXPECT_EQ(resultatCodeSport(500), QString());
+    EXPECT_EQ(resultatCodeNom(500), QString());
 }
 
 // A badge without a place of its own gets the first one no other look holds after the error badge, and

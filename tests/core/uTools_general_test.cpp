@@ -326,7 +326,7 @@ TEST(Performances, QualificationMarksCycleByKind)
     } toggles[] = {{0, 1, 1}, {1, 2, 2}, {2, 3, 0}, {3, 4, 1}, {4, 0, 1}, {7, 1, 1}, {-1, 1, 1}};
     for (const auto &t : toggles) {
         EXPECT_EQ(toggleQualified(t.code, cs_NatationPromotionnel), t.natation) << t.code;
-        EXPECT_EQ(toggleNatationQualified(t.code), t.natation) << t.code;
+        EXPECT_EQ(toggleQualifiedFinales(t.code), t.natation) << t.code;
         EXPECT_EQ(toggleQualified(t.code, cs_AthlePleinAir_CJ), t.autre) << t.code;
     }
     EXPECT_EQ(qualifiedToStr(3, cs_Natation), QStringLiteral("QFA"));

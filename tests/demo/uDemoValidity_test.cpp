@@ -16,6 +16,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
+#include "model/uKindEquipes.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
@@ -33,17 +34,24 @@
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossTemps.h"
 #include "sports/cross/rules/uFinishers.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/rgGymnastiqueResultats.h"
+#include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesDemo.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationSaisie.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/ProgramDemo.h"
 #include "support/SportKinds.h"
 #include "support/SportsLectures.h"
@@ -560,6 +568,245 @@ QStringList ordresDePassage()
     return out;
 }
 
+// Every day of every racket championship is played: each pool's matches finished with a winner and the pool
+// ranked; a day of pools alone with its final places; where the pools qualify more than the draw holds, the
+// pre-round's matches decided; the draw decided from its first round to its final, the ranking led by the final's
+// winner, its loser second, and some seed beaten (the places follow the matches, not the draw positions).
+QStringList journeesDeRaquette()
+{
+    QStringList out;
+    for (int id : championnats()) {
+        select(id);
+        if (!isChampionnatRaquette(igCurrentChampionnat))
+            continue;
+        auto tree = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
+        if (tree->journees().isEmpty())
+            out << QStringLiteral("championnat %1 : aucune journée").arg(id);
+        for (TInscriptionsExpertJournee *journee : tree->journees()) {
+            TInscriptionsExpertJournee &j = *journee;
+            const auto faute = [&](const QString &texte) {
+                out << QStringLiteral("championnat %1, journée %2 : %3").arg(id).arg(j.data.numero).arg(texte);
+            };
+            tree->setCurrentJournee(j.data.competition, j.data.epreuve, j.data.numero);
+            if (!tree->completePoules(j.data.competition, j.data.epreuve, j.data.numero))
+                faute(QStringLiteral("poules incomplètes"));
+            TRaquettesJourneeManager &manager = *tree->journeeManager(j);
+            manager.lirePoules(*tree, j);
+            manager.calculatePoulesMatchsPoints();
+            int poules = 0;
+            for (const auto &p : manager.poules) {
+                if (p->numero <= 0)
+                    continue;
+                ++poules;
+                const int n = int(p->participants.size());
+                if (int(p->matchs.size()) != n * (n - 1) / 2 || int(p->classement.size()) != n)
+                    faute(QStringLiteral("poule %1 de %2 matchs et %3 classés pour %4")
+                              .arg(p->numero)
+                              .arg(p->matchs.size())
+                              .arg(p->classement.size())
+                              .arg(n));
+                for (const auto &m : p->matchs)
+                    if (m->avancement != TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE ||
+                        m->p1.victoire + m->p2.victoire != 1)
+                        faute(QStringLiteral("poule %1, match %2 non joué").arg(p->numero).arg(m->numero));
+            }
+            if (poules < 2)
+                faute(QStringLiteral("%1 poule").arg(poules));
+            if (!tree->hasTableau(j)) {
+                // a day of pools alone: every player or team with its final place, as its final ranking prints them
+                QMap<QString, int> places;
+                for (const TInscription *i : j.inscriptions)
+                    places.insert(i->data.equipe.id > 0 ? QString::number(i->data.equipe.id)
+                                                        : i->data.eleve.numec_eleve,
+                                  raquettesOf(i->data).tableau.indice.calcule);
+                QList<int> rangs = places.values();
+                std::sort(rangs.begin(), rangs.end());
+                for (int k = 0; k < rangs.size(); ++k)
+                    if (rangs[k] != k + 1)
+                        faute(QStringLiteral("places %1").arg(QStringList(places.keys()).join(QLatin1Char(' '))));
+                continue;
+            }
+            const recPreTour config = manager.getPreTourConfig(*tree, j);
+            if (config.nb_joueurs_pretour > 0) {
+                manager.fillMatchPreTour(*tree, j);
+                manager.calculatePreTourMatchsPoints();
+                if (int(manager.pre_tour->matchs.size()) != config.nb_joueurs_pretour / 2)
+                    faute(QStringLiteral("%1 matchs de pré-tour").arg(manager.pre_tour->matchs.size()));
+                for (const auto &m : manager.pre_tour->matchs)
+                    if (m->avancement != TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE ||
+                        m->p1.victoire + m->p2.victoire != 1)
+                        faute(QStringLiteral("pré-tour, match %1 non joué").arg(m->numero));
+            }
+            manager.fillTableaux(*tree, j, false);
+            if (!manager.tableaux) {
+                faute(QStringLiteral("aucun tableau"));
+                continue;
+            }
+            TRgRaquetteTableau_Base &tableau = *manager.tableaux;
+            tableau.calculateClassement(*tree, j, tree->feedbacks);
+            const recRaquetteTableauMatch &finale = tableau.match(tableau.definition().finale);
+            const QString champion = tableau.getVainqueur(finale, &j);
+            const auto &classement = tableau.classement_final.classement;
+            if (!isCorrectIdentifiant(champion) || classement.size() != size_t(j.inscriptions.size()) ||
+                classement.size() < 2) {
+                faute(QStringLiteral("tableau non décidé (%1 classés sur %2)")
+                          .arg(classement.size())
+                          .arg(j.inscriptions.size()));
+                continue;
+            }
+            const TRgRaquetteTableauClassement &premier = *classement.begin()->second;
+            const TRgRaquetteTableauClassement &deuxieme = *std::next(classement.begin())->second;
+            const QString second = finale.p1.identifiant == champion ? finale.p2.identifiant : finale.p1.identifiant;
+            if (premier.valeurs.origine != RAQUETTE_CLASSEMENT_ORIGINE_TABLEAU || !premier.inscription ||
+                premier.inscription->data.eleve.numec_eleve != champion || !deuxieme.inscription ||
+                deuxieme.inscription->data.eleve.numec_eleve != second)
+                faute(QStringLiteral("classement final sans le vainqueur puis le finaliste"));
+            int surprises = 0;
+            for (const auto &[key, c] : classement)
+                surprises += c->valeurs.origine == RAQUETTE_CLASSEMENT_ORIGINE_TABLEAU &&
+                             c->classement != raquettesOf(c->inscription->data).tableau.indice.calcule;
+            if (surprises == 0)
+                faute(QStringLiteral("aucune tête de série battue"));
+        }
+    }
+    return out;
+}
+
+// Every team is full by its sport's rule: as many members as the championship's team size asks, read as its kind
+// reads it (the count the ranking takes, or the size itself, up to the maximum); every relay is composed as its
+// rules want; a team or a relay of a competition of one sex holds that sex alone.
+QStringList equipesCompletes()
+{
+    QStringList out;
+    for (int id : championnats()) {
+        const auto l = select(id);
+        const TChampionnat &c = igCurrentChampionnat;
+        const TKindEquipes &regle = kindEquipes(convertCurrentChampionnatSportToEnum());
+        struct TGroupe {
+            QString nom;
+            QSet<QString> membres, sexes;
+            int competition = 0, epreuve = 0;
+        };
+        QMap<int, TGroupe> equipes, relais;
+        for (int i = 0; i < l->count(); ++i) {
+            const rInscription &d = l->item(i)->data;
+            if (d.relais.id > 0 && d.relais.is_correct_relais != RELAIS_CORRECT)
+                out << paire(d) + QStringLiteral(" : relais %1 incorrect").arg(d.relais.nom);
+            for (auto &[groupe, cle, nom] :
+                 {std::tuple{&equipes, d.equipe.id, d.equipe.nom}, std::tuple{&relais, d.relais.id, d.relais.nom}}) {
+                if (cle <= 0)
+                    continue;
+                TGroupe &g = (*groupe)[cle];
+                g.nom = paire(d) + QStringLiteral(" : ") + nom;
+                g.membres.insert(d.eleve.numec_eleve);
+                g.sexes.insert(d.eleve.genre.libelle_court);
+                g.competition = d.competition.id;
+                g.epreuve = d.epreuve.id;
+            }
+        }
+        const auto unSexe = [](const TGroupe &g) {
+            QSet<QString> sexes;
+            for (const auto &[genre, categorie] : getGenresCategoriesCompetition(g.competition, g.epreuve))
+                sexes.insert(genre);
+            return sexes.size() == 1;
+        };
+        for (const TGroupe &g : std::as_const(relais))
+            if (g.sexes.size() > 1 && unSexe(g))
+                out << g.nom + QStringLiteral(" : relais mixte dans une compétition d'un sexe");
+        for (const TGroupe &g : std::as_const(equipes)) {
+            if (g.sexes.size() > 1 && unSexe(g))
+                out << g.nom + QStringLiteral(" : équipe mixte dans une compétition d'un sexe");
+            recTailleEquipe t{c.getParamNbEleveParEquipe(), c.getParamNbEleveParEquipeMax(),
+                              c.getParamNbEleveParEquipePourCalcul()};
+            if (regle.tailleEpreuve)
+                t = regle.tailleEpreuve(g.competition, g.epreuve);
+            int moins = 0, plus = 0;
+            // no fewer than the ranking counts (else the size itself), no more than the window accepts
+            switch (regle.taille) {
+            case tec_Calcul:
+            case tec_CalculInscriptions:
+                moins = t.calcul, plus = t.max;
+                break;
+            case tec_Bornes:
+            case tec_Competition:
+                moins = t.min, plus = t.max;
+                break;
+            case tec_Exacte:
+                moins = plus = t.min;
+                break;
+            case tec_PlusQueMin:
+                moins = t.calcul > 0 ? t.calcul : t.min, plus = t.min;
+                break;
+            case tec_Aucun:
+                break;
+            }
+            const int n = int(g.membres.size());
+            if (n < moins || (plus > 0 && n > plus))
+                out << g.nom + QStringLiteral(" : %1 membres pour %2 à %3").arg(n).arg(moins).arg(plus);
+        }
+        // gymnastics makes its teams from the results: each between the championship's least and most gymnasts,
+        // of one sex but in a competition of both
+        if (famille() != kf_Gymnastique)
+            continue;
+        const auto resultats = createGymnastiqueResultats(convertCurrentChampionnatSportToEnum());
+        resultats->calculateResultats(*l);
+        for (eGymnastiqueCategorie categorie : {gc_Benjamines, gc_MinimesFilles, gc_Cadettes, gc_JuniorsFilles,
+                                                gc_Benjamins, gc_MinimesGarcons, gc_Cadets, gc_JuniorsGarcons})
+            for (const TRgGymnastiqueEliteFemmeResultatEquipe *e : resultats->equipes.liste(categorie)) {
+                QSet<QString> sexes;
+                bool mixte = false; // some member's competition runs both sexes
+                for (const TRgGymnastiqueResultatParticipant *m : e->membres) {
+                    sexes.insert(m->participant.genre_libelle_court);
+                    mixte = mixte ||
+                            !unSexe(TGroupe{
+                                QString(), {}, {}, m->agres.saut.competition.id, m->agres.saut.competition.epreuve.id});
+                }
+                const int n = int(e->membres.size());
+                if (n < resultats->nNbParticipantsMinParEquipe || n > resultats->nNbParticipantsMaxParEquipe ||
+                    (sexes.size() > 1 && !mixte))
+                    out << QStringLiteral("championnat %1 : %2 de %3 gymnastes, %4 sexes")
+                               .arg(id)
+                               .arg(e->libelle())
+                               .arg(n)
+                               .arg(sexes.size());
+            }
+    }
+    return out;
+}
+
+// Every final a gymnastics competition runs holds its qualified with their marks: each gymnast the final qualifies (a
+// qualification place within the championship's count of finalists, no state, a score, and for the elite boys the
+// minimum score) has a final score or a state, and nobody else has one.
+QStringList finalesDeGymnastique()
+{
+    QStringList out;
+    for (int id : championnats()) {
+        const auto l = select(id);
+        if (famille() != kf_Gymnastique)
+            continue;
+        const int qualifies = igCurrentChampionnat.getParamNbQualifiesEx(CHP_PARAM_NOMBRE_QUALIFIES, 5);
+        QMap<QString, int> finalistes; // competition and event -> the qualified
+        for (int i = 0; i < l->count(); ++i) {
+            const TInscription &e = *l->item(i);
+            const rInscription &d = e.data;
+            if (igCurrentChampionnat.getParamModeTour(d.competition.id, d.epreuve.id) != 1)
+                continue;
+            const bool qualifie = TRgGymnastique::estQualifiePourTour(e, qualifies, COMMON_TOUR_FINALE, 1);
+            const bool note = d.tours.finale.performance > 0 || d.tours.finale.etat > 0;
+            finalistes[paire(d)] += qualifie ? 1 : 0;
+            if (qualifie != note)
+                out << paire(d) + QStringLiteral(" : %1 %2 en finale, qualifié %3")
+                                      .arg(d.eleve.numec_eleve)
+                                      .arg(d.tours.finale.performance)
+                                      .arg(qualifie);
+        }
+        for (auto it = finalistes.cbegin(); it != finalistes.cend(); ++it)
+            if (it.value() == 0)
+                out << it.key() + QStringLiteral(" : finale sans qualifié");
+    }
+    return out;
+}
+
 struct TRegle {
     const char *nom;
     std::function<QStringList()> fautes;
@@ -629,6 +876,25 @@ const std::vector<TRegle> &regles()
          // a rope team and a rider without their orders
          {QStringLiteral("DELETE FROM RESULTATS WHERE TYPE_RESULTAT = 132"),
           QStringLiteral("DELETE FROM RESULTATS WHERE TYPE_RESULTAT = 173")}},
+        {"journées de raquette",
+         journeesDeRaquette,
+         // the draw of the second day of the two-day tournament cleared: its first day keeps its own
+         {QStringLiteral("DELETE FROM RESULTATS WHERE COMPETITION_ID = (SELECT FIRST 1 C.ID FROM COMPETITIONS C WHERE"
+                         " C.FK_CHAMPIONNATS_ID = %1) AND TYPE_RESULTAT BETWEEN %2 AND %3")
+              .arg(RAQUETTES_DEMO_DEUX_JOURNEES)
+              .arg(raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1, 2))
+              .arg(raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, 2))}},
+        {"équipes complètes",
+         equipesCompletes,
+         // a member taken out of a table-tennis team
+         {QStringLiteral("UPDATE INSCRIPTIONS_JOURNEES SET FK_EQUIPES_ID = NULL WHERE FK_COMPETITIONS_ID = 1071 AND"
+                         " FK_INSCRIPTIONS_ID = (SELECT FIRST 1 FK_INSCRIPTIONS_ID FROM INSCRIPTIONS_JOURNEES WHERE"
+                         " FK_COMPETITIONS_ID = 1071 AND FK_EQUIPES_ID IS NOT NULL)")}},
+        {"finales de gymnastique",
+         finalesDeGymnastique,
+         // the elite girls' floor final without its scores
+         {QStringLiteral(
+             "DELETE FROM RESULTATS WHERE TYPE_RESULTAT = 90 AND COMPETITION_ID = 1091 AND EPREUVE_ID = 44")}},
         {"natation Elite cotée",
          natationCotee,
          // a BF 100 m time no table row reaches
@@ -737,7 +1003,8 @@ TEST_F(DemoValidityTest, CriteriumRanksCompleteTeams)
 }
 
 // Every round a competition runs is complete, as the entry windows check it before their results: no
-// "pas tous renseignés"; each gymnastics programme runs finals, and its finalists have their marks.
+// "pas tous renseignés"; each gymnastics programme runs the final of every apparatus but the mini-trampoline, and
+// its finalists have their marks.
 TEST_F(DemoValidityTest, EveryRoundIsFilled)
 {
     registerVttRules(sportHooks());
@@ -767,80 +1034,42 @@ TEST_F(DemoValidityTest, EveryRoundIsFilled)
                                                              << feedback.join(QLatin1Char('\n')).toStdString();
             finales += f.finale.enable ? 1 : 0;
         }
+        // every apparatus but the mini-trampoline, which stays open to typing
         if (gymnastique.contains(id)) {
-            EXPECT_GT(finales, 0);
+            int trampolines = 0;
+            for (const auto &[competition, epreuve] : std::as_const(paires))
+                trampolines += epreuve == 49;
+            EXPECT_EQ(finales, paires.size() - trampolines);
         }
     }
 }
 
-// Every racket day is played: each pool's matches finished with a winner and the pool ranked, a day of pools
-// alone with its final places, and the finals' draw decided from its first round to its final, the ranking
-// led by the final's winner.
+// The racket championships show every shape of a racket day: pools alone, pools with a pre-round and a draw, and
+// a tournament of two days, each played, so that what a day keeps of its own can be seen; that every day is played
+// is the rule "journées de raquette".
 TEST_F(DemoValidityTest, RacketDaysArePlayed)
 {
-    const rDemoDatabase &d = demoDatabase();
-    for (int id : {d.championnatBadminton, d.championnatTennisDeTableEquipe, d.championnatBadmintonEquipe,
-                   d.championnatTennisDeTable, d.championnatBadmintonTableau}) {
-        SCOPED_TRACE(id);
+    int seules = 0, avecPreTour = 0;
+    QMap<int, int> journeesAvecPreTour; // championship -> its days with pools, a pre-round and a draw
+    for (int id : championnats()) {
         selectionner(id);
-        auto tree = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
-        ASSERT_EQ(tree->journees().size(), 1);
-        TInscriptionsExpertJournee &j = *tree->journees().first();
-        EXPECT_TRUE(tree->completePoules(j.data.competition, j.data.epreuve, j.data.numero));
-        TRaquettesJourneeManager *manager = tree->journeeManager(j);
-        ASSERT_TRUE(manager);
-        manager->lirePoules(*tree, j);
-        manager->calculatePoulesMatchsPoints();
-        int poules = 0;
-        for (const auto &p : manager->poules) {
-            if (p->numero <= 0)
-                continue;
-            SCOPED_TRACE(p->numero);
-            ++poules;
-            const int n = int(p->participants.size());
-            EXPECT_EQ(int(p->matchs.size()), n * (n - 1) / 2);
-            for (const auto &m : p->matchs) {
-                EXPECT_EQ(m->avancement, TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE) << m->numero;
-                EXPECT_EQ(m->p1.victoire + m->p2.victoire, 1) << m->numero;
-            }
-            EXPECT_EQ(int(p->classement.size()), n);
-        }
-        EXPECT_GE(poules, 2);
-        if (!tree->hasTableau(j)) {
-            // a day of pools alone: every player or team with its final place, as its final ranking prints them
-            QMap<QString, int> places;
-            for (const TInscription *i : j.inscriptions)
-                places.insert(i->data.equipe.id > 0 ? QString::number(i->data.equipe.id) : i->data.eleve.numec_eleve,
-                              raquettesOf(i->data).tableau.indice.calcule);
-            QList<int> rangs = places.values();
-            std::sort(rangs.begin(), rangs.end());
-            for (int k = 0; k < rangs.size(); ++k)
-                EXPECT_EQ(rangs[k], k + 1);
+        if (!isChampionnatRaquette(igCurrentChampionnat))
             continue;
+        auto tree = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
+        for (TInscriptionsExpertJournee *j : tree->journees()) {
+            if (!tree->hasTableau(*j)) {
+                ++seules;
+                continue;
+            }
+            if (tree->journeeManager(*j)->getPreTourConfig(*tree, *j).nb_joueurs_pretour > 0) {
+                ++avecPreTour;
+                ++journeesAvecPreTour[id];
+            }
         }
-        manager->fillTableaux(*tree, j, false);
-        ASSERT_TRUE(manager->tableaux);
-        TRgRaquetteTableau_Base &tableau = *manager->tableaux;
-        tableau.calculateClassement(*tree, j, tree->feedbacks);
-        const QString champion = tableau.getVainqueur(tableau.match(tableau.definition().finale), &j);
-        EXPECT_TRUE(isCorrectIdentifiant(champion));
-        ASSERT_EQ(tableau.classement_final.classement.size(), j.inscriptions.size());
-        const TRgRaquetteTableauClassement &premier = *tableau.classement_final.classement.begin()->second;
-        EXPECT_EQ(premier.valeurs.origine, RAQUETTE_CLASSEMENT_ORIGINE_TABLEAU);
-        ASSERT_TRUE(premier.inscription);
-        EXPECT_EQ(premier.inscription->data.eleve.numec_eleve, champion);
-        // a seed loses in the demo's draw: the places follow the matches, the final's loser second, and
-        // some place is not the draw position its player started from
-        const recRaquetteTableauMatch &finale = tableau.match(tableau.definition().finale);
-        const QString second = finale.p1.identifiant == champion ? finale.p2.identifiant : finale.p1.identifiant;
-        const TRgRaquetteTableauClassement &deuxieme = *std::next(tableau.classement_final.classement.begin())->second;
-        EXPECT_EQ(deuxieme.inscription->data.eleve.numec_eleve, second);
-        int surprises = 0;
-        for (const auto &[key, c] : tableau.classement_final.classement)
-            surprises += c->valeurs.origine == RAQUETTE_CLASSEMENT_ORIGINE_TABLEAU &&
-                         c->classement != raquettesOf(c->inscription->data).tableau.indice.calcule;
-        EXPECT_GT(surprises, 0);
     }
+    EXPECT_GE(seules, 4);
+    EXPECT_GE(avecPreTour, 3);
+    EXPECT_EQ(journeesAvecPreTour.value(RAQUETTES_DEMO_DEUX_JOURNEES), 2);
 }
 
 // "Edition des résultats" of each race finds every place filled and in sequence.

@@ -6,6 +6,7 @@
 #include "core/aRelais.h"
 #include "core/uSession.h"
 #include "model/rgInscriptions.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestHelpers.h"

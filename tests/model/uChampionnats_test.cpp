@@ -14,6 +14,8 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uAssociations.h"
 #include "model/uChampionnats.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/cross/rules/uCrossKinds.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "support/ChampionnatTest.h"
 #include "support/SportKinds.h"

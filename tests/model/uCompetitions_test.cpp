@@ -19,6 +19,7 @@
 #include "model/uChampionnatsParametres.h"
 #include "model/uCompetitions.h"
 #include "model/uJournees.h"
+#include "sports/cross/rules/uCrossKinds.h"
 #include "support/ChampionnatTest.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"

@@ -13,6 +13,7 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/mountainbike/rules/uVttInscription.h"

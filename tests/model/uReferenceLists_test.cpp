@@ -14,6 +14,9 @@
 #include "model/uGroupes.h"
 #include "model/uSports.h"
 #include "model/uStructures.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/cross/rules/uCrossKinds.h"
+#include "sports/swimming/rules/uNatationKinds.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 

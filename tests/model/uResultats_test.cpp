@@ -7,7 +7,14 @@
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
 #include "model/uResultats.h"
+#include "sports/athletics/rules/rgAthlePleinAirLecture.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/swimming/rules/rgNatationLecture.h"
 #include "support/SportKinds.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
@@ -273,8 +280,8 @@ TEST_F(ResultatsViewTest, RemovingOneEntrysResultsByKind)
     // one entry's results need its student
     const qsizetype before = stored().size();
     EXPECT_FALSE(TResultats::removeResultats(EMPTY_VALUE, "S1", 11, 20, 6, "BM", ""));
-    EXPECT_FALSE(TResultats::removeResultatsNatationFinaleAetB(EMPTY_VALUE, "S1", 11, 20));
-    EXPECT_FALSE(TResultats::removeResultatsAthlePleinAirDemiEtFinale("", "S1", 11, 20));
+    EXPECT_FALSE(removeResultatsNatationFinaleAetB(EMPTY_VALUE, "S1", 11, 20));
+    EXPECT_FALSE(removeResultatsAthlePleinAirDemiEtFinale("", "S1", 11, 20));
     EXPECT_EQ(stored().size(), before);
 }
 
@@ -282,8 +289,8 @@ TEST_F(ResultatsViewTest, FinalsOfSwimmingAndOutdoorAthletics)
 {
     for (int code : {19, 20, 26, 34, 35, 36, 37, 109, 110, 126, 127, 9995, 9996, 9997, 9998})
         put("E1", "S1", 10, 20, code);
-    ASSERT_TRUE(TResultats::removeResultatsNatationFinaleAetB("E1", "S1", 10, 20));
-    ASSERT_TRUE(TResultats::removeResultatsAthlePleinAirDemiEtFinale("E1", "S1", 10, 20));
+    ASSERT_TRUE(removeResultatsNatationFinaleAetB("E1", "S1", 10, 20));
+    ASSERT_TRUE(removeResultatsAthlePleinAirDemiEtFinale("E1", "S1", 10, 20));
     QList<int> left;
     for (const QString &row : stored())
         left << row.section(':', 4, 4).section('=', 0, 0).toInt();

@@ -6,6 +6,7 @@
 
 #include "core/uTools.h"
 #include "model/uChampionnatsParametres.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestSaisieSport.h"

@@ -16,6 +16,7 @@
 #include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/mountainbike/rules/uVttParametres.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"

@@ -14,6 +14,8 @@
 #include "setup/fEquipes.h"
 #include "setup/fMembresEquipe.h"
 #include "setup/uParticipantsServices.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"

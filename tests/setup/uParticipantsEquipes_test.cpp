@@ -17,6 +17,7 @@
 #include "setup/uParticipants.h"
 #include "setup/uParticipantsEquipes.h"
 #include "sports/cross/rules/uCrossInscription.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"

@@ -7,6 +7,7 @@
 #include "model/uResultats.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAirListHeaderInput.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 

@@ -10,6 +10,7 @@
 #include "core/aResultats.h"
 #include "model/uInscriptions.h"
 #include "rules/rgListHeaderInput.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 
 // The round values of an entry of the test sport kept on its extension slot.
 struct recTestSaisieTours {

@@ -4,6 +4,7 @@
 #include "ui/fListHeaderInputBase.h"
 
 #include "core/aCompetitionsParametres.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "support/GridTyping.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"

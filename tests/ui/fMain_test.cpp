@@ -15,6 +15,7 @@
 #include "exchange/uPlatformClient.h"
 #include "model/uChampionnats.h"
 #include "platform/widgets/StatusBar.h"
+#include "sports/cross/rules/uCrossChampionnatParametres.h"
 #include "support/SportKinds.h"
 #include "ui/fMain.h"
 #include "ui/uShellWindows.h"

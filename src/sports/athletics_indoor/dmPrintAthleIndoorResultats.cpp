@@ -13,6 +13,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthleNomsEquipes.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics/uAthlePleinAirImpression.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"

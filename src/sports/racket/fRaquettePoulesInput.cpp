@@ -7,6 +7,7 @@
 #include "platform/TextOrder.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/frRaquettePerformances.h"
+#include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
 #include "ui/fBoxCurrentOrAll.h"

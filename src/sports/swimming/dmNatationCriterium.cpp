@@ -8,7 +8,9 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
+#include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uNatationOutils.h"
 #include "ui/uThemes.h"
 
@@ -29,7 +31,7 @@ constexpr int ORDRE_RELAIS = 100; // tables from this order on are the relays'
 QString etatText(int nQualifie, int nEtat, int nMotif)
 {
     QStringList parts;
-    const QString mark = qualifiedNatationToStr(nQualifie);
+    const QString mark = qualifiedFinalesToStr(nQualifie);
     if (!mark.isEmpty())
         parts << mark;
     if (nEtat != 0)

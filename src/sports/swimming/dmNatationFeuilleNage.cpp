@@ -16,6 +16,7 @@
 #include "sports/swimming/rules/rgNatationTourManager.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QHash>
 #include <QMap>

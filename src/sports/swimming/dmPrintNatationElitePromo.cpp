@@ -14,6 +14,7 @@
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uNatationOutils.h"
 
 #include <QSet>

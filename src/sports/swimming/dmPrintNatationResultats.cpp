@@ -12,6 +12,7 @@
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationSaisie.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uNatationOutils.h"
 
 namespace {
@@ -95,7 +96,7 @@ int TdatamodPrintNatationResultats::fillResultats(TMemDataset &ds, const TInscri
             ds.setValue(QStringLiteral("PERF"),
                         etat != 0 ? printEtatEtMotif(etat, TRgNatationGet::getInscriptionMotifFor(t, e))
                                   : performancesBddToDisplay(perf));
-            ds.setValue(QStringLiteral("QUALIF"), qualifiedNatationToStr(TRgNatationGet::getInscriptionQualifie(t, e)));
+            ds.setValue(QStringLiteral("QUALIF"), qualifiedFinalesToStr(TRgNatationGet::getInscriptionQualifie(t, e)));
             ds.setValue(QStringLiteral("IS_RECORD"),
                         isRecords(r.competition.id, r.epreuve.id, perf, etat, true, parametres));
             ds.post();
@@ -186,7 +187,7 @@ int TdatamodPrintNatationResultats::fillPerformances(const TInscriptions &inscri
         const QString performance = s.etat != 0 ? QString() : performancesBddToDisplay(s.perf);
         ds.setValue(QStringLiteral("POINTS"), QStringLiteral("0 pts"));
         ds.setValue(QStringLiteral("ETAT_X"), pad(s.etat, 10));
-        QString etat = qualifiedNatationToStr(s.qualifie);
+        QString etat = qualifiedFinalesToStr(s.qualifie);
         if (s.etat != 0)
             etat = etat.isEmpty() ? printEtatEtMotif(s.etat, s.motif)
                                   : etat + QStringLiteral(" - ") + printEtatEtMotif(s.etat, s.motif);

@@ -25,6 +25,7 @@
 #include "sports/swimming/fNatationMotifDisqualification.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uExportResultatsNatation.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
@@ -680,7 +681,7 @@ QString TFormNatation::getText(const rFeuilleNage &r, int column)
         return r.reference.performance > 0 ? performancesBddToDisplay(r.reference.performance)
                                            : QStringLiteral("Aucune\r\nréférence");
     case nc_Qualifie: {
-        QString s = qualifiedNatationToStr(r.tour.qualifie);
+        QString s = qualifiedFinalesToStr(r.tour.qualifie);
         if (r.tour.etat == 0) {
             const auto &m = FSaisie->select.minima;
             const QString suffix = minimaPerformanceToStr(

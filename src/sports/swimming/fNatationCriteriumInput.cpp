@@ -10,6 +10,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uExportResultatsNatationCriterium.h"
 #include "ui/fModeImpression.h"
 

@@ -20,6 +20,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/uNatationKinds.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uSetupServices.h"
 #include "ui/uShellPictures.h"

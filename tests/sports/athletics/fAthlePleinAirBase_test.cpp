@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "setup/fRelaisMembres.h"
 #include "sports/athletics/fAthlePleinAirBase.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/GridTyping.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ListClicks.h"

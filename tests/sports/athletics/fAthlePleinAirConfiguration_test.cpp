@@ -12,6 +12,7 @@
 #include "model/uResultats.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/rgListHeaderInput.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 

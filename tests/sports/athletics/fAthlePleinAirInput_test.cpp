@@ -25,6 +25,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/athletics/fAthlePleinAirConfiguration.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
 #include "sports/athletics/uSportAthletisme.h"
 #include "support/InscriptionsFixture.h"

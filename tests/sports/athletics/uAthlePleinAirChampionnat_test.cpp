@@ -25,6 +25,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirListHeaderInput.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultatEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/PrintedText.h"
 #include "support/SportKinds.h"

@@ -6,6 +6,7 @@
 #include "core/uSession.h"
 #include "core/uUtilisateurs.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/ExportJsonHelpers.h"
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/rules/IndoorResultatsFixture.h"

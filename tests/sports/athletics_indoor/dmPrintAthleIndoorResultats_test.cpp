@@ -22,6 +22,7 @@
 
 #include "IndoorPrintsSupport.h"
 #include "model/uSportHooks.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "support/SportKinds.h"
 
 #include <QFile>

@@ -11,6 +11,7 @@
 #include "model/uResultats.h"
 #include "rules/rgCompetitionsParametres.h"
 #include "setup/fDefinirFinalistes.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"

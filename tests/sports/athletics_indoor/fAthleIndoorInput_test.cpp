@@ -24,6 +24,7 @@
 #include "ui/fModeImpression.h"
 
 #include "IndoorPrintsSupport.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "support/SportsLectures.h"
 
 #include <QAbstractItemModelTester>

@@ -13,6 +13,7 @@
 #include "printing/engine/ReportPreview.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"

@@ -9,6 +9,7 @@
 #include "model/uSportHooks.h"
 #include "rules/uPresse.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/uSportAthleIndoorTriathlon.h"

@@ -4,6 +4,7 @@
 
 #include "core/aChampionnatsParametres.h"
 #include "core/uUtilisateurs.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/ExportJsonHelpers.h"
 #include "sports/athletics_indoor/rules/TriathlonFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"

@@ -12,6 +12,7 @@
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeParametres.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/SportKinds.h"
 
 #include <QLabel>

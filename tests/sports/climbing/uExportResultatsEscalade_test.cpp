@@ -9,6 +9,7 @@
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "support/SportKinds.h"
 #include "support/UploadFixture.h"

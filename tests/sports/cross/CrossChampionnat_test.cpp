@@ -14,6 +14,7 @@
 #include "sports/cross/rules/CrossFixture.h"
 #include "sports/cross/rules/uCrossChampionnatParametres.h"
 #include "sports/cross/rules/uCrossInscription.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 #include "support/ModalScript.h"
 #include "support/PdfText.h"

@@ -10,6 +10,7 @@
 #include "sports/cross/dmPrintCrossResultats.h"
 #include "sports/cross/rules/CrossFixture.h"
 #include "sports/cross/rules/uCrossChampionnatParametres.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "platform/widgets/VirtualTrees.h"
 #include "sports/cross/fCrossNonArrivees.h"
 #include "sports/cross/rules/CrossFixture.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 #include "support/ModalScript.h"
 
 #include <QAbstractItemModelTester>

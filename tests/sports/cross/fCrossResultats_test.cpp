@@ -10,6 +10,7 @@
 #include "sports/cross/fCrossResultats.h"
 #include "sports/cross/frCross.h"
 #include "sports/cross/rules/CrossFixture.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 #include "support/ModalScript.h"
 #include "ui/fDisplayMemo.h"
 

@@ -16,6 +16,7 @@
 #include "sports/cross/frCross.h"
 #include "sports/cross/rules/CrossFixture.h"
 #include "sports/cross/rules/rgCross.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 #include "sports/cross/uSportCross.h"
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"

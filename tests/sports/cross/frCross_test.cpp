@@ -8,6 +8,7 @@
 #include "sports/cross/fDuree.h"
 #include "sports/cross/frCross.h"
 #include "sports/cross/rules/CrossFixture.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 #include "support/ModalScript.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fInputInteger.h"

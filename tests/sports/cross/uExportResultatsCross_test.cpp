@@ -13,6 +13,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/rules/uCrossChampionnatParametres.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 #include "sports/cross/uExportResultatsCross.h"
 #include "support/SportKinds.h"

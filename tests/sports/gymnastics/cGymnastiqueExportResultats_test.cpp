@@ -8,6 +8,7 @@
 #include "core/uSession.h"
 #include "sports/gymnastics/cGymnastiqueExportResultats.h"
 #include "sports/gymnastics/rules/rgGymnastiquePromo.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 #include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 

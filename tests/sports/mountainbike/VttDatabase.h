@@ -6,6 +6,7 @@
 #include "model/uSportHooks.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 

@@ -11,6 +11,7 @@
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"

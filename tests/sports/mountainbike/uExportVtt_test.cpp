@@ -9,6 +9,7 @@
 #include "sports/mountainbike/rules/VttFixture.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "support/SportKinds.h"
 #include "support/UploadFixture.h"

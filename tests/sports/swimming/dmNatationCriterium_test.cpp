@@ -13,8 +13,10 @@
 #include "sports/swimming/rules/NatationTablesFixture.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
+#include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -185,7 +187,7 @@ TEST_F(NatationCriteriumPrintTest, PerformancesRowsAndKeys)
     EXPECT_EQ(module.fillPerformances(*m.l, -9999, -9999, parametres), 6);
     TMemDataset &ds = module.ClientDataSetData;
     const QString dsq =
-        qualifiedNatationToStr(1) + QStringLiteral(" - ") + printEtatEtMotif(NATATION_ETAT_DISQUALIFIE, 1);
+        qualifiedFinalesToStr(1) + QStringLiteral(" - ") + printEtatEtMotif(NATATION_ETAT_DISQUALIFIE, 1);
     // individual rows first (competition 1), the state last
     EXPECT_EQ(column(ds, "COMPET_X"),
               (QStringList{"00000000010000000001", "00000000010000000001", "00000000020000000120",

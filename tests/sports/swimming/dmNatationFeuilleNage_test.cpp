@@ -17,6 +17,7 @@
 #include "rules/uProgrammePrevisionnel.h"
 #include "sports/swimming/dmNatationFeuilleNage.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QApplication>
 #include <QFile>

@@ -18,6 +18,7 @@
 #include <QPrintPreviewDialog>
 
 #include "core/uWaitBox.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>

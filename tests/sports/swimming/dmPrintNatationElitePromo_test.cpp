@@ -15,6 +15,7 @@
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/SportKinds.h"
 
 #include <QApplication>

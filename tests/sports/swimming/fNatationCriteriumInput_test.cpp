@@ -14,6 +14,7 @@
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"

@@ -19,6 +19,7 @@
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ListClicks.h"

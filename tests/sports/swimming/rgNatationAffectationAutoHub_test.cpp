@@ -9,6 +9,7 @@
 #include "setup/uParticipants.h"
 #include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationAffectations.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 

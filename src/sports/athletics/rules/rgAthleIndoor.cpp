@@ -7,6 +7,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 
 #include <stdexcept>
 

@@ -6,6 +6,7 @@
 #include "model/uChampionnats.h"
 
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include <stdexcept>
 
 namespace {

@@ -155,6 +155,17 @@ public:
 
 } // namespace
 
+bool removeResultatsAthlePleinAirDemiEtFinale(const QString &sEleveNumec, const QString &sStructureNumec,
+                                              int nCompetitionId, int nEpreuveId)
+{
+    if (isEmptyValue(sEleveNumec))
+        return false;
+    const TResultatsEntree d{sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId};
+    d.range(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_DEMI_PASSAGE);
+    d.range(TYPE_RESULTAT_COMMON_EXAEQUO_FINALE, TYPE_RESULTAT_COMMON_EXAEQUO_DEMI);
+    return true;
+}
+
 namespace {
 
 void athlePleinAirRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
@@ -162,7 +173,7 @@ void athlePleinAirRemoveEntree(const TResultatsEntree &d, eChampionnatSports kin
     if (kindFamily(kind) != kf_AthlePleinAir)
         return;
     d.range(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_COULOIR_2);
-    TResultats::removeResultatsAthlePleinAirDemiEtFinale(d.eleve, d.structure, d.competition, d.epreuve);
+    removeResultatsAthlePleinAirDemiEtFinale(d.eleve, d.structure, d.competition, d.epreuve);
     d.code(TYPE_RESULTAT_COMMON_EXAEQUO);
 }
 

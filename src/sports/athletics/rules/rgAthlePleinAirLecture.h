@@ -11,3 +11,9 @@ struct TSportHooks;
 TCodesTour athlePleinAirCodesTour(int nTour);
 
 void registerAthlePleinAirLecture(TSportHooks &hooks);
+
+// The student's semi-final and final values (codes 110 to 126, then 9996 and 9997): what a relay
+// change or a leaving entry drops. False, deleting nothing, without a student. Database errors
+// reach the caller.
+bool removeResultatsAthlePleinAirDemiEtFinale(const QString &sEleveNumec, const QString &sStructureNumec,
+                                              int nCompetitionId, int nEpreuveId);

@@ -17,6 +17,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirInput.h"
 #include "sports/athletics/rules/rgAthletismePleinAirAffectations.h"
 #include "sports/athletics/rules/uAthleDemo.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 
 #include <QMap>

@@ -5,7 +5,9 @@
 #include "model/uKindEquipes.h"
 #include "model/uResultats.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ TKindRelais relaisAthlePleinAir()
     r.toursSuivants.fermeture =
         QStringLiteral("Attention: la composition du relais est incorrecte, si une performance en ½ ou en finale a "
                        "été saisie, il faut la ressaisir !");
-    r.toursSuivants.retirer = TResultats::removeResultatsAthlePleinAirDemiEtFinale;
+    r.toursSuivants.retirer = removeResultatsAthlePleinAirDemiEtFinale;
     r.effacerResultats = [](const rInscription &i) {
         const QString &numec = i.eleve.numec_eleve;
         TRgAthlePleinAir::clearFullResultats_Qualification(numec, i.structure.numec, i.epreuve.id, i.competition.id);

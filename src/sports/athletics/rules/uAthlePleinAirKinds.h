@@ -15,6 +15,8 @@ class TChampionnat;
 
 // The workstation setting of the platform's identifier of "Athlétisme".
 inline const QString PARAM_SPORT_ATHLE_PLEIN_AIR_ID = QStringLiteral("SPORT_ATHLE_PLEIN_AIR_ID");
+// and its default identifier there, when the setting is missing or not a number
+inline constexpr int SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT = 6;
 
 // Registers them, in the order a championship is classified.
 void registerAthlePleinAirKinds();

@@ -6,6 +6,7 @@
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <memory>

@@ -12,8 +12,8 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
-#include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 
 #include <stdexcept>
 

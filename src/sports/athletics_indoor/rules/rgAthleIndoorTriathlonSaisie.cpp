@@ -11,6 +11,7 @@
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/aResultats.h"
 #include "model/uInscriptions.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/uEpreuvesParametres.h"
-#include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 
 int athleIndoorAffectationsCodeSerie(int nTour)
 {

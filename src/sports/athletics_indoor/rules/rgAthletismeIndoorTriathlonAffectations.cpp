@@ -3,6 +3,7 @@
 #include "core/aResultats.h"
 #include "model/uInscriptions.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 
 namespace {
 const QString kTousLesTours = QStringLiteral("       ** RG ** : Configuration de couloirs - Tous les tours");

@@ -13,11 +13,13 @@
 #include "rules/uDemoRegles.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/uAthleDemo.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorHooks.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorListHeaderInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonSaisie.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorAffectations.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 #include <QMap>
 #include <QSet>
@@ -264,35 +266,45 @@ void salleSaisir(const TAthleDemoInscriptions &ins, int tour, const TSalleCasPar
     }
 }
 
-// The academic meet: every student in the 50 m hurdles or the high jump, in teams of his association.
+// The academic meet: every student in the 50 m hurdles or the high jump, in teams of six of his association.
 void writeAthleIndoorInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 {
     const int championnat = demoDatabase().championnatAthleIndoor;
+    QVector<int> tous;
+    for (int i = 0; i < c.nbDemo(); ++i)
+        tous << i;
+    // teams of six, five counted
+    TDemoEquipes equipes(c.eleves(), tous, 6, 5);
     for (int i = 0; i < c.nbDemo(); ++i) {
         const TDemoEleve &e = c.eleves()[i];
         ins.dossard(e, 3000 + i + 1);
         ins.individuel(e, 1041, i % 2 ? kSalleHauteur : kSalleHaies,
-                       c.writer().equipe(championnat, 1041, QStringLiteral("Salle"), e.association), EMPTY_INT_ID);
+                       equipes.equipe(c.writer(), championnat, 1041, QStringLiteral("Salle"), e), EMPTY_INT_ID);
     }
 }
 
 // The challenges: each student in one event of five, the high jump as second event of some and the 60 m of a few
-// runners; formed teams for three students in four, the others automatic. Answers the cases its results show: an
-// abandon in the heats, a final slower than the heats, in the long jump the better heat mark that ranks the
+// runners; formed teams of six at most for three students in four, the others automatic. Answers the cases its results
+// show: an abandon in the heats, a final slower than the heats, in the long jump the better heat mark that ranks the
 // final, equal marks decided by the jury's priority or by association, an abandon in the final.
 TSalleCasParTour writeAthleIndoorChallengesInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 {
     const int championnat = demoDatabase().championnatAthleIndoorChallenges;
     const int primaires[] = {kSalle60M, kSalleHaies, kSalle1000M, kSalleLongueur, kSallePoids};
     const QVector<TDemoEleve> &eleves = c.eleves();
+    QVector<int> filles, garcons;
+    for (int i = 0; i < c.nbDemo(); ++i)
+        if (i % 4 != 3)
+            (eleves[i].fille ? filles : garcons) << i;
+    // teams of six at most, three counted
+    TDemoEquipes equipesFilles(eleves, filles, 6, 3), equipesGarcons(eleves, garcons, 6, 3);
     for (int i = 0; i < c.nbDemo(); ++i) {
         const TDemoEleve &e = eleves[i];
         const int competition = e.fille ? COMP_SALLE_FILLES : COMP_SALLE_GARCONS;
         const int equipe =
             i % 4 == 3 ? EMPTY_INT_ID
-                       : c.writer().equipe(championnat, competition,
-                                           e.fille ? QStringLiteral("Salle filles") : QStringLiteral("Salle garçons"),
-                                           e.association);
+            : e.fille  ? equipesFilles.equipe(c.writer(), championnat, competition, QStringLiteral("Salle filles"), e)
+                      : equipesGarcons.equipe(c.writer(), championnat, competition, QStringLiteral("Salle garçons"), e);
         ins.dossard(e, 5001 + i);
         const int primaire = primaires[(i / 2) % 5];
         QVector<int> epreuves = {primaire};
@@ -445,7 +457,7 @@ void writeSalleDemo(TDemoContexte &c)
         jouerSalle(d.championnatAthleIndoorChallenges, challenges, casChallenges);
         // the jury's bonus of a formed team
         const int championnat = d.championnatAthleIndoorChallenges;
-        const int equipe = c.writer().equipe(championnat, COMP_SALLE_GARCONS, QStringLiteral("Salle garçons"), 0);
+        const int equipe = c.writer().equipe(championnat, COMP_SALLE_GARCONS, QStringLiteral("Salle garçons"), 0, 1);
         c.writer().commit();
         demoNeed(updateBonusEquipe(c.structure(), championnat, equipe, 1), QStringLiteral("bonus d'équipe"));
         demoNeed(updateValeurBonusEquipe(c.structure(), championnat, equipe, 3), QStringLiteral("bonus d'équipe"));

@@ -2,6 +2,7 @@
 
 #include "core/aResultats.h"
 #include "model/uKindEquipes.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
 void registerAthleIndoorKindEquipes()

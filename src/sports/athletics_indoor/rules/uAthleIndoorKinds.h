@@ -17,8 +17,12 @@ inline constexpr eChampionnatSports cs_AthleIndoorTriathlon_BM{4};
 
 // The workstation setting of the platform's identifier of "Athlétisme en salle".
 inline const QString PARAM_SPORT_ATHLE_SALLE_ID = QStringLiteral("SPORT_ATHLE_SALLE_ID");
+// and its default identifier there, when the setting is missing or not a number
+inline constexpr int SPORTS_ATHLE_INDOOR_ID_DEFAULT = 59;
 // The workstation setting of the platform's identifier of "Triathlon athlétique en salle".
 inline const QString PARAM_SPORT_ATHLE_SALLE_TRIATHLON_ID = QStringLiteral("SPORT_ATHLE_SALLE_TRIATHLON_ID");
+// and its default identifier there, when the setting is missing or not a number
+inline constexpr int SPORTS_ATHLE_INDOOR_TRIATHLON_ID_DEFAULT = 5;
 
 // Registers them, in the order a championship is classified.
 void registerAthleIndoorKinds();

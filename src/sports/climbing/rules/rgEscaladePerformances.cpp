@@ -4,6 +4,7 @@
 #include "core/uConstantes.h"
 #include "core/uTools.h"
 #include "model/uResultats.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
 #include "sports/climbing/rules/rgEscaladeRules.h"
+#include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 
 #include <stdexcept>
 

@@ -14,6 +14,8 @@ class TChampionnat;
 
 // The workstation setting of the platform's identifier of "Escalade".
 inline const QString PARAM_SPORT_ESCALADE_ID = QStringLiteral("SPORT_ESCALADE_ID");
+// and its default identifier there, when the setting is missing or not a number
+inline constexpr int SPORTS_ESCALADE_ID_DEFAULT = 25;
 
 // Registers them, in the order a championship is classified.
 void registerEscaladeKinds();

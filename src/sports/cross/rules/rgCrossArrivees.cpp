@@ -10,7 +10,9 @@
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
+#include "sports/cross/rules/uCrossKinds.h"
 #include "sports/cross/rules/uCrossResultat.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 #include "sports/cross/rules/uCrossTemps.h"
 
 #include <QStringList>

@@ -1,5 +1,6 @@
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
 
+#include "core/aParametres.h"
 #include "core/aResultats.h"
 #include "core/uClock.h"
 #include "core/uConstantes.h"
@@ -13,6 +14,8 @@
 #include "platform/TIniFile.h"
 #include "rules/rgSortCompetitions.h"
 #include "sports/cross/rules/uCrossInscription.h"
+#include "sports/cross/rules/uCrossKinds.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 #include "sports/cross/rules/uCrossTemps.h"
 
 #include <QBuffer>
@@ -588,4 +591,12 @@ QStringList dossardsPucesImportData(const QByteArray &data, TInscriptions &inscr
     buffer.open(QIODevice::ReadOnly);
     const rCrossPucesImport r = dossardsPucesImport(buffer, QString(), inscriptions, competitions);
     return r.refus.isEmpty() ? r.feedback : QStringList{r.refus};
+}
+
+QString getCrossDossardPuceDirectory()
+{
+    QString dir = getParametre(PARAM_CROSS_DOSSARD_PUCE_DIRECTORY).trimmed();
+    if (dir.isEmpty() || !QDir(dir).exists())
+        return GetCommonAppDataDirectoryTempFiles();
+    return dir;
 }

@@ -58,3 +58,8 @@ rCrossPucesImport dossardsPucesImport(QIODevice &in, const QString &sFileName, T
 // The same on bytes; a refused file answers its message as the one line.
 QStringList dossardsPucesImportData(const QByteArray &data, TInscriptions &inscriptions,
                                     const TCompetitions &competitions);
+
+// The workstation setting of the last folder of the chip-timing files.
+inline const QString PARAM_CROSS_DOSSARD_PUCE_DIRECTORY = QStringLiteral("CROSS_DOSSARD_PUCE_DIRECTORY");
+// That folder, the temporary folder when unset or gone.
+QString getCrossDossardPuceDirectory();

@@ -6,6 +6,7 @@
 #include "model/uSportHooks.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 #include <memory>
 

@@ -11,6 +11,7 @@
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossKinds.h"
 #include "sports/cross/rules/uCrossResultat.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 #include <QSet>
 

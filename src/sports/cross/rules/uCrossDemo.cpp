@@ -9,9 +9,15 @@
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
 #include "model/uCompetitions.h"
+#include "sports/cross/rules/uCrossChampionnatParametres.h"
+#include "sports/cross/rules/uCrossKinds.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QTime>
+
+#include <map>
 
 namespace {
 
@@ -75,21 +81,34 @@ void writeCross(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo, c
         arrivees[competition].append({{e.numec}, secondes});
         parCategorie[{competition, e.categorie}].append({{e.numec}, secondes});
     };
+    // teams of five at most, four counted, of one sex: the minimes run together, each sex in teams of its own
+    const auto nomEquipe = [](const TDemoEleve &e) {
+        if (e.categorie == DEMO_CAT_C || e.categorie == DEMO_CAT_J)
+            return e.fille ? QStringLiteral("CJF") : QStringLiteral("CJG");
+        if (e.minime)
+            return e.fille ? QStringLiteral("Minimes filles") : QStringLiteral("Minimes garçons");
+        return e.fille ? QStringLiteral("Benjamines") : QStringLiteral("Benjamins");
+    };
+    QMap<QString, QVector<int>> parEquipe;
+    for (int i = 0; i < nbDemo; ++i)
+        parEquipe[nomEquipe(eleves[i])] << i;
+    for (int i : cadetsJuniors)
+        parEquipe[nomEquipe(eleves[i])] << i;
+    std::map<QString, TDemoEquipes> equipes;
+    for (auto it = parEquipe.cbegin(); it != parEquipe.cend(); ++it)
+        equipes.emplace(it.key(), TDemoEquipes(eleves, it.value(), 5, 4));
+    const auto equipe = [&](const TDemoEleve &e, int competition) {
+        return equipes.at(nomEquipe(e)).equipe(w, championnat, competition, nomEquipe(e), e);
+    };
     for (int i = 0; i < nbDemo; ++i) {
         const TDemoEleve &e = eleves[i];
         const int competition = e.minime ? 1023 : e.fille ? 1021 : 1022;
-        const QString nom = e.minime  ? QStringLiteral("Minimes")
-                            : e.fille ? QStringLiteral("Benjamines")
-                                      : QStringLiteral("Benjamins");
-        courir(i, e, competition, w.equipe(championnat, competition, nom, e.association), 2000 + i + 1);
+        courir(i, e, competition, equipe(e, competition), 2000 + i + 1);
     }
     for (int i : cadetsJuniors) {
         const TDemoEleve &e = eleves[i];
         const int competition = e.fille ? 1027 : 1024;
-        courir(
-            i, e, competition,
-            w.equipe(championnat, competition, e.fille ? QStringLiteral("CJF") : QStringLiteral("CJG"), e.association),
-            2300 + i + 1);
+        courir(i, e, competition, equipe(e, competition), 2300 + i + 1);
     }
     for (auto it = arrivees.cbegin(); it != arrivees.cend(); ++it)
         w.places(it.value(), true, it.key(), EMPTY_INT_ID, TYPE_RESULTAT_CROSS_INT_RANG);

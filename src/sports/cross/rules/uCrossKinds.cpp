@@ -9,8 +9,12 @@ void registerCrossKinds()
 {
     registerSportPlateforme({kf_Cross, QStringLiteral("Cross-country"), QStringLiteral("sport_cross_id"),
                              PARAM_SPORT_CROSS_ID, SPORTS_CROSS_ID_DEFAULT, 0, 1});
-    // its place in the "sports" field above; its block of result codes here
-    registerResultatCodes(QStringLiteral("Cross-country"), 2, 9);
+    // its place in the "sports" field above; its block of result codes here, with the names the
+    // satellite results file has always given them
+    registerResultatCodes(QStringLiteral("Cross-country"), 2, 9,
+                          {{2, QStringLiteral("CROSS_DATE/HEURE ARRIVEE")},
+                           {3, QStringLiteral("CROSS_RANG")},
+                           {4, QStringLiteral("CROSS_ETAT")}});
     const TKindBadge badge{0, QStringLiteral("CROSS"), 0x795548};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_Cross,
@@ -40,4 +44,9 @@ bool isCross(const TChampionnat &c)
 bool isCrossEquipe(const TChampionnat &c)
 {
     return isCross(c) && c.modeSport() == ms_Equipe;
+}
+
+bool isCompetitionRelaisCrossInclusif(const QString &sCompetitionLib)
+{
+    return sCompetitionLib.toUpper().contains(QLatin1String("INCLUSIF"));
 }

@@ -14,6 +14,8 @@ class TChampionnat;
 
 // The workstation setting of the platform's identifier of "Cross-country".
 inline const QString PARAM_SPORT_CROSS_ID = QStringLiteral("SPORT_CROSS_ID");
+// and its default identifier there, when the setting is missing or not a number
+inline constexpr int SPORTS_CROSS_ID_DEFAULT = 19;
 
 // Registers them, in the order a championship is classified.
 void registerCrossKinds();
@@ -22,3 +24,5 @@ void registerCrossKinds();
 bool isCross(const TChampionnat &c);
 // One whose mode has teams.
 bool isCrossEquipe(const TChampionnat &c);
+// Whether a relay race is the inclusive one: its competition name holds "INCLUSIF".
+bool isCompetitionRelaisCrossInclusif(const QString &sCompetitionLib);

@@ -4,6 +4,7 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "sports/cross/rules/uCrossInscription.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "sports/gymnastics/rules/uGymnastiqueKinds.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 
 #include <cstdlib>
 

@@ -1,20 +1,32 @@
 #include "sports/gymnastics/rules/uGymnastiqueDemo.h"
-
 #include "core/aChampionnatsParametres.h"
+#include "core/aCompetitions.h"
 #include "core/aCompetitionsParametres.h"
 #include "core/aResultats.h"
 #include "core/aSports.h"
 #include "core/aTypeSports.h"
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "rules/uDemoRegles.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/rgGymnastiqueConfiguration.h"
+#include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
+#include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "sports/gymnastics/rules/uGymnastiqueKinds.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
+
+#include <QMap>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
-// The vault, which every gymnastics programme runs with a final; its finalists, as many as a
-// championship qualifies by default.
-constexpr int kGymSaut = 43, kGymFinalistes = 5;
+// The mini-trampoline runs its qualification alone in every programme: a final's results lock the qualification
+// scores, so that one apparatus a championship keeps open to typing.
+constexpr int kGymMiniTrampoline = 49;
 
 // The girls' apparatus, the boys' ones.
 const QVector<int> kAgresFilles = {43, 44, 45, 46, 49};
@@ -109,18 +121,13 @@ void writeGymnastiqueChampionnats(const QString &structure, bool bGymnastique, b
     for (const TProgramme &p : programmes) {
         demoNeed(insertOrUpdateTypeSport(p.championnat.type, QString::fromUtf8(p.type)), QStringLiteral("types"));
         writeDemoChampionnat(structure, p.championnat, epreuves);
-        // automatic teams; each competition's vault runs a final
+        // automatic teams; the finals are set once the qualification is scored
         setChampionnatParametre(structure, p.championnat.id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("AUTO"));
-        for (const TDemoCompetition &comp : p.championnat.competitions)
-            if (comp.epreuves.contains(kGymSaut))
-                setCompetitionParametre(structure, comp.id, kGymSaut, COMP_PARAM_NOMBRE_TOURS,
-                                        QString::number(COMP_PARAM_NOMBRE_TOURS_FINALE));
     }
 }
 
 // Every student in the competitions of his sex and category, scored on each
-// apparatus; some scores carry a state; the best five of each competition's
-// vault have a final.
+// apparatus and placed; some scores carry a state.
 void writeGymnastique(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo, bool bGymnastique,
                       bool bTousLesTypes, const QVector<int> &lyceens)
 {
@@ -163,22 +170,47 @@ void writeGymnastique(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbD
             noter(i, eleves[i], COMP_GYM_LYCEE, ep);
     for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it)
         w.places(it.value(), false, it.key().first, it.key().second, TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE);
-    // the vault finals: the qualification's best (as many as the championship qualifies), scored again
-    // and placed by their final scores
-    for (auto it = parEpreuve.cbegin(); it != parEpreuve.cend(); ++it) {
-        if (it.key().second != kGymSaut)
-            continue;
-        QVector<TDemoPerf> finalistes = it.value();
-        std::stable_sort(finalistes.begin(), finalistes.end(),
-                         [](const TDemoPerf &a, const TDemoPerf &b) { return a.perf > b.perf; });
-        finalistes.resize(std::min<qsizetype>(finalistes.size(), kGymFinalistes));
-        for (int k = 0; k < finalistes.size(); ++k) {
-            finalistes[k].perf = 1000 + demoSpread(k + it.key().first, 900);
-            const QString &numec = finalistes[k].numecs.front();
-            w.resultat(numec, it.key().first, kGymSaut, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, 1);
-            w.resultat(numec, it.key().first, kGymSaut, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, finalistes[k].perf);
+}
+
+// The finals, as the organiser runs them: every apparatus of every competition but the mini-trampoline set to "Séries
+// + Finale" through the configuration's rule, and each final run by the gymnasts the rules qualify (the championship's
+// count of finalists, by their qualification place, without a state), scored again and placed by their final scores.
+// The program's entry window types the qualification alone: the final scores are written here as the results store
+// keeps them.
+void jouerFinalesGymnastique(TDemoWriter &w, const QString &structure, const QVector<int> &championnats)
+{
+    TDemoRegles regles([](TSportHooks &hooks) {
+        registerGymnastiqueLecture(hooks);
+        registerGymnastiqueSportRules(hooks);
+    });
+    for (int championnat : championnats) {
+        regles.selectionner(structure, championnat);
+        for (const auto &[competition, epreuve] : getCompetitionsEpreuves(championnat))
+            if (epreuve != kGymMiniTrampoline && !TRgGymnastiqueConfiguration::setNombreTours(
+                                                     structure, competition, epreuve, COMP_PARAM_NOMBRE_TOURS_FINALE))
+                throw std::runtime_error("Base de démonstration : une finale de gymnastique est refusée.");
+        regles.relireParametres();
+        regles.verifier(QStringLiteral("les finales de la gymnastique"));
+        const int qualifies = igCurrentChampionnat.getParamNbQualifies();
+        const auto l = TInscriptions::createForCurrentChampionnat();
+        QMap<QPair<int, int>, QVector<TDemoPerf>> finales;
+        for (int i = 0; i < l->count(); ++i) {
+            const TInscription &e = *l->item(i);
+            const rInscription &d = e.data;
+            if (!TRgGymnastique::estQualifiePourTour(
+                    e, qualifies, COMMON_TOUR_FINALE,
+                    igCurrentChampionnat.getParamModeTour(d.competition.id, d.epreuve.id)))
+                continue;
+            QVector<TDemoPerf> &f = finales[{d.competition.id, d.epreuve.id}];
+            const int note = 1000 + demoSpread(int(f.size()) + d.competition.id + d.epreuve.id * 7, 900);
+            w.resultat(d.eleve.numec_eleve, d.competition.id, d.epreuve.id, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, 1);
+            w.resultat(d.eleve.numec_eleve, d.competition.id, d.epreuve.id, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS,
+                       note);
+            f.append({{d.eleve.numec_eleve}, note});
         }
-        w.places(finalistes, false, it.key().first, kGymSaut, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE);
+        for (auto it = finales.cbegin(); it != finales.cend(); ++it)
+            w.places(it.value(), false, it.key().first, it.key().second, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE);
+        w.commit();
     }
 }
 
@@ -190,6 +222,15 @@ void writeGymnastiqueDemo(TDemoContexte &c)
         return;
     writeGymnastique(c.writer(), c.eleves(), c.nbDemo(), o.gymnastique, o.tousLesTypes,
                      o.tousLesTypes ? c.cadetsJuniors() : QVector<int>());
+    c.writer().commit();
+    const rDemoDatabase &d = demoDatabase();
+    QVector<int> championnats;
+    if (o.gymnastique)
+        championnats << d.championnatGymnastiqueEliteFemme << d.championnatGymnastiqueEliteHomme
+                     << d.championnatGymnastiquePromotionnelFemme << d.championnatGymnastiquePromotionnelMixte;
+    if (o.tousLesTypes)
+        championnats << d.championnatGymnastiquePromotionnelHomme << d.championnatGymnastiqueLycee;
+    jouerFinalesGymnastique(c.writer(), c.structure(), championnats);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/aResultats.h"
 #include "model/uKindEquipes.h"
 #include "sports/gymnastics/rules/uGymnastiqueKinds.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 
 void registerGymnastiqueKindEquipes()
 {

@@ -9,8 +9,20 @@ void registerGymnastiqueKinds()
 {
     registerSportPlateforme({kf_Gymnastique, QStringLiteral("Gymnastique"), QStringLiteral("sport_gymnastique_id"),
                              PARAM_SPORT_GYMNASTIQUE_ID, SPORTS_GYMNASTIQUE_ID_DEFAULT, 0, 6});
-    // its place in the "sports" field above; its block of result codes here
-    registerResultatCodes(QStringLiteral("Gymnastique"), 80, 99);
+    // its place in the "sports" field above; its block of result codes here, with the names the
+    // satellite results file has always given them
+    registerResultatCodes(QStringLiteral("Gymnastique"), 80, 99,
+                          {{80, QStringLiteral("GYMNASTIQUE_QUALIF_PERFS")},
+                           {81, QStringLiteral("GYMNASTIQUE_QUALIF_PERF_REF")},
+                           {82, QStringLiteral("GYMNASTIQUE_QUALIF_PLACE")},
+                           {83, QStringLiteral("GYMNASTIQUE_QUALIF_ETAT")},
+                           {84, QStringLiteral("GYMNASTIQUE_QUALIF_ORDRE_PASSAGE")},
+                           {85, QStringLiteral("GYMNASTIQUE_INT_QUALIF_GROUPE")},
+                           {90, QStringLiteral("GYMNASTIQUE_FINALE_PERFS")},
+                           {91, QStringLiteral("GYMNASTIQUE_FINALE_PERF_REF")},
+                           {92, QStringLiteral("GYMNASTIQUE_FINALE_PLACE")},
+                           {93, QStringLiteral("GYMNASTIQUE_FINALE_ETAT")},
+                           {94, QStringLiteral("GYMNASTIQUE_FINALE_ORDRE_PASSAGE")}});
     const TKindBadge badge{3, QStringLiteral("GYM"), 0x8e24aa};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_GymnastiquePromotionelLycee,

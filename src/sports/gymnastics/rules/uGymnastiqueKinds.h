@@ -17,6 +17,8 @@ inline constexpr eChampionnatSports cs_GymnastiquePromotionelLycee{16};
 
 // The workstation setting of the platform's identifier of "Gymnastique".
 inline const QString PARAM_SPORT_GYMNASTIQUE_ID = QStringLiteral("SPORT_GYMNASTIQUE_ID");
+// and its default identifier there, when the setting is missing or not a number
+inline constexpr int SPORTS_GYMNASTIQUE_ID_DEFAULT = 31;
 
 // Registers them, in the order a championship is classified.
 void registerGymnastiqueKinds();

@@ -1,9 +1,14 @@
 #pragma once
 // Gymnastics: its own codes of the results store (RESULTATS.TYPE_RESULTAT). The values are
 // stored data: never renumber one. The codes that shared code also reads stay in core/aResultats.h.
-
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS = 80;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERF_REF = 81;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PLACE = 82;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT = 83;
 constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ORDRE_PASSAGE = 84;
 constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_GROUPE = 85;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS = 90;
 constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERF_REF = 91;
+constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE = 92;
 constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ETAT = 93;
 constexpr int TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ORDRE_PASSAGE = 94;

@@ -8,6 +8,7 @@
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttSelection.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <QSet>
 

@@ -10,6 +10,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/rgVttHooks.h"
 #include "sports/mountainbike/rules/rgVttPassages.h"
+#include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <stdexcept>

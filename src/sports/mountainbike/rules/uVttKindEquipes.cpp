@@ -7,6 +7,7 @@
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/rules/uVttParametres.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 recTailleEquipe tailleEquipeVtt(bool bBonifiable)
 {

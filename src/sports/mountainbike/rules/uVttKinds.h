@@ -15,6 +15,8 @@ class TChampionnat;
 
 // The workstation setting of the platform's identifier of "VTT".
 inline const QString PARAM_SPORT_VTT_ID = QStringLiteral("SPORT_VTT_ID");
+// and its default identifier there, when the setting is missing or not a number
+inline constexpr int SPORTS_VTT_ID_DEFAULT = 60;
 
 // Registers them, in the order a championship is classified.
 void registerVttKinds();

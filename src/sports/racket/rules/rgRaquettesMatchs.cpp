@@ -112,6 +112,32 @@ bool isMatchSaisi(const recInscriptionRaquetteMatch &match)
     return false;
 }
 
+QString raquetteAvancementToStr(int nAvancement)
+{
+    switch (nAvancement) {
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE:
+        return QStringLiteral("Non joué");
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS:
+        return QStringLiteral("En cours");
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE:
+        return QStringLiteral("Terminé");
+    default:
+        return QStringLiteral("Avancement inconnu !");
+    }
+}
+
+int raquetteIncAvancement(int nAvancement)
+{
+    switch (nAvancement) {
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE:
+        return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS;
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS:
+        return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
+    default:
+        return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE;
+    }
+}
+
 int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
                                   const recInscriptionRaquetteMatch &p2, int nSets)
 {

@@ -58,6 +58,10 @@ bool isMatchSaisi(const recInscriptionRaquetteMatch &match);
 // not played yet, otherwise the progress as it was.
 int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
                                   const recInscriptionRaquetteMatch &p2, int nSets);
+// A match's progress as the grid shows it.
+QString raquetteAvancementToStr(int nAvancement);
+// 0, 1, 2, then 0 again; any other value gives 0.
+int raquetteIncAvancement(int nAvancement);
 
 // The last racket code: the draw matches 11 to 15 end at 244.
 constexpr int RAQUETTES_INTERVALLE_FIN = 244;

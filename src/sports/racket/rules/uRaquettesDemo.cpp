@@ -1,16 +1,26 @@
 #include "sports/racket/rules/uRaquettesDemo.h"
-
 #include "core/aCompetitionsParametres.h"
 #include "core/aResultats.h"
 #include "core/aSousChampionnats.h"
 #include "core/aSports.h"
 #include "core/uConstantes.h"
 #include "demo/uDemoSports.h"
+#include "rules/uDemoRegles.h"
+#include "sports/racket/rules/rgRaquettesCorrection.h"
+#include "sports/racket/rules/rgRaquettesLecture.h"
+#include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/rgRaquettesRules.h"
+#include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QMap>
+#include <QSet>
 
 #include <functional>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -19,6 +29,9 @@ namespace {
 enum { COMP_BADMINTON_TABLEAU = 1173, EPREUVE_SIMPLE = 40, EPREUVE_EQUIPES = 41 };
 enum { COMP_BADMINTON_EQUIPE = 1074, COMP_TENNIS_DE_TABLE = 1075 };
 constexpr int kBadmintonTableauJoueurs = 24;
+// The two-day tournament: 24 players a day, some of them on both days.
+enum { COMP_BADMINTON_DEUX_JOURNEES = 1174 };
+constexpr int kDeuxJourneesPremier[2] = {10, 20};
 // The sub-championship that ranks the teams.
 enum { SOUS_CHAMPIONNAT_BENJAMINS_MINIMES = 4 };
 
@@ -80,6 +93,23 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
              0,
              {{COMP_BADMINTON_TABLEAU, "Simple - tableau final", {EPREUVE_SIMPLE}, {bg, bf, mg, mf}, DEMO_LIEU_SALLE}},
              QDate(2025, 5, 14)});
+    const bool bDeuxJournees = bTableau && options.raquettesJouees;
+    if (bDeuxJournees) {
+        TDemoChampionnat deuxJournees = {RAQUETTES_DEMO_DEUX_JOURNEES,
+                                         "Badminton - Tournoi sur deux journées",
+                                         SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT,
+                                         DEMO_MODE_INDIVIDUEL,
+                                         DEMO_NIVEAU_DEPARTEMENTAL,
+                                         0,
+                                         {{COMP_BADMINTON_DEUX_JOURNEES,
+                                           "Simple - deux journées",
+                                           {EPREUVE_SIMPLE},
+                                           {bg, bf, mg, mf},
+                                           DEMO_LIEU_SALLE}},
+                                         QDate(2025, 5, 21)};
+        deuxJournees.competitions.first().journees = 2;
+        championnats.append(deuxJournees);
+    }
     for (const TDemoChampionnat &c : championnats)
         writeDemoChampionnat(structure, c, epreuves);
 
@@ -92,6 +122,18 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
                                   {QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), QStringLiteral("3")},
                                   {QStringLiteral("RAQUETTE_TABLEAU"), QStringLiteral("1")},
                                   {QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), QStringLiteral("1")}});
+    // the two-day tournament as the finals: pools of 4 whose three first go on, a pre-round before a draw of 16,
+    // two winning sets
+    if (bDeuxJournees)
+        setCompetitionParametres(
+            structure, COMP_BADMINTON_DEUX_JOURNEES, EPREUVE_SIMPLE,
+            {{QStringLiteral("RAQUETTE_MODE"),
+              QString::number(EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT)},
+             {QStringLiteral("RAQUETTE_NB_PAR_POULE"), QStringLiteral("4")},
+             {QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), QStringLiteral("3")},
+             {QStringLiteral("RAQUETTE_TABLEAU"), QString::number(EPREUVE_PARAM_RAQUETTE_TABLEAU_16_PARTICIPANTS)},
+             {QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"),
+              QString::number(EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2)}});
     // the racket days played to the end rank their pools alone (the finals play their draw); the badminton
     // singles in two winning sets, as they are scored
     if (options.inscriptions && options.raquettesJouees) {
@@ -372,6 +414,138 @@ void writeRaquettes(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDem
     jouer(COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE, ds_TennisDeTable, joueurs, 4);
 }
 
+// ---------------------------------------------------------------- the two-day tournament
+
+// One day of the tournament played as the organiser plays it in the racket windows: the pools dispatched and
+// their round robins generated, every pool match scored, the pre-round drawn from the pools' rankings and played,
+// the draw positions computed and the draw played level by level. The better seed wins (the first place of the
+// pool, the stronger pre-round side, the better draw position) but in one draw match a level, which changes with
+// the day.
+class TDemoJourneeRaquettes {
+public:
+    TDemoJourneeRaquettes(TDemoRegles &regles, int competition, int epreuve, int journee)
+        : FRegles(regles), FCompetition(competition), FEpreuve(epreuve), FJournee(journee)
+    {
+    }
+
+    void jouer()
+    {
+        besoin(TInscriptionsExpertRaquettes::createForCurrentChampionnat()->calculatePoulesRepartition(
+                   FCompetition, FEpreuve, false, FJournee),
+               QStringLiteral("la répartition des poules"));
+        besoin(TInscriptionsExpertRaquettes::createForCurrentChampionnat()->calculatePoulesRencontres(
+                   FCompetition, FEpreuve, FJournee),
+               QStringLiteral("les rencontres des poules"));
+        const auto tree = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
+        TInscriptionsExpertJournee &j = *tree->getJournee(FCompetition, FEpreuve, FJournee);
+        TRaquettesJourneeManager &m = *tree->journeeManager(j);
+        m.lirePoules(*tree, j);
+        for (const auto &poule : m.poules)
+            for (const auto &match : poule->matchs)
+                jouerMatch(*tree, j, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, match->numero, match->p1.identifiant,
+                           match->p2.identifiant, match->p1.ordre < match->p2.ordre);
+        besoin(m.calculatePreTour(*tree, j), QStringLiteral("le classement des poules pour le pré-tour"));
+        besoin(m.calculateMatchPreTour(*tree, j, false), QStringLiteral("les rencontres du pré-tour"));
+        m.fillMatchPreTour(*tree, j);
+        for (const auto &match : m.pre_tour->matchs)
+            jouerMatch(*tree, j, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, match->numero, match->p1.identifiant,
+                       match->p2.identifiant, match->p1.ordre < match->p2.ordre);
+        besoin(m.calculateTableauIndices(*tree, j), QStringLiteral("les positions du tableau"));
+        jouerTableau(*tree, j);
+    }
+
+private:
+    void besoin(bool ok, const QString &etape)
+    {
+        FRegles.verifier(etape);
+        if (!ok)
+            throw std::runtime_error(
+                QStringLiteral("Base de démonstration : %1 du tournoi de badminton refusé.").arg(etape).toStdString());
+    }
+
+    // Each level's matches once both sides are known, from the first round to the final and the places.
+    void jouerTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &j)
+    {
+        const auto tableau = TRaquettesJourneeManager::nouveauTableau(tree, j, nullptr);
+        if (!tableau)
+            throw std::runtime_error("Base de démonstration : le tournoi de badminton n'a pas de tableau.");
+        for (const TTableauDefinition::Niveau &n : tableau->definition().niveaux)
+            for (int k = 1; k <= tableau->getNbMatchs(n.niveau); ++k) {
+                const recRaquetteTableauMatch m = tableau->getMatch(n.niveau, k, &j);
+                const auto joue = [](const QString &id) { return !id.isEmpty() && isCorrectIdentifiant(id); };
+                if (!joue(m.p1.identifiant) || !joue(m.p2.identifiant))
+                    continue;
+                const auto position = [&j](const QString &id) {
+                    return raquettesOf(j.getInscription(id)->data).tableau.indice.calcule;
+                };
+                const bool surprise = m.numero % 8 == (FJournee + 2) % 8;
+                jouerMatch(tree, j, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1, m.numero, m.p1.identifiant,
+                           m.p2.identifiant, (position(m.p1.identifiant) < position(m.p2.identifiant)) != surprise);
+            }
+    }
+
+    // Match n of a pool, the pre-round or the draw (the code tells which) typed as the score frame stores it:
+    // both sides' sets, the winner taking the two sets of 21.
+    void jouerMatch(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &j, int nCode, int nMatch,
+                    const QString &p1, const QString &p2, bool bPremierGagne)
+    {
+        const int nbSets = tree.getParametresNombreDeSets(tree.getParametres(FCompetition, FEpreuve));
+        const int graine = FJournee * 101 + nCode + nMatch;
+        QVector<recRaquettesMatchSaisi> saisies;
+        for (const auto &[id, cote, gagne] : {std::tuple{p1, RAQUETTE_POULE_MATCH_PARTICIPANT_1, bPremierGagne},
+                                              std::tuple{p2, RAQUETTE_POULE_MATCH_PARTICIPANT_2, !bPremierGagne}}) {
+            TInscription *i = j.getInscription(id);
+            if (!i)
+                throw std::runtime_error("Base de démonstration : un joueur du tournoi de badminton manque.");
+            recInscriptionRaquetteMatch match;
+            match.numero = cote + nMatch;
+            match.avancement = TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
+            for (int s = 1; s <= recInscriptionRaquetteMatchSets::COUNT; ++s)
+                match.sets.at(s) = {EMPTY_INT_ID, EMPTY_INT_ID};
+            match.sets.s1.points = gagne ? 21 : 8 + demoSpread(graine, 12);
+            match.sets.s2.points = gagne ? 21 : 10 + demoSpread(graine + 1, 10);
+            rInscription copie = i->data;
+            const int code = nCode == TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1
+                                 ? TInscriptionsExpertRaquettes::setPouleMatch(copie, nMatch, match).type_resultat
+                             : nCode == TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH
+                                 ? TInscriptionsExpertRaquettes::setPreTourMatch(copie, nMatch, match).type_resultat
+                                 : TInscriptionsExpertRaquettes::setTableauMatch(copie, nMatch, match).type_resultat;
+            saisies.append({i, code, raquette_MatchToStr(match, nbSets)});
+        }
+        besoin(enregistrerMatchsRaquettes(tree, j, saisies), QStringLiteral("un score"));
+    }
+
+    TDemoRegles &FRegles;
+    int FCompetition, FEpreuve, FJournee;
+};
+
+// Two days of 24 players each, some of them on both days, seeded by their reference performance; each day played
+// to the end.
+void writeDeuxJournees(TDemoContexte &c)
+{
+    TDemoWriter &w = c.writer();
+    QSet<int> inscrits;
+    for (int journee = 1; journee <= 2; ++journee)
+        for (int k = 0; k < kBadmintonTableauJoueurs; ++k) {
+            const int i = kDeuxJourneesPremier[journee - 1] + k;
+            const TDemoEleve &e = c.eleves()[i];
+            w.journee(w.inscription(e), COMP_BADMINTON_DEUX_JOURNEES, EPREUVE_SIMPLE, EMPTY_INT_ID, EMPTY_INT_ID,
+                      EMPTY_INT_ID, EMPTY_INT_ID, journee);
+            if (!inscrits.contains(i))
+                w.resultat(e.numec, COMP_BADMINTON_DEUX_JOURNEES, EPREUVE_SIMPLE, TYPE_RESULTAT_RAQUETTES_PERF_REF,
+                           1 + demoSpread(i + 7, 12));
+            inscrits.insert(i);
+        }
+    w.commit();
+    TDemoRegles regles([](TSportHooks &hooks) {
+        registerRaquettesLecture(hooks);
+        registerRaquettesSportRules(hooks);
+    });
+    regles.selectionner(c.structure(), RAQUETTES_DEMO_DEUX_JOURNEES);
+    for (int journee = 1; journee <= 2; ++journee)
+        TDemoJourneeRaquettes(regles, COMP_BADMINTON_DEUX_JOURNEES, EPREUVE_SIMPLE, journee).jouer();
+}
+
 void writeRaquettesDemo(TDemoContexte &c)
 {
     writeRaquettesChampionnats(c.structure(), c.options());
@@ -379,6 +553,9 @@ void writeRaquettesDemo(TDemoContexte &c)
         return;
     writeRaquettes(c.writer(), c.eleves(), c.nbDemo(), c.options().raquettesTableau, c.options().tousLesTypes,
                    c.options().raquettesJouees);
+    if (c.options().raquettesTableau && c.options().raquettesJouees &&
+        c.nbDemo() >= kDeuxJourneesPremier[1] + kBadmintonTableauJoueurs)
+        writeDeuxJournees(c);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <QStringList>
 

@@ -16,9 +16,35 @@ void registerRaquettesKinds()
     registerSportPlateforme({kf_TennisTable, QStringLiteral("Tennis de table"), QStringLiteral("sport_teniistable_id"),
                              PARAM_SPORT_TENNISTABLE_ID, SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT,
                              SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT, 10});
-    // its place in the "sports" field above; its block of result codes here, and its days' blocks
-    // (a day's codes at + 10000 x (day - 1))
-    registerResultatCodes(QStringLiteral("Raquettes"), 200, 299);
+    // its place in the "sports" field above; its block of result codes here, with the names the
+    // satellite results file has always given them, and its days' blocks (a day's codes at
+    // + 10000 x (day - 1))
+    registerResultatCodes(QStringLiteral("Raquettes"), 200, 299,
+                          {{200, QStringLiteral("RAQUETTES_PERF_REF")},
+                           {201, QStringLiteral("RAQUETTES_CONSOLANTE")},
+                           {205, QStringLiteral("RAQUETTES_POULES_NUMERO")},
+                           {206, QStringLiteral("RAQUETTES_POULES_ORDRE")},
+                           {211, QStringLiteral("RAQUETTES_POULES_MATCH_1")},
+                           {212, QStringLiteral("RAQUETTES_POULES_MATCH_2")},
+                           {213, QStringLiteral("RAQUETTES_POULES_MATCH_3")},
+                           {214, QStringLiteral("RAQUETTES_POULES_MATCH_4")},
+                           {215, QStringLiteral("RAQUETTES_POULES_MATCH_5")},
+                           {216, QStringLiteral("RAQUETTES_POULES_MATCH_6")},
+                           {217, QStringLiteral("RAQUETTES_POULES_PRIORITE_CLASSEMENT")},
+                           {218, QStringLiteral("RAQUETTES_PRETOUR_INDICE")},
+                           {219, QStringLiteral("RAQUETTES_PRETOUR_MATCH")},
+                           {220, QStringLiteral("RAQUETTES_TABLEAU_INDICE")},
+                           {221, QStringLiteral("RAQUETTES_TABLEAU_INDICE_MANUEL")},
+                           {225, QStringLiteral("RAQUETTES_TABLEAU_MATCH_1")},
+                           {226, QStringLiteral("RAQUETTES_TABLEAU_MATCH_2")},
+                           {227, QStringLiteral("RAQUETTES_TABLEAU_MATCH_3")},
+                           {228, QStringLiteral("RAQUETTES_TABLEAU_MATCH_4")},
+                           {229, QStringLiteral("RAQUETTES_TABLEAU_MATCH_5")},
+                           {230, QStringLiteral("RAQUETTES_TABLEAU_MATCH_6")},
+                           {231, QStringLiteral("RAQUETTES_TABLEAU_MATCH_7")},
+                           {232, QStringLiteral("RAQUETTES_TABLEAU_MATCH_8")},
+                           {233, QStringLiteral("RAQUETTES_TABLEAU_MATCH_9")},
+                           {234, QStringLiteral("RAQUETTES_TABLEAU_MATCH_10")}});
     registerResultatCodes(QStringLiteral("Raquettes"), TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE,
                           std::numeric_limits<int>::max());
     const TKindBadge badminton{8, QStringLiteral("BAD"), 0x00838f};

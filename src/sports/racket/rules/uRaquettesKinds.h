@@ -18,8 +18,12 @@ class TChampionnat;
 
 // The workstation setting of the platform's identifier of "Badminton".
 inline const QString PARAM_SPORT_BADMINTON_ID = QStringLiteral("SPORT_BADMINTON_ID");
+// and its default identifier there, when the setting is missing or not a number
+inline constexpr int SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT = 8;
 // The workstation setting of the platform's identifier of "Tennis de table".
 inline const QString PARAM_SPORT_TENNISTABLE_ID = QStringLiteral("SPORT_TENNISTABLE_ID");
+// and its default identifier there, when the setting is missing or not a number
+inline constexpr int SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT = 2;
 
 // Registers them, in the order a championship is classified.
 void registerRaquettesKinds();

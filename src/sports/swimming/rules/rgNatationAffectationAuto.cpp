@@ -12,6 +12,7 @@
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QSet>
 

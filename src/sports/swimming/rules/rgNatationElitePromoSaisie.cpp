@@ -7,6 +7,7 @@
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/rgNatationEliteCotations.h"
+#include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
 #include "sports/swimming/rules/uFeuilleNage.h"
 

@@ -48,3 +48,6 @@ public:
     static bool isCorrectInscription(const TInscription &inscription, int nTour, int nNiveau);
     static bool isCorrectInscription(const rInscription &d, int nTour, int nNiveau);
 };
+
+// A swim's state: the long text, or the short one ("ABD", "DSQ", "FO"); empty for none.
+QString getNatationEtat(int code, bool bShort);

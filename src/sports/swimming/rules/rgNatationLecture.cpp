@@ -232,6 +232,17 @@ private:
 
 } // namespace
 
+bool removeResultatsNatationFinaleAetB(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
+                                       int nEpreuveId)
+{
+    if (isEmptyValue(sEleveNumec))
+        return false;
+    const TResultatsEntree d{sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId};
+    d.range(TYPE_RESULTAT_NATATION_INT_FINALE_A_LIGNE, TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT);
+    d.code(TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT_MOTIF);
+    return true;
+}
+
 namespace {
 
 void natationRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
@@ -241,7 +252,7 @@ void natationRemoveEntree(const TResultatsEntree &d, eChampionnatSports kind)
     } else if (isNatationKind(kind)) {
         d.eachCode(TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2);
         d.codes({TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2});
-        TResultats::removeResultatsNatationFinaleAetB(d.eleve, d.structure, d.competition, d.epreuve);
+        removeResultatsNatationFinaleAetB(d.eleve, d.structure, d.competition, d.epreuve);
     } else {
         return;
     }

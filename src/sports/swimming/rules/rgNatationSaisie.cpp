@@ -542,7 +542,7 @@ bool TRgNatationSaisie::toggleQualifie(rFeuilleNage &row)
 {
     TAction action(*this, {});
     action.touch(row);
-    row.tour.qualifie = toggleNatationQualified(row.tour.qualifie);
+    row.tour.qualifie = toggleQualifiedFinales(row.tour.qualifie);
     const int t = select.tour.current;
     for (TInscription *e : inscriptionsOf(row)) {
         action.touch(*e);

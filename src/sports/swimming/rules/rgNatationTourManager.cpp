@@ -7,6 +7,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QSet>
 

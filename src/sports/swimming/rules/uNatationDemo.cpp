@@ -14,6 +14,8 @@
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationHooks.h"
 #include "sports/swimming/rules/rgNatationSaisie.h"
+#include "sports/swimming/rules/uNatationKinds.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QMap>
 

@@ -5,8 +5,10 @@
 #include "model/uInscriptions.h"
 #include "model/uKindEquipes.h"
 #include "model/uResultats.h"
+#include "sports/swimming/rules/rgNatationLecture.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ void registerNatationKindEquipes()
     relais.categoriesEnTrop = categoriesEnTropNatation;
     relais.copie.ligne =
         QStringLiteral("Copie des performances de la natation Promotionnel ou Elite depuis le référent ");
-    relais.toursSuivants.retirer = TResultats::removeResultatsNatationFinaleAetB;
+    relais.toursSuivants.retirer = removeResultatsNatationFinaleAetB;
     for (const eChampionnatSports kind : {cs_NatationPromotionnel, cs_NatationElite}) {
         registerKindEquipes(kind, equipes);
         registerKindRelais(kind, relais);

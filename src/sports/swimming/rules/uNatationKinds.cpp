@@ -10,8 +10,23 @@ void registerNatationKinds()
 {
     registerSportPlateforme({kf_Natation, QStringLiteral("Natation"), QStringLiteral("sport_natation_id"),
                              PARAM_SPORT_NATATION_ID, SPORTS_NATATION_ID_DEFAULT, 0, 2});
-    // its place in the "sports" field above; its block of result codes here
-    registerResultatCodes(QStringLiteral("Natation"), 10, 39);
+    // its place in the "sports" field above; its block of result codes here, with the names the
+    // satellite results file has always given them
+    registerResultatCodes(
+        QStringLiteral("Natation"), 10, 39,
+        {{10, QStringLiteral("NATATION_SERIE_LIGNE")},         {11, QStringLiteral("NATATION_SERIE_SERIE")},
+         {12, QStringLiteral("NATATION_SERIE_PERFS")},         {13, QStringLiteral("NATATION_SERIE_PLACE")},
+         {14, QStringLiteral("NATATION_SERIE_ETAT")},          {15, QStringLiteral("NATATION_SERIE_ETAT_MOTIF")},
+         {16, QStringLiteral("NATATION_SERIE_LIGNE_2")},       {17, QStringLiteral("NATATION_SERIE_SERIE_2")},
+         {18, QStringLiteral("NATATION_SERIE_PERFS_2")},       {20, QStringLiteral("NATATION_FINALE_A_LIGNE")},
+         {21, QStringLiteral("NATATION_FINALE_A_SERIE")},      {22, QStringLiteral("NATATION_FINALE_A_PERFS")},
+         {23, QStringLiteral("NATATION_FINALE_A_PLACE")},      {24, QStringLiteral("NATATION_FINALE_A_ETAT")},
+         {25, QStringLiteral("NATATION_FINALE_A_ETAT_MOTIF")}, {26, QStringLiteral("NATATION_SERIE_ETAT_2")},
+         {27, QStringLiteral("NATATION_SERIE_ETAT_MOTIF_2")},  {30, QStringLiteral("NATATION_FINALE_B_LIGNE")},
+         {31, QStringLiteral("NATATION_FINALE_B_SERIE")},      {32, QStringLiteral("NATATION_FINALE_B_PERFS")},
+         {33, QStringLiteral("NATATION_FINALE_B_PLACE")},      {34, QStringLiteral("NATATION_FINALE_B_ETAT")},
+         {35, QStringLiteral("NATATION_REFERENCE_PERFS")},     {36, QStringLiteral("NATATION_REFERENCE_PLACE")},
+         {37, QStringLiteral("NATATION_FINALE_B_ETAT_MOTIF")}});
     const TKindBadge badge{1, QStringLiteral("NAT"), 0x0096d6};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_Natation,

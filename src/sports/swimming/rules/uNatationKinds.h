@@ -17,6 +17,8 @@ class TChampionnat;
 
 // The workstation setting of the platform's identifier of "Natation".
 inline const QString PARAM_SPORT_NATATION_ID = QStringLiteral("SPORT_NATATION_ID");
+// and its default identifier there, when the setting is missing or not a number
+inline constexpr int SPORTS_NATATION_ID_DEFAULT = 58;
 
 // Registers them, in the order a championship is classified.
 void registerNatationKinds();

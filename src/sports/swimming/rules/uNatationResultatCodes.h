@@ -3,10 +3,16 @@
 // stored data: never renumber one. The codes that shared code also reads stay in core/aResultats.h.
 
 // Heats (SERIE), final A, final B; LIGNE lane, PERFS time, ETAT_MOTIF the reason of a state.
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE = 10;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_SERIE = 11;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_PERFS = 12;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_PLACE = 13;
+constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_ETAT = 14;
 constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF = 15;
 constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE_2 = 16;
 constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_SERIE_2 = 17;
 constexpr int TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2 = 18;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_LIGNE = 20;
 constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_SERIE = 21;
 constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS = 22;
 constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_A_PLACE = 23;
@@ -18,4 +24,19 @@ constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_LIGNE = 30;
 constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_SERIE = 31;
 constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_PERFS = 32;
 constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_PLACE = 33;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT = 34;
+constexpr int TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS = 35;
 constexpr int TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE = 36;
+constexpr int TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT_MOTIF = 37;
+
+// Its rounds (the common ones: core/uConstantes.h COMMON_TOUR_*).
+constexpr int NATATION_TOUR_SERIE = 1;
+constexpr int NATATION_TOUR_FINALE_A = 2;
+constexpr int NATATION_TOUR_FINALE_B = 3;
+
+// The states of a swim (0 none).
+constexpr int NATATION_ETAT_NONE = 0;
+constexpr int NATATION_ETAT_ABANDON = 1;
+constexpr int NATATION_ETAT_DISQUALIFIE = 2;
+constexpr int NATATION_ETAT_NON_PARTANT = 3;
+constexpr int NATATION_ETAT_FORFAIT_SANS_REPECHAGE = 8;

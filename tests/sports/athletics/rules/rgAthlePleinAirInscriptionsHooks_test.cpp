@@ -9,6 +9,7 @@
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/SportsLectures.h"

@@ -8,6 +8,7 @@
 #include "core/aRelais.h"
 #include "model/uResultats.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/AthlePleinAirSaisieFixture.h"
 #include "support/TestHelpers.h"
 #include "support/TestSaisieAthlePleinAir.h"

@@ -8,6 +8,7 @@
 #include "core/uTools.h"
 #include "rules/rgTourManager.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 

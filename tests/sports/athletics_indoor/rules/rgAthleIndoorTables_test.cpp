@@ -11,6 +11,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/IndoorTablesFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "support/CurrentKind.h"

@@ -6,9 +6,10 @@
 #include "core/aResultats.h"
 #include "model/uResultats.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorAffectations.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
-#include "sports/athletics_indoor/rules/uAthleIndoorResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 

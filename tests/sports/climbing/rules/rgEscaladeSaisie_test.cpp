@@ -7,6 +7,7 @@
 #include "model/uResultats.h"
 #include "sports/climbing/rules/rgEscaladeSaisie.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>

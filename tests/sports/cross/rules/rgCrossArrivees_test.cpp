@@ -3,6 +3,7 @@
 #include "sports/cross/rules/uCrossResultat.h"
 
 #include "core/uDateTools.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 namespace {
 

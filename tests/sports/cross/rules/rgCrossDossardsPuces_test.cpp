@@ -4,6 +4,7 @@
 #include "platform/TIniFile.h"
 #include "sports/cross/rules/rgCrossDossardsPuces.h"
 #include "sports/cross/rules/uCrossInscription.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 #include "support/Fuzz.h"
 
 #include <QFile>

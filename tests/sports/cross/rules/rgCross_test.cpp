@@ -4,6 +4,7 @@
 #include "core/aParametres.h"
 #include "rules/uPresse.h"
 #include "sports/cross/rules/rgCross.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 namespace {
 

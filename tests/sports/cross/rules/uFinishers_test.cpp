@@ -1,4 +1,5 @@
 #include "sports/cross/rules/CrossFixture.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 namespace {
 

@@ -76,11 +76,18 @@ TEST_F(GymnastiqueDemo, EachProgrammeComputesItsResultsFromTheStoredScores)
                                             [](const auto &i) { return i->inscription.epreuve.id == 43; });
             ASSERT_NE(final, presse.list.individuel.end());
             EXPECT_EQ((*final)->place, 1);
-            EXPECT_EQ((*final)->performance_formatee, u"18.99"_s);
+            // the best final score of its competition's vault
+            const int meilleure = iAccessDB->getQueryIntValue(
+                u"SELECT MAX(CAST(VALEUR_RESULTAT AS INTEGER)) FROM RESULTATS WHERE TYPE_RESULTAT = 90 AND"
+                " COMPETITION_ID = ? AND EPREUVE_ID = 43"_s,
+                -1, {SqlInt((*final)->inscription.competition.id)});
+            EXPECT_EQ((*final)->performance_formatee, gymnastiqueFormatPerformance(meilleure, {}));
         }
     }
+    // every apparatus runs its final but the mini-trampoline
     EXPECT_TRUE(TRgGymnastique::existResultatsForFinale(d.structureNumec, 1091, 43));
-    EXPECT_FALSE(TRgGymnastique::existResultatsForFinale(d.structureNumec, 1091, 44));
+    EXPECT_TRUE(TRgGymnastique::existResultatsForFinale(d.structureNumec, 1091, 44));
+    EXPECT_FALSE(TRgGymnastique::existResultatsForFinale(d.structureNumec, 1091, 49));
     EXPECT_TRUE(
         TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, d.championnatGymnastiqueEliteFemme));
     EXPECT_TRUE(

@@ -5,6 +5,7 @@
 #include "VttEquipeDatabase.h"
 #include "core/aResultats.h"
 #include "sports/mountainbike/rules/rgVttEquipeSaisie.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 

@@ -7,6 +7,7 @@
 #include "RaquettesFixture.h"
 #include "sports/racket/rules/aRaquettesTableau.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
 #include <QRegularExpression>

@@ -7,6 +7,7 @@
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
 #include <functional>

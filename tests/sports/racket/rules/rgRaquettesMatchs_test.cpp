@@ -3,7 +3,9 @@
 // the clearing of a championship's racket results.
 
 #include "RaquettesFixture.h"
+#include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
@@ -222,6 +224,26 @@ TEST_F(RaquettesMatchsDbTest, ClearingTakesEveryRacketCodeOfTheCurrentChampionsh
               2);
     // the seeding inputs stay
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PERF_REF).value(QStringLiteral("A")), QStringLiteral("1"));
+}
+
+TEST(RaquettesMatchs, ProgressAndSeparatorsOfTheMatchText)
+{
+    struct {
+        int avancement;
+        const char *text;
+        int next;
+    } progress[] = {{0, "Non joué", 1},
+                    {1, "En cours", 2},
+                    {2, "Terminé", 0},
+                    {3, "Avancement inconnu !", 0},
+                    {-1, "Avancement inconnu !", 0}};
+    for (const auto &p : progress) {
+        EXPECT_EQ(raquetteAvancementToStr(p.avancement), QString::fromUtf8(p.text)) << p.avancement;
+        EXPECT_EQ(raquetteIncAvancement(p.avancement), p.next) << p.avancement;
+    }
+    EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_NUMERO), QLatin1Char(':'));
+    EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_SETS), QLatin1Char(';'));
+    EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS), QLatin1Char('!'));
 }
 
 } // namespace

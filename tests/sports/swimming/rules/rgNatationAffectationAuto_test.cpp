@@ -10,6 +10,7 @@
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/rgNatationAffectationAuto.h"
 #include "sports/swimming/rules/rgNatationAffectations.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestHelpers.h"

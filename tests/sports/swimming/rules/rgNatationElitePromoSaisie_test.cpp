@@ -6,6 +6,7 @@
 #include "core/uDisplayValueTools.h"
 #include "sports/swimming/rules/rgNatationElitePromoSaisie.h"
 #include "sports/swimming/rules/uFeuilleNage.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/CurrentKind.h"
 #include "support/SportKinds.h"
 

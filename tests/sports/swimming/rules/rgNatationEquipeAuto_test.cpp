@@ -9,6 +9,7 @@
 #include "NatationEquipesFixture.h"
 #include "model/uInscriptions.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>

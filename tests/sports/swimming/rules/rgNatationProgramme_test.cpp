@@ -8,6 +8,7 @@
 #include "rules/uProgrammePrevisionnel.h"
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/ChampionnatTest.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"

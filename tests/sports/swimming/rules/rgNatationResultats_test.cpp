@@ -10,6 +10,7 @@
 #include "rules/uPresse.h"
 #include "sports/swimming/rules/rgNatationResultats.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
@@ -74,7 +75,7 @@ TEST_F(NatationPresseSeriesFinales, HeatsOnlyWhenTheEventHasNoFinals)
     // mode 0 (no parameter): final values are ignored, heats ranked by state, place, priority
     nageur(1, 3100, 2);
     natationOf(nageur(1, 3000, 1)).finale_A = finale(1, 2900);
-    nageur(1, 0, 0);                                                    // no heat time: not listed
+    nageur(1, 0, 0);                                                       // no heat time: not listed
     natationOf(nageur(1, 3300, 3)).serie.etat = NATATION_ETAT_DISQUALIFIE; // a state comes last
     nageur(1, 3200, 3);
     const auto pp = presse(10);

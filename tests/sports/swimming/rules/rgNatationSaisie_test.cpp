@@ -6,6 +6,7 @@
 #include "core/aResultats.h"
 #include "sports/swimming/rules/rgNatationSaisie.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestHelpers.h"

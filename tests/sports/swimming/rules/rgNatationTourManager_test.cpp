@@ -11,6 +11,7 @@
 #include "sports/swimming/rules/rgNatationRules.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 
