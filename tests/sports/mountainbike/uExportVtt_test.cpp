@@ -11,6 +11,7 @@
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "sports/mountainbike/uExportVtt.h"
+#include "support/ResultatsJson.h"
 #include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 
@@ -150,18 +151,7 @@ TEST_F(VttTextesTest, TeamsOfEveryCompetitionWithTheirBonusAndPlatformId)
     EXPECT_EQ(bonifiee.value(QStringLiteral("valeur")).toString(), QStringLiteral("9'50\"00"));
     EXPECT_EQ(bonifiee.value(QStringLiteral("debug")).toString(),
               QStringLiteral("perf : 10'00\"00, bonifiée : 9'50\"00"));
-    EXPECT_EQ(equipes[1]
-                  .toObject()
-                  .value(QStringLiteral("equ"))
-                  .toObject()
-                  .value(QStringLiteral("competitions"))
-                  .toArray()
-                  .at(0)
-                  .toObject()
-                  .value(QStringLiteral("epreuves"))
-                  .toArray()
-                  .at(0)
-                  .toObject()
+    EXPECT_EQ(resultatPremiereEpreuve(equipes[1].toObject().value(QStringLiteral("equ")).toObject())
                   .value(QStringLiteral("debug"))
                   .toString(),
               QStringLiteral("perf : 12'00\"00"));
