@@ -25,8 +25,8 @@ inline const rDemoDatabase &buildBenchChampionnat(int nbInscriptions,
     registerAthlePleinAirDemo(demoSports());
     rDemoOptions options;
     options.inscriptionsCourant = nbInscriptions;
-    escaladeDemoOptions(options).inscriptions = nbGrimpeurs;
-    vttDemoOptions(options).inscriptions = nbCoureursVtt;
+    demoOptions<rEscaladeDemoOptions>(options).inscriptions = nbGrimpeurs;
+    demoOptions<rVttDemoOptions>(options).inscriptions = nbCoureursVtt;
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
     if (avantSelection)

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
 
     TBenchDatabase bench;
     rDemoOptions options;
-    crossDemoOptions(options).inscriptions = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 8000;
+    demoOptions<rCrossDemoOptions>(options).inscriptions = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 8000;
     registerCrossDemo(demoSports());
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
@@ -98,8 +98,10 @@ int main(int argc, char **argv)
     }
 
     // the runners' bibs, after the relays' members
-    const int premier = std::min(crossDemoOptions(options).relais, crossDemoOptions(options).inscriptions / 4) * 4;
-    const int nb = std::min(nbArrivees, crossDemoOptions(options).inscriptions - premier);
+    const int premier = std::min(demoOptions<rCrossDemoOptions>(options).relais,
+                                 demoOptions<rCrossDemoOptions>(options).inscriptions / 4) *
+                        4;
+    const int nb = std::min(nbArrivees, demoOptions<rCrossDemoOptions>(options).inscriptions - premier);
     std::vector<double> durees;
     durees.reserve(size_t(nb));
     QElapsedTimer t;
@@ -168,7 +170,7 @@ int main(int argc, char **argv)
         QKeyEvent press(QEvent::KeyPress, code, code == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier, text);
         QApplication::sendEvent(form->EditDossard, &press);
     };
-    const int suivants = crossDemoOptions(options).inscriptions - premier - nb;
+    const int suivants = demoOptions<rCrossDemoOptions>(options).inscriptions - premier - nb;
     std::vector<double> saisies, scans;
     for (int k = 0; k < suivants; ++k) {
         const int dossard = demoCrossDossard(premier + nb + k);

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     TBenchDatabase bench;
     rDemoOptions options;
-    crossDemoOptions(options).inscriptions = 10000;
+    demoOptions<rCrossDemoOptions>(options).inscriptions = 10000;
     registerCrossDemo(demoSports());
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();

@@ -37,10 +37,20 @@ struct rDemoOptions {
     // One championship of each kind the usual demo lacks (each sport writes
     // its own), with marks; the CJ ones run the cadets and juniors.
     bool tousLesTypes = false;
-    // What each sport's demonstration is asked for, in the sport's own record: its rules/u<Sport>Demo.h
-    // gives the record and its typed accessor.
+    // What each sport's demonstration is asked for, in the sport's own record (declared in its
+    // rules/u<Sport>Demo.h), read and set through demoOptions.
     TRecordExtension sports;
 };
+
+// A sport's record of demo options: `demoOptions<rXxxDemoOptions>(options).inscriptions = 24;`.
+template <class T> T &demoOptions(rDemoOptions &options)
+{
+    return options.sports.get<T>();
+}
+template <class T> const T &demoOptions(const rDemoOptions &options)
+{
+    return options.sports.get<T>();
+}
 
 // The demo the program writes (arenov-db demo): a championship of every kind
 // and variant the program runs, each with its marks. Each registered sport

@@ -203,11 +203,11 @@ TEST_F(DemoDatabaseTest, ASportsRegistrationGivesItsStudentsAndTheProgramDemosOp
     demoSports().clear();
     int lues = -1;
     demoSports().add({QStringLiteral("Essai"),
-                      [&](TDemoContexte &c) { lues = c.options().sports.get<rEssaiDemoOptions>().inscriptions; },
-                      [](const rDemoOptions &o) { return o.sports.get<rEssaiDemoOptions>().inscriptions; },
-                      [](rDemoOptions &o) { o.sports.get<rEssaiDemoOptions>().inscriptions = 70; }});
+                      [&](TDemoContexte &c) { lues = demoOptions<rEssaiDemoOptions>(c.options()).inscriptions; },
+                      [](const rDemoOptions &o) { return demoOptions<rEssaiDemoOptions>(o).inscriptions; },
+                      [](rDemoOptions &o) { demoOptions<rEssaiDemoOptions>(o).inscriptions = 70; }});
     const rDemoOptions programme = programDemoOptions();
-    EXPECT_EQ(programme.sports.get<rEssaiDemoOptions>().inscriptions, 70);
+    EXPECT_EQ(demoOptions<rEssaiDemoOptions>(programme).inscriptions, 70);
 
     const struct {
         const char *what;
@@ -226,7 +226,7 @@ TEST_F(DemoDatabaseTest, ASportsRegistrationGivesItsStudentsAndTheProgramDemosOp
         rDemoOptions options;
         options.eleves = 10;
         options.inscriptions = c.inscriptions;
-        options.sports.get<rEssaiDemoOptions>().inscriptions = c.demandees;
+        demoOptions<rEssaiDemoOptions>(options).inscriptions = c.demandees;
         buildDemoDatabase(options);
         EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), c.eleves);
         EXPECT_EQ(lues, c.demandees);

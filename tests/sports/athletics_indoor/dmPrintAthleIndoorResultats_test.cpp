@@ -496,7 +496,7 @@ protected:
         installShippedReports();
         registerAthleIndoorCotationsTables(sportHooks());
         rDemoOptions options;
-        athleIndoorDemoOptions(options).challenges = true;
+        demoOptions<rAthleIndoorDemoOptions>(options).challenges = true;
         buildDemoDatabase(options);
         const rDemoDatabase &d = demoDatabase();
         ASSERT_TRUE(

@@ -435,7 +435,7 @@ protected:
         TChampionnatTest::SetUp();
         registerAthleIndoorCotationsTables(sportHooks());
         rDemoOptions options;
-        athleIndoorDemoOptions(options).triathlon = true;
+        demoOptions<rAthleIndoorDemoOptions>(options).triathlon = true;
         buildDemoDatabase(options);
         const rDemoDatabase &d = demoDatabase();
         ASSERT_TRUE(

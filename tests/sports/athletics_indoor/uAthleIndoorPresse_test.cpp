@@ -26,7 +26,7 @@ protected:
     {
         TChampionnatTest::SetUp();
         rDemoOptions options;
-        athleIndoorDemoOptions(options).challenges = true;
+        demoOptions<rAthleIndoorDemoOptions>(options).challenges = true;
         buildDemoDatabase(options);
     }
     void TearDown() override

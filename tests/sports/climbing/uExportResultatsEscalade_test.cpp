@@ -126,7 +126,7 @@ protected:
         // the demo is written in a database without an organiser's data
         cleanDataFromDatabase(false);
         rDemoOptions options;
-        escaladeDemoOptions(options).inscriptions = 50;
+        demoOptions<rEscaladeDemoOptions>(options).inscriptions = 50;
         buildDemoDatabase(options);
         gStandIn->useAsWebService(); // the demo writes the program's server settings
         igUtilisateur.loadSportIds();

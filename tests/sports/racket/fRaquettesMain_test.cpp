@@ -94,7 +94,7 @@ protected:
         setPlatformClient(&client);
         shell = std::make_unique<TMainWindowShell>(); // it forgets the current championship
         rDemoOptions options;
-        raquettesDemoOptions(options).tableau = true;
+        demoOptions<rRaquettesDemoOptions>(options).tableau = true;
         buildDemoDatabase(options);
         igUtilisateur.loadSportIds();
         TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};

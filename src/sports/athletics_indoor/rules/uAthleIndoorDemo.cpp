@@ -61,8 +61,8 @@ const QVector<TDemoEpreuve> &salleEpreuves()
 
 void writeSalleChampionnats(const QString &structure, const rDemoOptions &options)
 {
-    const bool bChallenges = options.inscriptions && athleIndoorDemoOptions(options).challenges;
-    const bool bTriathlon = options.inscriptions && athleIndoorDemoOptions(options).triathlon;
+    const bool bChallenges = options.inscriptions && demoOptions<rAthleIndoorDemoOptions>(options).challenges;
+    const bool bTriathlon = options.inscriptions && demoOptions<rAthleIndoorDemoOptions>(options).triathlon;
     const bool bTousLesTypes = options.inscriptions && options.tousLesTypes;
     demoNeed(insertOrUpdateSport(SPORTS_ATHLE_INDOOR_ID_DEFAULT, QStringLiteral("Athlétisme en salle")),
              QStringLiteral("sports"));
@@ -421,14 +421,14 @@ void writeSalleDemo(TDemoContexte &c)
     TAthleDemoInscriptions challenges(c.writer(), DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES,
                                       TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF, salleEtendue);
     TSalleCasParTour casChallenges;
-    if (athleIndoorDemoOptions(options).challenges) {
+    if (demoOptions<rAthleIndoorDemoOptions>(options).challenges) {
         casChallenges = writeAthleIndoorChallengesInscriptions(c, challenges);
         challenges.references();
     }
     TAthleDemoInscriptions triathlon(c.writer(), DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON,
                                      TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE, salleEtendue);
     TSalleCasParTour casTriathlon;
-    if (athleIndoorDemoOptions(options).triathlon) {
+    if (demoOptions<rAthleIndoorDemoOptions>(options).triathlon) {
         QVector<int> premiers;
         for (int i = 0; i < c.nbDemo(); ++i)
             premiers << i;
@@ -452,7 +452,7 @@ void writeSalleDemo(TDemoContexte &c)
                        [&](int tour) { salleSaisir(ins, tour, cas); });
     };
     jouerSalle(DEMO_ATHLE_INDOOR_CHAMPIONNAT, salle, {});
-    if (athleIndoorDemoOptions(options).challenges) {
+    if (demoOptions<rAthleIndoorDemoOptions>(options).challenges) {
         jouerSalle(DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES, challenges, casChallenges);
         // the jury's bonus of a formed team
         const int championnat = DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES;
@@ -471,7 +471,7 @@ void writeSalleDemo(TDemoContexte &c)
         triathlonSaisir(ins, cas);
         regles.verifier(QStringLiteral("les performances du championnat %1").arg(championnat));
     };
-    if (athleIndoorDemoOptions(options).triathlon)
+    if (demoOptions<rAthleIndoorDemoOptions>(options).triathlon)
         jouerTriathlon(DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON, triathlon, casTriathlon);
     if (options.tousLesTypes)
         jouerTriathlon(DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON_CJ, triathlonCJ, casTriathlonCJ);
@@ -482,7 +482,7 @@ void writeSalleDemo(TDemoContexte &c)
 void registerAthleIndoorDemo(TDemoSports &sports)
 {
     sports.add({QStringLiteral("Athlétisme en salle"), writeSalleDemo, {}, [](rDemoOptions &o) {
-                    athleIndoorDemoOptions(o).challenges = true;
-                    athleIndoorDemoOptions(o).triathlon = true;
+                    demoOptions<rAthleIndoorDemoOptions>(o).challenges = true;
+                    demoOptions<rAthleIndoorDemoOptions>(o).triathlon = true;
                 }});
 }

@@ -24,13 +24,5 @@ struct rAthleIndoorDemoOptions {
     bool triathlon = false;
     bool operator==(const rAthleIndoorDemoOptions &) const = default;
 };
-inline rAthleIndoorDemoOptions &athleIndoorDemoOptions(rDemoOptions &o)
-{
-    return o.sports.get<rAthleIndoorDemoOptions>();
-}
-inline const rAthleIndoorDemoOptions &athleIndoorDemoOptions(const rDemoOptions &o)
-{
-    return o.sports.get<rAthleIndoorDemoOptions>();
-}
 
 void registerAthleIndoorDemo(TDemoSports &sports);

@@ -130,11 +130,11 @@ void writeEscaladeDemo(TDemoContexte &c)
 {
     demoNeed(insertOrUpdateSport(SPORTS_ESCALADE_ID_DEFAULT, QStringLiteral("Escalade")), QStringLiteral("sports"));
     // the championship only when asked, so that the demo's usual content stays as it was
-    if (!c.inscriptions() || escaladeDemoOptions(c.options()).inscriptions <= 0)
+    if (!c.inscriptions() || demoOptions<rEscaladeDemoOptions>(c.options()).inscriptions <= 0)
         return;
     writeEscaladeChampionnat(c.structure());
     writeEscalade(c.writer(), c.eleves(),
-                  std::min<int>(escaladeDemoOptions(c.options()).inscriptions, int(c.eleves().size())));
+                  std::min<int>(demoOptions<rEscaladeDemoOptions>(c.options()).inscriptions, int(c.eleves().size())));
     c.writer().commit();
     ordonnerEscalade(c.structure());
 }
@@ -144,6 +144,6 @@ void writeEscaladeDemo(TDemoContexte &c)
 void registerEscaladeDemo(TDemoSports &sports)
 {
     sports.add({QStringLiteral("Escalade"), writeEscaladeDemo,
-                [](const rDemoOptions &o) { return escaladeDemoOptions(o).inscriptions; },
-                [](rDemoOptions &o) { escaladeDemoOptions(o).inscriptions = 24; }});
+                [](const rDemoOptions &o) { return demoOptions<rEscaladeDemoOptions>(o).inscriptions; },
+                [](rDemoOptions &o) { demoOptions<rEscaladeDemoOptions>(o).inscriptions = 24; }});
 }

@@ -13,13 +13,5 @@ struct rEscaladeDemoOptions {
     int inscriptions = 0;
     bool operator==(const rEscaladeDemoOptions &) const = default;
 };
-inline rEscaladeDemoOptions &escaladeDemoOptions(rDemoOptions &o)
-{
-    return o.sports.get<rEscaladeDemoOptions>();
-}
-inline const rEscaladeDemoOptions &escaladeDemoOptions(const rDemoOptions &o)
-{
-    return o.sports.get<rEscaladeDemoOptions>();
-}
 
 void registerEscaladeDemo(TDemoSports &sports);

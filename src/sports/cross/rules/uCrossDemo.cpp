@@ -161,12 +161,12 @@ void writeCrossCourses(const QString &structure, const rDemoOptions &options)
 {
     const int championnat = DEMO_CROSS_CHAMPIONNAT;
     const TDateTime day = TDateTime::fromDate(QDate(2024, 11, 20));
-    for (int k = 0; k < crossDemoOptions(options).courses; ++k) {
+    for (int k = 0; k < demoOptions<rCrossDemoOptions>(options).courses; ++k) {
         const int id = DEMO_CROSS_PREMIERE_COURSE + k;
         QString nom = QStringLiteral("Course %1").arg(k + 1);
-        if (k == crossDemoOptions(options).courses - 2)
+        if (k == demoOptions<rCrossDemoOptions>(options).courses - 2)
             nom = QStringLiteral("Relais cross");
-        else if (k == crossDemoOptions(options).courses - 1)
+        else if (k == demoOptions<rCrossDemoOptions>(options).courses - 1)
             nom = QStringLiteral("Relais INCLUSIF cross");
         demoNeed(insertOrUpdateCompetition(id, nom, championnat), QStringLiteral("compétitions"));
         demoNeed(insertOrUpdateStructureCompetition(structure, championnat, id), QStringLiteral("compétitions"));
@@ -183,10 +183,11 @@ void writeCrossCourses(const QString &structure, const rDemoOptions &options)
 void writeCrossBench(TDemoWriter &w, const QVector<TDemoEleve> &eleves, const rDemoOptions &options)
 {
     const int championnat = DEMO_CROSS_CHAMPIONNAT;
-    const int nb = std::min<int>(crossDemoOptions(options).inscriptions, int(eleves.size()));
-    const int courses = std::max(1, crossDemoOptions(options).courses - 2);
-    const int nbRelais =
-        crossDemoOptions(options).courses >= 3 ? std::min(crossDemoOptions(options).relais, nb / 4) : 0;
+    const int nb = std::min<int>(demoOptions<rCrossDemoOptions>(options).inscriptions, int(eleves.size()));
+    const int courses = std::max(1, demoOptions<rCrossDemoOptions>(options).courses - 2);
+    const int nbRelais = demoOptions<rCrossDemoOptions>(options).courses >= 3
+                             ? std::min(demoOptions<rCrossDemoOptions>(options).relais, nb / 4)
+                             : 0;
     for (int r = 0; r < nbRelais; ++r) {
         const int competition = DEMO_CROSS_PREMIERE_COURSE + courses + r % 2;
         const int id = w.relais(championnat, competition, 10, QStringLiteral("Relais %1").arg(r + 1));
@@ -207,12 +208,12 @@ void writeCrossBench(TDemoWriter &w, const QVector<TDemoEleve> &eleves, const rD
 void writeCrossDemo(TDemoContexte &c)
 {
     writeCrossChampionnat(c.structure());
-    if (c.options().inscriptions && crossDemoOptions(c.options()).inscriptions > 0)
+    if (c.options().inscriptions && demoOptions<rCrossDemoOptions>(c.options()).inscriptions > 0)
         writeCrossCourses(c.structure(), c.options());
     if (!c.inscriptions())
         return;
     writeCross(c.writer(), c.eleves(), c.nbDemo(), c.cadetsJuniors());
-    if (crossDemoOptions(c.options()).inscriptions > 0)
+    if (demoOptions<rCrossDemoOptions>(c.options()).inscriptions > 0)
         writeCrossBench(c.writer(), c.eleves(), c.options());
 }
 
@@ -221,5 +222,5 @@ void writeCrossDemo(TDemoContexte &c)
 void registerCrossDemo(TDemoSports &sports)
 {
     sports.add({QStringLiteral("Cross-country"), writeCrossDemo,
-                [](const rDemoOptions &o) { return crossDemoOptions(o).inscriptions; }});
+                [](const rDemoOptions &o) { return demoOptions<rCrossDemoOptions>(o).inscriptions; }});
 }

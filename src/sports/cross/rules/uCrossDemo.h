@@ -16,14 +16,6 @@ struct rCrossDemoOptions {
     int relais = 200;
     bool operator==(const rCrossDemoOptions &) const = default;
 };
-inline rCrossDemoOptions &crossDemoOptions(rDemoOptions &o)
-{
-    return o.sports.get<rCrossDemoOptions>();
-}
-inline const rCrossDemoOptions &crossDemoOptions(const rDemoOptions &o)
-{
-    return o.sports.get<rCrossDemoOptions>();
-}
 
 void registerCrossDemo(TDemoSports &sports);
 

@@ -216,15 +216,15 @@ void jouerFinalesGymnastique(TDemoWriter &w, const QString &structure, const QVe
 void writeGymnastiqueDemo(TDemoContexte &c)
 {
     const rDemoOptions &o = c.options();
-    writeGymnastiqueChampionnats(c.structure(), o.inscriptions && gymnastiqueDemoOptions(o).inscriptions,
+    writeGymnastiqueChampionnats(c.structure(), o.inscriptions && demoOptions<rGymnastiqueDemoOptions>(o).inscriptions,
                                  o.inscriptions && o.tousLesTypes);
-    if (!c.inscriptions() || !(gymnastiqueDemoOptions(o).inscriptions || o.tousLesTypes))
+    if (!c.inscriptions() || !(demoOptions<rGymnastiqueDemoOptions>(o).inscriptions || o.tousLesTypes))
         return;
-    writeGymnastique(c.writer(), c.eleves(), c.nbDemo(), gymnastiqueDemoOptions(o).inscriptions, o.tousLesTypes,
-                     o.tousLesTypes ? c.cadetsJuniors() : QVector<int>());
+    writeGymnastique(c.writer(), c.eleves(), c.nbDemo(), demoOptions<rGymnastiqueDemoOptions>(o).inscriptions,
+                     o.tousLesTypes, o.tousLesTypes ? c.cadetsJuniors() : QVector<int>());
     c.writer().commit();
     QVector<int> championnats;
-    if (gymnastiqueDemoOptions(o).inscriptions)
+    if (demoOptions<rGymnastiqueDemoOptions>(o).inscriptions)
         championnats << DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME << DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_HOMME
                      << DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_FEMME
                      << DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_MIXTE;
@@ -238,6 +238,6 @@ void writeGymnastiqueDemo(TDemoContexte &c)
 void registerGymnastiqueDemo(TDemoSports &sports)
 {
     sports.add({QStringLiteral("Gymnastique"), writeGymnastiqueDemo, {}, [](rDemoOptions &o) {
-                    gymnastiqueDemoOptions(o).inscriptions = true;
+                    demoOptions<rGymnastiqueDemoOptions>(o).inscriptions = true;
                 }});
 }

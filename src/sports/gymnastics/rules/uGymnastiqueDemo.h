@@ -20,13 +20,5 @@ struct rGymnastiqueDemoOptions {
     bool inscriptions = false;
     bool operator==(const rGymnastiqueDemoOptions &) const = default;
 };
-inline rGymnastiqueDemoOptions &gymnastiqueDemoOptions(rDemoOptions &o)
-{
-    return o.sports.get<rGymnastiqueDemoOptions>();
-}
-inline const rGymnastiqueDemoOptions &gymnastiqueDemoOptions(const rDemoOptions &o)
-{
-    return o.sports.get<rGymnastiqueDemoOptions>();
-}
 
 void registerGymnastiqueDemo(TDemoSports &sports);

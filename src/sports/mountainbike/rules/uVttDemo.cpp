@@ -131,10 +131,11 @@ void writeVttDemo(TDemoContexte &c)
 {
     demoNeed(insertOrUpdateSport(SPORTS_VTT_ID_DEFAULT, QStringLiteral("VTT")), QStringLiteral("sports"));
     // the championship only when asked, as climbing
-    if (!c.inscriptions() || vttDemoOptions(c.options()).inscriptions <= 0)
+    if (!c.inscriptions() || demoOptions<rVttDemoOptions>(c.options()).inscriptions <= 0)
         return;
     writeVttChampionnats(c.structure());
-    writeVtt(c.writer(), c.eleves(), std::min<int>(vttDemoOptions(c.options()).inscriptions, int(c.eleves().size())));
+    writeVtt(c.writer(), c.eleves(),
+             std::min<int>(demoOptions<rVttDemoOptions>(c.options()).inscriptions, int(c.eleves().size())));
     c.writer().commit();
     TDemoRegles regles(registerVttHooks);
     numeroterVtt(regles, c.structure(), DEMO_VTT_CHAMPIONNAT_INDIVIDUEL, false);
@@ -146,6 +147,6 @@ void writeVttDemo(TDemoContexte &c)
 void registerVttDemo(TDemoSports &sports)
 {
     sports.add({QStringLiteral("VTT"), writeVttDemo,
-                [](const rDemoOptions &o) { return vttDemoOptions(o).inscriptions; },
-                [](rDemoOptions &o) { vttDemoOptions(o).inscriptions = 50; }});
+                [](const rDemoOptions &o) { return demoOptions<rVttDemoOptions>(o).inscriptions; },
+                [](rDemoOptions &o) { demoOptions<rVttDemoOptions>(o).inscriptions = 50; }});
 }

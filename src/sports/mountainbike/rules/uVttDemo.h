@@ -17,13 +17,5 @@ struct rVttDemoOptions {
     int inscriptions = 0;
     bool operator==(const rVttDemoOptions &) const = default;
 };
-inline rVttDemoOptions &vttDemoOptions(rDemoOptions &o)
-{
-    return o.sports.get<rVttDemoOptions>();
-}
-inline const rVttDemoOptions &vttDemoOptions(const rDemoOptions &o)
-{
-    return o.sports.get<rVttDemoOptions>();
-}
 
 void registerVttDemo(TDemoSports &sports);

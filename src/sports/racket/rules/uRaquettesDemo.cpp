@@ -37,7 +37,7 @@ enum { SOUS_CHAMPIONNAT_BENJAMINS_MINIMES = 4 };
 
 void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &options)
 {
-    const bool bTableau = options.inscriptions && raquettesDemoOptions(options).tableau;
+    const bool bTableau = options.inscriptions && demoOptions<rRaquettesDemoOptions>(options).tableau;
     const bool bTousLesTypes = options.inscriptions && options.tousLesTypes;
     demoNeed(insertOrUpdateSport(SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT, QStringLiteral("Badminton")),
              QStringLiteral("sports"));
@@ -92,7 +92,7 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
              0,
              {{COMP_BADMINTON_TABLEAU, "Simple - tableau final", {EPREUVE_SIMPLE}, {bg, bf, mg, mf}, DEMO_LIEU_SALLE}},
              QDate(2025, 5, 14)});
-    const bool bDeuxJournees = bTableau && raquettesDemoOptions(options).jouees;
+    const bool bDeuxJournees = bTableau && demoOptions<rRaquettesDemoOptions>(options).jouees;
     if (bDeuxJournees) {
         TDemoChampionnat deuxJournees = {DEMO_RAQUETTES_CHAMPIONNAT_DEUX_JOURNEES,
                                          "Badminton - Tournoi sur deux journées",
@@ -135,7 +135,7 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
               QString::number(EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2)}});
     // the racket days played to the end rank their pools alone (the finals play their draw); the badminton
     // singles in two winning sets, as they are scored
-    if (options.inscriptions && raquettesDemoOptions(options).jouees) {
+    if (options.inscriptions && demoOptions<rRaquettesDemoOptions>(options).jouees) {
         QVector<std::pair<int, int>> poulesSeules = {{1061, EPREUVE_SIMPLE}, {1071, EPREUVE_EQUIPES}};
         if (bTousLesTypes)
             poulesSeules += {{COMP_BADMINTON_EQUIPE, EPREUVE_EQUIPES}, {COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE}};
@@ -552,9 +552,10 @@ void writeRaquettesDemo(TDemoContexte &c)
     writeRaquettesChampionnats(c.structure(), c.options());
     if (!c.inscriptions())
         return;
-    writeRaquettes(c.writer(), c.eleves(), c.nbDemo(), raquettesDemoOptions(c.options()).tableau,
-                   c.options().tousLesTypes, raquettesDemoOptions(c.options()).jouees);
-    if (raquettesDemoOptions(c.options()).tableau && raquettesDemoOptions(c.options()).jouees &&
+    writeRaquettes(c.writer(), c.eleves(), c.nbDemo(), demoOptions<rRaquettesDemoOptions>(c.options()).tableau,
+                   c.options().tousLesTypes, demoOptions<rRaquettesDemoOptions>(c.options()).jouees);
+    if (demoOptions<rRaquettesDemoOptions>(c.options()).tableau &&
+        demoOptions<rRaquettesDemoOptions>(c.options()).jouees &&
         c.nbDemo() >= kDeuxJourneesPremier[1] + kBadmintonTableauJoueurs)
         writeDeuxJournees(c);
 }
@@ -564,7 +565,7 @@ void writeRaquettesDemo(TDemoContexte &c)
 void registerRaquettesDemo(TDemoSports &sports)
 {
     sports.add({QStringLiteral("Sports de raquette"), writeRaquettesDemo, {}, [](rDemoOptions &o) {
-                    raquettesDemoOptions(o).tableau = true;
-                    raquettesDemoOptions(o).jouees = true;
+                    demoOptions<rRaquettesDemoOptions>(o).tableau = true;
+                    demoOptions<rRaquettesDemoOptions>(o).jouees = true;
                 }});
 }

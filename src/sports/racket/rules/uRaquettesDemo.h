@@ -28,13 +28,5 @@ struct rRaquettesDemoOptions {
     bool jouees = false;
     bool operator==(const rRaquettesDemoOptions &) const = default;
 };
-inline rRaquettesDemoOptions &raquettesDemoOptions(rDemoOptions &o)
-{
-    return o.sports.get<rRaquettesDemoOptions>();
-}
-inline const rRaquettesDemoOptions &raquettesDemoOptions(const rDemoOptions &o)
-{
-    return o.sports.get<rRaquettesDemoOptions>();
-}
 
 void registerRaquettesDemo(TDemoSports &sports);

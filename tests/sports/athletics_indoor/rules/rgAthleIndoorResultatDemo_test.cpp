@@ -36,7 +36,7 @@ protected:
         TChampionnatTest::SetUp();
         registerAthleIndoorCotationsTables(sportHooks());
         rDemoOptions options;
-        athleIndoorDemoOptions(options).challenges = true;
+        demoOptions<rAthleIndoorDemoOptions>(options).challenges = true;
         buildDemoDatabase(options);
         const rDemoDatabase &d = demoDatabase();
         ASSERT_TRUE(

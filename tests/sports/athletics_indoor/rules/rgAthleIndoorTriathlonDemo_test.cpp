@@ -25,7 +25,7 @@ TEST_F(AthleIndoorTriathlonDemoTest, TypesAndTeamsOfTheDemonstration)
 {
     registerAthleIndoorCotationsTables(sportHooks());
     rDemoOptions options;
-    athleIndoorDemoOptions(options).triathlon = true;
+    demoOptions<rAthleIndoorDemoOptions>(options).triathlon = true;
     buildDemoDatabase(options);
     const rDemoDatabase &d = demoDatabase();
     ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON, d.structureNumec));

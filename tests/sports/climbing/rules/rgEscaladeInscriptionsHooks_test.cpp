@@ -86,7 +86,7 @@ protected:
     {
         TChampionnatTest::SetUp();
         rDemoOptions options;
-        escaladeDemoOptions(options).inscriptions = 50;
+        demoOptions<rEscaladeDemoOptions>(options).inscriptions = 50;
         buildDemoDatabase(options);
         registerEscaladeRules(sportHooks());
     }

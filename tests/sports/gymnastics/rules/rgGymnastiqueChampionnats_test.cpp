@@ -26,7 +26,7 @@ protected:
     {
         TChampionnatTest::SetUp();
         rDemoOptions options;
-        gymnastiqueDemoOptions(options).inscriptions = true;
+        demoOptions<rGymnastiqueDemoOptions>(options).inscriptions = true;
         buildDemoDatabase(options);
         registerGymnastiqueRules(sportHooks());
     }

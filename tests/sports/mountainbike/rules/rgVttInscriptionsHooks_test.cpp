@@ -141,7 +141,7 @@ protected:
     {
         TChampionnatTest::SetUp();
         rDemoOptions options;
-        vttDemoOptions(options).inscriptions = 90;
+        demoOptions<rVttDemoOptions>(options).inscriptions = 90;
         buildDemoDatabase(options);
         registerVttRules(sportHooks());
         igUtilisateur.loadSportIds();
