@@ -42,6 +42,7 @@ struct recParticipantsResultatsFeedback {
     QStringList success;
     QStringList errors;
     QStringList warnings;
+    QString prefixe; // what the lines are saved under
 };
 
 // What a sport's command of the participants window reaches.

@@ -722,8 +722,8 @@ void TFormParticipants::equipesAutoClick()
             QStringLiteral("Pointages erreurs Critérium"), QStringLiteral("Pointages challenges"), r.onglet + 1, true);
         break;
     case recParticipantsEquipesAuto::pea_Double:
-        TFormDisplayMemo::displayDouble(QStringLiteral("athle_plein_air"), r.succes, r.erreurs,
-                                        QStringLiteral("Pointages succés"), QStringLiteral("Pointages erreurs"));
+        TFormDisplayMemo::displayDouble(r.prefixe, r.succes, r.erreurs, QStringLiteral("Pointages succés"),
+                                        QStringLiteral("Pointages erreurs"));
         break;
     default:
         break;

@@ -725,6 +725,7 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
     r.succes = f.success;
     r.erreurs = f.errors;
     r.current = f.current;
+    r.prefixe = f.prefixe;
     if (equipesAuto == eqa_ResultatsChallenges) {
         if (bChallenge)
             r.succes.clear();

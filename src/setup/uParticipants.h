@@ -94,6 +94,7 @@ struct recParticipantsEquipesAuto {
     QStringList lignes;                   // pea_Feedbacks
     QStringList succes, erreurs, current; // pea_Triple, pea_Double
     int onglet = 0;                       // the tab shown first in pea_Triple
+    QString prefixe;                      // pea_Double: what the sport's lines are saved under
 };
 
 class TParticipantsHub {
