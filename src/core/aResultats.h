@@ -4,8 +4,8 @@
 // names, and the codes kept per day.
 //
 // Key rules: integers of the key are written as they are, -9999 included;
-// EPREUVE_ID is -9999 in the kinds without events (plain swimming,
-// cross-country); a championship-level value (the bib of the kinds numbered
+// EPREUVE_ID is -9999 in the kinds without events
+// (isChampionnatResultatWithEpreuve); a championship-level value (the bib of the kinds numbered
 // per championship) is stored under resultatStructureChampionnat(...) with
 // competition and event -9999.
 //

@@ -289,7 +289,7 @@ bool TParticipantsHub::isCorrectCompetitionAndJournee(const QString &sMessage, Q
 
 bool TParticipantsHub::canAddMultiCompetition()
 {
-    // the kind a title selects counts: the lycée gymnastics championship is told by its title
+    // the kind a title selects counts: some championships are told by their title
     return kindSetup(convertCurrentChampionnatSportToEnum()).participants.ajoutMultiCompetition;
 }
 
