@@ -23,7 +23,7 @@ void registerProgramSports()
 
 void registerProgram()
 {
-    // the rounds-mode default of athletics events lives in the rules layer
+    // the events' rounds-mode default lives in the rules layer
     installCompetitionParametreDefaults();
     registerExchangeWindows();
     // the common rules and uploads of every kind, then each sport's

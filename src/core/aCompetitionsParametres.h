@@ -57,7 +57,7 @@ void setCompetitionsParametres(const QString &sStructureNumec, const QVector<rec
 // ---- Defaults computed by the rules
 
 // The default of a key that has no stored value. Only the rules know them
-// (the rounds mode of athletics events); they install the provider. The
+// (the events' rounds mode); they install the provider. The
 // names may be empty: the provider then reads them.
 using TCompetitionParametreDefaultProvider =
     std::function<QString(int nCompetitionId, int nEpreuveId, const QString &sCompetitionLib,

@@ -14,6 +14,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,26 @@ void execDelete(const QString &sql, const SqlParams &params)
 {
     if (iAccessDB)
         iAccessDB->execSQL(sql, params);
+}
+
+// The codes a sport keeps per day and the size of a day's block.
+struct TCodesJournee {
+    int bloc;
+    bool (*estCodeJournee)(int nCode);
+};
+
+std::vector<TCodesJournee> &reglesJournee()
+{
+    static std::vector<TCodesJournee> regles;
+    return regles;
+}
+
+const TCodesJournee *regleJournee(int nCode)
+{
+    for (const TCodesJournee &r : reglesJournee())
+        if (r.estCodeJournee(nCode))
+            return &r;
+    return nullptr;
 }
 
 } // namespace
@@ -218,10 +239,10 @@ const QString RESULTATS_JOURNEE_INTERVALLE =
 SqlParams resultatsJourneeParams(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nJourneeNumero,
                                  int nTypeResultatMin, int nTypeResultatMax)
 {
-    // racket day codes: that day's block
-    if (isRaquettesCodeJournee(nTypeResultatMin) && isRaquettesCodeJournee(nTypeResultatMax)) {
-        nTypeResultatMin = raquettesCodeJournee(nTypeResultatMin, nJourneeNumero);
-        nTypeResultatMax = raquettesCodeJournee(nTypeResultatMax, nJourneeNumero);
+    // day codes: that day's block
+    if (isCodeJournee(nTypeResultatMin) && isCodeJournee(nTypeResultatMax)) {
+        nTypeResultatMin = codeJournee(nTypeResultatMin, nJourneeNumero);
+        nTypeResultatMax = codeJournee(nTypeResultatMax, nJourneeNumero);
     }
     return {SqlStr(sStructureNumec),  SqlInt(nCompetitionId),   SqlInt(nEpreuveId),
             SqlInt(nTypeResultatMin), SqlInt(nTypeResultatMax), SqlStr(sStructureNumec),
@@ -229,13 +250,13 @@ SqlParams resultatsJourneeParams(const QString &sStructureNumec, int nCompetitio
 }
 
 // The condition on the codes between two bounds given in either order, its
-// values added to params; an interval of racket day codes matches every day's block.
+// values added to params; an interval of day codes matches every day's block.
 QString codesEntre(int nTypeResultatMin, int nTypeResultatMax, SqlParams &params)
 {
     const int min = std::min(nTypeResultatMin, nTypeResultatMax);
     const int max = std::max(nTypeResultatMin, nTypeResultatMax);
-    if (isRaquettesCodeJournee(min) && isRaquettesCodeJournee(max)) {
-        params << SqlInt(TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE) << SqlInt(min) << SqlInt(max);
+    if (const TCodesJournee *regle = regleJournee(min); regle && regle->estCodeJournee(max)) {
+        params << SqlInt(regle->bloc) << SqlInt(min) << SqlInt(max);
         return QStringLiteral("MOD(TYPE_RESULTAT, CAST(? AS INTEGER)) BETWEEN ? AND ?");
     }
     params << SqlInt(min) << SqlInt(max);
@@ -420,46 +441,50 @@ QString codeName(int nCode)
 
 QString convertTypeResultatToStr(int nTyperesultat)
 {
-    const int code = raquettesCodeSansJournee(nTyperesultat);
+    int journee = 1;
+    const int code = codeSansJournee(nTyperesultat, &journee);
     if (code != nTyperesultat && !codeName(code).isEmpty())
-        return codeName(code) + QStringLiteral("_JOURNEE_") +
-               QString::number(nTyperesultat / TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE + 1);
+        return codeName(code) + QStringLiteral("_JOURNEE_") + QString::number(journee);
     const QString nom = codeName(nTyperesultat);
     return nom.isEmpty() ? QStringLiteral("NOTE DEVELOPPEUR : convertTypeResultatToStr") : nom;
 }
 
-int raquettesCodeSansJournee(int nCode)
+void registerCodesJournee(int nBloc, bool (*estCodeJournee)(int nCode))
 {
-    const int code = nCode % TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE;
-    return nCode >= TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE && isRaquettesCodeJournee(code) ? code : nCode;
+    auto &regles = reglesJournee();
+    // its sport registers again at will
+    if (std::none_of(regles.begin(), regles.end(),
+                     [&](const TCodesJournee &r) { return r.bloc == nBloc && r.estCodeJournee == estCodeJournee; }))
+        regles.push_back({nBloc, estCodeJournee});
 }
 
-int raquettesCodeJournee(int nCode, int nJournee)
+bool isCodeJournee(int nCode)
 {
-    if (!isRaquettesCodeJournee(nCode) || nJournee <= 1)
+    return regleJournee(nCode) != nullptr;
+}
+
+int codeSansJournee(int nCode, int *nJournee)
+{
+    for (const TCodesJournee &r : reglesJournee())
+        if (const int code = nCode % r.bloc; nCode >= r.bloc && r.estCodeJournee(code)) {
+            if (nJournee)
+                *nJournee = nCode / r.bloc + 1;
+            return code;
+        }
+    if (nJournee)
+        *nJournee = 1;
+    return nCode;
+}
+
+int codeJournee(int nCode, int nJournee)
+{
+    const TCodesJournee *regle = regleJournee(nCode);
+    if (!regle || nJournee <= 1)
         return nCode;
-    const qint64 code = nCode + qint64(TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE) * (nJournee - 1);
+    const qint64 code = nCode + qint64(regle->bloc) * (nJournee - 1);
     if (code > std::numeric_limits<int>::max())
-        throw std::out_of_range("raquettesCodeJournee: journée " + std::to_string(nJournee));
+        throw std::out_of_range("codeJournee: journée " + std::to_string(nJournee));
     return int(code);
-}
-
-void moveRaquettesResultatsVersJournee()
-{
-    // the student's lowest day of the row's structure, competition and event
-    const QString premiereJournee = QStringLiteral("(SELECT MIN(IJ.FK_JOURNEES_NUMERO) FROM INSCRIPTIONS_JOURNEES IJ"
-                                                   "   JOIN INSCRIPTIONS I ON I.ID = IJ.FK_INSCRIPTIONS_ID"
-                                                   "   JOIN ELEVES E ON E.FK_LICENCES_ID = I.FK_LICENCES_ID"
-                                                   "  WHERE E.NUMEC_ELEVE = RESULTATS.NUMEC_ELEVE"
-                                                   "    AND IJ.FK_STRUCTURES_NUMEC = RESULTATS.STRUCTURE_NUMEC"
-                                                   "    AND IJ.FK_COMPETITIONS_ID = RESULTATS.COMPETITION_ID"
-                                                   "    AND IJ.FK_EPREUVES_ID = RESULTATS.EPREUVE_ID)");
-    iAccessDB->execSQL(
-        QStringLiteral("UPDATE RESULTATS SET TYPE_RESULTAT = TYPE_RESULTAT + CAST(? AS INTEGER) * (%1 - 1)"
-                       " WHERE (TYPE_RESULTAT = ? OR TYPE_RESULTAT BETWEEN ? AND ?) AND %1 > 1")
-            .arg(premiereJournee),
-        {SqlInt(TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE), SqlInt(TYPE_RESULTAT_RAQUETTES_CONSOLANTE),
-         SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO), SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15)});
 }
 
 bool isChampionnatResultatWithEpreuve(eChampionnatSports eChSp)

@@ -1,11 +1,11 @@
 #pragma once
 // RESULTATS: one text value per student, structure, competition, event and
-// result code, for every sport. The result codes, their names, and the
-// racket match constants.
+// result code, for every sport. The result codes shared code reads, their
+// names, and the codes kept per day.
 //
 // Key rules: integers of the key are written as they are, -9999 included;
-// EPREUVE_ID is -9999 in the kinds without events (plain swimming,
-// cross-country); a championship-level value (the bib of the kinds numbered
+// EPREUVE_ID is -9999 in the kinds without events
+// (isChampionnatResultatWithEpreuve); a championship-level value (the bib of the kinds numbered
 // per championship) is stored under resultatStructureChampionnat(...) with
 // competition and event -9999.
 //
@@ -29,26 +29,19 @@ struct TSqlSelect;
 // The bib, code 1, serves every sport.
 constexpr int TYPE_RESULTAT_CROSS_STR_DOSSARD = 1;
 
-// Racket sports: the bounds of the codes of a day, which the day blocks below read
-constexpr int TYPE_RESULTAT_RAQUETTES_CONSOLANTE = 201;
-constexpr int TYPE_RESULTAT_RAQUETTES_POULES_NUMERO = 205;
-constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15 = 244;
-
-// What a racket day decides (the consolation, pools, pre-round, draw and places) is kept per
-// day: day n under the code + 10000 x (n - 1). Day 1 keeps the codes themselves, so what a
-// one-day event stores, sends and exchanges is what it was before the days were told apart.
-constexpr int TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE = 10000;
-constexpr bool isRaquettesCodeJournee(int nCode)
-{
-    return nCode == TYPE_RESULTAT_RAQUETTES_CONSOLANTE ||
-           (nCode >= TYPE_RESULTAT_RAQUETTES_POULES_NUMERO && nCode <= TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15);
-}
-// The code a value of that day is stored under: a racket day code moves to the day's block,
-// any other code (and any code on day 1, or on a day number below 1) stays. A day whose block
-// would not fit an integer raises std::out_of_range.
-int raquettesCodeJournee(int nCode, int nJournee);
-// The code a stored racket day value stands for, whatever its day; any other code as it is.
-int raquettesCodeSansJournee(int nCode);
+// Codes kept per day: a sport may keep some of its codes per day, day n's value under the code +
+// block x (n - 1). Day 1 keeps the codes themselves, so what a one-day event stores, sends and
+// exchanges is what it was before the days were told apart. The sport registers which codes and the
+// size of a day's block; the results queries below read them.
+void registerCodesJournee(int nBloc, bool (*estCodeJournee)(int nCode));
+bool isCodeJournee(int nCode);
+// The code a value of that day is stored under: a day code moves to the day's block, any other code
+// (and any code on day 1, or on a day number below 1) stays. A day whose block would not fit an
+// integer raises std::out_of_range.
+int codeJournee(int nCode, int nJournee);
+// The code a stored day value stands for, whatever its day (its day number in nJournee when given);
+// any other code as it is (day 1).
+int codeSansJournee(int nCode, int *nJournee = nullptr);
 
 // Common to every sport
 constexpr int TYPE_RESULTAT_COMMON_ANEMOMETRIE_FINALE = 9801; // wind readings
@@ -114,7 +107,7 @@ QSet<QString> getResultatKeys(const QString &sStructureNumec, int nTypeResultat)
 QString resultatKey(const QString &sEleveNumec, int nCompetitionId, int nEpreuveId);
 // A student entered on that day (of that structure, competition and event)
 // holds a value whose code lies in [nTypeResultatMin, nTypeResultatMax]; an
-// interval of racket day codes is looked at in that day's block.
+// interval of day codes is looked at in that day's block.
 bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                          int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
 // The same codes deleted, for the students of that day only. Database errors reach the caller.
@@ -138,8 +131,8 @@ void deleteResultat(TSqlBatch &batch, const QString &sEleveNumec, const QString 
                     int nEpreuveId, int nTypeResultat);
 void deleteResultatTousEleves(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat);
 // The codes between the two bounds, given in either order; the no-text
-// marker as student stands for every student. An interval of racket day
-// codes is deleted on every day.
+// marker as student stands for every student. An interval of day codes
+// is deleted on every day.
 void deleteResultatIntervalle(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                               int nEpreuveId, int nTypeResultatMin, int nTypeResultatMax);
 // The same, with the codes listed besides those between the bounds.
@@ -154,7 +147,7 @@ void deleteResultatIntervalleEtCodes(TSqlBatch &batch, const QString &sEleveNume
 void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax);
 // The structure's values in the competitions of one of its championships
 // whose code lies in one of the intervals (both ends included; an interval
-// of racket day codes on every day): one statement.
+// of day codes on every day): one statement.
 void deleteResultatsChampionnatIntervalles(const QString &sStructureNumec, int nChampionnatId,
                                            const QVector<QPair<int, int>> &intervalles);
 // The values of that code that begin with sStartValue (taken literally,
@@ -162,15 +155,9 @@ void deleteResultatsChampionnatIntervalles(const QString &sStructureNumec, int n
 void deleteResultatLikeStartValue(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat,
                                   const QString &sStartValue);
 
-// The upgrade of the racket values stored before the days were told apart:
-// each goes to the block of its student's lowest day in that structure,
-// competition and event (a day-1 value stays where it is). One statement;
-// database errors reach the caller.
-void moveRaquettesResultatsVersJournee();
-
 // ---- Codes and kinds
 
-// The name of a code in the satellite results file (a racket day code of day
+// The name of a code in the satellite results file (a day code of day
 // n >= 2: its name and "_JOURNEE_n"); codes without a name give
 // "NOTE DEVELOPPEUR : convertTypeResultatToStr".
 QString convertTypeResultatToStr(int nTyperesultat);

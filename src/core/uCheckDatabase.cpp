@@ -3,7 +3,6 @@
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
 #include "core/aLogs.h"
-#include "core/aResultats.h"
 #include "core/uCreateDatabase.h"
 #include "core/uDebugLog.h"
 #include "core/uFileTools.h"
@@ -21,7 +20,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 QString sLastErrorCheckDatabase;
 
@@ -325,21 +326,24 @@ bool storeDatabaseVersion(int version, QString *error)
     return true;
 }
 
-// The data fixes made in code once a version's scripts have run.
-const struct {
+// The data fixes made in code once a version's scripts have run: core's, then those registered.
+struct TUpgradeStep {
     int version;
     void (*step)();
-} kUpgradeSteps[] = {
-    {8, setEpreuveIdDansCompetitionParametres},
-    {38, moveRaquettesResultatsVersJournee},
 };
+
+std::vector<TUpgradeStep> &upgradeSteps()
+{
+    static std::vector<TUpgradeStep> steps{{8, setEpreuveIdDansCompetitionParametres}};
+    return steps;
+}
 
 bool runUpgradeScripts(int from, int to)
 {
     bool ok = true;
     for (int w = from + 1; w <= to && ok; ++w) {
         ok = execScripts(w);
-        for (const auto &s : kUpgradeSteps) {
+        for (const auto &s : upgradeSteps()) {
             if (!ok || s.version != w)
                 continue;
             try {
@@ -354,6 +358,14 @@ bool runUpgradeScripts(int from, int to)
 }
 
 } // namespace
+
+void registerUpgradeStep(int version, void (*step)())
+{
+    auto &steps = upgradeSteps();
+    if (std::none_of(steps.begin(), steps.end(),
+                     [&](const TUpgradeStep &s) { return s.version == version && s.step == step; }))
+        steps.push_back({version, step});
+}
 
 bool updateDatabase(const QString &backupToReuse)
 {

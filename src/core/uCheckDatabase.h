@@ -37,6 +37,10 @@ int readUsableDatabaseVersion(QString *refusal);
 bool checkDatabase();
 // The stored version (-1 when missing or not a number).
 int getStoredDatabaseVersion();
+// A data fix made in code once that version's scripts have run, in the upgrade to it (after the
+// fixes already registered for that version). Registered before the check runs, by whoever owns the
+// data (a sport with its kinds); the same step registered again is kept once.
+void registerUpgradeStep(int version, void (*step)());
 // Applies the missing versions under a backup copy; on failure the copy is
 // put back and sLastErrorCheckDatabase says why and names the copy. Before
 // its first script the upgrade records in the database which copy protects

@@ -49,7 +49,7 @@ struct TKindSelection {
 struct TKindDescription {
     eChampionnatSports kind = cs_None;
     eKindFamily family = kf_None;
-    QString nom; // for messages: "Natation Critérium"
+    QString nom; // the kind's French name, for messages
     TKindSelection selection;
     TKindFacts facts;
     TKindBadge badge;
@@ -63,8 +63,8 @@ struct TKindDescription {
 struct TSportPlateforme {
     eKindFamily family = kf_None;
     QString nom;
-    QString profil;       // the member of the login profile: "sport_natation_id"
-    QString parametre;    // its key in PARAMETRES: "SPORT_NATATION_ID"
+    QString profil;       // the member of the login profile that holds the identifier
+    QString parametre;    // its key in PARAMETRES
     int defaut = 0;       // the identifier when the setting is missing, 0 or not a number
     int defautProfil = 0; // the identifier when the profile gives none (0: none)
     // Its place in the "sports" field of the platform's requests (1 first), which the platform

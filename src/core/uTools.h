@@ -121,7 +121,7 @@ QString formatSecondToChrono(int seconds);
 enumImportState getImportStateByDate(int recordCount, TDateTime lastImport);
 
 // Performances: times are HHMMSSCC integers, other performances centimetres.
-// In swimming and athletics championships an equal mark beats the record.
+// Where the kind says so (registerKindResultats), an equal mark beats the record.
 bool isBestRecord(int performance, int record, bool isTime, eChampionnatSports kind);
 recMinimaPerformance isMinimaPerformance(int performance, int territorial, int susceptibleNational, int national,
                                          bool isTime);

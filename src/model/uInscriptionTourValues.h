@@ -1,6 +1,6 @@
 #pragma once
-// The values of an entry in one round (series, semi-final or final of the
-// athletics and gymnastics kinds, a team mountain-bike entry).
+// The values of an entry in one round (series, semi-final or final), in the
+// kinds that keep them round by round.
 
 #include <QString>
 

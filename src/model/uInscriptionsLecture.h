@@ -97,7 +97,7 @@ public:
             return decltype(calcul()){};
         }
     }
-    // The points of a round from the kind's points table (athletics-like kinds).
+    // The points of a round from the kind's points table (the kinds that have one).
     int tourCotation(const rInscription &r, const QString &sCategorie, int nPerformance, int nEtat) const;
 
     // Shown only while the wait box is.

@@ -47,8 +47,7 @@ struct TKindParticipants {
     bool outilsEnDebugSeulement = false;   // regeneration and duplicates in debug mode only
     bool equipesVerifiees = false;         // "Vérifier équipes...", "Supprimer de l'équipe..."
     eEquipesAuto equipesAuto = eqa_Aucune;
-    bool controleInscriptions = false;         // "Contrôler les inscriptions individuelles et relais..."
-    bool typeTriathlon = false;                // the entry's triathlon type: its menu, the teams cell, a new entry's
+    bool typeInscription = false;              // the entry's type (its level): the teams cell, a new entry's
     bool ajoutSurCompetitionEtJournee = false; // adding needs a competition and a day chosen first
     bool ajoutMultiCompetition = false;        // a student is added to several competitions at once
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the participants hub asks of the sports: the automatic heat and lane
 // of a new entry, the entry-count check, automatic teams, team checks and
-// points, association results and the triathlon type. A kind without a hook
-// gets the neutral answer of each caller (nothing proposed, nothing found).
+// points, association results, and the commands a sport adds to the
+// participants window's menu. A kind without a hook gets the neutral answer
+// of each caller (nothing proposed, nothing found, no command).
 
 #include "core/uDateTime.h"
 #include "core/uKindTable.h"
@@ -15,6 +16,7 @@
 
 class TInscription;
 class TInscriptions;
+struct rInscription;
 
 // A new entry for which the sport proposes and stores a heat, lane and order of passage.
 struct recAffectationAutoDemande {
@@ -40,13 +42,36 @@ struct recParticipantsResultatsFeedback {
     QStringList success;
     QStringList errors;
     QStringList warnings;
+    QString prefixe; // what the lines are saved under
+};
+
+// What a sport's command of the participants window reaches.
+class IParticipantsCommande {
+public:
+    virtual ~IParticipantsCommande() = default;
+    // The entry under the cursor; none without one.
+    virtual const rInscription *entree() const = 0;
+    // The window's entries, loaded when needed.
+    virtual TInscriptions &inscriptions() = 0;
+    // Lines shown in the feedback window (maximised), saved under that prefix.
+    virtual void lignes(const QString &sPrefixe, const QStringList &lines) = 0;
+    virtual void message(const QString &sMessage) = 0;
+    // The entry's type (its level), for every entry of its student in its
+    // competition; the list is read again when it changed.
+    virtual void changerType(const rInscription &row, const QString &sType) = 0;
+};
+
+// A command a sport adds to the participants window's menu, after the check of
+// incomplete entries: an item, or a submenu of its items.
+struct TParticipantsCommande {
+    QString caption;
+    std::function<void(IParticipantsCommande &)> action; // an item's
+    QVector<TParticipantsCommande> items;                // a submenu's
 };
 
 struct TParticipantsSportHooks {
     // Log lines of the proposal go to `log` when given.
     TKindTable<std::function<recAffectationAuto(const recAffectationAutoDemande &, QStringList *log)>> affectationAuto;
-    // The entry-count check of every participant of the list.
-    TKindTable<std::function<void(TInscriptions &, QStringList &feedback)>> controleInscriptions;
     // Automatic teams of one association: its entries in list order; the
     // team summary goes to the feedback lines.
     TKindTable<std::function<void(TInscriptions &, const QVector<TInscription *> &association, QStringList &feedback)>>
@@ -60,17 +85,16 @@ struct TParticipantsSportHooks {
         checkEquipes;
     // The points verification print of one team (-9999: all).
     TKindTable<std::function<void(TInscriptions &, int nEquipeId)>> printVerificationCotations;
-    // The name of the student's triathlon type computed from his entries.
-    TKindTable<std::function<QString(TInscriptions &, const QString &sEleveNumec)>> typeTriathlon;
+    // The kind's own commands of the participants window's menu, in their order.
+    TKindTable<QVector<TParticipantsCommande>> commandes;
 
     void clear()
     {
         affectationAuto.clear();
-        controleInscriptions.clear();
         equipesAuto.clear();
         resultatsAssociation.clear();
         checkEquipes.clear();
         printVerificationCotations.clear();
-        typeTriathlon.clear();
+        commandes.clear();
     }
 };

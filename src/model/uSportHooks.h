@@ -56,7 +56,7 @@ struct TSportHooks {
     TKindTable<std::function<void(TPresse &, TInscriptions &)>> presse;
     // The points of a round that the common entry-load rules ask for each kind with tables.
     TKindTable<TTourCotation> tourCotations;
-    // Each sport's built-in points tables, by the store's sport identifier ("NATATION_CRIT"...).
+    // Each sport's built-in points tables, by the store's sport identifier.
     std::map<QString, TCotationsTablesEntry> cotations;
     // The participants list's bib dialog of one entry, whatever the kind; none: not available.
     TDossardDialog dossardDialog;

@@ -1,6 +1,6 @@
 #pragma once
 // The ranking of a competition, event and round, for every kind that keeps
-// places round by round (swimming, athletics, gymnastics): place, performance,
+// places round by round: place, performance,
 // state with qualification and marks, points, record flags, relays with their
 // members, and the wind outdoors. Cross-country is refused.
 

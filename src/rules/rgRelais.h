@@ -3,7 +3,7 @@
 // (model/uKindEquipes: number of members, girls and boys in mixed relays,
 // category limits, a boy where the label asks one, one association) with a
 // readable report and a short status message; and the index of the members
-// of each relay per round used by the athletics and ranking prints.
+// of each relay per round used by the sports' and the ranking prints.
 
 #include "model/uInscriptions.h"
 

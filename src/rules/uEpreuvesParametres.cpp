@@ -17,7 +17,7 @@ TEpreuvesParametres igEpreuvesParametres;
 
 namespace {
 
-// The rounds-mode default of athletics events is known from the start of the run.
+// The events' rounds-mode default is known from the start of the run.
 [[maybe_unused]] const bool kDefaultsInstalled = (installCompetitionParametreDefaults(), true);
 
 using R = recEpreuvesParametresCompetitionValues;

@@ -1,7 +1,7 @@
 #pragma once
 // The parameters of every (competition, event) pair of one structure and
 // championship that somebody asks for: defaults by championship kind (and,
-// in athletics, by event), then the rows stored in COMPETITIONS_PARAMETRES.
+// where the kind says so, by event), then the rows stored in COMPETITIONS_PARAMETRES.
 
 #include "core/uChampionnatSports.h"
 #include "core/uRecordExtension.h"

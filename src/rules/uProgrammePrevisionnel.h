@@ -4,7 +4,7 @@
 // (heats, second-attempt heats, semi-final, final), the heats of each round
 // with their participants, and the rank, start, comment and jury the user
 // gave to each round (planned round by round) or heat (planned heat by heat,
-// the athletics kinds), read from and written through to
+// in the kinds that plan so), read from and written through to
 // PROGRAMMES_PREVISIONNELS. Also the other moments of the days, the timing
 // settings, the calculation of the start times, and the earliest planned
 // start of each competition and event.

@@ -1,6 +1,6 @@
 #pragma once
 // Free key/value parameters of one heat of one round of an event on one day
-// (in practice the wind of an outdoor athletics heat), as a tree loaded
+// (in practice a heat's wind reading), as a tree loaded
 // from TOURS_SERIES_PARAMETRES: competition, event and day; round; heat;
 // key. Every change is written through at once.
 //

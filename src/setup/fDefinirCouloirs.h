@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-// The athletics lane count of the races run in line: the usable lanes are then the heat size.
+// The lane count of the races run in line: the usable lanes are then the heat size.
 constexpr int NB_COULOIRS_PARTICIPANTS_PAR_SERIE = 999;
 
 class TFormDefinirCouloirs : public TFormBaseNoResize {

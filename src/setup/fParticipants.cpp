@@ -243,16 +243,23 @@ void TFormParticipants::configureMenus()
                                [this] { reactiveInscriptionsVisiblesClick(); });
 
     MnuIncompletes = act(PopupMenu, "Vérifier les inscriptions incomplètes...", [this] { verifierIncompletesClick(); });
-    MnuControleNatation =
-        act(PopupMenu, "Contrôler les inscriptions individuelles et relais...", [this] { controleNatationClick(); });
-    MenuTriathlon = PopupMenu->addMenu(QStringLiteral("Type de triathlon"));
-    MnuTypeTriathlon = MenuTriathlon->menuAction();
-    int tag = 1;
-    for (const char *caption : {"Classique", "Courses", "Sauts", "Automatique"}) {
-        const int t = caption == std::string_view("Automatique") ? 0 : tag++;
-        act(MenuTriathlon, caption, [this, t] { typeTriathlonClick(t); });
+    // the kind's own commands, each an item or a submenu
+    if (const auto *commandes = sportHooks().participants.commandes.find(c.getChampionnatSport())) {
+        const std::function<QAction *(QMenu *, const TParticipantsCommande &)> ajoute =
+            [this, &ajoute](QMenu *menu, const TParticipantsCommande &commande) {
+                if (commande.items.isEmpty()) {
+                    QAction *a = menu->addAction(commande.caption);
+                    connect(a, &QAction::triggered, this, [this, action = commande.action] { commandeClick(action); });
+                    return a;
+                }
+                QMenu *sousMenu = menu->addMenu(commande.caption);
+                for (const TParticipantsCommande &item : commande.items)
+                    ajoute(sousMenu, item);
+                return sousMenu->menuAction();
+            };
+        for (const TParticipantsCommande &commande : *commandes)
+            MnuCommandesSport << ajoute(PopupMenu, commande);
     }
-    MnuCalculTriathlon = act(MenuTriathlon, "Calculer le type de Triathlon...", [this] { calculTypeTriathlonClick(); });
     MnuCompterParEleve = act(PopupMenu, "Compter les inscriptions par élève...", [this] { compterParEleveClick(); });
     MnuCopierNumec = act(PopupMenu, "Copier le NUMEC dans le presse-papier", [this] { copierNumecClick(); });
 
@@ -348,8 +355,6 @@ void TFormParticipants::configureMenus()
         sportHooks().participants.printVerificationCotations.contains(c.getChampionnatSport()));
     MnuSupprimerEquipe->setVisible(kind.equipesVerifiees);
     MnuListeSupprimerEquipe->setVisible(kind.equipesVerifiees);
-    MnuControleNatation->setVisible(kind.controleInscriptions);
-    MnuCalculTriathlon->setVisible(kind.typeTriathlon);
     MnuEquipesAuto->setVisible(kind.equipesAuto != eqa_Aucune);
 }
 
@@ -387,7 +392,6 @@ void TFormParticipants::FormShow()
     }
     btnSelectionner->setVisible(bSelectMode);
     btnAdd->setVisible(!bSelectMode);
-    MnuTypeTriathlon->setVisible(currentKindSetup().participants.typeTriathlon);
 }
 
 QString TFormParticipants::display(bool bSelect)
@@ -626,9 +630,34 @@ void TFormParticipants::verifierIncompletesClick()
     showFeedbacks(QStringLiteral("inscriptions_incomplètes"), hub->inscriptionsIncompletes(), true);
 }
 
-void TFormParticipants::controleNatationClick()
+void TFormParticipants::commandeClick(const std::function<void(IParticipantsCommande &)> &action)
 {
-    showFeedbacks(QStringLiteral("Natation"), hub->controleInscriptions(), true);
+    // what the sport's command reaches of the window
+    class TCommande : public IParticipantsCommande {
+    public:
+        explicit TCommande(TFormParticipants &form) : f(form) {}
+        const rInscription *entree() const override { return f.focusedRow(); }
+        TInscriptions &inscriptions() override
+        {
+            f.hub->initInscriptions();
+            return *f.hub->inscriptions();
+        }
+        void lignes(const QString &sPrefixe, const QStringList &lines) override
+        {
+            f.showFeedbacks(sPrefixe, lines, true);
+        }
+        void message(const QString &sMessage) override { ShowMessage(sMessage); }
+        void changerType(const rInscription &row, const QString &sType) override
+        {
+            if (f.hub->setTypeInscription(row, sType))
+                f.RefreshData();
+        }
+
+    private:
+        TFormParticipants &f;
+    } commande(*this);
+    if (action)
+        action(commande);
 }
 
 void TFormParticipants::verifierIndividuelRelaisClick()
@@ -693,8 +722,8 @@ void TFormParticipants::equipesAutoClick()
             QStringLiteral("Pointages erreurs Critérium"), QStringLiteral("Pointages challenges"), r.onglet + 1, true);
         break;
     case recParticipantsEquipesAuto::pea_Double:
-        TFormDisplayMemo::displayDouble(QStringLiteral("athle_plein_air"), r.succes, r.erreurs,
-                                        QStringLiteral("Pointages succés"), QStringLiteral("Pointages erreurs"));
+        TFormDisplayMemo::displayDouble(r.prefixe, r.succes, r.erreurs, QStringLiteral("Pointages succés"),
+                                        QStringLiteral("Pointages erreurs"));
         break;
     default:
         break;
@@ -738,19 +767,6 @@ void TFormParticipants::verifierCotationsClick()
     if (const auto *hook =
             sportHooks().participants.printVerificationCotations.find(igCurrentChampionnat.getChampionnatSport()))
         (*hook)(*hub->inscriptions(), equipe);
-}
-
-void TFormParticipants::typeTriathlonClick(int nTag)
-{
-    const rInscription *r = focusedRow();
-    if (r && hub->setTypeTriathlon(*r, nTag))
-        RefreshData();
-}
-
-void TFormParticipants::calculTypeTriathlonClick()
-{
-    if (const rInscription *r = focusedRow())
-        ShowMessage(hub->typeTriathlonCalcule(*r));
 }
 
 void TFormParticipants::valeursParTourClick()

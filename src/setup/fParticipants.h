@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class IParticipantsCommande;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -59,7 +60,8 @@ public:
     void reactiveInscriptionClick();
     void reactiveInscriptionsVisiblesClick();
     void verifierIncompletesClick();
-    void controleNatationClick();
+    // A command the kind's sport added to the menu.
+    void commandeClick(const std::function<void(IParticipantsCommande &)> &action);
     void verifierIndividuelRelaisClick();
     void verifierRelaisClick();
     void checkRelaisClick();
@@ -70,8 +72,6 @@ public:
     void equipesAutoClick();
     void verifierEquipesClick();
     void verifierCotationsClick();
-    void typeTriathlonClick(int nTag);
-    void calculTypeTriathlonClick();
     void valeursParTourClick();
     void copierNumecClick();
     // The entries of the focused student in every competition; a full reload after a validation.
@@ -107,7 +107,7 @@ public:
     QLabel *Label2;
     QWidget *PanelDebugConfig;
     QLabel *lblMultiCompet, *lblDossard;
-    QMenu *PopupMenu, *MenuDossards, *MenuEquipes, *MenuPrints, *MenuListeEquipes, *MenuOutils, *MenuTriathlon;
+    QMenu *PopupMenu, *MenuDossards, *MenuEquipes, *MenuPrints, *MenuListeEquipes, *MenuOutils;
     // Items of the bib, team and print commands (connected by their own windows) and the multi-entry one.
     QAction *MnuAffecterDossard, *MnuSupprimerDossard, *MnuImprimerDossard, *MnuMultiInscriptions;
     QAction *MnuGestionEquipes, *MnuGestionRelais, *MnuGestionSousChampionnats, *MnuSupprimerEquipe;
@@ -116,7 +116,8 @@ public:
     QAction *MnuVerifierEquipes, *MnuVerifierCotations, *MnuVerifierIndividuelRelais, *MnuEquipesAuto;
     QAction *MnuImprimerRelais, *MnuImprimerCompetitions;
     QAction *MnuSupprimerInscription, *MnuSupprimerVisibles, *MnuReactiver, *MnuReactiverVisibles;
-    QAction *MnuIncompletes, *MnuControleNatation, *MnuTypeTriathlon, *MnuCalculTriathlon, *MnuCompterParEleve;
+    QAction *MnuIncompletes, *MnuCompterParEleve;
+    QList<QAction *> MnuCommandesSport; // the kind's own commands (an item, or a submenu's action)
     QAction *MnuCopierNumec, *MnuRegenerer, *MnuDoublons, *MnuValeursTours, *MnuCheckRelais, *MnuAssociations;
 
 private:

@@ -289,7 +289,7 @@ bool TParticipantsHub::isCorrectCompetitionAndJournee(const QString &sMessage, Q
 
 bool TParticipantsHub::canAddMultiCompetition()
 {
-    // the kind a title selects counts: the lycée gymnastics championship is told by its title
+    // the kind a title selects counts: some championships are told by their title
     return kindSetup(convertCurrentChampionnatSportToEnum()).participants.ajoutMultiCompetition;
 }
 
@@ -501,8 +501,8 @@ void TParticipantsHub::inscriptionAjoutee(const QString &sNumec, int nInscriptio
     } else {
         setAutoAffectationWithParams(sNumec, nCompetitionId, r.competition.libelle, false, nEpreuveId,
                                      r.epreuve.libelle, r.journee.debut, feedback);
-        // the student's triathlon type goes with him to the new entry
-        if (currentKindSetup().participants.typeTriathlon) {
+        // the student's type goes with him to the new entry
+        if (currentKindSetup().participants.typeInscription) {
             for (int i = 0; i < iParticipantsInscriptions->count(); ++i) {
                 const rInscription &d = iParticipantsInscriptions->item(i)->data;
                 if (d.eleve.numec_eleve == sNumec && !d.common.niveau.isEmpty()) {
@@ -600,16 +600,6 @@ QStringList TParticipantsHub::inscriptionsIncompletes() const
     QStringList lines;
     if (iParticipantsInscriptions)
         iParticipantsInscriptions->checkInscriptionsIncompletes(false, &lines);
-    return lines;
-}
-
-QStringList TParticipantsHub::controleInscriptions()
-{
-    QStringList lines;
-    initInscriptions();
-    if (const auto *hook =
-            sportHooks().participants.controleInscriptions.find(igCurrentChampionnat.getChampionnatSport()))
-        (*hook)(*iParticipantsInscriptions, lines);
     return lines;
 }
 
@@ -735,6 +725,7 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
     r.succes = f.success;
     r.erreurs = f.errors;
     r.current = f.current;
+    r.prefixe = f.prefixe;
     if (equipesAuto == eqa_ResultatsChallenges) {
         if (bChallenge)
             r.succes.clear();
@@ -748,22 +739,8 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
     return r;
 }
 
-bool TParticipantsHub::setTypeTriathlon(const rInscription &row, int nTag)
+bool TParticipantsHub::setTypeInscription(const rInscription &row, const QString &sType)
 {
-    QString sType;
-    switch (nTag) {
-    case 1:
-        sType = QStringLiteral("classique");
-        break;
-    case 2:
-        sType = QStringLiteral("courses");
-        break;
-    case 3:
-        sType = QStringLiteral("sauts");
-        break;
-    default:
-        break;
-    }
     if (!iParticipantsInscriptions || sType == row.common.niveau)
         return false;
     try {
@@ -775,14 +752,6 @@ bool TParticipantsHub::setTypeTriathlon(const rInscription &row, int nTag)
         fillData();
     }
     return true;
-}
-
-QString TParticipantsHub::typeTriathlonCalcule(const rInscription &row)
-{
-    initInscriptions();
-    if (const auto *hook = sportHooks().participants.typeTriathlon.find(igCurrentChampionnat.getChampionnatSport()))
-        return (*hook)(*iParticipantsInscriptions, row.eleve.numec_eleve);
-    return QStringLiteral("Aucun type de triathlon!!!");
 }
 
 // ---- Cells
@@ -905,7 +874,7 @@ QVector<recParticipantsLigne> TParticipantsHub::equipeLignes(const rInscription 
         else
             lines.append({QStringLiteral("Aucun sous-championnat"), hasId(r.equipe.id) ? plc_RougeFonce : plc_Gris});
     }
-    if (currentKindSetup().participants.typeTriathlon && !r.common.niveau.isEmpty())
+    if (currentKindSetup().participants.typeInscription && !r.common.niveau.isEmpty())
         lines.append({r.common.niveau, plc_Noir});
     return lines;
 }

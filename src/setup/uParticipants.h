@@ -94,6 +94,7 @@ struct recParticipantsEquipesAuto {
     QStringList lignes;                   // pea_Feedbacks
     QStringList succes, erreurs, current; // pea_Triple, pea_Double
     int onglet = 0;                       // the tab shown first in pea_Triple
+    QString prefixe;                      // pea_Double: what the sport's lines are saved under
 };
 
 class TParticipantsHub {
@@ -163,7 +164,6 @@ public:
 
     // ---- Checks and tools: the lines to show
     QStringList inscriptionsIncompletes() const;
-    QStringList controleInscriptions();
     // Empty list: the message "Aucun participant..." is the only line.
     QStringList individuelsEtRelais() const;
     QStringList verifierRelais(const rInscription &row) const;
@@ -174,9 +174,9 @@ public:
     void regenereMarqueurs(const QVector<const rInscription *> &rows);
     int purgeDoublons();
     recParticipantsEquipesAuto equipesAuto(const rInscription *focused);
-    // Tag 1 "classique", 2 "courses", 3 "sauts", other: automatic (empty).
-    bool setTypeTriathlon(const rInscription &row, int nTag);
-    QString typeTriathlonCalcule(const rInscription &row);
+    // The entry's type (its level) for every entry of its student in its
+    // competition; false when nothing was to change (no list, the same type).
+    bool setTypeInscription(const rInscription &row, const QString &sType);
 
     // ---- Cells and sorting
     QString cellText(const rInscription &r, int nColumn) const;

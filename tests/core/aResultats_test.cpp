@@ -246,7 +246,7 @@ TEST_F(ResultatsTest, DayIntervalAsksOnlyTheStudentsEnteredThatDay)
     iAccessDB->execSQL("INSERT INTO INSCRIPTIONS_JOURNEES (FK_INSCRIPTIONS_ID, FK_JOURNEES_NUMERO, FK_STRUCTURES_NUMEC,"
                        " FK_COMPETITIONS_ID, FK_EPREUVES_ID) VALUES (100, 2, 'S1', 10, 20)");
     // racket day values under their day's code; the reference performance is the event's
-    put("E2", "S1", 10, 20, raquettesCodeJournee(215, 2));
+    put("E2", "S1", 10, 20, codeJournee(215, 2));
     put("E1", "S1", 10, 20, 200);
     put("E1", "S1", 10, 20, 225);
 
@@ -279,8 +279,8 @@ TEST_F(ResultatsTest, RacketDayCodes)
         {200, 2, 200}, {202, 2, 202},   {245, 2, 245},   {9999, 2, 9999}, {15, 4, 15},   {236, 1000, 9990236},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(raquettesCodeJournee(c.code, c.journee), c.stored) << c.code << " " << c.journee;
-    EXPECT_THROW(raquettesCodeJournee(205, 300000), std::out_of_range);
+        EXPECT_EQ(codeJournee(c.code, c.journee), c.stored) << c.code << " " << c.journee;
+    EXPECT_THROW(codeJournee(205, 300000), std::out_of_range);
 
     // a deletion without a day takes the racket day codes of every day, and nothing else
     for (int code : {200, 205, 244, 245, 9999, 10205, 10244, 20230, 10200})

@@ -886,8 +886,8 @@ const std::vector<TRegle> &regles()
          {QStringLiteral("DELETE FROM RESULTATS WHERE COMPETITION_ID = (SELECT FIRST 1 C.ID FROM COMPETITIONS C WHERE"
                          " C.FK_CHAMPIONNATS_ID = %1) AND TYPE_RESULTAT BETWEEN %2 AND %3")
               .arg(DEMO_RAQUETTES_CHAMPIONNAT_DEUX_JOURNEES)
-              .arg(raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1, 2))
-              .arg(raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, 2))}},
+              .arg(codeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1, 2))
+              .arg(codeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, 2))}},
         {"équipes complètes",
          equipesCompletes,
          // a member taken out of a table-tennis team

@@ -1,11 +1,7 @@
-// The result uploads against the stand-in platform, with builders of the test's own.
+// The shared upload mechanism against the stand-in platform, with builders and shapes of the
+// test's own (a sport's own shape is tested with its sport).
 
 #include "core/uSession.h"
-#include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
-#include "sports/cross/uExportResultatsCross.h"
-#include "sports/gymnastics/cGymnastiqueExportResultats.h"
-#include "sports/mountainbike/uExportVtt.h"
-#include "sports/swimming/uNatationEnvois.h"
 #include "support/SportKinds.h"
 #include "support/UploadFixture.h"
 
@@ -17,139 +13,17 @@ namespace {
 
 const QString kInd = QStringLiteral(R"([{   "numec": "T1","eleve" : {   "nom"           : "O\"Neil"}}])");
 
-TEST_F(UploadTest, CrossSendsBothTextsOfACompetitionWithResults)
+// The whole championship on the generic service, with closing log lines of the test's own.
+TEnvoiForme formeEnvoiEssai()
 {
-    championnat(cs_Cross);
-    epreuve(1, QStringLiteral("Cross A"), 9, QStringLiteral("Course"));
-    paire(1, 9, CAT_B, GENRE_F);
-    epreuve(2, QStringLiteral("Cross B"), 9, QStringLiteral("Course"));
-    paire(2, 9, CAT_B, GENRE_F);
-    exportResultatsBuilders().set(
-        cs_Cross,
-        [](const recEnvoiDemande &d) {
-            return QVector<recEnvoiResultats>{{QString(), d.nCompetitionId == 2 ? kInd : QStringLiteral("[]"),
-                                               QStringLiteral("[]"), QString(), QString()}};
-        },
-        envoiResultatsCross());
-    EXPECT_TRUE(client->envoyerResultats(cs_Cross));
-    const auto s = sent();
-    ASSERT_EQ(s.size(), 2);
-    EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_cross"));
-    EXPECT_EQ(s[0].second, (TFields{{QStringLiteral("resultats_individuel"), kInd}}));
-    EXPECT_EQ(s[1].second, (TFields{{QStringLiteral("resultats_equipe"), QStringLiteral("[]")}}));
-    EXPECT_EQ(logs(), (QSet<QString>{
-                          QStringLiteral("Envoi des résultats..."),
-                          QStringLiteral("Resultats (resultats_individuel) CROSS envoyés pour la compétition : "
-                                         "\"Cross B\" - succès"),
-                          QStringLiteral("Resultats (resultats_equipe) CROSS envoyés pour la compétition : "
-                                         "\"Cross B\" - succès"),
-                      }));
-    EXPECT_EQ(box.nShowCount, 0);
+    return formeGenerique(QStringLiteral("Envoi des résultats..."),
+                          QStringLiteral("Resultats de l'essai envoyés - succès"),
+                          QStringLiteral("Resultats de l'essai envoyés - erreur : "));
 }
 
-TEST_F(UploadTest, PlainSwimmingRelayGoesInTheTeamField)
+TEST_F(UploadTest, OutcomesOfTheGenericTransport)
 {
-    championnat(cs_Natation);
-    epreuve(1, QStringLiteral("100 NL"), 9, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
-    paire(1, 9, CAT_B, GENRE_F);
-    epreuve(2, QStringLiteral("4x50 NL"), 8, QStringLiteral("Relais"), QStringLiteral("Relais"));
-    paire(2, 8, CAT_B, GENRE_F);
-    exportResultatsBuilders().set(
-        cs_Natation,
-        [](const recEnvoiDemande &d) {
-            return QVector<recEnvoiResultats>{{QString(), d.competition->data.is_relais ? kInd : QStringLiteral("[]"),
-                                               QString(), QString(), QString()}};
-        },
-        envoiResultatsNatation());
-    EXPECT_TRUE(client->envoyerResultats(cs_Natation));
-    const auto s = sent();
-    ASSERT_EQ(s.size(), 2);
-    EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_natation"));
-    EXPECT_EQ(s[0].second, (TFields{{QStringLiteral("resultats_individuel"), QStringLiteral("[]")}}));
-    EXPECT_EQ(s[1].second, (TFields{{QStringLiteral("resultats_equipe"), kInd}}));
-    EXPECT_TRUE(
-        logs().contains(QStringLiteral("Resultats NATATION envoyés pour la compétition : \"4x50 NL\" - succès")));
-
-    // a request failing mid-upload: the others are still sent, the upload fails
-    gStandIn->reset();
-    gStandIn->answers(QStringLiteral("set_resultats_natation"), {echec(QStringLiteral("Refusé"))});
-    dialogs.messages.clear();
-    EXPECT_FALSE(client->envoyerResultats(cs_Natation));
-    EXPECT_EQ(sent().size(), 2);
-    EXPECT_TRUE(logged(QStringLiteral("Resultats NATATION envoyés pour la compétition : \"100 NL\" - erreur : ")));
-}
-
-// Competitions that all have nothing to send: no "[]" request, and the user told.
-TEST_F(UploadTest, PlainSwimmingWithoutAnyResultSendsNothing)
-{
-    championnat(cs_Natation);
-    epreuve(1, QStringLiteral("100 NL"), 9, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
-    paire(1, 9, CAT_B, GENRE_F);
-    epreuve(2, QStringLiteral("50 NL"), 8, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
-    paire(2, 8, CAT_B, GENRE_F);
-    int built = 0;
-    exportResultatsBuilders().set(
-        cs_Natation,
-        [&built](const recEnvoiDemande &) {
-            ++built;
-            return QVector<recEnvoiResultats>{{QString(), QStringLiteral("[]"), QString(), QString(), QString()}};
-        },
-        envoiResultatsNatation());
-    EXPECT_FALSE(client->envoyerResultats(cs_Natation));
-    EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Aucun résultat à envoyer pour ce championnat.")});
-    EXPECT_EQ(built, 2);
-}
-
-TEST_F(UploadTest, IndoorChallengeWhoseIndividualRequestFailsSendsNoTeams)
-{
-    championnat(cs_AthleIndoor);
-    exportResultatsBuilders().set(
-        cs_AthleIndoor,
-        [](const recEnvoiDemande &) {
-            const QString eqp = QStringLiteral("[{\"equipe\": \"1\"}]");
-            return QVector<recEnvoiResultats>{{QString(), kInd, eqp, QString(), QStringLiteral("CHALLENGES SAUTS")},
-                                              {QString(), kInd, eqp, QString(), QStringLiteral("CHALLENGES LANCERS")},
-                                              {QString(), QStringLiteral("[]"), QStringLiteral("[]"), QString(),
-                                               QStringLiteral("CHALLENGES COURSES")}};
-        },
-        envoiResultatsAthleIndoor());
-    // jumps: the individual request fails; throws: both go
-    gStandIn->answers(QStringLiteral("set_resultats_athletisme_indoor"), {echec(QStringLiteral("Refusé"))});
-    EXPECT_FALSE(client->envoyerResultats(cs_AthleIndoor));
-    const auto s = sent();
-    ASSERT_EQ(s.size(), 3);
-    EXPECT_EQ(s[0].second, (TFields{{QStringLiteral("resultats_individuel"), kInd},
-                                    {QStringLiteral("resultats_equipe"), QStringLiteral("[]")}}));
-    EXPECT_EQ(s[1].second, s[0].second);
-    EXPECT_EQ(s[2].second, (TFields{{QStringLiteral("resultats_individuel"), QStringLiteral("[]")},
-                                    {QStringLiteral("resultats_equipe"), QStringLiteral("[{\"equipe\": \"1\"}]")}}));
-    EXPECT_EQ(logs().size(), 3);
-    EXPECT_TRUE(logged(QStringLiteral(
-        "Resultats d'Athlétisme Indoor envoyés pour le challenge \"CHALLENGES SAUTS / Individuel\" - erreur : ")));
-    EXPECT_TRUE(logs().contains(QStringLiteral(
-        "Resultats d'Athlétisme Indoor envoyés pour le challenge \"CHALLENGES LANCERS / Individuel\" - succès")));
-    EXPECT_TRUE(logs().contains(QStringLiteral(
-        "Resultats d'Athlétisme Indoor envoyés pour le challenge \"CHALLENGES LANCERS / Equipe\" - succès")));
-}
-
-TEST_F(UploadTest, OutcomesOfTheOtherTransports)
-{
-    championnat(cs_GymnastiqueElite);
-    // the sports' shapes, with builders of the test's own
-    registerGymnastiqueExportResultats(exportResultatsBuilders());
-    registerNatationEnvois(exportResultatsBuilders());
-    const TEnvoiForme gymnastique = *exportResultatsBuilders().forme(cs_GymnastiqueElite);
-    const TEnvoiForme criterium = *exportResultatsBuilders().forme(cs_NatationCriterium);
-    exportResultatsBuilders().set(
-        cs_GymnastiqueElite,
-        [](const recEnvoiDemande &) {
-            return QVector<recEnvoiResultats>{
-                {QString(), kInd, QStringLiteral("[]"), QString(), QStringLiteral("BENJAMINES")},
-                {QString(), QStringLiteral("[]"), QString(), QString(), QStringLiteral("MINIMES")},
-                {QString(), QString(), kInd, QString(), QStringLiteral("CADETTES ET MINIMES")}};
-        },
-        gymnastique);
+    championnat(cs_NatationCriterium);
     exportResultatsBuilders().set(
         cs_NatationCriterium,
         [](const recEnvoiDemande &) {
@@ -159,22 +33,10 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
                                                QStringLiteral("[]"), QStringLiteral("NATATION CRITERIUM"),
                                                QStringLiteral("LYCEE ELITE")}};
         },
-        criterium);
-    // gymnastics: a category with nothing to send counts neither way
-    EXPECT_TRUE(client->envoyerResultats(cs_GymnastiqueElite));
-    auto s = sent();
-    ASSERT_EQ(s.size(), 2);
-    EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_gymnastique_elite_femme"));
-    EXPECT_EQ(s[1].second, (TFields{{QStringLiteral("resultats_individuel"), QStringLiteral("[]")},
-                                    {QStringLiteral("resultats_equipe"), kInd}}));
-    EXPECT_TRUE(logs().contains(QStringLiteral("Resultats de Gymnastique Elite Femme envoyés - succès")));
-    EXPECT_TRUE(
-        logs().contains(QStringLiteral("Resultats de Gymnastique envoyés pour la catégorie \"BENJAMINES\" - succès")));
-
-    // the generic transport: the empty level is not sent, "[]" stands for an empty text
-    gStandIn->reset();
+        formeEnvoiEssai());
+    // the empty level is not sent, "[]" stands for an empty text
     EXPECT_TRUE(client->envoyerResultats(cs_NatationCriterium));
-    s = sent();
+    const auto s = sent();
     ASSERT_EQ(s.size(), 1);
     EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_generique"));
     EXPECT_EQ(s[0].second, (TFields{{QStringLiteral("description"), QStringLiteral("Natation criterium")},
@@ -182,7 +44,7 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
                                     {QStringLiteral("resultats_equipe"), QStringLiteral("[]")}}));
     EXPECT_TRUE(logs().contains(
         QStringLiteral("Resultats de \"NATATION CRITERIUM\" pour \"COLLEGE ELITE\" - envoyés avec succès")));
-    EXPECT_TRUE(logs().contains(QStringLiteral("Resultats de Natation Criterium envoyés - succès")));
+    EXPECT_TRUE(logs().contains(QStringLiteral("Resultats de l'essai envoyés - succès")));
 
     // a text the platform cannot read is refused, and the upload says so
     exportResultatsBuilders().set(
@@ -191,9 +53,9 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
             return QVector<recEnvoiResultats>{{QStringLiteral("d"), QStringLiteral("[{\"nom\": \"A\"B\"}]"), QString(),
                                                QStringLiteral("VTT"), QStringLiteral("C")}};
         },
-        envoiResultatsVtt());
+        formeEnvoiEssai());
     EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
-    EXPECT_TRUE(logged(QStringLiteral("Resultats du VTT envoyés - erreur : ")));
+    EXPECT_TRUE(logged(QStringLiteral("Resultats de l'essai envoyés - erreur : ")));
     EXPECT_TRUE(FGlobalErrorText.contains(QStringLiteral("JSON invalide dans resultats_individuel")))
         << FGlobalErrorText.toStdString();
     EXPECT_TRUE(logged(QStringLiteral("Resultats de \"VTT\" pour \"C\" - envoyés en erreur : ")));
@@ -203,7 +65,7 @@ TEST_F(UploadTest, OutcomesOfTheOtherTransports)
     exportResultatsBuilders().erase(cs_Cross);
     EXPECT_FALSE(client->envoyerResultats(cs_Cross));
     igUtilisateur.data.numec = EMPTY_VALUE;
-    EXPECT_FALSE(client->envoyerResultats(cs_GymnastiqueElite));
+    EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
     EXPECT_FALSE(client->envoyerResultats(cs_Escalade));
     EXPECT_FALSE(client->envoyerResultats(cs_NatationCriterium));
     EXPECT_TRUE(sent().isEmpty());
@@ -276,7 +138,7 @@ TEST_F(UploadTest, AShapeOfItsOwnIsSentAsItSays)
 // ---- One upload of many requests: one progress, one summary, stopped by a platform that does not
 // answer or by the user
 
-// The individual mountain-bike upload of 30 categories.
+// An upload of 30 categories on the generic service.
 void trenteCategories()
 {
     exportResultatsBuilders().set(
@@ -288,7 +150,7 @@ void trenteCategories()
                     {QStringLiteral("d"), kInd, QString(), QStringLiteral("VTT"), QStringLiteral("C%1").arg(i)});
             return textes;
         },
-        envoiResultatsVtt());
+        formeEnvoiEssai());
 }
 
 int posts(TStandIn &standIn)
@@ -322,7 +184,7 @@ TEST_F(UploadTest, PlatformRefusalsAreSummedUpInOneMessage)
     EXPECT_EQ(box.position, 30);
     EXPECT_EQ(box.maximum, 30);
     EXPECT_EQ(box.nShowCount, 0);
-    EXPECT_TRUE(logged(QStringLiteral("Resultats du VTT envoyés - erreur : ")));
+    EXPECT_TRUE(logged(QStringLiteral("Resultats de l'essai envoyés - erreur : ")));
 
     // more than ten: the rest counted
     answers.clear();

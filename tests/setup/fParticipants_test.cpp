@@ -3,10 +3,13 @@
 // full paint; and the rows of the per-round values viewer.
 
 #include "core/uSession.h"
+#include "model/uSportHooks.h"
 #include "setup/ParticipantsDates.h"
 #include "setup/fDisplayTourValues.h"
 #include "setup/fParticipants.h"
 #include "setup/uParticipantsServices.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/swimming/rules/rgNatationParticipants.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/GridCheck.h"
@@ -54,6 +57,7 @@ protected:
         form.reset();
         setSetupServices(nullptr);
         igSession.mode_debug = false;
+        sportHooks().clear();
         TInscriptionsTest::TearDown();
     }
     void ouvrir(bool bSelect = false)
@@ -61,6 +65,24 @@ protected:
         form = TFormBase::createForm<TFormParticipants>();
         form->bSelectMode = bSelect;
         form->FormShow();
+    }
+    // The item of the list's menu reached through those captions (submenus first); none when absent.
+    QAction *menuItem(const QStringList &captions) const
+    {
+        QMenu *menu = form->PopupMenu;
+        QAction *found = nullptr;
+        for (const QString &caption : captions) {
+            if (!menu)
+                return nullptr;
+            found = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text() == caption)
+                    found = a;
+            if (!found)
+                return nullptr;
+            menu = found->menu();
+        }
+        return found;
     }
     QStringList visibles() const
     {
@@ -187,6 +209,7 @@ TEST_F(FormParticipantsTest, SelectionModeAndVisibilityByKind)
     form.reset();
 
     championnat(cs_NatationElite, CHAMPIONNAT + 1);
+    registerNatationParticipantsRules(sportHooks()); // the sport's own command, as the program has it
     ouvrir();
     EXPECT_FALSE(form->btnAdd->isHidden());
     EXPECT_TRUE(form->btnSelectionner->isHidden());
@@ -194,9 +217,52 @@ TEST_F(FormParticipantsTest, SelectionModeAndVisibilityByKind)
     EXPECT_TRUE(form->btnComposerEquipe->text().endsWith(QStringLiteral("...")));
     EXPECT_EQ(form->vstListe->ColumnText(COL_EQUIPE) + QStringLiteral("..."), form->btnComposerEquipe->text());
     EXPECT_TRUE(form->MnuEquipesAuto->isVisible());
-    EXPECT_TRUE(form->MnuControleNatation->isVisible());
+    const QAction *controle = menuItem({"Contrôler les inscriptions individuelles et relais..."});
+    ASSERT_TRUE(controle);
+    EXPECT_TRUE(controle->isVisible());
     EXPECT_FALSE(form->MnuVerifierEquipes->isVisible());
-    EXPECT_FALSE(form->MnuCalculTriathlon->isVisible());
+    EXPECT_FALSE(menuItem({"Type de triathlon"})) << "another sport's command";
+}
+
+TEST_F(FormParticipantsTest, TheKindsOwnCommandsFollowTheIncompleteEntriesCheck)
+{
+    championnat(cs_AthleIndoorTriathlon_BM);
+    epreuve(1, QStringLiteral("Triathlon"), 11, QStringLiteral("50 m"), QString(), 1, D1);
+    epreuve(1, QStringLiteral("Triathlon"), 12, QStringLiteral("Longueur"), QString(), 1, D1);
+    eleve(QStringLiteral("A"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
+    inscrire(QStringLiteral("A"), 1, 11);
+    inscrire(QStringLiteral("A"), 1, 12);
+    registerAthleIndoorTriathlonRules(sportHooks());
+    ouvrir();
+    QStringList order;
+    for (const QAction *a : form->PopupMenu->actions())
+        order << a->text();
+    const qsizetype incompletes = order.indexOf(QStringLiteral("Vérifier les inscriptions incomplètes..."));
+    ASSERT_GE(incompletes, 0);
+    EXPECT_EQ(order.mid(incompletes + 1, 2),
+              (QStringList{"Type de triathlon", "Compter les inscriptions par élève..."}));
+    const QAction *type = menuItem({"Type de triathlon"});
+    ASSERT_TRUE(type && type->menu());
+    QStringList items;
+    for (const QAction *a : type->menu()->actions())
+        items << a->text();
+    ASSERT_EQ(items, (QStringList{"Classique", "Courses", "Sauts", "Automatique", "Calculer le type de Triathlon..."}));
+    EXPECT_FALSE(menuItem({"Contrôler les inscriptions individuelles et relais..."}));
+
+    // without an entry under the cursor nothing is asked
+    form->vstListe->SetFocusedNode(nullptr);
+    menuItem({"Type de triathlon", "Calculer le type de Triathlon..."})->trigger();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    form->vstListe->SetFocusedNode(form->vstListe->GetFirst());
+    menuItem({"Type de triathlon", "Sauts"})->trigger();
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT EPREUVE_ID, VALEUR_RESULTAT FROM RESULTATS WHERE TYPE_RESULTAT = 9899"
+                                       " ORDER BY 1")),
+              (QStringList{"11|sauts", "12|sauts"}))
+        << "every entry of the student in the competition";
+    form->vstListe->SetFocusedNode(form->vstListe->GetFirst());
+    EXPECT_EQ(form->focusedRow()->common.niveau, QStringLiteral("sauts")) << "the list is read again";
+    menuItem({"Type de triathlon", "Calculer le type de Triathlon..."})->trigger();
+    EXPECT_EQ(dialogs.messages, QStringList{"Aucun type de triathlon!!!"}) << "two results make no type";
 }
 
 TEST_F(FormParticipantsTest, CountsAndChecksThatAnswerInAMessage)

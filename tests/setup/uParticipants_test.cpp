@@ -712,15 +712,14 @@ TEST_F(ParticipantsTest, EntriesPerStudentAssociationsMarkersAndTriathlonType)
               (QStringList{"A|1|11|1", "A|1|12|1", "B|1|11|1", "C|1|11|1"}));
     EXPECT_EQ(hub->localIcon(*entree(QStringLiteral("B"))), PARTICIPANTS_ICON_MARQUEUR);
 
-    // the triathlon type: every entry of the student in the competition, stored as its level
-    EXPECT_TRUE(hub->setTypeTriathlon(*entree(QStringLiteral("A")), 2));
+    // the entry's type: every entry of the student in the competition, stored as its level
+    EXPECT_TRUE(hub->setTypeInscription(*entree(QStringLiteral("A")), QStringLiteral("courses")));
     EXPECT_EQ(queryRows(QStringLiteral("SELECT EPREUVE_ID, VALEUR_RESULTAT FROM RESULTATS WHERE TYPE_RESULTAT = 9899"
                                        " ORDER BY 1")),
               (QStringList{"11|courses", "12|courses"}));
     EXPECT_EQ(entree(QStringLiteral("A"), 1)->common.niveau, QStringLiteral("courses"));
     EXPECT_EQ(hub->equipeLignes(*entree(QStringLiteral("A"))).last().texte, QStringLiteral("courses"));
-    EXPECT_FALSE(hub->setTypeTriathlon(*entree(QStringLiteral("B")), 0)) << "automatic on an empty level";
-    EXPECT_EQ(hub->typeTriathlonCalcule(*entree(QStringLiteral("B"))), QStringLiteral("Aucun type de triathlon!!!"));
+    EXPECT_FALSE(hub->setTypeInscription(*entree(QStringLiteral("B")), QString())) << "automatic on an empty level";
 }
 
 TEST_F(ParticipantsTest, AutomaticTeamsGoToTheSportWithTheAssociationsEntries)

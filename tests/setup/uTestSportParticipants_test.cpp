@@ -116,9 +116,9 @@ TEST_F(TestSportParticipantsTest, WithNothingRegisteredForTheSetUpWindowsItGetsT
     EXPECT_FALSE(form->btnComposerEquipe->isHidden()) << "teams";
     EXPECT_TRUE(form->MnuImprimerRelais->isVisible());
     for (QAction *sportOnly :
-         {form->MnuVerifierIndividuelRelais, form->MnuVerifierEquipes, form->MnuSupprimerEquipe, form->MnuEquipesAuto,
-          form->MnuControleNatation, form->MnuCalculTriathlon, form->MnuTypeTriathlon})
+         {form->MnuVerifierIndividuelRelais, form->MnuVerifierEquipes, form->MnuSupprimerEquipe, form->MnuEquipesAuto})
         EXPECT_FALSE(sportOnly->isVisible()) << sportOnly->text().toStdString();
+    EXPECT_TRUE(form->MnuCommandesSport.isEmpty()) << "no command of another sport";
     EXPECT_FALSE(TParticipantsHub::canAddMultiCompetition());
     form.reset();
 

@@ -1,5 +1,6 @@
 #include "platform/widgets/MenuPopup.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -29,4 +30,11 @@ void popupMenuAtButton(QMenu *menu, QWidget *button)
         screen = button->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(global.topLeft(), QSize(1 << 16, 1 << 16));
     menu->popup(menuPositionForButton(menu->sizeHint(), global, available));
+}
+
+QAction *addNamedAction(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
 }

@@ -48,9 +48,6 @@ inline const QString ATHLE_PLEIN_AIR_VERIFICATION_COTATION_PRINT_FILENAME =
 inline const QString ATHLE_PLEIN_AIR_VERIFICATION_COTATION_CJ_PRINT_FILENAME =
     QStringLiteral("athle_verification_cotations_cj.fr3");
 
-// The save prefix of the calculation's feedback viewer.
-inline const QString ATHLE_PLEIN_AIR_FEEDBACK_PREFIX = QStringLiteral("athle_plein_air");
-
 // The parts of the results print.
 struct TAthlePleinAirPartiesResultats {
     bool individuel = true;

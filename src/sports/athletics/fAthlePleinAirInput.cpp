@@ -1,4 +1,5 @@
 #include "sports/athletics/fAthlePleinAirInput.h"
+#include "platform/widgets/MenuPopup.h"
 
 #include "core/uDialogService.h"
 #include "core/uWaitBox.h"
@@ -32,13 +33,6 @@ namespace {
 
 const QString TITRE = QStringLiteral("Athlétisme Plein Air");
 
-QAction *menuItem(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
 } // namespace
 
 TFormAthlePleinAirInput::TFormAthlePleinAirInput(QWidget *parent)
@@ -52,38 +46,39 @@ TFormAthlePleinAirInput::TFormAthlePleinAirInput(QWidget *parent)
     };
     btnSerieCouloir = button("btnSerieCouloir", QStringLiteral("Affectations..."));
     PopupMenuAffectation = new QMenu(btnSerieCouloir);
-    MnuAffecterSeries =
-        menuItem(PopupMenuAffectation, "MnuAffecterSeries", QStringLiteral("Affecter séries, couloirs et groupes..."));
-    MnuSupprimerSeries = menuItem(PopupMenuAffectation, "MnuSupprimerSeries",
-                                  QStringLiteral("Supprimer séries, couloirs et groupes..."));
+    MnuAffecterSeries = addNamedAction(PopupMenuAffectation, "MnuAffecterSeries",
+                                       QStringLiteral("Affecter séries, couloirs et groupes..."));
+    MnuSupprimerSeries = addNamedAction(PopupMenuAffectation, "MnuSupprimerSeries",
+                                        QStringLiteral("Supprimer séries, couloirs et groupes..."));
     btnSerieCouloir->setMenu(PopupMenuAffectation);
 
     btnPrint = button("btnPrint", QStringLiteral("Impressions..."));
     PopupMenuPrint = new QMenu(btnPrint);
     Imprimerlesrsultats1 =
-        menuItem(PopupMenuPrint, "Imprimerlesrsultats1", QStringLiteral("Imprimer les résultats..."));
+        addNamedAction(PopupMenuPrint, "Imprimerlesrsultats1", QStringLiteral("Imprimer les résultats..."));
     QMenu *partiel = PopupMenuPrint->addMenu(QStringLiteral("Imprimer partiellement les résultats..."));
-    Impressiondesrsultatsindividuels1 =
-        menuItem(partiel, "Impressiondesrsultatsindividuels1", QStringLiteral("Imprimer les résultats individuels..."));
+    Impressiondesrsultatsindividuels1 = addNamedAction(partiel, "Impressiondesrsultatsindividuels1",
+                                                       QStringLiteral("Imprimer les résultats individuels..."));
     Imprimerlesrsultatsquipes1 =
-        menuItem(partiel, "Imprimerlesrsultatsquipes1", QStringLiteral("Imprimer les résultats équipes..."));
-    MnuPrintClassement = menuItem(PopupMenuPrint, "MnuPrintClassement", QStringLiteral("Imprimer les classements..."));
+        addNamedAction(partiel, "Imprimerlesrsultatsquipes1", QStringLiteral("Imprimer les résultats équipes..."));
+    MnuPrintClassement =
+        addNamedAction(PopupMenuPrint, "MnuPrintClassement", QStringLiteral("Imprimer les classements..."));
     Imprimerlesperformances1 =
-        menuItem(PopupMenuPrint, "Imprimerlesperformances1", QStringLiteral("Imprimer les performances..."));
+        addNamedAction(PopupMenuPrint, "Imprimerlesperformances1", QStringLiteral("Imprimer les performances..."));
     PopupMenuPrint->addSeparator();
-    BtnImpressionFeuillesSaisie =
-        menuItem(PopupMenuPrint, "BtnImpressionFeuillesSaisie", QStringLiteral("Impression des feuilles de saisie..."));
-    btnPrintFeuillePerf =
-        menuItem(PopupMenuPrint, "btnPrintFeuillePerf", QStringLiteral("Impression des feuilles de performances..."));
-    Impressiondestablesdecotations1 = menuItem(PopupMenuPrint, "Impressiondestablesdecotations1",
-                                               QStringLiteral("Impression des tables de cotations..."));
+    BtnImpressionFeuillesSaisie = addNamedAction(PopupMenuPrint, "BtnImpressionFeuillesSaisie",
+                                                 QStringLiteral("Impression des feuilles de saisie..."));
+    btnPrintFeuillePerf = addNamedAction(PopupMenuPrint, "btnPrintFeuillePerf",
+                                         QStringLiteral("Impression des feuilles de performances..."));
+    Impressiondestablesdecotations1 = addNamedAction(PopupMenuPrint, "Impressiondestablesdecotations1",
+                                                     QStringLiteral("Impression des tables de cotations..."));
     MnuVerificationCotations =
-        menuItem(PopupMenuPrint, "MnuVerificationCotations", QStringLiteral("Vérification des cotations..."));
+        addNamedAction(PopupMenuPrint, "MnuVerificationCotations", QStringLiteral("Vérification des cotations..."));
     PopupMenuPrint->addSeparator();
-    MnuExportExcel = menuItem(PopupMenuPrint, "MnuExportExcel", QStringLiteral("Export Excel..."));
+    MnuExportExcel = addNamedAction(PopupMenuPrint, "MnuExportExcel", QStringLiteral("Export Excel..."));
     PopupMenuPrint->addSeparator();
-    MnuPresse = menuItem(PopupMenuPrint, "MnuPresse", QStringLiteral("Impression pour la Presse..."));
-    MnuExportPresse = menuItem(PopupMenuPrint, "MnuExportPresse", QStringLiteral("Exporter pour la Presse..."));
+    MnuPresse = addNamedAction(PopupMenuPrint, "MnuPresse", QStringLiteral("Impression pour la Presse..."));
+    MnuExportPresse = addNamedAction(PopupMenuPrint, "MnuExportPresse", QStringLiteral("Exporter pour la Presse..."));
     btnPrint->setMenu(PopupMenuPrint);
 
     btnJSON = button("btnJSON", QStringLiteral("Export JSON..."));
@@ -100,16 +95,16 @@ TFormAthlePleinAirInput::TFormAthlePleinAirInput(QWidget *parent)
     QMenu *etats = PopupMenuEtat->actions().constFirst()->menu();
     etats->addSeparator();
     Supprimerlesinscriptionssansperformance1 =
-        menuItem(etats, "Supprimerlesinscriptionssansperformance1",
-                 QStringLiteral("Supprimer les inscriptions sans performance..."));
+        addNamedAction(etats, "Supprimerlesinscriptionssansperformance1",
+                       QStringLiteral("Supprimer les inscriptions sans performance..."));
     PopupMenuEtat->addSeparator();
-    MnuSupprimerInscriptions = menuItem(PopupMenuEtat, "MnuSupprimerInscriptions",
-                                        QStringLiteral("Supprimer les inscriptions sans performance..."));
-    MnuValues = menuItem(PopupMenuEtat, "MnuValues", QStringLiteral("Performances du participants..."));
+    MnuSupprimerInscriptions = addNamedAction(PopupMenuEtat, "MnuSupprimerInscriptions",
+                                              QStringLiteral("Supprimer les inscriptions sans performance..."));
+    MnuValues = addNamedAction(PopupMenuEtat, "MnuValues", QStringLiteral("Performances du participants..."));
     MnuViderlesdonneesdusecondessaipourlesqualifisautoursuivant1 =
-        menuItem(PopupMenuEtat, "MnuViderlesdonneesdusecondessaipourlesqualifisautoursuivant1",
-                 QStringLiteral("Vider les données du second essai pour les qualifiés au tour suivant"));
-    Vrifierlerelais1 = menuItem(PopupMenuEtat, "Vrifierlerelais1", QStringLiteral("Vérifier le relais..."));
+        addNamedAction(PopupMenuEtat, "MnuViderlesdonneesdusecondessaipourlesqualifisautoursuivant1",
+                       QStringLiteral("Vider les données du second essai pour les qualifiés au tour suivant"));
+    Vrifierlerelais1 = addNamedAction(PopupMenuEtat, "Vrifierlerelais1", QStringLiteral("Vérifier le relais..."));
 
     const auto on = [this](QAction *a, void (TFormAthlePleinAirInput::*slot)()) {
         connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });

@@ -18,7 +18,7 @@ namespace {
 
 enum { COL_SERIE = 0, COL_KEY = 1, COL_VALUE = 2 };
 
-const recTourSerieParametres &rowOf(PVirtualNode node)
+const recTourSerieParametres &serieRowOf(PVirtualNode node)
 {
     return *TVirtualStringTree::GetNodeData<recTourSerieParametres>(node);
 }
@@ -56,7 +56,7 @@ TFormAthlePleinAirSerieCfg::TFormAthlePleinAirSerieCfg(QWidget *parent) : TFormL
     vstListe->AddColumn(QStringLiteral("Valeur"), 200);
     vstListe->SetHeaderClickSorts(true);
     vstListe->OnGetText = [](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recTourSerieParametres &r = rowOf(node);
+        const recTourSerieParametres &r = serieRowOf(node);
         switch (column) {
         case COL_SERIE:
             return QString::number(r.serie);
@@ -67,8 +67,8 @@ TFormAthlePleinAirSerieCfg::TFormAthlePleinAirSerieCfg(QWidget *parent) : TFormL
         }
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        const recTourSerieParametres &ra = rowOf(a);
-        const recTourSerieParametres &rb = rowOf(b);
+        const recTourSerieParametres &ra = serieRowOf(a);
+        const recTourSerieParametres &rb = serieRowOf(b);
         switch (column) {
         case COL_SERIE:
             return ra.serie < rb.serie ? -1 : (rb.serie < ra.serie ? 1 : 0);
@@ -138,7 +138,7 @@ void TFormAthlePleinAirSerieCfg::memoriser()
 const recTourSerieParametres *TFormAthlePleinAirSerieCfg::focusedRow() const
 {
     PVirtualNode node = vstListe->FocusedNode();
-    return node ? &rowOf(node) : nullptr;
+    return node ? &serieRowOf(node) : nullptr;
 }
 
 void TFormAthlePleinAirSerieCfg::modifier()

@@ -14,7 +14,7 @@
 namespace {
 
 using TParticipant = TRgAthlePleinAirResultatIndividuelCompetitionParticipant;
-using TRelais = TRgAthlePleinAirResultatIndividuelCompetitionRelais;
+using TRelaisExporte = TRgAthlePleinAirResultatIndividuelCompetitionRelais;
 
 constexpr int kEtatRelaisIncorrect = 99;
 const QString kSport = QStringLiteral("Athletisme Plein Air");
@@ -105,7 +105,7 @@ public:
             .text();
     }
 
-    QString participant(const TParticipant &p, const TRelais *relais, bool bEquipe)
+    QString participant(const TParticipant &p, const TRelaisExporte *relais, bool bEquipe)
     {
         recObjet o;
         o.nInscriptionTessorId = p.inscription.tessor_identifiant;
@@ -174,7 +174,7 @@ public:
     }
 
     // Empty when no member is written.
-    QString relais(const TRelais &r, bool bEquipe)
+    QString relais(const TRelaisExporte &r, bool bEquipe)
     {
         QStringList membres;
         int rang = r.export_tessor.rang;
@@ -279,7 +279,7 @@ prepareResultatsAthlePleinAir_Individuels_Relais(const TRgAthlePleinAirResultats
     TEcrivain w;
     QStringList objets;
     for (int i = 0; i < competition.relais.count(); ++i) {
-        const TRelais &r = *competition.relais.object(i);
+        const TRelaisExporte &r = *competition.relais.object(i);
         const bool bTous = std::all_of(r.membres.begin(), r.membres.end(),
                                        [](const auto &m) { return m.second->resultat_individuel; });
         if (!bTous)
@@ -317,7 +317,7 @@ QString prepareResultatsAthlePleinAir_Equipes(const TRgAthlePleinAirResultats &,
         for (const auto *item : e.membres.inscriptions) {
             if (const auto *p = dynamic_cast<const TParticipant *>(item))
                 participants << w.participant(*p, nullptr, true);
-            else if (const auto *r = dynamic_cast<const TRelais *>(item))
+            else if (const auto *r = dynamic_cast<const TRelaisExporte *>(item))
                 relais = w.relais(*r, true);
         }
         tableau.add(blocEquipe(w, e, relais, participants));

@@ -1,4 +1,5 @@
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
+#include "platform/widgets/MenuPopup.h"
 
 #include "core/uDialogService.h"
 #include "core/uTools.h"
@@ -41,13 +42,6 @@
 namespace {
 
 const QString TITRE = QStringLiteral("Athlétisme en salle");
-
-QAction *menuItem(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
 
 // A small gold star beside a record.
 QIcon recordIcon()
@@ -122,22 +116,24 @@ TFormAthleIndoorInput::TFormAthleIndoorInput(QWidget *parent)
     btnPrint = new QPushButton(QStringLiteral("Impression..."), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     PopupMenuPrint = new QMenu(btnPrint);
-    MnuPrintResultats = menuItem(PopupMenuPrint, "MnuPrintResultats", QStringLiteral("Impression des résultats..."));
-    MnuPrintClassement = menuItem(PopupMenuPrint, "MnuPrintClassement", QStringLiteral("Impression du classement..."));
+    MnuPrintResultats =
+        addNamedAction(PopupMenuPrint, "MnuPrintResultats", QStringLiteral("Impression des résultats..."));
+    MnuPrintClassement =
+        addNamedAction(PopupMenuPrint, "MnuPrintClassement", QStringLiteral("Impression du classement..."));
     MnuPrintPerformances =
-        menuItem(PopupMenuPrint, "MnuPrintPerformances", QStringLiteral("Impression des performances..."));
+        addNamedAction(PopupMenuPrint, "MnuPrintPerformances", QStringLiteral("Impression des performances..."));
     PopupMenuPrint->addSeparator();
-    MnuPrintFeuillesSaisie =
-        menuItem(PopupMenuPrint, "MnuPrintFeuillesSaisie", QStringLiteral("Impression des feuilles de saisies..."));
-    MnuPrintFeuillesPerformances = menuItem(PopupMenuPrint, "MnuPrintFeuillesPerformances",
-                                            QStringLiteral("Impression des feuilles de performances..."));
+    MnuPrintFeuillesSaisie = addNamedAction(PopupMenuPrint, "MnuPrintFeuillesSaisie",
+                                            QStringLiteral("Impression des feuilles de saisies..."));
+    MnuPrintFeuillesPerformances = addNamedAction(PopupMenuPrint, "MnuPrintFeuillesPerformances",
+                                                  QStringLiteral("Impression des feuilles de performances..."));
     MnuPrintCotations =
-        menuItem(PopupMenuPrint, "MnuPrintCotations", QStringLiteral("Impression des tables de cotations..."));
+        addNamedAction(PopupMenuPrint, "MnuPrintCotations", QStringLiteral("Impression des tables de cotations..."));
     PopupMenuPrint->addSeparator();
-    MnuPrintPresse = menuItem(PopupMenuPrint, "MnuPrintPresse", QStringLiteral("Impression pour la Presse..."));
-    MnuExportPresse = menuItem(PopupMenuPrint, "MnuExportPresse", QStringLiteral("Exporter pour la Presse..."));
+    MnuPrintPresse = addNamedAction(PopupMenuPrint, "MnuPrintPresse", QStringLiteral("Impression pour la Presse..."));
+    MnuExportPresse = addNamedAction(PopupMenuPrint, "MnuExportPresse", QStringLiteral("Exporter pour la Presse..."));
     PopupMenuPrint->addSeparator();
-    MnuExportExcel = menuItem(PopupMenuPrint, "MnuExportExcel", QStringLiteral("Export Excel..."));
+    MnuExportExcel = addNamedAction(PopupMenuPrint, "MnuExportExcel", QStringLiteral("Export Excel..."));
     btnPrint->setMenu(PopupMenuPrint);
     btnJSON = new QPushButton(QStringLiteral("JSON"), this);
     btnJSON->setObjectName(QStringLiteral("btnJSON"));
@@ -151,14 +147,14 @@ TFormAthleIndoorInput::TFormAthleIndoorInput(QWidget *parent)
     }
 
     QMenu *etats = PopupMenuEtat->actions().constFirst()->menu();
-    MnuNonClasse = menuItem(etats, "MnuNonClasse", QStringLiteral("Non classé"));
+    MnuNonClasse = addNamedAction(etats, "MnuNonClasse", QStringLiteral("Non classé"));
     etats->addSeparator();
-    MnuSupprimerInscriptionsEtat = menuItem(etats, "MnuSupprimerInscriptionsEtat",
-                                            QStringLiteral("Supprimer les inscriptions sans performance..."));
+    MnuSupprimerInscriptionsEtat = addNamedAction(etats, "MnuSupprimerInscriptionsEtat",
+                                                  QStringLiteral("Supprimer les inscriptions sans performance..."));
     MnuSupprimerInscriptions = new QAction(QStringLiteral("Supprimer les inscriptions sans performance..."), this);
     MnuSupprimerInscriptions->setObjectName(QStringLiteral("MnuSupprimerInscriptions"));
     PopupMenuEtat->insertAction(PopupMenuEtat->actions().constFirst(), MnuSupprimerInscriptions);
-    MnuPriorite = menuItem(PopupMenuEtat, "MnuPriorite", QStringLiteral("Ex-aequo - définir priorité..."));
+    MnuPriorite = addNamedAction(PopupMenuEtat, "MnuPriorite", QStringLiteral("Ex-aequo - définir priorité..."));
 
     btnSerieCouloir->disconnect();
     connect(btnSerieCouloir, &QPushButton::clicked, this, [this] { btnSerieCouloirClick(); });

@@ -1,4 +1,5 @@
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
+#include "platform/widgets/MenuPopup.h"
 
 #include "core/uDialogService.h"
 #include "core/uWaitBox.h"
@@ -23,14 +24,7 @@
 
 namespace {
 
-const QString TITRE = QStringLiteral("Athlétisme Indoor Triathlon");
-
-QAction *menuItem(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
+const QString TITRE_TRIATHLON = QStringLiteral("Athlétisme Indoor Triathlon");
 
 } // namespace
 
@@ -51,38 +45,41 @@ TFormAthleIndoorTriathlonInput::TFormAthleIndoorTriathlonInput(QWidget *parent) 
         buttonBar->insertWidget(at++, b);
 
     PopupMenuPrint = new QMenu(btnPrint);
-    MnuPrintResultats = menuItem(PopupMenuPrint, "MnuPrintResultats", QStringLiteral("Imprimer les résultats..."));
-    MnuPrintClassement = menuItem(PopupMenuPrint, "MnuPrintClassement", QStringLiteral("Imprimer les classements..."));
+    MnuPrintResultats =
+        addNamedAction(PopupMenuPrint, "MnuPrintResultats", QStringLiteral("Imprimer les résultats..."));
+    MnuPrintClassement =
+        addNamedAction(PopupMenuPrint, "MnuPrintClassement", QStringLiteral("Imprimer les classements..."));
     MnuPrintPerformances =
-        menuItem(PopupMenuPrint, "MnuPrintPerformances", QStringLiteral("Imprimer les performances..."));
+        addNamedAction(PopupMenuPrint, "MnuPrintPerformances", QStringLiteral("Imprimer les performances..."));
     PopupMenuPrint->addSeparator();
     MnuPrintFeuillesSaisie =
-        menuItem(PopupMenuPrint, "MnuPrintFeuillesSaisie", QStringLiteral("Imprimer les feuilles de saisie..."));
-    MnuPrintFeuillesPerformances = menuItem(PopupMenuPrint, "MnuPrintFeuillesPerformances",
-                                            QStringLiteral("Impression des feuilles de performances..."));
+        addNamedAction(PopupMenuPrint, "MnuPrintFeuillesSaisie", QStringLiteral("Imprimer les feuilles de saisie..."));
+    MnuPrintFeuillesPerformances = addNamedAction(PopupMenuPrint, "MnuPrintFeuillesPerformances",
+                                                  QStringLiteral("Impression des feuilles de performances..."));
     MnuPrintCotations =
-        menuItem(PopupMenuPrint, "MnuPrintCotations", QStringLiteral("Impression des tables de cotations..."));
+        addNamedAction(PopupMenuPrint, "MnuPrintCotations", QStringLiteral("Impression des tables de cotations..."));
     PopupMenuPrint->addSeparator();
-    MnuPresse = menuItem(PopupMenuPrint, "MnuPresse", QStringLiteral("Impression pour la Presse..."));
-    MnuExportExcel = menuItem(PopupMenuPrint, "MnuExportExcel", QStringLiteral("Export Excel..."));
+    MnuPresse = addNamedAction(PopupMenuPrint, "MnuPresse", QStringLiteral("Impression pour la Presse..."));
+    MnuExportExcel = addNamedAction(PopupMenuPrint, "MnuExportExcel", QStringLiteral("Export Excel..."));
     btnPrint->setMenu(PopupMenuPrint);
 
     QMenu *etats = PopupMenuEtat->addMenu(QStringLiteral("Définir l'état"));
     MnuSupprimerSansPerf =
-        menuItem(etats, "MnuSupprimerSansPerf", QStringLiteral("Supprimer les inscriptions sans performance..."));
+        addNamedAction(etats, "MnuSupprimerSansPerf", QStringLiteral("Supprimer les inscriptions sans performance..."));
     etats->addSeparator();
-    MnuAbandon = menuItem(etats, "MnuAbandon", QStringLiteral("Abandon"));
-    MnuDisqualifie = menuItem(etats, "MnuDisqualifie", QStringLiteral("Disqualifié"));
-    MnuNonClasse = menuItem(etats, "MnuNonClasse", QStringLiteral("Non classé"));
-    MnuNonPartant = menuItem(etats, "MnuNonPartant", QStringLiteral("Non partant..."));
-    MnuAnnulerEtat = menuItem(PopupMenuEtat, "MnuAnnulerEtat", QStringLiteral("Annuler l'état"));
+    MnuAbandon = addNamedAction(etats, "MnuAbandon", QStringLiteral("Abandon"));
+    MnuDisqualifie = addNamedAction(etats, "MnuDisqualifie", QStringLiteral("Disqualifié"));
+    MnuNonClasse = addNamedAction(etats, "MnuNonClasse", QStringLiteral("Non classé"));
+    MnuNonPartant = addNamedAction(etats, "MnuNonPartant", QStringLiteral("Non partant..."));
+    MnuAnnulerEtat = addNamedAction(PopupMenuEtat, "MnuAnnulerEtat", QStringLiteral("Annuler l'état"));
     PopupMenuEtat->addSeparator();
-    MnuViderSeries = menuItem(PopupMenuEtat, "MnuViderSeries", QStringLiteral("Vider les séries et couloirs"));
-    MnuTypeTriathlon = menuItem(PopupMenuEtat, "MnuTypeTriathlon", QStringLiteral("Calculer le type de triathlon..."));
-    MnuSupprimerInscriptions = menuItem(PopupMenuEtat, "MnuSupprimerInscriptions",
-                                        QStringLiteral("Supprimer les inscriptions sans performance..."));
+    MnuViderSeries = addNamedAction(PopupMenuEtat, "MnuViderSeries", QStringLiteral("Vider les séries et couloirs"));
+    MnuTypeTriathlon =
+        addNamedAction(PopupMenuEtat, "MnuTypeTriathlon", QStringLiteral("Calculer le type de triathlon..."));
+    MnuSupprimerInscriptions = addNamedAction(PopupMenuEtat, "MnuSupprimerInscriptions",
+                                              QStringLiteral("Supprimer les inscriptions sans performance..."));
     MnuPerformancesAutomatiques =
-        menuItem(PopupMenuEtat, "MnuPerformancesAutomatiques", QStringLiteral("[!Performances automatiques!]"));
+        addNamedAction(PopupMenuEtat, "MnuPerformancesAutomatiques", QStringLiteral("[!Performances automatiques!]"));
 
     const auto on = [this](QObject *sender, void (TFormAthleIndoorTriathlonInput::*slot)()) {
         if (auto *a = qobject_cast<QAction *>(sender))
@@ -212,7 +209,7 @@ void TFormAthleIndoorTriathlonInput::btnSerieEtCouloirClick()
         return;
     btnSerieEtCouloir->setEnabled(false);
     try {
-        TWaitBoxOpen wait(TITRE, QStringLiteral("Calcul des affectations..."));
+        TWaitBoxOpen wait(TITRE_TRIATHLON, QStringLiteral("Calcul des affectations..."));
         TRgAthletismeIndoorTriathlonAffectations calcul(true);
         calcul.initialise(*saisie().iInscriptions, c, e, TOUR_SERIE);
     } catch (const std::exception &ex) {
@@ -299,10 +296,10 @@ void TFormAthleIndoorTriathlonInput::MnuPrintFeuillesPerformancesClick()
         if (TFormModeImpression::select() == mi_None)
             return;
         {
-            TWaitBoxOpen wait(TITRE, QStringLiteral("Chargement des données"));
+            TWaitBoxOpen wait(TITRE_TRIATHLON, QStringLiteral("Chargement des données"));
             saisie().initInscriptions();
         }
-        TWaitBoxOpen wait(TITRE, QStringLiteral("Calcul des performances"));
+        TWaitBoxOpen wait(TITRE_TRIATHLON, QStringLiteral("Calcul des performances"));
         DataModulePrintAthleIndoorTriathlonParticipants().printFeuillePerformance(
             *saisie().iInscriptions, saisie().parametres_epreuves, TOUR_SERIE, TDateTime(), e, c);
     });

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kCompetitions = resultatCompetitionsAligne() + QLatin1Char('{');
+const QString kCompetitionsTriathlon = resultatCompetitionsAligne() + QLatin1Char('{');
 
 // "T" for a race, "D" for a jump or a throw, empty otherwise.
 QString typeResultat(const QString &sGroupe)
@@ -42,7 +42,7 @@ QString generateParticipant(const TRgAthleIndoorTriathlonTableResultatParticipan
         .raw(resultatJsonEleve(d.tessor_eleve_numec, d.nom, d.prenom, d.genre_libelle_court, d.etablissement.numec,
                                d.association.numec, d.date_naissance, d.flag_edit_eleve, 0));
     resultatJSONCoordinatorAligne(t, d.etablissement.numec);
-    resultatMembreAligne(t, QStringLiteral("niveau"), type).raw(kCompetitions);
+    resultatMembreAligne(t, QStringLiteral("niveau"), type).raw(kCompetitionsTriathlon);
     t.compact("id", QString::number(p.competition.id));
     t.compact("debug", p.competition.lib + QStringLiteral(" - ") + type);
     t.compact("journee", QString::number(p.competition.journee_numero));
@@ -111,7 +111,7 @@ QString generateEquipes(const TRgAthleIndoorTriathlonTableResultat &calcul, cons
         if (e->bonus == 1)
             debug += QStringLiteral("BONUS");
         TJsonTexte t;
-        resultatJSONCoordinatorAligne(t, dernier->participant.etablissement.numec).raw(kCompetitions);
+        resultatJSONCoordinatorAligne(t, dernier->participant.etablissement.numec).raw(kCompetitionsTriathlon);
         t.compact("id", QString::number(dernier->competition.id));
         t.compact("journee", QString::number(dernier->competition.journee_numero));
         t.compact("type_resultat", QStringLiteral("R"));

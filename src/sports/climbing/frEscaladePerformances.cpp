@@ -26,7 +26,7 @@ QColor couleurBloc(int n)
     return n >= 1 && n <= 5 ? QColor(couleurs[n - 1]) : QColor();
 }
 
-recCordeePerformance *rowOf(PVirtualNode node)
+recCordeePerformance *performanceRowOf(PVirtualNode node)
 {
     return TVirtualStringTree::GetNodeData<recCordeePerformance>(node);
 }
@@ -35,7 +35,7 @@ recCordeePerformance *rowOf(PVirtualNode node)
 
 QString TEscaladePerformanceEditLink::getValue()
 {
-    const recCordeePerformance *row = rowOf(node());
+    const recCordeePerformance *row = performanceRowOf(node());
     if (!row)
         return {};
     return escaladeSaisieEditText(row->ligne.mode, grimpeur == 1 ? row->ligne.g1 : row->ligne.g2);
@@ -43,7 +43,7 @@ QString TEscaladePerformanceEditLink::getValue()
 
 bool TEscaladePerformanceEditLink::isValidValue(const QString &s)
 {
-    const recCordeePerformance *row = rowOf(node());
+    const recCordeePerformance *row = performanceRowOf(node());
     QString error;
     if (row && !parseEscaladeSaisie(row->ligne.mode, s, &error)) {
         ShowError(error);
@@ -54,7 +54,7 @@ bool TEscaladePerformanceEditLink::isValidValue(const QString &s)
 
 void TEscaladePerformanceEditLink::setValue(const QString &s)
 {
-    recCordeePerformance *row = rowOf(node());
+    recCordeePerformance *row = performanceRowOf(node());
     if (!row || !frame)
         return;
     const auto v = parseEscaladeSaisie(row->ligne.mode, s);
@@ -110,18 +110,18 @@ TFrameEscaladePerformances::TFrameEscaladePerformances(QWidget *parent) : QFrame
     });
 
     vstListe->OnGetText = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        const recCordeePerformance *row = rowOf(node);
+        const recCordeePerformance *row = performanceRowOf(node);
         return row ? cellText(*row, column) : QString();
     };
     vstListe->OnBeforeCellPaint = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column,
                                      const QRect &rect) {
-        const recCordeePerformance *row = rowOf(node);
+        const recCordeePerformance *row = performanceRowOf(node);
         if (!row || column != COL_DESC || row->ligne.mode == mcp_Voie)
             return;
         painter.fillRect(rect, row->ligne.mode == mcp_Bloc ? couleurBloc(row->ligne.index) : QColor(0xEABFFF));
     };
     vstListe->OnPaintText = [this](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
-        const recCordeePerformance *row = rowOf(node);
+        const recCordeePerformance *row = performanceRowOf(node);
         if (!row || column == COL_DESC)
             return;
         const bool present = column == COL_G1 ? grimpeur_1_is_enabled() : grimpeur_2_is_enabled();
@@ -224,7 +224,7 @@ void TFrameEscaladePerformances::updateWith(const TEscaladeCordee *cordee)
         return;
     FCordee = cordee;
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
-        recCordeePerformance *row = rowOf(n);
+        recCordeePerformance *row = performanceRowOf(n);
         const recEscaladeIdentifiantRang r = cordee->getRang(row->ligne.mode, row->ligne.index);
         row->rang.valeur = r.rang;
         row->rang.identifiant = r.identifiant;
@@ -265,14 +265,14 @@ std::vector<recEscaladeSaisieLigne> TFrameEscaladePerformances::lignes() const
 {
     std::vector<recEscaladeSaisieLigne> out;
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n))
-        out.push_back(rowOf(n)->ligne);
+        out.push_back(performanceRowOf(n)->ligne);
     return out;
 }
 
 void TFrameEscaladePerformances::refill()
 {
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n))
-        escaladeSaisieLire(rowOf(n)->ligne,
+        escaladeSaisieLire(performanceRowOf(n)->ligne,
                            grimpeurs.g1.inscription ? &escaladeOf(grimpeurs.g1.inscription->data) : nullptr,
                            grimpeurs.g2.inscription ? &escaladeOf(grimpeurs.g2.inscription->data) : nullptr);
     vstListe->Invalidate();
@@ -318,7 +318,7 @@ void TFrameEscaladePerformances::afterEdit(PVirtualNode node, int column)
 
 QString TFrameEscaladePerformances::pointsText() const
 {
-    const recCordeePerformance *row = rowOf(vstListe->FocusedNode());
+    const recCordeePerformance *row = performanceRowOf(vstListe->FocusedNode());
     if (!row || row->ligne.mode != mcp_Bloc)
         return {};
     return escaladeSaisiePointsText(row->ligne);
@@ -328,7 +328,7 @@ void TFrameEscaladePerformances::printPerformances()
 {
     if (!onPrintPerformances)
         return;
-    if (const recCordeePerformance *row = rowOf(vstListe->FocusedNode()))
+    if (const recCordeePerformance *row = performanceRowOf(vstListe->FocusedNode()))
         onPrintPerformances(row->ligne.mode, row->ligne.index);
     else
         onPrintPerformances(mcp_Bloc, -9999);

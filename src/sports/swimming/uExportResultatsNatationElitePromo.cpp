@@ -24,9 +24,12 @@ struct TMarqueEquipe {
     int nSousChampionnatId = 0;
 };
 
-class TEcrivain {
+class TEcrivainElitePromo {
 public:
-    explicit TEcrivain(TRgNatationElitePromoResultats &resultats) : FResultats(resultats), FHeader(resultatHeader()) {}
+    explicit TEcrivainElitePromo(TRgNatationElitePromoResultats &resultats)
+        : FResultats(resultats), FHeader(resultatHeader())
+    {
+    }
 
     QString participant(const TInscription &inscription, const TMarqueEquipe &marque)
     {
@@ -123,7 +126,7 @@ private:
     }
 };
 
-QString TEcrivain::equipe(const TRgNatationElitePromoResultats_Equipe &equipe, int nSousChampionnatId)
+QString TEcrivainElitePromo::equipe(const TRgNatationElitePromoResultats_Equipe &equipe, int nSousChampionnatId)
 {
     const bool bElite = FResultats.isElite();
     const TInscription *premier = nullptr;
@@ -268,7 +271,7 @@ QString prepareResultatsNatationElitePromo_formatPerformance(int nTemps)
 QString prepareNatationElitePromo_Individuels(TRgNatationElitePromoResultats &resultats,
                                               const TRgNatationElitePromoResultats_IndividuelCompetition &competition)
 {
-    TEcrivain ecrivain(resultats);
+    TEcrivainElitePromo ecrivain(resultats);
     TJsonTableau tableau;
     for (const auto &[key, inscription] : competition.participants)
         if (inscription->export_json.resultat_individuel)
@@ -280,7 +283,7 @@ QString
 prepareNatationElitePromo_Individuels_Relais(TRgNatationElitePromoResultats &resultats,
                                              const TRgNatationElitePromoResultats_IndividuelCompetition &competition)
 {
-    TEcrivain ecrivain(resultats);
+    TEcrivainElitePromo ecrivain(resultats);
     QStringList blocs;
     for (const QString &sRelais : competition.relais) {
         const int nRelais = sRelais.toInt();
@@ -304,7 +307,7 @@ prepareNatationElitePromo_Individuels_Relais(TRgNatationElitePromoResultats &res
 QString prepareNatationElitePromo_Equipes(TRgNatationElitePromoResultats &resultats,
                                           const TRgNatationElitePromoResultats_SousChampionnat &sousChampionnat)
 {
-    TEcrivain ecrivain(resultats);
+    TEcrivainElitePromo ecrivain(resultats);
     TJsonTableau tableau;
     for (int i = 0; i < sousChampionnat.equipes.triees.count(); ++i)
         tableau.add(ecrivain.equipe(*sousChampionnat.equipes.triees.object(i), sousChampionnat.id));

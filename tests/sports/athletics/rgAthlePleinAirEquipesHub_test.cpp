@@ -72,6 +72,7 @@ TEST_F(AthlePleinAirEquipesHubTest, AutomaticTeamsOfTheFocusedAssociation)
     ASSERT_NE(focus, nullptr);
     const recParticipantsEquipesAuto r = hub.equipesAuto(focus);
     EXPECT_EQ(r.vue, recParticipantsEquipesAuto::pea_Double);
+    EXPECT_EQ(r.prefixe, QStringLiteral("athle_plein_air")) << "the name the lines have always been saved under";
     EXPECT_TRUE(r.succes.contains(QStringLiteral(" SUCCES : Equipe correcte - ASA_A1")))
         << (r.succes + r.erreurs).join('\n').toStdString();
     EXPECT_TRUE(r.succes.contains(QStringLiteral("  Sous-Championnat(s) : Championnat BF")));

@@ -281,4 +281,40 @@ TEST_F(AthleIndoorEnvoiTest, JumpsThenRunsReachThePlatform)
     EXPECT_EQ(valeurs, (QStringList{QStringLiteral("1m80"), QStringLiteral("8\"25")}));
 }
 
+// The challenges' shape with texts of the test's own, sent as they are.
+const QString kIndoorTexteTel = QStringLiteral(R"([{   "numec": "T1","eleve" : {   "nom"           : "O\"Neil"}}])");
+
+TEST_F(UploadTest, IndoorChallengeWhoseIndividualRequestFailsSendsNoTeams)
+{
+    championnat(cs_AthleIndoor);
+    exportResultatsBuilders().set(
+        cs_AthleIndoor,
+        [](const recEnvoiDemande &) {
+            const QString eqp = QStringLiteral("[{\"equipe\": \"1\"}]");
+            return QVector<recEnvoiResultats>{
+                {QString(), kIndoorTexteTel, eqp, QString(), QStringLiteral("CHALLENGES SAUTS")},
+                {QString(), kIndoorTexteTel, eqp, QString(), QStringLiteral("CHALLENGES LANCERS")},
+                {QString(), QStringLiteral("[]"), QStringLiteral("[]"), QString(),
+                 QStringLiteral("CHALLENGES COURSES")}};
+        },
+        envoiResultatsAthleIndoor());
+    // jumps: the individual request fails; throws: both go
+    gStandIn->answers(QStringLiteral("set_resultats_athletisme_indoor"), {echec(QStringLiteral("Refusé"))});
+    EXPECT_FALSE(client->envoyerResultats(cs_AthleIndoor));
+    const auto s = sent();
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(s[0].second, (TFields{{QStringLiteral("resultats_individuel"), kIndoorTexteTel},
+                                    {QStringLiteral("resultats_equipe"), QStringLiteral("[]")}}));
+    EXPECT_EQ(s[1].second, s[0].second);
+    EXPECT_EQ(s[2].second, (TFields{{QStringLiteral("resultats_individuel"), QStringLiteral("[]")},
+                                    {QStringLiteral("resultats_equipe"), QStringLiteral("[{\"equipe\": \"1\"}]")}}));
+    EXPECT_EQ(logs().size(), 3);
+    EXPECT_TRUE(logged(QStringLiteral(
+        "Resultats d'Athlétisme Indoor envoyés pour le challenge \"CHALLENGES SAUTS / Individuel\" - erreur : ")));
+    EXPECT_TRUE(logs().contains(QStringLiteral(
+        "Resultats d'Athlétisme Indoor envoyés pour le challenge \"CHALLENGES LANCERS / Individuel\" - succès")));
+    EXPECT_TRUE(logs().contains(QStringLiteral(
+        "Resultats d'Athlétisme Indoor envoyés pour le challenge \"CHALLENGES LANCERS / Equipe\" - succès")));
+}
+
 } // namespace

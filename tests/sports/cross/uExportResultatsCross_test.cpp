@@ -397,4 +397,37 @@ TEST_F(CrossEnvoiDemoTest, EveryDemoRaceSendsItsRunnersThenItsTeams)
     EXPECT_EQ(envoyes, attendus);
 }
 
+// The cross shape with texts of the test's own, sent as they are.
+const QString kCrossTexteTel = QStringLiteral(R"([{   "numec": "T1","eleve" : {   "nom"           : "O\"Neil"}}])");
+
+TEST_F(UploadTest, CrossSendsBothTextsOfACompetitionWithResults)
+{
+    championnat(cs_Cross);
+    epreuve(1, QStringLiteral("Cross A"), 9, QStringLiteral("Course"));
+    paire(1, 9, CAT_B, GENRE_F);
+    epreuve(2, QStringLiteral("Cross B"), 9, QStringLiteral("Course"));
+    paire(2, 9, CAT_B, GENRE_F);
+    exportResultatsBuilders().set(
+        cs_Cross,
+        [](const recEnvoiDemande &d) {
+            return QVector<recEnvoiResultats>{{QString(), d.nCompetitionId == 2 ? kCrossTexteTel : QStringLiteral("[]"),
+                                               QStringLiteral("[]"), QString(), QString()}};
+        },
+        envoiResultatsCross());
+    EXPECT_TRUE(client->envoyerResultats(cs_Cross));
+    const auto s = sent();
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_cross"));
+    EXPECT_EQ(s[0].second, (TFields{{QStringLiteral("resultats_individuel"), kCrossTexteTel}}));
+    EXPECT_EQ(s[1].second, (TFields{{QStringLiteral("resultats_equipe"), QStringLiteral("[]")}}));
+    EXPECT_EQ(logs(), (QSet<QString>{
+                          QStringLiteral("Envoi des résultats..."),
+                          QStringLiteral("Resultats (resultats_individuel) CROSS envoyés pour la compétition : "
+                                         "\"Cross B\" - succès"),
+                          QStringLiteral("Resultats (resultats_equipe) CROSS envoyés pour la compétition : "
+                                         "\"Cross B\" - succès"),
+                      }));
+    EXPECT_EQ(box.nShowCount, 0);
+}
+
 } // namespace

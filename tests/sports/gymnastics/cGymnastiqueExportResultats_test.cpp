@@ -248,4 +248,35 @@ TEST_F(GymnastiqueEnvoi, AnUnknownApparatusIsShownAndNothingIsSent)
         << dialogs.messages.join(u'\n').toStdString();
 }
 
+// The gymnastics shape with texts of the test's own: a category with nothing to send counts
+// neither way, and each category's request names it.
+const QString kGymnastiqueTexteTel =
+    QStringLiteral(R"([{   "numec": "T1","eleve" : {   "nom"           : "O\"Neil"}}])");
+
+TEST_F(GymnastiqueEnvoi, OnlyTheCategoriesWithSomethingToSendGo)
+{
+    championnat(cs_GymnastiqueElite);
+    registerGymnastiqueExportResultats(exportResultatsBuilders());
+    const TEnvoiForme gymnastique = *exportResultatsBuilders().forme(cs_GymnastiqueElite);
+    exportResultatsBuilders().set(
+        cs_GymnastiqueElite,
+        [](const recEnvoiDemande &) {
+            return QVector<recEnvoiResultats>{
+                {QString(), kGymnastiqueTexteTel, QStringLiteral("[]"), QString(), QStringLiteral("BENJAMINES")},
+                {QString(), QStringLiteral("[]"), QString(), QString(), QStringLiteral("MINIMES")},
+                {QString(), QString(), kGymnastiqueTexteTel, QString(), QStringLiteral("CADETTES ET MINIMES")}};
+        },
+        gymnastique);
+    EXPECT_TRUE(client->envoyerResultats(cs_GymnastiqueElite));
+    const auto s = sent();
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_gymnastique_elite_femme"));
+    EXPECT_EQ(s[1].second, (TFields{{QStringLiteral("resultats_individuel"), QStringLiteral("[]")},
+                                    {QStringLiteral("resultats_equipe"), kGymnastiqueTexteTel}}));
+    EXPECT_TRUE(logs().contains(QStringLiteral("Resultats de Gymnastique Elite Femme envoyés - succès")));
+    EXPECT_TRUE(
+        logs().contains(QStringLiteral("Resultats de Gymnastique envoyés pour la catégorie \"BENJAMINES\" - succès")));
+    EXPECT_EQ(box.nShowCount, 0);
+}
+
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(RaquettePoulesDispatchTest, AnEditOnTheSecondDayIsThatDaysValue)
     f->btnCompetitionsClick();
     ASSERT_EQ(f->vstListe->RootNodeCount(), 1);
     ASSERT_TRUE(taper(f->vstListe, 0, COL_POULE_NUMERO, QStringLiteral("3")));
-    EXPECT_EQ(stored(raquettesCodeJournee(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 2)).value(QStringLiteral("P1")),
+    EXPECT_EQ(stored(codeJournee(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 2)).value(QStringLiteral("P1")),
               QStringLiteral("3"));
     EXPECT_FALSE(stored(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO).contains(QStringLiteral("P1"))) << "day 1 untouched";
     auto tree = arbre();

@@ -60,20 +60,20 @@ protected:
                   {TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, QStringLiteral("4")},
                   {TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE, QStringLiteral("1")},
                   {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, QStringLiteral("99")}})
-                resultat(QStringLiteral("J6"), COMPETITION, EPREUVE, raquettesCodeJournee(code, journee), valeur);
+                resultat(QStringLiteral("J6"), COMPETITION, EPREUVE, codeJournee(code, journee), valeur);
         }
     }
     // The day a stored code belongs to: 0 for a code of no day (reference performance, level, entry marker).
     static int journeeDuCode(int code)
     {
-        const int base = raquettesCodeSansJournee(code);
+        const int base = codeSansJournee(code);
         if (!isRaquettesCodeJournee(base))
             return 0;
         return code / TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE + 1;
     }
     static bool dansIntervalle(int code, const recIntervalleResultats &i)
     {
-        const int base = raquettesCodeSansJournee(code);
+        const int base = codeSansJournee(code);
         return base >= i.min && base <= i.max;
     }
 };

@@ -8,6 +8,7 @@
 #include "exchange/uExportResultatsBase.h"
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/uNatationDemo.h"
+#include "sports/swimming/uNatationEnvois.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/ResultatsJson.h"
 #include "support/SportKinds.h"
@@ -124,6 +125,64 @@ TEST_F(NatationEnvoi, PlainSwimmingSendsEveryCompetitionOfTheChampionship)
     EXPECT_EQ(ind[0][QStringLiteral("numec")].toString(), QStringLiteral("N1"));
     EXPECT_EQ(ind[0][QStringLiteral("competitions")][0][QStringLiteral("valeur")].toString(), QStringLiteral("0"));
     EXPECT_EQ(requests[1].second, (TFields{{QStringLiteral("resultats_individuel"), QStringLiteral("[]")}}));
+}
+
+// The plain swimming shape with texts of the test's own, sent as they are.
+const QString kNatationTexteTel = QStringLiteral(R"([{   "numec": "T1","eleve" : {   "nom"           : "O\"Neil"}}])");
+
+TEST_F(UploadTest, PlainSwimmingRelayGoesInTheTeamField)
+{
+    championnat(cs_Natation);
+    epreuve(1, QStringLiteral("100 NL"), 9, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
+    paire(1, 9, CAT_B, GENRE_F);
+    epreuve(2, QStringLiteral("4x50 NL"), 8, QStringLiteral("Relais"), QStringLiteral("Relais"));
+    paire(2, 8, CAT_B, GENRE_F);
+    exportResultatsBuilders().set(
+        cs_Natation,
+        [](const recEnvoiDemande &d) {
+            return QVector<recEnvoiResultats>{{QString(),
+                                               d.competition->data.is_relais ? kNatationTexteTel : QStringLiteral("[]"),
+                                               QString(), QString(), QString()}};
+        },
+        envoiResultatsNatation());
+    EXPECT_TRUE(client->envoyerResultats(cs_Natation));
+    const auto s = sent();
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_natation"));
+    EXPECT_EQ(s[0].second, (TFields{{QStringLiteral("resultats_individuel"), QStringLiteral("[]")}}));
+    EXPECT_EQ(s[1].second, (TFields{{QStringLiteral("resultats_equipe"), kNatationTexteTel}}));
+    EXPECT_TRUE(
+        logs().contains(QStringLiteral("Resultats NATATION envoyés pour la compétition : \"4x50 NL\" - succès")));
+
+    // a request failing mid-upload: the others are still sent, the upload fails
+    gStandIn->reset();
+    gStandIn->answers(QStringLiteral("set_resultats_natation"), {echec(QStringLiteral("Refusé"))});
+    dialogs.messages.clear();
+    EXPECT_FALSE(client->envoyerResultats(cs_Natation));
+    EXPECT_EQ(sent().size(), 2);
+    EXPECT_TRUE(logged(QStringLiteral("Resultats NATATION envoyés pour la compétition : \"100 NL\" - erreur : ")));
+}
+
+// Competitions that all have nothing to send: no "[]" request, and the user told.
+TEST_F(UploadTest, PlainSwimmingWithoutAnyResultSendsNothing)
+{
+    championnat(cs_Natation);
+    epreuve(1, QStringLiteral("100 NL"), 9, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
+    paire(1, 9, CAT_B, GENRE_F);
+    epreuve(2, QStringLiteral("50 NL"), 8, QStringLiteral("Nage"), QStringLiteral("Nage libre"));
+    paire(2, 8, CAT_B, GENRE_F);
+    int built = 0;
+    exportResultatsBuilders().set(
+        cs_Natation,
+        [&built](const recEnvoiDemande &) {
+            ++built;
+            return QVector<recEnvoiResultats>{{QString(), QStringLiteral("[]"), QString(), QString(), QString()}};
+        },
+        envoiResultatsNatation());
+    EXPECT_FALSE(client->envoyerResultats(cs_Natation));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Aucun résultat à envoyer pour ce championnat.")});
+    EXPECT_EQ(built, 2);
 }
 
 } // namespace

@@ -583,5 +583,6 @@ void registerAthlePleinAirResultatsRules(TSportHooks &hooks)
             f.success << feedback.slSuccess;
             f.errors << feedback.slError;
             f.warnings << feedback.slWarning;
+            f.prefixe = ATHLE_PLEIN_AIR_FEEDBACK_PREFIX;
         });
 }

@@ -20,6 +20,9 @@
 class TRgAthlePleinAirEquipe;
 class TPresse;
 
+// The save prefix of the calculation's feedback viewer.
+inline const QString ATHLE_PLEIN_AIR_FEEDBACK_PREFIX = QStringLiteral("athle_plein_air");
+
 class TRgAthlePleinAirResultatsFeedback {
 public:
     QStringList slCurrent; // lines of the team being computed

@@ -26,6 +26,6 @@ void registerAthleIndoorKindSetup()
     // the triathlon: a student is added to the chosen competition and day
     setup.participants.ajoutSurCompetitionEtJournee = true;
     registerKindSetup(cs_AthleIndoorTriathlon_CJ, setup);
-    setup.participants.typeTriathlon = true;
+    setup.participants.typeInscription = true;
     registerKindSetup(cs_AthleIndoorTriathlon_BM, setup);
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -836,12 +837,40 @@ void TRgAthleIndoorTriathlonTableResultat::preparePrintPresse(TPresse &presse) c
     }
 }
 
+namespace {
+
+TParticipantsCommande athleIndoorTriathlonTypeCommande()
+{
+    // the entry's type, as the level of the student's entries in the competition: "Automatique" clears it
+    TParticipantsCommande menu{QStringLiteral("Type de triathlon"), {}, {}};
+    const std::pair<QString, QString> types[] = {{QStringLiteral("Classique"), QStringLiteral("classique")},
+                                                 {QStringLiteral("Courses"), QStringLiteral("courses")},
+                                                 {QStringLiteral("Sauts"), QStringLiteral("sauts")},
+                                                 {QStringLiteral("Automatique"), QString()}};
+    for (const auto &[caption, type] : types)
+        menu.items.append(TParticipantsCommande{caption,
+                                                [sType = type](IParticipantsCommande &commande) {
+                                                    if (const rInscription *r = commande.entree())
+                                                        commande.changerType(*r, sType);
+                                                },
+                                                {}});
+    menu.items.append(TParticipantsCommande{QStringLiteral("Calculer le type de Triathlon..."),
+                                            [](IParticipantsCommande &commande) {
+                                                if (const rInscription *r = commande.entree())
+                                                    commande.message(
+                                                        TRgAthleIndoorTriathlonTableResultat::calculateTypeTriathlonStr(
+                                                            commande.inscriptions(), r->eleve.numec_eleve));
+                                            },
+                                            {}});
+    return menu;
+}
+
+} // namespace
+
 void registerAthleIndoorTriathlonRules(TSportHooks &hooks)
 {
+    hooks.participants.commandes.set(cs_AthleIndoorTriathlon_BM, {athleIndoorTriathlonTypeCommande()});
     for (const eChampionnatSports kind : {cs_AthleIndoorTriathlon_BM, cs_AthleIndoorTriathlon_CJ}) {
-        hooks.participants.typeTriathlon.set(kind, [](TInscriptions &inscriptions, const QString &sEleveNumec) {
-            return TRgAthleIndoorTriathlonTableResultat::calculateTypeTriathlonStr(inscriptions, sEleveNumec);
-        });
         hooks.presse.set(kind, [](TPresse &presse, TInscriptions &inscriptions) {
             // one calculation per competition: its teams never mix competitions
             QList<int> competitions;

@@ -221,7 +221,7 @@ bool TRaquettesCorrection::ecrire()
         for (const recSlotEfface &e : std::as_const(FSlots)) {
             const rInscription &d = e.inscription->data;
             deleteResultat(batch, d.eleve.numec_eleve, d.structure.numec, d.competition.id, d.epreuve.id,
-                           raquettesCodeJournee(raquetteTableauSlotCode(e.slot), d.journee.numero));
+                           codeJournee(raquetteTableauSlotCode(e.slot), d.journee.numero));
         }
         batch.commit();
     } catch (const std::exception &e) {

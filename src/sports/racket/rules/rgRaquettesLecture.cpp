@@ -51,13 +51,13 @@ private:
         int journee;
         bool equipe;
 
-        int integer(int code) const { return v.integer(raquettesCodeJournee(code, journee), ls_Epreuve); }
+        int integer(int code) const { return v.integer(codeJournee(code, journee), ls_Epreuve); }
         // a match is its competition's, whatever the event; it keeps the code
         // of its slot, which the writers move to the day again
         void match(recInscriptionRaquetteMatch &m, int code) const
         {
-            raquette_initRaquettesNumeroEtPointsParSets(
-                m, code, v.text(raquettesCodeJournee(code, journee), ls_Competition), equipe);
+            raquette_initRaquettesNumeroEtPointsParSets(m, code, v.text(codeJournee(code, journee), ls_Competition),
+                                                        equipe);
         }
     };
 

@@ -92,7 +92,7 @@ private:
 
 void appliquerValeur(rInscription &d, const recResultatValeur &v, bool bEquipe)
 {
-    const int code = raquettesCodeSansJournee(v.type_resultat);
+    const int code = codeSansJournee(v.type_resultat);
     switch (code) {
     case TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE:
         raquettesOf(d).pre_tour.indice = v.valeur.toInt();

@@ -155,7 +155,7 @@ recResultatValeur TInscriptionsExpertRaquettes::valeurResultat(const rInscriptio
             inscription.structure.numec,
             inscription.competition.id,
             inscription.epreuve.id,
-            raquettesCodeJournee(nType, inscription.journee.numero),
+            codeJournee(nType, inscription.journee.numero),
             sValue};
 }
 

@@ -1,10 +1,13 @@
 #include "sports/racket/rules/uRaquettesKinds.h"
 
 #include "core/aResultats.h"
+#include "core/uCheckDatabase.h"
 #include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
 #include "model/uChampionnats.h"
+#include "sports/racket/rules/aRaquettesTableau.h"
 #include "sports/racket/rules/rgRaquettesKindTables.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 
 #include <limits>
 
@@ -47,6 +50,9 @@ void registerRaquettesKinds()
                            {234, QStringLiteral("RAQUETTES_TABLEAU_MATCH_10")}});
     registerResultatCodes(QStringLiteral("Raquettes"), TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE,
                           std::numeric_limits<int>::max());
+    registerCodesJournee(TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE, isRaquettesCodeJournee);
+    // the values stored before the days were told apart go to their days with version 38
+    registerUpgradeStep(38, moveRaquettesResultatsVersJournee);
     const TKindBadge badminton{8, QStringLiteral("BAD"), 0x00838f};
     const TKindBadge tennisTable{9, QStringLiteral("TT"), 0x1565c0};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme

@@ -1,8 +1,20 @@
 #pragma once
 // Racket sports: their own codes of the results store (RESULTATS.TYPE_RESULTAT). The values are
-// stored data: never renumber one. The codes that shared code also reads stay in core/aResultats.h.
+// stored data: never renumber one.
 
 #include "core/aResultats.h"
+
+// What a racket day decides (the consolation, pools, pre-round, draw and places) is kept per
+// day: day n under the code + 10000 x (n - 1) (core's day codes, codeJournee).
+constexpr int TYPE_RESULTAT_RAQUETTES_CONSOLANTE = 201;
+constexpr int TYPE_RESULTAT_RAQUETTES_POULES_NUMERO = 205;
+constexpr int TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15 = 244;
+constexpr int TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE = 10000;
+constexpr bool isRaquettesCodeJournee(int nCode)
+{
+    return nCode == TYPE_RESULTAT_RAQUETTES_CONSOLANTE ||
+           (nCode >= TYPE_RESULTAT_RAQUETTES_POULES_NUMERO && nCode <= TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15);
+}
 
 // Pools, preliminary round, draw; the match codes hold the match text.
 // The draw matches 11 to 15 lie above RAQUETTES_MAX and outside MATCH_MIN..MATCH_MAX.

@@ -8,13 +8,6 @@ std::unique_ptr<TNatationCriteriumCotations> igNatationCriteriumCotations;
 
 namespace {
 
-int lireTemps(const QStringList &pieces, int i)
-{
-    bool ok = false;
-    const int n = i < pieces.size() ? pieces.at(i).toInt(&ok) : 0;
-    return ok ? n : 0;
-}
-
 [[noreturn]] void raiseMode(const QString &what, const QString &label)
 {
     throw ENatationCotation(
@@ -59,15 +52,15 @@ void TNatationCriteriumCotation::addPoints(int nPoints, const QStringList &piece
     row->point = nPoints;
     auto &p = row->performances;
     if (pieces.size() == 2) {
-        p.pRelais_4x25M_4_nages = lireTemps(pieces, 0);
-        p.pRelais_4x25M_nage_libre = lireTemps(pieces, 1);
+        p.pRelais_4x25M_4_nages = lireNatationTemps(pieces, 0);
+        p.pRelais_4x25M_nage_libre = lireNatationTemps(pieces, 1);
     } else {
-        p.p25M_papillon = lireTemps(pieces, 0);
-        p.p50M_dos = lireTemps(pieces, 1);
-        p.p50M_brasse = lireTemps(pieces, 2);
-        p.p50M_nage_libre = lireTemps(pieces, 3);
-        p.p100M_4_nages = lireTemps(pieces, 4);
-        p.p200M_nage_libre = lireTemps(pieces, 5);
+        p.p25M_papillon = lireNatationTemps(pieces, 0);
+        p.p50M_dos = lireNatationTemps(pieces, 1);
+        p.p50M_brasse = lireNatationTemps(pieces, 2);
+        p.p50M_nage_libre = lireNatationTemps(pieces, 3);
+        p.p100M_4_nages = lireNatationTemps(pieces, 4);
+        p.p200M_nage_libre = lireNatationTemps(pieces, 5);
     }
     points.push_back(std::move(row));
 }

@@ -85,13 +85,6 @@ const TNatationKindTraits &promotionnelTraits()
     return t;
 }
 
-int lireTemps(const QStringList &pieces, int i)
-{
-    bool ok = false;
-    const int n = i < pieces.size() ? pieces.at(i).toInt(&ok) : 0;
-    return ok ? n : 0;
-}
-
 bool estIndividuelle(const QString &identifiant)
 {
     static const QStringList ids = {QStringLiteral("BF"), QStringLiteral("MF"), QStringLiteral("CJF"),
@@ -122,7 +115,7 @@ void TNatationCotation_Table::addPoints(int nPoints, const QStringList &pieces)
     points.push_back(nPoints);
     for (std::vector<int> &c : colonnes)
         c.push_back(0);
-    const auto set = [&](int colonne, int piece) { colonnes[colonne].back() = lireTemps(pieces, piece); };
+    const auto set = [&](int colonne, int piece) { colonnes[colonne].back() = lireNatationTemps(pieces, piece); };
     if (category.relais) {
         if (category.identifiant == QLatin1String("NL_CJ") || category.identifiant == QLatin1String("4N_CJ")) {
             set(GROUPE_CJ * 3 + RELAIS_FILLE, 0);
@@ -171,7 +164,7 @@ void TNatationCotationsTables::initTables(const QString &sFichier)
             table->addPoints(ligne.points, ligne.temps);
             if (individuelle)
                 for (size_t i = 0; i < FTraits.colonnesDesPieces.size(); ++i)
-                    table->colonnes[FTraits.colonnesDesPieces[i]].back() = lireTemps(ligne.temps, int(i));
+                    table->colonnes[FTraits.colonnesDesPieces[i]].back() = lireNatationTemps(ligne.temps, int(i));
         }
         if (c.relais && list.size() < 64)
             FRelaisTables |= quint64(1) << list.size();

@@ -43,7 +43,6 @@ void registerNatationKindSetup()
     TKindSetup setup;
     TKindParticipants &p = setup.participants;
     p.equipesAuto = eqa_Equipes;
-    p.controleInscriptions = true;
     p.performances = natationPerformances;
     p.valeursTours = natationValeursTours;
     setup.couloirs.bassin = true;

@@ -12,11 +12,12 @@
 
 namespace {
 
-void controleInscriptions(TInscriptions &inscriptions, QStringList &feedback)
+// "Contrôler les inscriptions individuelles et relais...": the entry-count check of every swimmer.
+void controleInscriptions(IParticipantsCommande &commande)
 {
     TRgNatationInscriptions check;
-    check.validate(&inscriptions, QString());
-    feedback << check.feedbacks;
+    check.validate(&commande.inscriptions(), QString());
+    commande.lignes(QStringLiteral("Natation"), check.feedbacks);
 }
 
 // The association's entries that may join an automatic team, shared out
@@ -45,8 +46,9 @@ void equipesAuto(eChampionnatSports kind, TInscriptions &inscriptions, const QVe
 
 void registerNatationParticipantsRules(TSportHooks &hooks)
 {
-    hooks.participants.controleInscriptions.set(
-        {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite}, controleInscriptions);
+    hooks.participants.commandes.set(
+        {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite},
+        {{QStringLiteral("Contrôler les inscriptions individuelles et relais..."), controleInscriptions, {}}});
     for (eChampionnatSports kind : {cs_NatationPromotionnel, cs_NatationElite})
         hooks.participants.equipesAuto.set(
             kind, [kind](TInscriptions &inscriptions, const QVector<TInscription *> &association,

@@ -26,3 +26,10 @@ void resetNatationTablesFichiers()
 {
     natationTablesFichiers() = fichiersInternes();
 }
+
+int lireNatationTemps(const QStringList &pieces, int i)
+{
+    bool ok = false;
+    const int n = i < pieces.size() ? pieces.at(i).toInt(&ok) : 0;
+    return ok ? n : 0;
+}

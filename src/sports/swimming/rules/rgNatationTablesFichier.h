@@ -9,6 +9,8 @@
 
 // Reads a swimming table file (lireTablesFichier under the swimming title).
 TTablesTexte lireNatationTablesFichier(const QString &sFichier, const QStringList &champsConnus);
+// The time of column i of a table row (hundredths), 0 when missing or not a number.
+int lireNatationTemps(const QStringList &pieces, int i);
 
 // The files of the built-in tables (resources of the program). Tests and a
 // federation's own files may point elsewhere; the shared tables are built

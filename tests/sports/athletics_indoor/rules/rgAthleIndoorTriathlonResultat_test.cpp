@@ -6,6 +6,7 @@
 #include "rules/uPresse.h"
 #include "sports/athletics_indoor/rules/TriathlonFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "support/ParticipantsCommandes.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
@@ -139,10 +140,33 @@ TEST_F(TriathlonResultatTest, TheHubAndThePressAskTheTriathlonKindsOnly)
                QStringLiteral("AS1"), 2);
     TSportHooks hooks;
     registerAthleIndoorTriathlonRules(hooks);
-    const auto *type = hooks.participants.typeTriathlon.find(cs_AthleIndoorTriathlon_BM);
-    ASSERT_TRUE(type);
-    EXPECT_EQ((*type)(*l, QStringLiteral("E1")), QStringLiteral("Triathlon Course (Saut)"));
-    EXPECT_FALSE(hooks.participants.typeTriathlon.find(cs_AthleIndoor));
+    // the participants window's "Type de triathlon" menu, of the BM kind only
+    EXPECT_FALSE(hooks.participants.commandes.find(cs_AthleIndoorTriathlon_CJ));
+    EXPECT_FALSE(hooks.participants.commandes.find(cs_AthleIndoor));
+    const auto *commandes = hooks.participants.commandes.find(cs_AthleIndoorTriathlon_BM);
+    ASSERT_TRUE(commandes);
+    ASSERT_EQ(commandes->size(), 1);
+    const TParticipantsCommande &menu = commandes->first();
+    EXPECT_EQ(menu.caption, QStringLiteral("Type de triathlon"));
+    QStringList captions;
+    for (const TParticipantsCommande &item : menu.items)
+        captions << item.caption;
+    EXPECT_EQ(captions,
+              (QStringList{"Classique", "Courses", "Sauts", "Automatique", "Calculer le type de Triathlon..."}));
+    TParticipantsCommandeEspion sansLigne, espion;
+    sansLigne.liste = espion.liste = &*l;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->data.eleve.numec_eleve == QStringLiteral("E1"))
+            espion.ligne = &l->item(i)->data;
+    ASSERT_TRUE(espion.ligne);
+    for (const TParticipantsCommande &item : menu.items) {
+        item.action(espion);
+        item.action(sansLigne);
+    }
+    // the types are stored as the level of the student's entries, automatic clearing it
+    EXPECT_EQ(espion.types, (QStringList{"E1:classique", "E1:courses", "E1:sauts", "E1:"}));
+    EXPECT_EQ(espion.messages, QStringList{"Triathlon Course (Saut)"});
+    EXPECT_TRUE(sansLigne.types.isEmpty() && sansLigne.messages.isEmpty()) << "nothing without an entry";
     const auto *presse = hooks.presse.find(cs_AthleIndoorTriathlon_CJ);
     ASSERT_TRUE(presse);
     TPresse p;

@@ -4,6 +4,7 @@
 // its student's first day once moved.
 
 #include "RaquettesFixture.h"
+#include "sports/racket/rules/aRaquettesTableau.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesParametres.h"

@@ -9,6 +9,7 @@
 #include "sports/swimming/rules/rgNatationParticipants.h"
 
 #include "NatationEquipesFixture.h"
+#include "support/ParticipantsCommandes.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
@@ -53,11 +54,18 @@ TEST_F(NatationParticipants, TheCountCheckCoversEverySwimmingKindOnly)
     kind(cs_NatationPromotionnel);
     for (int i = 0; i < 4; ++i)
         swim(QStringLiteral("N1"), 0, eNatationNage(i));
+    const QStringList controle{"Contrôler les inscriptions individuelles et relais..."};
     for (eChampionnatSports k : {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
-        EXPECT_TRUE(hooks.participants.controleInscriptions.contains(k)) << int(k);
-    EXPECT_FALSE(hooks.participants.controleInscriptions.contains(cs_AthlePleinAir_CJ));
-    QStringList lines;
-    (*hooks.participants.controleInscriptions.find(cs_NatationPromotionnel))(*m.l, lines);
+        EXPECT_TRUE(participantsCommande(hooks.participants.commandes.find(k), controle)) << int(k);
+    EXPECT_FALSE(hooks.participants.commandes.contains(cs_AthlePleinAir_CJ));
+    const TParticipantsCommande *commande =
+        participantsCommande(hooks.participants.commandes.find(cs_NatationPromotionnel), controle);
+    ASSERT_TRUE(commande);
+    TParticipantsCommandeEspion espion;
+    espion.liste = &*m.l;
+    commande->action(espion);
+    EXPECT_EQ(espion.prefixe, QStringLiteral("Natation"));
+    const QStringList &lines = espion.lignesMontrees;
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[1], QStringLiteral("     INCORRECT : 4 nages individuelles et +"));
 }
