@@ -34,7 +34,7 @@ int main(int argc, char **argv)
     // the outdoor entries give the results table its usual size
     registerAthleIndoorDemo(demoSports());
     const rDemoDatabase &demo = buildBenchChampionnat(5000);
-    if (!igCurrentChampionnat.setSelectedChampionnat(demo.championnatAthleIndoor, demo.structureNumec)) {
+    if (!igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT, demo.structureNumec)) {
         std::printf("Championnat indoor absent de la démonstration\n");
         return 1;
     }

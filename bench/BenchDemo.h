@@ -10,6 +10,8 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthleRules.h"
 #include "sports/athletics/rules/uAthlePleinAirDemo.h"
+#include "sports/climbing/rules/uEscaladeDemo.h"
+#include "sports/mountainbike/rules/uVttDemo.h"
 
 #include <functional>
 
@@ -23,8 +25,8 @@ inline const rDemoDatabase &buildBenchChampionnat(int nbInscriptions,
     registerAthlePleinAirDemo(demoSports());
     rDemoOptions options;
     options.inscriptionsCourant = nbInscriptions;
-    options.inscriptionsEscalade = nbGrimpeurs;
-    options.inscriptionsVtt = nbCoureursVtt;
+    demoOptions<rEscaladeDemoOptions>(options).inscriptions = nbGrimpeurs;
+    demoOptions<rVttDemoOptions>(options).inscriptions = nbCoureursVtt;
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
     if (avantSelection)

@@ -71,12 +71,12 @@ int main(int argc, char **argv)
 
     TBenchDatabase bench;
     rDemoOptions options;
-    options.inscriptionsCross = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 8000;
+    demoOptions<rCrossDemoOptions>(options).inscriptions = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 8000;
     registerCrossDemo(demoSports());
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
     igUtilisateur.loadSportIds();
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCross, demo.structureNumec);
+    igCurrentChampionnat.setSelectedChampionnat(DEMO_CROSS_CHAMPIONNAT, demo.structureNumec);
     registerInscriptionsRules(sportHooks());
     registerCrossSportRules(sportHooks());
 
@@ -92,14 +92,16 @@ int main(int argc, char **argv)
         auto &frame = frames[e.competition.id];
         if (!frame) {
             frame = std::make_unique<TFrameCross>(*finishers, false);
-            frame->initWith(demo.structureNumec, demo.championnatCross, TDateTime(), e.epreuve.id,
+            frame->initWith(demo.structureNumec, DEMO_CROSS_CHAMPIONNAT, TDateTime(), e.epreuve.id,
                             e.competition.libelle, e.competition.id);
         }
     }
 
     // the runners' bibs, after the relays' members
-    const int premier = std::min(options.relaisCross, options.inscriptionsCross / 4) * 4;
-    const int nb = std::min(nbArrivees, options.inscriptionsCross - premier);
+    const int premier = std::min(demoOptions<rCrossDemoOptions>(options).relais,
+                                 demoOptions<rCrossDemoOptions>(options).inscriptions / 4) *
+                        4;
+    const int nb = std::min(nbArrivees, demoOptions<rCrossDemoOptions>(options).inscriptions - premier);
     std::vector<double> durees;
     durees.reserve(size_t(nb));
     QElapsedTimer t;
@@ -168,7 +170,7 @@ int main(int argc, char **argv)
         QKeyEvent press(QEvent::KeyPress, code, code == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier, text);
         QApplication::sendEvent(form->EditDossard, &press);
     };
-    const int suivants = options.inscriptionsCross - premier - nb;
+    const int suivants = demoOptions<rCrossDemoOptions>(options).inscriptions - premier - nb;
     std::vector<double> saisies, scans;
     for (int k = 0; k < suivants; ++k) {
         const int dossard = demoCrossDossard(premier + nb + k);
@@ -217,7 +219,7 @@ int main(int argc, char **argv)
     };
     TRawInscriptions raw;
     const double bestBrut =
-        meilleur([&] { raw = rawReadInscriptions(bench.file(), demo.structureNumec, demo.championnatCross); });
+        meilleur([&] { raw = rawReadInscriptions(bench.file(), demo.structureNumec, DEMO_CROSS_CHAMPIONNAT); });
     qsizetype taille = 0;
     const double bestTextes = meilleur([&] {
         taille = 0;

@@ -90,12 +90,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     TBenchDatabase bench;
     rDemoOptions options;
-    options.inscriptionsCross = 10000;
+    demoOptions<rCrossDemoOptions>(options).inscriptions = 10000;
     registerCrossDemo(demoSports());
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
     igUtilisateur.loadSportIds();
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatCross, demo.structureNumec);
+    igCurrentChampionnat.setSelectedChampionnat(DEMO_CROSS_CHAMPIONNAT, demo.structureNumec);
     {
         auto c = TCompetitions::CreateForChampionnat();
         for (int i = 0; i < c->list.count(); ++i)

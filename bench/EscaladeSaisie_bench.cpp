@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     registerEscaladeDemo(demoSports());
     const rDemoDatabase &demo = buildBenchChampionnat(0, {}, nbGrimpeurs);
     registerEscaladeRules(sportHooks());
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatEscalade, demo.structureNumec);
+    igCurrentChampionnat.setSelectedChampionnat(DEMO_ESCALADE_CHAMPIONNAT, demo.structureNumec);
 
     auto form = TFormBase::createForm<TFormEscaladeInput>();
     form->recalculateCurrentRangsAndPlaces(false); // loads the entries

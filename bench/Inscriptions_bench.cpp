@@ -87,8 +87,8 @@ int main(int argc, char **argv)
             [] { return TInscriptions::createForCurrentChampionnat()->count(); });
 
     registerEscaladeRules(sportHooks());
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatEscalade, demo.structureNumec);
-    measure(bench, demo.championnatEscalade, "Escalade chargée et classée", [] {
+    igCurrentChampionnat.setSelectedChampionnat(DEMO_ESCALADE_CHAMPIONNAT, demo.structureNumec);
+    measure(bench, DEMO_ESCALADE_CHAMPIONNAT, "Escalade chargée et classée", [] {
         auto l = TInscriptions::createForCurrentChampionnat();
         TEscaladeCordeesCompetitions cordees;
         cordees.initWith(*l);
@@ -98,8 +98,8 @@ int main(int argc, char **argv)
     });
 
     registerVttRules(sportHooks());
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatVttIndividuel, demo.structureNumec);
-    measure(bench, demo.championnatVttIndividuel, "VTT individuel chargé et classé",
+    igCurrentChampionnat.setSelectedChampionnat(DEMO_VTT_CHAMPIONNAT_INDIVIDUEL, demo.structureNumec);
+    measure(bench, DEMO_VTT_CHAMPIONNAT_INDIVIDUEL, "VTT individuel chargé et classé",
             [] { return TInscriptions::createForCurrentChampionnat()->count(); });
 
     iAccessDB = nullptr;

@@ -53,7 +53,7 @@ std::pair<double, double> mesurer(const std::function<void()> &edit, const std::
 
 int benchEquipes(const rDemoDatabase &demo, int nbEquipes)
 {
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatVttEquipe, demo.structureNumec);
+    igCurrentChampionnat.setSelectedChampionnat(DEMO_VTT_CHAMPIONNAT_EQUIPE, demo.structureNumec);
     auto form = TFormBase::createForm<TFormVttEquipeInput>();
     TInscriptions &inscriptions = form->getInscriptions();
     TInscription *premier = nullptr;
@@ -116,7 +116,7 @@ int main(int argc, char **argv)
     registerVttDemo(demoSports());
     const rDemoDatabase &demo = buildBenchChampionnat(0, {}, 0, 30);
     registerVttRules(sportHooks());
-    igCurrentChampionnat.setSelectedChampionnat(demo.championnatVttIndividuel, demo.structureNumec);
+    igCurrentChampionnat.setSelectedChampionnat(DEMO_VTT_CHAMPIONNAT_INDIVIDUEL, demo.structureNumec);
 
     auto form = TFormBase::createForm<TFormVttIndividuelInput>();
     TInscriptions &inscriptions = form->getInscriptions();

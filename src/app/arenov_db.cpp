@@ -29,6 +29,8 @@ static int usage()
 // A championship of every kind the program runs comes with it.
 static int demo(const QString &file, const QStringList &options)
 {
+    // each sport writes its own championship and sets what the program's demo asks of it
+    registerProgramSports();
     rDemoOptions demoOptions = programDemoOptions();
     for (int i = 0; i < options.size(); ++i) {
         const QString &option = options.at(i);
@@ -40,8 +42,6 @@ static int demo(const QString &file, const QStringList &options)
             return usage();
         (option == QLatin1String("--students") ? demoOptions.eleves : demoOptions.inscriptionsCourant) = n;
     }
-    // each sport writes its own championship
-    registerProgramSports();
     if (!QFileInfo::exists(file))
         createDatabaseFile(file);
     else

@@ -235,11 +235,13 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
     if (progress)
         progress(QStringLiteral("Élèves"));
     // the large variants enter each student in two events
-    const int nbEleves =
-        options.inscriptions
-            ? std::max({options.eleves, (options.inscriptionsCourant + 1) / 2, options.inscriptionsCross,
-                        options.inscriptionsEscalade, options.inscriptionsVtt})
-            : options.eleves;
+    int nbEleves = options.eleves;
+    if (options.inscriptions) {
+        nbEleves = std::max(nbEleves, (options.inscriptionsCourant + 1) / 2);
+        for (const TDemoSports::TSport &sport : demoSports().sports())
+            if (sport.eleves)
+                nbEleves = std::max(nbEleves, sport.eleves(options));
+    }
     TDemoContexte contexte(d.structureNumec, options,
                            writeEleves(d.structureNumec, nbEleves, options.cadetsJuniors, progress), progress);
     for (const TDemoSports::TSport &sport : demoSports().sports()) {
@@ -269,14 +271,10 @@ rDemoOptions programDemoOptions()
     // ten students more: the outdoor championship (which alone enters them all) has five minimes of one
     // association and sex for its minimes' teams
     options.eleves = 60;
-    options.gymnastique = true;
-    options.athleIndoorChallenges = true;
-    options.athleIndoorTriathlon = true;
-    options.raquettesTableau = true;
-    options.raquettesJouees = true;
-    options.inscriptionsEscalade = 24;
-    options.inscriptionsVtt = 50;
     options.cadetsJuniors = 24;
     options.tousLesTypes = true;
+    for (const TDemoSports::TSport &sport : demoSports().sports())
+        if (sport.programme)
+            sport.programme(options);
     return options;
 }

@@ -5,39 +5,17 @@
 // the workstation setting that makes one championship current. Written
 // through iAccessDB.
 
+#include "core/uRecordExtension.h"
+
 #include <QString>
 
 #include <functional>
 
 struct rDemoDatabase {
     QString structureNumec = QStringLiteral("S0001");
-    int championnatCourant = 101; // outdoor athletics BM
-    int championnatCross = 102;
-    int championnatNatation = 103; // swimming, Critérium
-    // with rDemoOptions::tousLesTypes: the kinds the usual demo lacks
-    int championnatAthlePleinAirCJ = 107;
-    int championnatNatationElite = 108;
-    int championnatNatationSimple = 109; // swimming without a type
-    int championnatBadmintonEquipe = 113;
-    int championnatTennisDeTable = 114; // individual
-    int championnatGymnastiquePromotionnelHomme = 125;
-    int championnatGymnastiqueLycee = 126;
-    int championnatAthleIndoorTriathlonCJ = 162;
-    int championnatAthleIndoor = 104;
-    int championnatAthleIndoorChallenges = 145; // with rDemoOptions::athleIndoorChallenges
-    int championnatAthleIndoorTriathlon = 161;  // with rDemoOptions::athleIndoorTriathlon
-    int championnatNatationPromotionnel = 105;
-    int championnatEscalade = 106;            // with rDemoOptions::inscriptionsEscalade
-    int championnatBadminton = 111;           // individual, its pools ready to distribute
-    int championnatTennisDeTableEquipe = 112; // teams of four, their pools ready to distribute
-    int championnatBadmintonTableau = 171;    // with rDemoOptions::raquettesTableau
-    int championnatVttIndividuel = 131;       // with rDemoOptions::inscriptionsVtt
-    int championnatVttEquipe = 132;           // with rDemoOptions::inscriptionsVtt
-    // with rDemoOptions::gymnastique: one championship per gymnastics programme
-    int championnatGymnastiqueEliteFemme = 121;
-    int championnatGymnastiqueEliteHomme = 122;
-    int championnatGymnastiquePromotionnelFemme = 123;
-    int championnatGymnastiquePromotionnelMixte = 124;
+    // The championship the program opens on at its first start. Each sport's demonstration
+    // championships have their identifiers in its own rules/u<Sport>Demo.h.
+    int championnatCourant = 101;
 };
 
 // The identifiers the demo uses.
@@ -53,53 +31,30 @@ struct rDemoOptions {
     // keep the entries of the first 50 students. Outdoor entries have their
     // values in the three rounds (20 result rows) in both variants.
     int inscriptionsCourant = 0;
-    // The cross-country variant of the finish-line bench: that many entries
-    // (one per student, each with a bib) spread over `coursesCross` more races
-    // of the cross-country championship, the last two relay races (ordinary,
-    // then inclusive) holding `relaisCross` relays of four.
-    int inscriptionsCross = 0;
-    int coursesCross = 30;
-    int relaisCross = 200;
-    // The climbing championship, written only when asked: that many climbers
-    // (students added as needed) in rope teams of two.
-    int inscriptionsEscalade = 0;
-    // The mountain-bike championships, written only when asked: that many
-    // riders (students added as needed) spread over the 30 competition-events
-    // of the individual one, with their speciality, trial and cross values, and
-    // teams of three of the first 24 students in the team one.
-    int inscriptionsVtt = 0;
-    // The four gymnastics championships (elite girls, elite boys, promotional
-    // girls, promotional mixed) with automatic teams, the first students'
-    // scores and places, a few states and the final of every apparatus.
-    bool gymnastique = false;
-    // The second indoor athletics championship: events of the five groups,
-    // qualification, semi-final and final values, states and priorities,
-    // formed teams (one with its jury bonus) and automatic ones.
-    bool athleIndoorChallenges = false;
-    // The benjamins-minimes indoor triathlon: four competitions, each student in
-    // three events (classic, or a speciality configured on the entry), a few
-    // states, heats, lanes and places, formed teams and automatic ones.
-    bool athleIndoorTriathlon = false;
-    // The badminton singles played to the end: 24 players in six pools of 4
-    // whose three first go on, so that four of them play a pre-round before a
-    // 16-place direct draw.
-    bool raquettesTableau = false;
-    // The racket days played: every pool's matches with their scores, and the finals' pre-round and
-    // draw to the end (otherwise the pools are left to distribute); with raquettesTableau, a badminton
-    // tournament of two days too, each day's pools, pre-round and draw played.
-    bool raquettesJouees = false;
-    // That many cadets and juniors, written after the other students: the
-    // cross-country's combined race runs them.
+    // That many cadets and juniors, written after the other students, for
+    // the championships that run them.
     int cadetsJuniors = 0;
-    // One championship of each kind the usual demo lacks (outdoor CJ, Elite and
-    // plain swimming, CJ indoor triathlon, promotional boys' and high-school
-    // gymnastics, team badminton, individual table tennis), with marks; the
-    // CJ ones run the cadets and juniors.
+    // One championship of each kind the usual demo lacks (each sport writes
+    // its own), with marks; the CJ ones run the cadets and juniors.
     bool tousLesTypes = false;
+    // What each sport's demonstration is asked for, in the sport's own record (declared in its
+    // rules/u<Sport>Demo.h), read and set through demoOptions.
+    TRecordExtension sports;
 };
 
+// A sport's record of demo options: `demoOptions<rXxxDemoOptions>(options).inscriptions = 24;`.
+template <class T> T &demoOptions(rDemoOptions &options)
+{
+    return options.sports.get<T>();
+}
+template <class T> const T &demoOptions(const rDemoOptions &options)
+{
+    return options.sports.get<T>();
+}
+
 // The demo the program writes (arenov-db demo): a championship of every kind
-// and variant the program runs, each with its marks.
+// and variant the program runs, each with its marks. Each registered sport
+// sets what it is asked for (demo/uDemoSports): the sports register first.
 rDemoOptions programDemoOptions();
 
 // Writes the demo data into the open database: the reference rows, the

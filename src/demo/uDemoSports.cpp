@@ -357,14 +357,14 @@ void TDemoContexte::progress(const QString &line) const
         FProgress(line);
 }
 
-void TDemoSports::add(const QString &nom, TDemoSportEcriture ecrire)
+void TDemoSports::add(TSport sport)
 {
     for (TSport &s : FSports)
-        if (s.nom == nom) {
-            s.ecrire = std::move(ecrire);
+        if (s.nom == sport.nom) {
+            s = std::move(sport);
             return;
         }
-    FSports.push_back({nom, std::move(ecrire)});
+    FSports.push_back(std::move(sport));
 }
 
 TDemoSports &demoSports()

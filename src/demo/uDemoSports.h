@@ -234,9 +234,14 @@ public:
     struct TSport {
         QString nom;
         TDemoSportEcriture ecrire;
+        // The students its championships need for these options, when more than the options' own count.
+        std::function<int(const rDemoOptions &)> eleves = {};
+        // Sets what the program's demo (programDemoOptions) asks of the sport.
+        std::function<void(rDemoOptions &)> programme = {};
     };
     // The sport's demo, in place of one it registered before (its place kept).
-    void add(const QString &nom, TDemoSportEcriture ecrire);
+    void add(TSport sport);
+    void add(const QString &nom, TDemoSportEcriture ecrire) { add(TSport{nom, std::move(ecrire)}); }
     const std::vector<TSport> &sports() const { return FSports; }
     void clear() { FSports.clear(); }
 

@@ -30,10 +30,10 @@ protected:
         setDialogService(nullptr);
         resetCurrentChampionnat();
     }
-    static void selectChampionnat(int rDemoDatabase::*championnat)
+    static void selectChampionnat(int championnat)
     {
         const rDemoDatabase &d = demoDatabase();
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.*championnat, d.structureNumec));
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, d.structureNumec));
     }
     TScriptedDialogService dialogs;
 };

@@ -12,9 +12,12 @@
 #include "sports/athletics/fAthlePleinAirConfiguration.h"
 #include "sports/athletics_indoor/fAthleIndoorConfiguration.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonConfiguration.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquettePoulesClassement.h"
+#include "sports/racket/rules/uRaquettesDemo.h"
 #include "sports/swimming/fNatationResultats.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fMain.h"
 
@@ -63,21 +66,21 @@ TEST_F(HiddenCommandsTest, CommandsWithNothingBehindThemAreNotShown)
 {
     const struct {
         const char *fenetre;
-        int rDemoDatabase::*championnat;
+        int championnat;
         std::function<std::unique_ptr<QWidget>()> ouvrir;
         const char *commande;
     } cases[] = {
-        {"swimming performances", &rDemoDatabase::championnatNatationSimple, fenetre<TFormNatationResultats>(),
+        {"swimming performances", DEMO_NATATION_CHAMPIONNAT_SIMPLE, fenetre<TFormNatationResultats>(),
          "Affectation auto..."},
-        {"relays", &rDemoDatabase::championnatCourant, fenetre<TFormRelais>(),
+        {"relays", demoDatabase().championnatCourant, fenetre<TFormRelais>(),
          "Copier le nom du relais dans le presse papier"},
-        {"racket configuration", &rDemoDatabase::championnatBadminton, fenetre<TFormRaquetteConfiguration>(),
+        {"racket configuration", DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON, fenetre<TFormRaquetteConfiguration>(),
          "Affichage de la configuration des affectations..."},
-        {"racket configuration", &rDemoDatabase::championnatBadminton, fenetre<TFormRaquetteConfiguration>(),
+        {"racket configuration", DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON, fenetre<TFormRaquetteConfiguration>(),
          "Définir le nombre de sets et de points..."},
-        {"racket pools ranking", &rDemoDatabase::championnatBadminton, fenetre<TFormRaquettesPoulesClassement>(),
+        {"racket pools ranking", DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON, fenetre<TFormRaquettesPoulesClassement>(),
          "Modifier le rang final..."},
-        {"main window", &rDemoDatabase::championnatCourant, fenetre<TFormMain>(), "Tester un écran..."},
+        {"main window", demoDatabase().championnatCourant, fenetre<TFormMain>(), "Tester un écran..."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fenetre);
@@ -91,7 +94,7 @@ TEST_F(HiddenCommandsTest, CommandsWithNothingBehindThemAreNotShown)
     }
 
     // the racket configuration's "Configuration globale..." held that one command alone
-    selectChampionnat(&rDemoDatabase::championnatBadminton);
+    selectChampionnat(DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON);
     auto raquettes = TFormBase::createForm<TFormRaquetteConfiguration>();
     raquettes->show();
     EXPECT_FALSE(raquettes->btnComposerEquipe->isVisible());
@@ -103,14 +106,14 @@ TEST_F(HiddenCommandsTest, AthleticsConfigurationListMenuShowsTheFocusedEventsAs
 {
     const struct {
         const char *fenetre;
-        int rDemoDatabase::*championnat;
+        int championnat;
         std::function<std::unique_ptr<TFormAthlePleinAirConfiguration>()> ouvrir;
     } cases[] = {
-        {"outdoor", &rDemoDatabase::championnatCourant,
+        {"outdoor", demoDatabase().championnatCourant,
          [] { return TFormBase::createForm<TFormAthlePleinAirConfiguration>(); }},
-        {"indoor", &rDemoDatabase::championnatAthleIndoor,
+        {"indoor", DEMO_ATHLE_INDOOR_CHAMPIONNAT,
          [] { return TFormBase::createForm<TFormAthleIndoorConfiguration>(); }},
-        {"indoor triathlon", &rDemoDatabase::championnatAthleIndoorTriathlon,
+        {"indoor triathlon", DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON,
          [] { return TFormBase::createForm<TFormAthleIndoorTriathlonConfiguration>(); }},
     };
     for (const auto &c : cases) {

@@ -23,21 +23,27 @@
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "sports/climbing/dmEscalade.h"
 #include "sports/climbing/fEscaladeDisciplines.h"
 #include "sports/climbing/fEscaladeInput.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/cross/fCross.h"
 #include "sports/cross/frCross.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "sports/gymnastics/fGymnastiqueInput.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/uGymnastiqueDemo.h"
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
 #include "sports/mountainbike/fVttEquipeInput.h"
 #include "sports/mountainbike/fVttIndividuelInput.h"
+#include "sports/mountainbike/rules/uVttDemo.h"
 #include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/fNatationResultats.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "ui/cEditors.h"
 #include "ui/fModeImpression.h"
@@ -178,8 +184,7 @@ protected:
     }
     // A swimming kind's heats of the first swim with entries (individual or relay): a time typed for
     // the last swimmer of that swim, then its ranking print.
-    template <class F> void nageEnTete(int rDemoDatabase::*championnat, bool bRelais,
-                                       const std::function<void(F &)> &imprimer,
+    template <class F> void nageEnTete(int championnat, bool bRelais, const std::function<void(F &)> &imprimer,
                                        const QList<ModalScript::Step> &perimetres);
 };
 
@@ -271,7 +276,7 @@ void choisirNage(TFormNatation &form, bool bRelais)
 
 TEST_F(ProgramMarksTest, IndoorAthleticsRun)
 {
-    selectChampionnat(&rDemoDatabase::championnatAthleIndoor);
+    selectChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT);
     auto form = TFormBase::createForm<TFormAthleIndoorInput>();
     TRgListHeaderInput &s = form->saisie();
     s.initInscriptions();
@@ -313,7 +318,7 @@ TEST_F(ProgramMarksTest, IndoorAthleticsRun)
 
 TEST_F(ProgramMarksTest, OutdoorAthleticsSprint)
 {
-    selectChampionnat(&rDemoDatabase::championnatCourant);
+    selectChampionnat(demoDatabase().championnatCourant);
     auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
     TRgAthlePleinAirListHeaderInput &s = form->saisie();
     s.initInscriptions();
@@ -345,7 +350,7 @@ TEST_F(ProgramMarksTest, OutdoorAthleticsSprint)
 
 // A plain swimming grid lists every swim of the competition, each ranked on its own: only the chosen
 // swim's rows are compared.
-template <class F> void ProgramMarksTest::nageEnTete(int rDemoDatabase::*championnat, bool bRelais,
+template <class F> void ProgramMarksTest::nageEnTete(int championnat, bool bRelais,
                                                      const std::function<void(F &)> &imprimer,
                                                      const QList<ModalScript::Step> &perimetres)
 {
@@ -371,25 +376,25 @@ TEST_F(ProgramMarksTest, SwimmingHeats)
 {
     {
         SCOPED_TRACE("Promotionnel relays");
-        nageEnTete<TFormNatationPromotionnelInput>(&rDemoDatabase::championnatNatationPromotionnel, true,
+        nageEnTete<TFormNatationPromotionnelInput>(DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL, true,
                                                    [](TFormNatationPromotionnelInput &f) { f.prints(3); },
                                                    {scope(pi_courante)});
     }
     {
         SCOPED_TRACE("Critérium");
         nageEnTete<TFormNatationCriteriumInput>(
-            &rDemoDatabase::championnatNatation, false,
-            [](TFormNatationCriteriumInput &f) { f.MnuPrintClassements->trigger(); }, {scope(pi_courante)});
+            DEMO_NATATION_CHAMPIONNAT, false, [](TFormNatationCriteriumInput &f) { f.MnuPrintClassements->trigger(); },
+            {scope(pi_courante)});
     }
     {
         SCOPED_TRACE("Elite");
-        nageEnTete<TFormNatationEliteInput>(&rDemoDatabase::championnatNatationElite, false,
+        nageEnTete<TFormNatationEliteInput>(DEMO_NATATION_CHAMPIONNAT_ELITE, false,
                                             [](TFormNatationEliteInput &f) { f.prints(3); }, {scope(pi_courante)});
     }
     {
         // its ranking print asks for the round, then for the swim
         SCOPED_TRACE("plain swimming");
-        nageEnTete<TFormNatationResultats>(&rDemoDatabase::championnatNatationSimple, false,
+        nageEnTete<TFormNatationResultats>(DEMO_NATATION_CHAMPIONNAT_SIMPLE, false,
                                            [](TFormNatationResultats &f) { f.MnuPrintClassements->trigger(); },
                                            {scope(pi_courante), scope(pi_courante)});
     }
@@ -397,7 +402,7 @@ TEST_F(ProgramMarksTest, SwimmingHeats)
 
 TEST_F(ProgramMarksTest, EliteGymnasticsApparatus)
 {
-    selectChampionnat(&rDemoDatabase::championnatGymnastiqueEliteFemme);
+    selectChampionnat(DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME);
     auto form = TFormBase::createForm<TFormGymnastiqueInput>();
     TRgListHeaderInput &s = form->saisie();
     s.initInscriptions();
@@ -427,7 +432,7 @@ TEST_F(ProgramMarksTest, EliteGymnasticsApparatus)
 
 TEST_F(ProgramMarksTest, IndoorTriathlonRun)
 {
-    selectChampionnat(&rDemoDatabase::championnatAthleIndoorTriathlon);
+    selectChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON);
     auto form = TFormBase::createForm<TFormAthleIndoorTriathlonInput>();
     TRgListHeaderInput &s = form->saisie();
     s.initInscriptions();
@@ -500,7 +505,7 @@ void modeGeneral(QWidget *w)
 // a cross ridden in one minute puts the rider first, in the grid and in the ranking print.
 TEST_F(ProgramMarksTest, IndividualMountainBikeCross)
 {
-    selectChampionnat(&rDemoDatabase::championnatVttIndividuel);
+    selectChampionnat(DEMO_VTT_CHAMPIONNAT_INDIVIDUEL);
     auto form = TFormBase::createForm<TFormVttIndividuelInput>();
     choisirCompetitionVtt(*form);
     ASSERT_TRUE(form->setTypeEpreuve(te_cross)) << dialogs.messages.join(u'|').toStdString();
@@ -536,7 +541,7 @@ TEST_F(ProgramMarksTest, IndividualMountainBikeCross)
 // results print.
 TEST_F(ProgramMarksTest, TeamMountainBike)
 {
-    selectChampionnat(&rDemoDatabase::championnatVttEquipe);
+    selectChampionnat(DEMO_VTT_CHAMPIONNAT_EQUIPE);
     auto form = TFormBase::createForm<TFormVttEquipeInput>();
     choisirCompetitionVtt(*form);
     const auto noeud = [](PVirtualNode n) { return TVirtualStringTree::GetNodeData<recNodeVttEquipe>(n); };
@@ -570,7 +575,7 @@ TEST_F(ProgramMarksTest, TeamMountainBike)
 // leader's points, puts it first in the list and ahead of the leader in the results print.
 TEST_F(ProgramMarksTest, ClimbingRouteScore)
 {
-    selectChampionnat(&rDemoDatabase::championnatEscalade);
+    selectChampionnat(DEMO_ESCALADE_CHAMPIONNAT);
     auto form = TFormBase::createForm<TFormEscaladeInput>();
     {
         const std::unique_ptr<TInscriptions> entrees = TInscriptions::createForCurrentChampionnat();
@@ -646,7 +651,7 @@ TEST_F(ProgramMarksTest, ClimbingRouteScore)
 // race's results print lists the runner after the one who arrived before.
 TEST_F(ProgramMarksTest, CrossTypedBib)
 {
-    selectChampionnat(&rDemoDatabase::championnatCross);
+    selectChampionnat(DEMO_CROSS_CHAMPIONNAT);
     auto form = TFormBase::createForm<TFormCross>();
     form->cbPrevenir->setChecked(false);
     const rInscription *coureur = nullptr;

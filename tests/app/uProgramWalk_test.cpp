@@ -24,6 +24,14 @@
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPreview.h"
 #include "setup/fCompetitions.h"
+#include "sports/athletics/rules/uAthlePleinAirDemo.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
+#include "sports/climbing/rules/uEscaladeDemo.h"
+#include "sports/cross/rules/uCrossDemo.h"
+#include "sports/gymnastics/rules/uGymnastiqueDemo.h"
+#include "sports/mountainbike/rules/uVttDemo.h"
+#include "sports/racket/rules/uRaquettesDemo.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "ui/fMain.h"
 #include "ui/uExceptionBoundary.h"
 #include "ui/uShellWindows.h"
@@ -491,7 +499,7 @@ private:
 
 // A demo championship: the member of the demo's record that holds it, and its name.
 struct TWalkedChampionnat {
-    int rDemoDatabase::*championnat;
+    int championnat;
     const char *name;
 };
 
@@ -564,7 +572,7 @@ TEST_P(ProgramWalkTest, EveryCommandOfTheDemoChampionship)
     SCOPED_TRACE(GetParam().name);
     const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk"));
     ASSERT_TRUE(QDir().mkpath(pdfFolder));
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.*GetParam().championnat, d.structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(GetParam().championnat, d.structureNumec));
     auto form = TFormBase::createForm<TFormMain>();
     form->show();
     TWalker walker(dialogs, pdfFolder);
@@ -593,7 +601,7 @@ TEST_P(ProgramWalkTest, ResultsPrintsOfTheEntryWindow)
     SCOPED_TRACE(GetParam().name);
     const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk-saisie"));
     ASSERT_TRUE(QDir().mkpath(pdfFolder));
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.*GetParam().championnat, d.structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(GetParam().championnat, d.structureNumec));
     auto form = TFormBase::createForm<TFormMain>();
     form->show();
     auto *saisie = form->findChild<QAction *>(QStringLiteral("MnuSaisieDesResultats"));
@@ -611,32 +619,30 @@ TEST_P(ProgramWalkTest, ResultsPrintsOfTheEntryWindow)
 INSTANTIATE_TEST_SUITE_P(
     DemoChampionnats, ProgramWalkTest,
     ::testing::Values(
-        TWalkedChampionnat{&rDemoDatabase::championnatCourant, "athlétisme plein air"},
-        TWalkedChampionnat{&rDemoDatabase::championnatCross, "cross"},
-        TWalkedChampionnat{&rDemoDatabase::championnatNatation, "natation Critérium"},
-        TWalkedChampionnat{&rDemoDatabase::championnatAthleIndoor, "athlétisme en salle"},
-        TWalkedChampionnat{&rDemoDatabase::championnatNatationPromotionnel, "natation promotionnelle"},
-        TWalkedChampionnat{&rDemoDatabase::championnatBadminton, "badminton"},
-        TWalkedChampionnat{&rDemoDatabase::championnatTennisDeTableEquipe, "tennis de table par équipes"},
-        TWalkedChampionnat{&rDemoDatabase::championnatBadmintonTableau, "badminton, pré-tour et tableau"},
-        TWalkedChampionnat{&rDemoDatabase::championnatAthleIndoorChallenges, "athlétisme en salle, challenges"},
-        TWalkedChampionnat{&rDemoDatabase::championnatAthleIndoorTriathlon, "triathlon en salle"},
-        TWalkedChampionnat{&rDemoDatabase::championnatGymnastiqueEliteFemme, "gymnastique élite filles"},
-        TWalkedChampionnat{&rDemoDatabase::championnatGymnastiqueEliteHomme, "gymnastique élite garçons"},
-        TWalkedChampionnat{&rDemoDatabase::championnatGymnastiquePromotionnelFemme,
-                           "gymnastique promotionnelle filles"},
-        TWalkedChampionnat{&rDemoDatabase::championnatGymnastiquePromotionnelMixte, "gymnastique promotionnelle mixte"},
-        TWalkedChampionnat{&rDemoDatabase::championnatAthlePleinAirCJ, "athlétisme plein air CJ"},
-        TWalkedChampionnat{&rDemoDatabase::championnatNatationElite, "natation Elite"},
-        TWalkedChampionnat{&rDemoDatabase::championnatNatationSimple, "natation"},
-        TWalkedChampionnat{&rDemoDatabase::championnatAthleIndoorTriathlonCJ, "triathlon en salle CJ"},
-        TWalkedChampionnat{&rDemoDatabase::championnatGymnastiquePromotionnelHomme,
-                           "gymnastique promotionnelle garçons"},
-        TWalkedChampionnat{&rDemoDatabase::championnatGymnastiqueLycee, "gymnastique lycées"},
-        TWalkedChampionnat{&rDemoDatabase::championnatBadmintonEquipe, "badminton par équipes"},
-        TWalkedChampionnat{&rDemoDatabase::championnatTennisDeTable, "tennis de table"},
-        TWalkedChampionnat{&rDemoDatabase::championnatEscalade, "escalade"},
-        TWalkedChampionnat{&rDemoDatabase::championnatVttIndividuel, "VTT individuel"},
-        TWalkedChampionnat{&rDemoDatabase::championnatVttEquipe, "VTT par équipes"}));
+        TWalkedChampionnat{demoDatabase().championnatCourant, "athlétisme plein air"},
+        TWalkedChampionnat{DEMO_CROSS_CHAMPIONNAT, "cross"},
+        TWalkedChampionnat{DEMO_NATATION_CHAMPIONNAT, "natation Critérium"},
+        TWalkedChampionnat{DEMO_ATHLE_INDOOR_CHAMPIONNAT, "athlétisme en salle"},
+        TWalkedChampionnat{DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL, "natation promotionnelle"},
+        TWalkedChampionnat{DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON, "badminton"},
+        TWalkedChampionnat{DEMO_RAQUETTES_CHAMPIONNAT_TENNIS_DE_TABLE_EQUIPE, "tennis de table par équipes"},
+        TWalkedChampionnat{DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_TABLEAU, "badminton, pré-tour et tableau"},
+        TWalkedChampionnat{DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES, "athlétisme en salle, challenges"},
+        TWalkedChampionnat{DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON, "triathlon en salle"},
+        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME, "gymnastique élite filles"},
+        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_HOMME, "gymnastique élite garçons"},
+        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_FEMME, "gymnastique promotionnelle filles"},
+        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_MIXTE, "gymnastique promotionnelle mixte"},
+        TWalkedChampionnat{DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ, "athlétisme plein air CJ"},
+        TWalkedChampionnat{DEMO_NATATION_CHAMPIONNAT_ELITE, "natation Elite"},
+        TWalkedChampionnat{DEMO_NATATION_CHAMPIONNAT_SIMPLE, "natation"},
+        TWalkedChampionnat{DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON_CJ, "triathlon en salle CJ"},
+        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_HOMME, "gymnastique promotionnelle garçons"},
+        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_LYCEE, "gymnastique lycées"},
+        TWalkedChampionnat{DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_EQUIPE, "badminton par équipes"},
+        TWalkedChampionnat{DEMO_RAQUETTES_CHAMPIONNAT_TENNIS_DE_TABLE, "tennis de table"},
+        TWalkedChampionnat{DEMO_ESCALADE_CHAMPIONNAT, "escalade"},
+        TWalkedChampionnat{DEMO_VTT_CHAMPIONNAT_INDIVIDUEL, "VTT individuel"},
+        TWalkedChampionnat{DEMO_VTT_CHAMPIONNAT_EQUIPE, "VTT par équipes"}));
 
 } // namespace

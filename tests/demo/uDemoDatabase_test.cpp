@@ -3,6 +3,7 @@
 #include "core/aPurgeDatabase.h"
 #include "core/uSchema.h"
 #include "demo/uDemoDatabase.h"
+#include "demo/uDemoSports.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,54 @@ TEST_F(DemoDatabaseTest, LargeVariant)
     EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT COMPETITION_ID, EPREUVE_ID FROM RESULTATS WHERE TYPE_RESULTAT = 110"
                     " GROUP BY 1, 2 HAVING COUNT(*) <> 8)"),
               0);
+}
+
+// A sport's own demo options, as a sport's demo header declares them.
+struct rEssaiDemoOptions {
+    int inscriptions = 0;
+    bool operator==(const rEssaiDemoOptions &) const = default;
+};
+
+// The demo layer knows a sport only by its registration: the students its options need and what the program's demo
+// asks of it come from there, and its writer reads its own options.
+TEST_F(DemoDatabaseTest, ASportsRegistrationGivesItsStudentsAndTheProgramDemosOptions)
+{
+    // the program's sports come back whatever happens here
+    const struct TRestore {
+        TDemoSports saved = demoSports();
+        ~TRestore() { demoSports() = saved; }
+    } restore;
+    demoSports().clear();
+    int lues = -1;
+    demoSports().add({QStringLiteral("Essai"),
+                      [&](TDemoContexte &c) { lues = demoOptions<rEssaiDemoOptions>(c.options()).inscriptions; },
+                      [](const rDemoOptions &o) { return demoOptions<rEssaiDemoOptions>(o).inscriptions; },
+                      [](rDemoOptions &o) { demoOptions<rEssaiDemoOptions>(o).inscriptions = 70; }});
+    const rDemoOptions programme = programDemoOptions();
+    EXPECT_EQ(demoOptions<rEssaiDemoOptions>(programme).inscriptions, 70);
+
+    const struct {
+        const char *what;
+        bool inscriptions;
+        int demandees; // by the sport's options
+        int eleves;    // written
+    } cases[] = {
+        {"the sport needs more students", true, 70, 70},
+        {"the options' own count is more", true, 5, 10},
+        {"without entries the sport's count is not asked", false, 70, 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        rDemoOptions options;
+        options.eleves = 10;
+        options.inscriptions = c.inscriptions;
+        demoOptions<rEssaiDemoOptions>(options).inscriptions = c.demandees;
+        buildDemoDatabase(options);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), c.eleves);
+        EXPECT_EQ(lues, c.demandees);
+    }
 }
 
 } // namespace

@@ -28,15 +28,18 @@
 #include "sports/athletics/rules/rgAthlePleinAirCheckEquipes.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/rules/rgAthlePleinAirTables.h"
+#include "sports/athletics/rules/uAthlePleinAirDemo.h"
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/cross/rules/rgCrossArrivees.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/cross/rules/uCrossTemps.h"
 #include "sports/cross/rules/uFinishers.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueResultats.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "sports/gymnastics/rules/uGymnastiqueDemo.h"
 #include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
@@ -50,6 +53,7 @@
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 #include "sports/swimming/rules/rgNatationSaisie.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/ProgramDemo.h"
@@ -457,7 +461,7 @@ QStringList natationCotee()
 {
     QStringList out;
     registerNatationCotationsRules(sportHooks());
-    for (int id : {demoDatabase().championnatNatationElite}) {
+    for (int id : {DEMO_NATATION_CHAMPIONNAT_ELITE}) {
         const auto l = select(id);
         for (int i = 0; i < l->count(); ++i) {
             const rInscription &d = l->item(i)->data;
@@ -881,7 +885,7 @@ const std::vector<TRegle> &regles()
          // the draw of the second day of the two-day tournament cleared: its first day keeps its own
          {QStringLiteral("DELETE FROM RESULTATS WHERE COMPETITION_ID = (SELECT FIRST 1 C.ID FROM COMPETITIONS C WHERE"
                          " C.FK_CHAMPIONNATS_ID = %1) AND TYPE_RESULTAT BETWEEN %2 AND %3")
-              .arg(RAQUETTES_DEMO_DEUX_JOURNEES)
+              .arg(DEMO_RAQUETTES_CHAMPIONNAT_DEUX_JOURNEES)
               .arg(codeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1, 2))
               .arg(codeJournee(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15, 2))}},
         {"équipes complètes",
@@ -983,7 +987,7 @@ TEST_F(DemoValidityTest, EveryKindHasAChampionshipWithMarks)
 TEST_F(DemoValidityTest, CriteriumRanksCompleteTeams)
 {
     registerNatationCotationsRules(sportHooks());
-    const auto inscriptions = selectionner(demoDatabase().championnatNatation);
+    const auto inscriptions = selectionner(DEMO_NATATION_CHAMPIONNAT);
     TRgNatationCriteriumResultats resultats;
     resultats.calculateResultats(*inscriptions);
     for (const auto *niveau : {&resultats.niveaux.college_promotionnel, &resultats.niveaux.college_elite}) {
@@ -1008,10 +1012,10 @@ TEST_F(DemoValidityTest, CriteriumRanksCompleteTeams)
 TEST_F(DemoValidityTest, EveryRoundIsFilled)
 {
     registerVttRules(sportHooks());
-    const rDemoDatabase &d = demoDatabase();
-    const QSet<int> gymnastique = {d.championnatGymnastiqueEliteFemme,        d.championnatGymnastiqueEliteHomme,
-                                   d.championnatGymnastiquePromotionnelFemme, d.championnatGymnastiquePromotionnelMixte,
-                                   d.championnatGymnastiquePromotionnelHomme, d.championnatGymnastiqueLycee};
+    const QSet<int> gymnastique = {
+        DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME,        DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_HOMME,
+        DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_FEMME, DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_MIXTE,
+        DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_HOMME, DEMO_GYMNASTIQUE_CHAMPIONNAT_LYCEE};
     for (int id : championnats()) {
         SCOPED_TRACE(id);
         const auto inscriptions = selectionner(id);
@@ -1069,24 +1073,24 @@ TEST_F(DemoValidityTest, RacketDaysArePlayed)
     }
     EXPECT_GE(seules, 4);
     EXPECT_GE(avecPreTour, 3);
-    EXPECT_EQ(journeesAvecPreTour.value(RAQUETTES_DEMO_DEUX_JOURNEES), 2);
+    EXPECT_EQ(journeesAvecPreTour.value(DEMO_RAQUETTES_CHAMPIONNAT_DEUX_JOURNEES), 2);
 }
 
 // "Edition des résultats" of each race finds every place filled and in sequence.
 TEST_F(DemoValidityTest, EveryCrossRaceIsPlaced)
 {
-    const auto inscriptions = selectionner(demoDatabase().championnatCross);
+    const auto inscriptions = selectionner(DEMO_CROSS_CHAMPIONNAT);
     const auto finishers =
         TFinishers::createWithParams(structure(), inscriptions.get(), EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
     const QStringList races = iAccessDB->getQueryList(
-        QStringLiteral("SELECT ID FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?"), {demoDatabase().championnatCross});
+        QStringLiteral("SELECT ID FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?"), {DEMO_CROSS_CHAMPIONNAT});
     ASSERT_GE(races.size(), 7);
     for (const QString &race : races) {
         const QString nom =
             iAccessDB->getQueryStrValue(QStringLiteral("SELECT NOM FROM COMPETITIONS WHERE ID = ?"), {race.toInt()});
         SCOPED_TRACE(nom.toStdString());
         TRgCrossArrivees ligne(*finishers, true);
-        ligne.initWith(structure(), demoDatabase().championnatCross, TDateTime(), EMPTY_INT_ID, nom, race.toInt());
+        ligne.initWith(structure(), DEMO_CROSS_CHAMPIONNAT, TDateTime(), EMPTY_INT_ID, nom, race.toInt());
         for (const auto &f : finishers->list)
             ligne.fillFinisher(*f);
         EXPECT_GT(ligne.rows().size(), 0U);
@@ -1123,7 +1127,7 @@ TEST_F(DemoValidityTest, EveryRelayIsCorrect)
 TEST_F(DemoValidityTest, OutdoorTeamsAreRanked)
 {
     const rDemoDatabase &d = demoDatabase();
-    for (int championnat : {d.championnatCourant, d.championnatAthlePleinAirCJ}) {
+    for (int championnat : {d.championnatCourant, DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ}) {
         SCOPED_TRACE(championnat);
         const auto inscriptions = selectionner(championnat);
         EXPECT_EQ(igCurrentChampionnat.getParamTypeEquipe(), QStringLiteral("FORMEE"));
@@ -1163,7 +1167,7 @@ TEST_F(DemoValidityTest, OutdoorTeamsAreRanked)
 // fewer points, and the marks spread over many values, not the three rows the shipped tables know.
 TEST_F(DemoValidityTest, OutdoorMarksScoreByTheirRank)
 {
-    for (int championnat : {demoDatabase().championnatCourant, demoDatabase().championnatAthlePleinAirCJ}) {
+    for (int championnat : {demoDatabase().championnatCourant, DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ}) {
         SCOPED_TRACE(championnat);
         const auto inscriptions = selectionner(championnat);
         const TAthleCotationsTables *tables = getAthleCotationsTables(acf_PleinAir);

@@ -19,6 +19,7 @@
 #include "model/uChampionnatsParametres.h"
 #include "model/uCompetitions.h"
 #include "model/uJournees.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "sports/cross/rules/uCrossKinds.h"
 #include "support/ChampionnatTest.h"
 #include "support/TestDatabase.h"
@@ -186,10 +187,10 @@ TEST_F(CompetitionsTest, RelayCompetitions)
     EXPECT_TRUE(isCompetitionRelaisCrossInclusif(QStringLiteral("Cross inclusif")));
 
     // in cross-country the name decides and there are no groups
-    ASSERT_TRUE(insertOrUpdateCompetition(1024, QStringLiteral("relais mixte"), demoDatabase().championnatCross));
-    ASSERT_TRUE(insertOrUpdateStructureCompetition(STRUCTURE, demoDatabase().championnatCross, 1024));
+    ASSERT_TRUE(insertOrUpdateCompetition(1024, QStringLiteral("relais mixte"), DEMO_CROSS_CHAMPIONNAT));
+    ASSERT_TRUE(insertOrUpdateStructureCompetition(STRUCTURE, DEMO_CROSS_CHAMPIONNAT, 1024));
     ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(1024, 10, 21));
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCross, STRUCTURE));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_CROSS_CHAMPIONNAT, STRUCTURE));
     auto l = TCompetitions::CreateForChampionnat();
     ASSERT_NE(l->getItem(1024, 10), nullptr);
     EXPECT_TRUE(l->getItem(1024, 10)->data.is_relais);
@@ -275,8 +276,7 @@ TEST_F(CompetitionsTest, CurrentChampionshipParameters)
     setCurrentChampionnatParametre(CHP_PARAM_PP_TEMPS_SERIE, QString()); // kept empty: the default again
     EXPECT_EQ(getCurrentChampionnatParametreInt(CHP_PARAM_PP_TEMPS_SERIE, 180), 180);
     // another championship of the structure keeps its own
-    EXPECT_EQ(getChampionnatParametre(STRUCTURE, demoDatabase().championnatCross, CHP_PARAM_PP_TEMPS_SERIE,
-                                      QStringLiteral("x")),
+    EXPECT_EQ(getChampionnatParametre(STRUCTURE, DEMO_CROSS_CHAMPIONNAT, CHP_PARAM_PP_TEMPS_SERIE, QStringLiteral("x")),
               QStringLiteral("x"));
 }
 

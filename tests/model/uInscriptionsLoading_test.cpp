@@ -14,10 +14,13 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "sports/cross/rules/uCrossInscription.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/InscriptionsFixture.h"
@@ -836,8 +839,8 @@ TEST_F(InscriptionsDemoTest, EveryDemoChampionshipLoads)
     options.eleves = 40;
     buildDemoDatabase(options);
     const rDemoDatabase &d = demoDatabase();
-    for (int championnat : {d.championnatCourant, d.championnatCross, d.championnatNatation, d.championnatAthleIndoor,
-                            d.championnatNatationPromotionnel}) {
+    for (int championnat : {d.championnatCourant, DEMO_CROSS_CHAMPIONNAT, DEMO_NATATION_CHAMPIONNAT,
+                            DEMO_ATHLE_INDOOR_CHAMPIONNAT, DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL}) {
         SCOPED_TRACE(championnat);
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, d.structureNumec));
         auto l = TInscriptions::createForCurrentChampionnat();

@@ -6,6 +6,7 @@
 #include "demo/uDemoDatabase.h"
 #include "printing/dmPresse.h"
 #include "rules/uPresse.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "support/ChampionnatTest.h"
 #include "support/PdfText.h"
 
@@ -42,8 +43,8 @@ protected:
         TChampionnatTest::SetUp();
         buildDemoDatabase(5);
         installShippedReports();
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatNatation,
-                                                                demoDatabase().structureNumec));
+        ASSERT_TRUE(
+            igCurrentChampionnat.setSelectedChampionnat(DEMO_NATATION_CHAMPIONNAT, demoDatabase().structureNumec));
     }
     void TearDown() override
     {

@@ -7,9 +7,10 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
+#include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
-#include "rules/uEpreuvesParametres.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "support/ChampionnatTest.h"
 #include "support/TestDatabase.h"
 
@@ -36,7 +37,7 @@ protected:
 TEST_F(DemoParametresTest, AthleticsChampionshipsGetTheirDefaults)
 {
     const rDemoDatabase &d = demoDatabase();
-    for (int championnat : {d.championnatCourant, d.championnatAthleIndoor}) {
+    for (int championnat : {d.championnatCourant, DEMO_ATHLE_INDOOR_CHAMPIONNAT}) {
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, d.structureNumec));
         EXPECT_NO_THROW(igEpreuvesParametres.initialiseCurrentChampionnat()) << championnat;
     }
@@ -63,7 +64,7 @@ TEST_F(DemoParametresTest, EveryAthleticsEventIsKnownToItsRules)
              TRgAthlePleinAir::getEpreuve(c.libelle, c.epreuve.value);
          },
          30},
-        {d.championnatAthleIndoor,
+        {DEMO_ATHLE_INDOOR_CHAMPIONNAT,
          [](const rCompetition &c) {
              const enumAthleIndoorGroupe g = athleIndoorGroupeStrToEnum(c.groupes);
              // the high jump is a jump, placed by order of passage

@@ -14,10 +14,12 @@
 #include "rules/rgCompetitionsParametres.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/mountainbike/rules/uVttParametres.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
 #include "support/SportKinds.h"
@@ -538,7 +540,7 @@ TEST_F(EpreuvesParametresTest, TheEventsRowWinsOverTheCompetitionsRowInAnyOrder)
 TEST_F(EpreuvesParametresTest, AnotherChampionshipReadsItsOwnRows)
 {
     // the current championship is outdoor athletics; the swimming one is asked for
-    const int natation = demoDatabase().championnatNatation;
+    const int natation = DEMO_NATATION_CHAMPIONNAT;
     TEpreuvesParametres::updateParametre(S, 1031, 20, QStringLiteral("RELAIS_MAX"), 8);
     TEpreuvesParametres::updateStringParametre(S, 1011, 1, QStringLiteral("RELAIS_MAX"), QStringLiteral("9"));
     TEpreuvesParametres p;
@@ -554,7 +556,7 @@ TEST_F(EpreuvesParametresTest, AnotherChampionshipReadsItsOwnRows)
 
 TEST_F(EpreuvesParametresTest, PromotionalSwimmingKeepsFiveRelayMembers)
 {
-    const int promo = demoDatabase().championnatNatationPromotionnel;
+    const int promo = DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL;
     TEpreuvesParametres::updateParametre(S, 1051, 22, QStringLiteral("RELAIS_MAX"), 8);
     TEpreuvesParametres p;
     p.initialise(S, promo);
@@ -590,11 +592,11 @@ TEST_F(EpreuvesParametresTest, RoundsModeDefaultOfAthleticsEvents)
 
     // indoor: the event name alone decides
     ASSERT_TRUE(insertOrUpdateEpreuve(30, QStringLiteral("50M haies")));
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatAthleIndoor, S));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT, S));
     EXPECT_EQ(igCurrentChampionnat.getParamModeTour(1041, 30), 2);
     EXPECT_EQ(igCurrentChampionnat.getParamModeTour(1041, 31), 0);
     // other kinds have none
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatNatation, S));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_NATATION_CHAMPIONNAT, S));
     EXPECT_EQ(getCompetitionParametre(S, 1031, 20, COMP_PARAM_NOMBRE_TOURS), QString());
 }
 

@@ -11,6 +11,7 @@
 #include "model/uSportHooks.h"
 #include "printing/dmTools.h"
 #include "rules/uPresse.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
 #include "support/SportKinds.h"
@@ -145,7 +146,7 @@ TEST_F(PresseTools, ThePrintAndTheExportOfTheCurrentChampionship)
     buildDemoDatabase(5);
     installShippedReports();
     const rDemoDatabase &d = demoDatabase();
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatNatation, d.structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_NATATION_CHAMPIONNAT, d.structureNumec));
     int chargees = -1;
     sportHooks().presse.set(cs_NatationCriterium, [&chargees](TPresse &presse, TInscriptions &inscriptions) {
         chargees = inscriptions.count();

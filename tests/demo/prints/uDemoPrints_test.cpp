@@ -18,17 +18,22 @@
 #include "sports/athletics_indoor/dmPrintAthleIndoorTriaResultats.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "sports/climbing/dmEscalade.h"
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/cross/dmPrintCrossResultats.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "sports/gymnastics/dmPrintGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
+#include "sports/mountainbike/rules/uVttDemo.h"
 #include "sports/racket/dmPrintRaquettes.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesDemo.h"
 #include "sports/swimming/dmNatationCriterium.h"
 #include "sports/swimming/dmPrintNatationElitePromo.h"
 #include "sports/swimming/dmPrintNatationResultats.h"
@@ -1226,7 +1231,7 @@ TEST_F(DemoPrintsTest, PlacesFollowTheStoredMarks)
 // altered there, one team's total one point off.
 TEST_F(DemoPrintsTest, EachCheckFindsItsBreak)
 {
-    const int cross = demoDatabase().championnatCross;
+    const int cross = DEMO_CROSS_CHAMPIONNAT;
     const auto casse = [&](const QString &sql) {
         return surUneCopie(sql, {}, [&] { return verifier(cross, imprimerChampionnat(cross)); });
     };
@@ -1262,7 +1267,7 @@ TEST_F(DemoPrintsTest, EachCheckFindsItsBreak)
 // Each triathlon's print adds up and ranks on its totals.
 TEST_F(DemoPrintsTest, TriathlonTotalsAddUpAndRank)
 {
-    for (int id : {demoDatabase().championnatAthleIndoorTriathlon, demoDatabase().championnatAthleIndoorTriathlonCJ}) {
+    for (int id : {DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON, DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON_CJ}) {
         SCOPED_TRACE(id);
         const TConstatsTriathlon c = verifierTriathlon(imprimerChampionnat(id));
         EXPECT_GT(c.athletes, 10);
@@ -1298,7 +1303,7 @@ std::function<QString(const QString &)> par(const QString &texte)
 // totals, a tie's note dropped, a team's total one point off.
 TEST_F(DemoPrintsTest, TriathlonChecksFindTheirBreak)
 {
-    const QString texte = imprimerChampionnat(demoDatabase().championnatAthleIndoorTriathlon);
+    const QString texte = imprimerChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON);
     const auto verifie = [&](const QString &motif, const std::function<QString(const QString &)> &remplace) {
         return verifierTriathlon(altere(texte, motif, remplace));
     };
@@ -1318,7 +1323,7 @@ void attendreRien(const TConstatsClassement &c)
 // The climbing print ranks each discipline and the combined on the totals it shows, and they add up.
 TEST_F(DemoPrintsTest, ClimbingPlacesFollowThePrintedTotals)
 {
-    const TConstatsClassement c = verifierEscalade(imprimerChampionnat(demoDatabase().championnatEscalade));
+    const TConstatsClassement c = verifierEscalade(imprimerChampionnat(DEMO_ESCALADE_CHAMPIONNAT));
     EXPECT_GT(c.classes, 30);
     EXPECT_GT(c.totauxVus, 30);
     attendreRien(c);
@@ -1327,11 +1332,10 @@ TEST_F(DemoPrintsTest, ClimbingPlacesFollowThePrintedTotals)
 // The mountain bike prints rank on the printed performance, the teams on their retained time.
 TEST_F(DemoPrintsTest, MountainBikePlacesFollowThePrintedTimes)
 {
-    const TConstatsClassement individuels =
-        verifierVttIndividuel(imprimerChampionnat(demoDatabase().championnatVttIndividuel));
+    const TConstatsClassement individuels = verifierVttIndividuel(imprimerChampionnat(DEMO_VTT_CHAMPIONNAT_INDIVIDUEL));
     EXPECT_GT(individuels.classes, 100);
     attendreRien(individuels);
-    const TConstatsClassement equipes = verifierVttEquipes(imprimerChampionnat(demoDatabase().championnatVttEquipe));
+    const TConstatsClassement equipes = verifierVttEquipes(imprimerChampionnat(DEMO_VTT_CHAMPIONNAT_EQUIPE));
     EXPECT_GT(equipes.classes, 10);
     EXPECT_EQ(equipes.totauxVus, equipes.classes);
     attendreRien(equipes);
@@ -1343,7 +1347,7 @@ TEST_F(DemoPrintsTest, MountainBikePlacesFollowThePrintedTimes)
 // winning team placed 3rd.
 TEST_F(DemoPrintsTest, ClimbingAndMountainBikeChecksFindTheirBreak)
 {
-    const QString escalade = imprimerChampionnat(demoDatabase().championnatEscalade);
+    const QString escalade = imprimerChampionnat(DEMO_ESCALADE_CHAMPIONNAT);
     const auto grimpe = [&](const QString &motif, const std::function<QString(const QString &)> &remplace) {
         return verifierEscalade(altere(escalade, motif, remplace));
     };
@@ -1355,11 +1359,11 @@ TEST_F(DemoPrintsTest, ClimbingAndMountainBikeChecksFindTheirBreak)
     EXPECT_FALSE(
         grimpe(QStringLiteral("VITESSE\\n[\\s\\S]*?^\\s+(1)\\s+Cordée"), par(QStringLiteral("3"))).places.isEmpty());
 
-    const QString individuel = imprimerChampionnat(demoDatabase().championnatVttIndividuel);
+    const QString individuel = imprimerChampionnat(DEMO_VTT_CHAMPIONNAT_INDIVIDUEL);
     EXPECT_FALSE(verifierVttIndividuel(
                      altere(individuel, QStringLiteral("^\\s+(1)\\s+\\d+\\s+\\S.* sec"), par(QStringLiteral("3"))))
                      .places.isEmpty());
-    const QString equipes = imprimerChampionnat(demoDatabase().championnatVttEquipe);
+    const QString equipes = imprimerChampionnat(DEMO_VTT_CHAMPIONNAT_EQUIPE);
     EXPECT_EQ(verifierVttEquipes(altere(equipes, QStringLiteral("^\\s+1\\..* (\\d+) ct$"), plusUn)).totaux.size(), 1);
     EXPECT_FALSE(
         verifierVttEquipes(altere(equipes, QStringLiteral("^\\s+(1)\\."), par(QStringLiteral("3")))).places.isEmpty());
@@ -1391,7 +1395,7 @@ TEST_F(DemoPrintsTest, RacketRankingsFollowTheMatchesPlayed)
 // with fewer wins.
 TEST_F(DemoPrintsTest, RacketCheckFindsItsBreak)
 {
-    const int tableau = demoDatabase().championnatBadmintonTableau, poules = demoDatabase().championnatBadminton;
+    const int tableau = DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_TABLEAU, poules = DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON;
     const QString draw = imprimerChampionnat(tableau);
     ASSERT_TRUE(verifierRaquettes(tableau, draw).places.isEmpty());
     static const QRegularExpression premiers(QStringLiteral("^\\s+1\\s+(\\S.*?)\\s{2,}"),

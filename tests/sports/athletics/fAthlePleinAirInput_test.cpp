@@ -25,6 +25,7 @@
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/athletics/fAthlePleinAirConfiguration.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
+#include "sports/athletics/rules/uAthlePleinAirDemo.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
 #include "sports/athletics/uSportAthletisme.h"
@@ -430,9 +431,9 @@ protected:
 TEST_F(AthlePleinAirDemoCJTest, TheResultsPrintTitlesEachBlockByItsEvent)
 {
     igSession.mode_debug = false; // debug mode marks the association texts
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatAthlePleinAirCJ,
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ,
                                                             demoDatabase().structureNumec));
-    ASSERT_EQ(igCurrentChampionnat.data.identifiant, demoDatabase().championnatAthlePleinAirCJ);
+    ASSERT_EQ(igCurrentChampionnat.data.identifiant, DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ);
     igEpreuvesParametres.initialiseCurrentChampionnat();
     auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
     choisir(*f);

@@ -23,6 +23,7 @@
 #include "IndoorPrintsSupport.h"
 #include "model/uSportHooks.h"
 #include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "support/SportKinds.h"
 
 #include <QFile>
@@ -495,10 +496,11 @@ protected:
         installShippedReports();
         registerAthleIndoorCotationsTables(sportHooks());
         rDemoOptions options;
-        options.athleIndoorChallenges = true;
+        demoOptions<rAthleIndoorDemoOptions>(options).challenges = true;
         buildDemoDatabase(options);
         const rDemoDatabase &d = demoDatabase();
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoorChallenges, d.structureNumec));
+        ASSERT_TRUE(
+            igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES, d.structureNumec));
         inscriptions = TInscriptions::createForCurrentChampionnat();
         resultat.calculateResultats(*inscriptions);
         parametres.initialiseCurrentChampionnat();

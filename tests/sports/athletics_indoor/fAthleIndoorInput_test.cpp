@@ -25,6 +25,7 @@
 
 #include "IndoorPrintsSupport.h"
 #include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "support/SportsLectures.h"
 
 #include <QAbstractItemModelTester>
@@ -54,7 +55,7 @@ protected:
         registerAthleIndoorCotationsTables(sportHooks());
         buildDemoDatabase(rDemoOptions());
         const rDemoDatabase &d = demoDatabase();
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoor, d.structureNumec));
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT, d.structureNumec));
         form = TFormBase::createForm<TFormAthleIndoorInput>();
         form->resize(1200, 700);
     }

@@ -17,6 +17,7 @@
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "support/GridCheck.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
@@ -434,10 +435,11 @@ protected:
         TChampionnatTest::SetUp();
         registerAthleIndoorCotationsTables(sportHooks());
         rDemoOptions options;
-        options.athleIndoorTriathlon = true;
+        demoOptions<rAthleIndoorDemoOptions>(options).triathlon = true;
         buildDemoDatabase(options);
         const rDemoDatabase &d = demoDatabase();
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoorTriathlon, d.structureNumec));
+        ASSERT_TRUE(
+            igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON, d.structureNumec));
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "rules/uPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "support/ChampionnatTest.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ protected:
     {
         TChampionnatTest::SetUp();
         rDemoOptions options;
-        options.athleIndoorChallenges = true;
+        demoOptions<rAthleIndoorDemoOptions>(options).challenges = true;
         buildDemoDatabase(options);
     }
     void TearDown() override
@@ -40,7 +41,8 @@ TEST_F(AthleIndoorPresse, TheDemonstrationChampionshipIsPrinted)
     registerAthleIndoorCotationsTables(sportHooks());
     registerAthleIndoorRules(sportHooks());
     const rDemoDatabase &d = demoDatabase();
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoorChallenges, d.structureNumec));
+    ASSERT_TRUE(
+        igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES, d.structureNumec));
     installShippedReports();
     TPresse presse;
     presse_Preparer(presse, nullptr);

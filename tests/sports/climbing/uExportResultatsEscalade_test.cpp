@@ -9,6 +9,7 @@
 #include "sports/climbing/rules/EscaladeFixture.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
+#include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "support/SportKinds.h"
@@ -125,14 +126,14 @@ protected:
         // the demo is written in a database without an organiser's data
         cleanDataFromDatabase(false);
         rDemoOptions options;
-        options.inscriptionsEscalade = 50;
+        demoOptions<rEscaladeDemoOptions>(options).inscriptions = 50;
         buildDemoDatabase(options);
         gStandIn->useAsWebService(); // the demo writes the program's server settings
         igUtilisateur.loadSportIds();
         registerEscaladeRules(sportHooks());
         exportResultatsBuilders().set(cs_Escalade, buildResultatsEscalade, envoiResultatsEscalade());
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatEscalade,
-                                                                demoDatabase().structureNumec));
+        ASSERT_TRUE(
+            igCurrentChampionnat.setSelectedChampionnat(DEMO_ESCALADE_CHAMPIONNAT, demoDatabase().structureNumec));
     }
     void TearDown() override
     {

@@ -8,6 +8,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/rules/rgCross.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "support/ChampionnatTest.h"
 #include "support/SportsLectures.h"
 #include "ui/uPresseTools.h"
@@ -43,7 +44,7 @@ protected:
 TEST_F(CrossPresse, TheDemonstrationRacesGiveTheirPlacesAndTeams)
 {
     const rDemoDatabase &d = demoDatabase();
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatCross, d.structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_CROSS_CHAMPIONNAT, d.structureNumec));
     igCurrentChampionnat.setParams(QStringLiteral("CROSS_RESULTATS_EQUIPE"), QStringLiteral("FORMEE"));
     igCurrentChampionnat.setParams(QStringLiteral("CROSS_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL"), QStringLiteral("2"));
     QTemporaryDir dir;

@@ -13,6 +13,7 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "sports/cross/rules/uCrossChampionnatParametres.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "sports/cross/rules/uCrossResultatCodes.h"
 #include "sports/cross/rules/uFinishersEquipes.h"
 #include "sports/cross/uExportResultatsCross.h"
@@ -344,8 +345,7 @@ protected:
         registerInscriptionsRules(sportHooks());
         registerSportsRules(sportHooks());
         exportResultatsBuilders().set(cs_Cross, buildResultatsCross, envoiResultatsCross());
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatCross,
-                                                                demoDatabase().structureNumec));
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_CROSS_CHAMPIONNAT, demoDatabase().structureNumec));
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "sports/racket/fRaquettePoulesDispatch.h"
 #include "sports/racket/fRaquettePoulesInput.h"
 #include "sports/racket/frRaquettePerformances.h"
+#include "sports/racket/rules/uRaquettesDemo.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/ChampionnatTest.h"
 #include "support/ModalScript.h"
@@ -37,7 +38,8 @@ TEST_F(RaquettesDemoWindowsTest, PoolsAreDistributedGeneratedAndScored)
     const rDemoDatabase &d = demoDatabase();
     const struct {
         int championnat, competition, epreuve;
-    } cases[] = {{d.championnatBadminton, 1061, 40}, {d.championnatTennisDeTableEquipe, 1071, 41}};
+    } cases[] = {{DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON, 1061, 40},
+                 {DEMO_RAQUETTES_CHAMPIONNAT_TENNIS_DE_TABLE_EQUIPE, 1071, 41}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.championnat);
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(c.championnat, d.structureNumec));
@@ -85,7 +87,7 @@ TEST_F(RaquettesDemoWindowsTest, PoolsAreDistributedGeneratedAndScored)
              SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6),
              SqlStr(QStringLiteral("%1:11!").arg(RAQUETTE_POULE_MATCH_PARTICIPANT_1 + match))});
         // one entry a side in singles, each member of the first team in teams
-        EXPECT_EQ(ecrits, c.championnat == d.championnatBadminton ? 1 : 4);
+        EXPECT_EQ(ecrits, c.championnat == DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON ? 1 : 4);
         igFormRaquettesPoulesMatchs = nullptr;
     }
 }

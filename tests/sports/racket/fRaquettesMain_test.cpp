@@ -20,6 +20,7 @@
 #include "sports/racket/fRaquetteTableauxInput.h"
 #include "sports/racket/frRaquettePerformances.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uRaquettesDemo.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "sports/racket/uSportRaquettes.h"
 #include "support/ChampionnatTest.h"
@@ -93,7 +94,7 @@ protected:
         setPlatformClient(&client);
         shell = std::make_unique<TMainWindowShell>(); // it forgets the current championship
         rDemoOptions options;
-        options.raquettesTableau = true;
+        demoOptions<rRaquettesDemoOptions>(options).tableau = true;
         buildDemoDatabase(options);
         igUtilisateur.loadSportIds();
         TSportRegistration r{sportDispatch(), shellWindows(), sportHooks(), exportResultatsBuilders()};
@@ -101,7 +102,7 @@ protected:
         registerSportsRules(sportHooks());
         registerResultatsUploads(sportDispatch());
         registerSportRaquettes(r);
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatBadmintonTableau,
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_TABLEAU,
                                                                 demoDatabase().structureNumec));
         gStandIn->reset();
         gStandIn->useAsWebService();

@@ -7,6 +7,7 @@
 #include "demo/uDemoDatabase.h"
 #include "exchange/uExportResultatsBase.h"
 #include "model/uSportHooks.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "sports/swimming/uNatationEnvois.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/ResultatsJson.h"
@@ -62,8 +63,7 @@ protected:
 TEST_F(NatationEnvoi, CriteriumSendsEachLevelInOneRequest)
 {
     demo();
-    ASSERT_TRUE(
-        igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatNatation, demoDatabase().structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_NATATION_CHAMPIONNAT, demoDatabase().structureNumec));
     ASSERT_TRUE(dispatch.upload(cs_NatationCriterium)) << FGlobalErrorText.toStdString();
     const auto requests = sent();
     ASSERT_FALSE(requests.isEmpty());
@@ -85,7 +85,7 @@ TEST_F(NatationEnvoi, CriteriumSendsEachLevelInOneRequest)
 TEST_F(NatationEnvoi, PromotionnelSendsItsCompetitionsThenItsSubChampionships)
 {
     demo();
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(demoDatabase().championnatNatationPromotionnel,
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL,
                                                             demoDatabase().structureNumec));
     ASSERT_TRUE(dispatch.upload(cs_NatationPromotionnel)) << FGlobalErrorText.toStdString();
     const auto requests = sent();

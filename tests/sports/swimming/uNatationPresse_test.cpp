@@ -6,6 +6,7 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/rgNatationPresse.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "support/ChampionnatTest.h"
 #include "ui/uPresseTools.h"
 #include "ui/uShellWindows.h"
@@ -64,10 +65,10 @@ TEST_F(NatationPresse, TheDemonstrationChampionshipsGiveTheirRowsOrTheirReason)
         QString message;
         bool lignes = true;
     } cases[] = {
-        {d.championnatNatationPromotionnel, true, QStringLiteral("Export terminé")},
+        {DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL, true, QStringLiteral("Export terminé")},
         // the Criterium's competitions are named by level, as its calculation reads them; its team
         // rows need the level's whole set of events, which the demo does not hold yet
-        {d.championnatNatation, true, QStringLiteral("Export terminé"), false},
+        {DEMO_NATATION_CHAMPIONNAT, true, QStringLiteral("Export terminé"), false},
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(c.championnat, d.structureNumec));

@@ -162,7 +162,7 @@ void writePleinAirChampionnats(const QString &structure, bool bCJ)
         return;
     const QVector<int> cj = {EP_PA_100M,  EP_PA_800M,    EP_PA_LONGUEUR, EP_PA_HAUTEUR,
                              EP_PA_POIDS, EP_PA_JAVELOT, EP_PA_4X100M};
-    const int id = d.championnatAthlePleinAirCJ;
+    const int id = DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ;
     writeDemoChampionnat(structure,
                          {id,
                           "Championnat départemental d'athlétisme Cadets-Juniors",
@@ -288,7 +288,7 @@ void writePleinAirBMInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 void writePleinAirCJInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 {
     const QVector<TDemoEleve> &eleves = c.eleves();
-    const int championnat = demoDatabase().championnatAthlePleinAirCJ;
+    const int championnat = DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ;
     TDemoWriter &w = c.writer();
     const auto competitionOf = [](const TDemoEleve &e) {
         return e.fille ? int(COMP_PLEIN_AIR_CJF) : int(COMP_PLEIN_AIR_CJG);
@@ -405,7 +405,7 @@ void writePleinAirDemo(TDemoContexte &c)
                               pleinAirEtendue);
     writePleinAirBMInscriptions(c, bm);
     bm.references();
-    TAthleDemoInscriptions cj(c.writer(), d.championnatAthlePleinAirCJ,
+    TAthleDemoInscriptions cj(c.writer(), DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ,
                               TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERF_REF, pleinAirEtendue);
     if (bCJ) {
         writePleinAirCJInscriptions(c, cj);
@@ -415,7 +415,7 @@ void writePleinAirDemo(TDemoContexte &c)
     TDemoRegles regles(registerAthlePleinAirHooks);
     jouerPleinAir(regles, c.structure(), d.championnatCourant, bm);
     if (bCJ)
-        jouerPleinAir(regles, c.structure(), d.championnatAthlePleinAirCJ, cj);
+        jouerPleinAir(regles, c.structure(), DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ, cj);
     c.progress(QStringLiteral("Athlétisme : séries, finales et places"));
 }
 

@@ -61,9 +61,8 @@ const QVector<TDemoEpreuve> &salleEpreuves()
 
 void writeSalleChampionnats(const QString &structure, const rDemoOptions &options)
 {
-    const rDemoDatabase &d = demoDatabase();
-    const bool bChallenges = options.inscriptions && options.athleIndoorChallenges;
-    const bool bTriathlon = options.inscriptions && options.athleIndoorTriathlon;
+    const bool bChallenges = options.inscriptions && demoOptions<rAthleIndoorDemoOptions>(options).challenges;
+    const bool bTriathlon = options.inscriptions && demoOptions<rAthleIndoorDemoOptions>(options).triathlon;
     const bool bTousLesTypes = options.inscriptions && options.tousLesTypes;
     demoNeed(insertOrUpdateSport(SPORTS_ATHLE_INDOOR_ID_DEFAULT, QStringLiteral("Athlétisme en salle")),
              QStringLiteral("sports"));
@@ -89,7 +88,7 @@ void writeSalleChampionnats(const QString &structure, const rDemoOptions &option
     const int cf = demoPaire(DEMO_CAT_C, DEMO_GENRE_F), cg = demoPaire(DEMO_CAT_C, DEMO_GENRE_G);
     const int jf = demoPaire(DEMO_CAT_J, DEMO_GENRE_F), jg = demoPaire(DEMO_CAT_J, DEMO_GENRE_G);
     writeDemoChampionnat(structure,
-                         {d.championnatAthleIndoor,
+                         {DEMO_ATHLE_INDOOR_CHAMPIONNAT,
                           "Athlétisme en salle - Académique",
                           SPORTS_ATHLE_INDOOR_ID_DEFAULT,
                           DEMO_MODE_EQUIPE,
@@ -100,7 +99,7 @@ void writeSalleChampionnats(const QString &structure, const rDemoOptions &option
                          salleEpreuves());
     if (bChallenges) {
         const QVector<int> epreuves = {kSalle60M, kSalleHaies, kSalle1000M, kSalleLongueur, kSalleHauteur, kSallePoids};
-        const int id = d.championnatAthleIndoorChallenges;
+        const int id = DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES;
         writeDemoChampionnat(structure,
                              {id,
                               "Athlétisme en salle - Challenges",
@@ -121,7 +120,7 @@ void writeSalleChampionnats(const QString &structure, const rDemoOptions &option
     }
     const QVector<int> triathlon = {kTria50M, kTria50MHaies, kTria1000M, kTriaLongueur, kTriaHauteur, kTriaPoids};
     if (bTriathlon) {
-        const int id = d.championnatAthleIndoorTriathlon;
+        const int id = DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON;
         writeDemoChampionnat(structure,
                              {id,
                               "Triathlon en salle - Benjamins Minimes",
@@ -140,7 +139,7 @@ void writeSalleChampionnats(const QString &structure, const rDemoOptions &option
         setChampionnatParametre(structure, id, CHP_PARAM_COTATIONS_TABLES, CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION);
     }
     if (bTousLesTypes) {
-        const int id = d.championnatAthleIndoorTriathlonCJ;
+        const int id = DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON_CJ;
         writeDemoChampionnat(structure,
                              {id,
                               "Triathlon en salle - Cadets Juniors",
@@ -269,7 +268,7 @@ void salleSaisir(const TAthleDemoInscriptions &ins, int tour, const TSalleCasPar
 // The academic meet: every student in the 50 m hurdles or the high jump, in teams of six of his association.
 void writeAthleIndoorInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 {
-    const int championnat = demoDatabase().championnatAthleIndoor;
+    const int championnat = DEMO_ATHLE_INDOOR_CHAMPIONNAT;
     QVector<int> tous;
     for (int i = 0; i < c.nbDemo(); ++i)
         tous << i;
@@ -289,7 +288,7 @@ void writeAthleIndoorInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 // final, equal marks decided by the jury's priority or by association, an abandon in the final.
 TSalleCasParTour writeAthleIndoorChallengesInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
 {
-    const int championnat = demoDatabase().championnatAthleIndoorChallenges;
+    const int championnat = DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES;
     const int primaires[] = {kSalle60M, kSalleHaies, kSalle1000M, kSalleLongueur, kSallePoids};
     const QVector<TDemoEleve> &eleves = c.eleves();
     QVector<int> filles, garcons;
@@ -415,34 +414,34 @@ void writeSalleDemo(TDemoContexte &c)
     if (!c.inscriptions())
         return;
     const rDemoOptions &options = c.options();
-    const rDemoDatabase &d = demoDatabase();
-    TAthleDemoInscriptions salle(c.writer(), d.championnatAthleIndoor, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF,
-                                 salleEtendue);
+    TAthleDemoInscriptions salle(c.writer(), DEMO_ATHLE_INDOOR_CHAMPIONNAT,
+                                 TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF, salleEtendue);
     writeAthleIndoorInscriptions(c, salle);
     salle.references();
-    TAthleDemoInscriptions challenges(c.writer(), d.championnatAthleIndoorChallenges,
+    TAthleDemoInscriptions challenges(c.writer(), DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES,
                                       TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERF_REF, salleEtendue);
     TSalleCasParTour casChallenges;
-    if (options.athleIndoorChallenges) {
+    if (demoOptions<rAthleIndoorDemoOptions>(options).challenges) {
         casChallenges = writeAthleIndoorChallengesInscriptions(c, challenges);
         challenges.references();
     }
-    TAthleDemoInscriptions triathlon(c.writer(), d.championnatAthleIndoorTriathlon,
+    TAthleDemoInscriptions triathlon(c.writer(), DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON,
                                      TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE, salleEtendue);
     TSalleCasParTour casTriathlon;
-    if (options.athleIndoorTriathlon) {
+    if (demoOptions<rAthleIndoorDemoOptions>(options).triathlon) {
         QVector<int> premiers;
         for (int i = 0; i < c.nbDemo(); ++i)
             premiers << i;
-        casTriathlon = writeAthleIndoorTriathlonInscriptions(c, triathlon, premiers, d.championnatAthleIndoorTriathlon);
+        casTriathlon =
+            writeAthleIndoorTriathlonInscriptions(c, triathlon, premiers, DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON);
         triathlon.references();
     }
-    TAthleDemoInscriptions triathlonCJ(c.writer(), d.championnatAthleIndoorTriathlonCJ,
+    TAthleDemoInscriptions triathlonCJ(c.writer(), DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON_CJ,
                                        TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE, salleEtendue);
     TSalleCasParTour casTriathlonCJ;
     if (options.tousLesTypes) {
         casTriathlonCJ = writeAthleIndoorTriathlonInscriptions(c, triathlonCJ, c.cadetsJuniors(),
-                                                               d.championnatAthleIndoorTriathlonCJ);
+                                                               DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON_CJ);
         triathlonCJ.references();
     }
     c.writer().commit();
@@ -452,11 +451,11 @@ void writeSalleDemo(TDemoContexte &c)
         jouerAthleDemo(regles, c.structure(), championnat, salleAffecter<TRgAthletismeIndoorAffectations>,
                        [&](int tour) { salleSaisir(ins, tour, cas); });
     };
-    jouerSalle(d.championnatAthleIndoor, salle, {});
-    if (options.athleIndoorChallenges) {
-        jouerSalle(d.championnatAthleIndoorChallenges, challenges, casChallenges);
+    jouerSalle(DEMO_ATHLE_INDOOR_CHAMPIONNAT, salle, {});
+    if (demoOptions<rAthleIndoorDemoOptions>(options).challenges) {
+        jouerSalle(DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES, challenges, casChallenges);
         // the jury's bonus of a formed team
-        const int championnat = d.championnatAthleIndoorChallenges;
+        const int championnat = DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES;
         const int equipe = c.writer().equipe(championnat, COMP_SALLE_GARCONS, QStringLiteral("Salle garçons"), 0, 1);
         c.writer().commit();
         demoNeed(updateBonusEquipe(c.structure(), championnat, equipe, 1), QStringLiteral("bonus d'équipe"));
@@ -472,15 +471,18 @@ void writeSalleDemo(TDemoContexte &c)
         triathlonSaisir(ins, cas);
         regles.verifier(QStringLiteral("les performances du championnat %1").arg(championnat));
     };
-    if (options.athleIndoorTriathlon)
-        jouerTriathlon(d.championnatAthleIndoorTriathlon, triathlon, casTriathlon);
+    if (demoOptions<rAthleIndoorDemoOptions>(options).triathlon)
+        jouerTriathlon(DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON, triathlon, casTriathlon);
     if (options.tousLesTypes)
-        jouerTriathlon(d.championnatAthleIndoorTriathlonCJ, triathlonCJ, casTriathlonCJ);
+        jouerTriathlon(DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON_CJ, triathlonCJ, casTriathlonCJ);
 }
 
 } // namespace
 
 void registerAthleIndoorDemo(TDemoSports &sports)
 {
-    sports.add(QStringLiteral("Athlétisme en salle"), writeSalleDemo);
+    sports.add({QStringLiteral("Athlétisme en salle"), writeSalleDemo, {}, [](rDemoOptions &o) {
+                    demoOptions<rAthleIndoorDemoOptions>(o).challenges = true;
+                    demoOptions<rAthleIndoorDemoOptions>(o).triathlon = true;
+                }});
 }

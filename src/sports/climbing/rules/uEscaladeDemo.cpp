@@ -25,7 +25,7 @@ enum { SOUS_CHAMPIONNAT_BENJAMINS_MINIMES = 4 };
 
 void writeEscaladeChampionnat(const QString &structure)
 {
-    const int championnat = demoDatabase().championnatEscalade;
+    const int championnat = DEMO_ESCALADE_CHAMPIONNAT;
     writeDemoChampionnat(structure,
                          {championnat,
                           "Escalade - Championnat départemental",
@@ -50,7 +50,7 @@ void writeEscaladeChampionnat(const QString &structure)
 // of boulders, lead routes and speed runs that differ from one to the next.
 void writeEscalade(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbGrimpeurs)
 {
-    const int championnat = demoDatabase().championnatEscalade;
+    const int championnat = DEMO_ESCALADE_CHAMPIONNAT;
     const int competition = 1081, epreuve = 42;
     const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
     // a rope team is of one association and category (the rules refuse others): each climber with the
@@ -112,7 +112,7 @@ void ordonnerEscalade(const QString &structure)
         registerEscaladeRules(hooks);
         registerEscaladeSportRules(hooks);
     });
-    regles.selectionner(structure, demoDatabase().championnatEscalade);
+    regles.selectionner(structure, DEMO_ESCALADE_CHAMPIONNAT);
     auto l = TInscriptions::createForCurrentChampionnat();
     TEscaladeCordeesCompetitions cordees;
     cordees.initWith(*l);
@@ -130,10 +130,11 @@ void writeEscaladeDemo(TDemoContexte &c)
 {
     demoNeed(insertOrUpdateSport(SPORTS_ESCALADE_ID_DEFAULT, QStringLiteral("Escalade")), QStringLiteral("sports"));
     // the championship only when asked, so that the demo's usual content stays as it was
-    if (!c.inscriptions() || c.options().inscriptionsEscalade <= 0)
+    if (!c.inscriptions() || demoOptions<rEscaladeDemoOptions>(c.options()).inscriptions <= 0)
         return;
     writeEscaladeChampionnat(c.structure());
-    writeEscalade(c.writer(), c.eleves(), std::min<int>(c.options().inscriptionsEscalade, int(c.eleves().size())));
+    writeEscalade(c.writer(), c.eleves(),
+                  std::min<int>(demoOptions<rEscaladeDemoOptions>(c.options()).inscriptions, int(c.eleves().size())));
     c.writer().commit();
     ordonnerEscalade(c.structure());
 }
@@ -142,5 +143,7 @@ void writeEscaladeDemo(TDemoContexte &c)
 
 void registerEscaladeDemo(TDemoSports &sports)
 {
-    sports.add(QStringLiteral("Escalade"), writeEscaladeDemo);
+    sports.add({QStringLiteral("Escalade"), writeEscaladeDemo,
+                [](const rDemoOptions &o) { return demoOptions<rEscaladeDemoOptions>(o).inscriptions; },
+                [](rDemoOptions &o) { demoOptions<rEscaladeDemoOptions>(o).inscriptions = 24; }});
 }

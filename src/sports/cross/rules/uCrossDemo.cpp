@@ -30,7 +30,7 @@ void writeCrossChampionnat(const QString &structure)
     const int mf = demoPaire(DEMO_CAT_M, DEMO_GENRE_F), mg = demoPaire(DEMO_CAT_M, DEMO_GENRE_G);
     const int cf = demoPaire(DEMO_CAT_C, DEMO_GENRE_F), cg = demoPaire(DEMO_CAT_C, DEMO_GENRE_G);
     const int jf = demoPaire(DEMO_CAT_J, DEMO_GENRE_F), jg = demoPaire(DEMO_CAT_J, DEMO_GENRE_G);
-    const int championnat = demoDatabase().championnatCross;
+    const int championnat = DEMO_CROSS_CHAMPIONNAT;
     writeDemoChampionnat(structure,
                          {championnat,
                           "Cross départemental",
@@ -59,7 +59,7 @@ void writeCrossChampionnat(const QString &structure)
 // combined races, each also placed among his own category.
 void writeCross(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo, const QVector<int> &cadetsJuniors)
 {
-    const int championnat = demoDatabase().championnatCross;
+    const int championnat = DEMO_CROSS_CHAMPIONNAT;
     QHash<int, QVector<TDemoPerf>> arrivees;
     QHash<QPair<int, int>, QVector<TDemoPerf>> parCategorie;
     const auto arrivee = [&](const TDemoEleve &e, int competition, int secondes) {
@@ -159,14 +159,14 @@ void writeCross(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo, c
 // The races of the cross-country variant, each with cross-country's event on the championship's day.
 void writeCrossCourses(const QString &structure, const rDemoOptions &options)
 {
-    const int championnat = demoDatabase().championnatCross;
+    const int championnat = DEMO_CROSS_CHAMPIONNAT;
     const TDateTime day = TDateTime::fromDate(QDate(2024, 11, 20));
-    for (int k = 0; k < options.coursesCross; ++k) {
+    for (int k = 0; k < demoOptions<rCrossDemoOptions>(options).courses; ++k) {
         const int id = DEMO_CROSS_PREMIERE_COURSE + k;
         QString nom = QStringLiteral("Course %1").arg(k + 1);
-        if (k == options.coursesCross - 2)
+        if (k == demoOptions<rCrossDemoOptions>(options).courses - 2)
             nom = QStringLiteral("Relais cross");
-        else if (k == options.coursesCross - 1)
+        else if (k == demoOptions<rCrossDemoOptions>(options).courses - 1)
             nom = QStringLiteral("Relais INCLUSIF cross");
         demoNeed(insertOrUpdateCompetition(id, nom, championnat), QStringLiteral("compétitions"));
         demoNeed(insertOrUpdateStructureCompetition(structure, championnat, id), QStringLiteral("compétitions"));
@@ -182,10 +182,12 @@ void writeCrossCourses(const QString &structure, const rDemoOptions &options)
 // runner a student over the other races; every entry with its bib.
 void writeCrossBench(TDemoWriter &w, const QVector<TDemoEleve> &eleves, const rDemoOptions &options)
 {
-    const int championnat = demoDatabase().championnatCross;
-    const int nb = std::min<int>(options.inscriptionsCross, int(eleves.size()));
-    const int courses = std::max(1, options.coursesCross - 2);
-    const int nbRelais = options.coursesCross >= 3 ? std::min(options.relaisCross, nb / 4) : 0;
+    const int championnat = DEMO_CROSS_CHAMPIONNAT;
+    const int nb = std::min<int>(demoOptions<rCrossDemoOptions>(options).inscriptions, int(eleves.size()));
+    const int courses = std::max(1, demoOptions<rCrossDemoOptions>(options).courses - 2);
+    const int nbRelais = demoOptions<rCrossDemoOptions>(options).courses >= 3
+                             ? std::min(demoOptions<rCrossDemoOptions>(options).relais, nb / 4)
+                             : 0;
     for (int r = 0; r < nbRelais; ++r) {
         const int competition = DEMO_CROSS_PREMIERE_COURSE + courses + r % 2;
         const int id = w.relais(championnat, competition, 10, QStringLiteral("Relais %1").arg(r + 1));
@@ -206,12 +208,12 @@ void writeCrossBench(TDemoWriter &w, const QVector<TDemoEleve> &eleves, const rD
 void writeCrossDemo(TDemoContexte &c)
 {
     writeCrossChampionnat(c.structure());
-    if (c.options().inscriptions && c.options().inscriptionsCross > 0)
+    if (c.options().inscriptions && demoOptions<rCrossDemoOptions>(c.options()).inscriptions > 0)
         writeCrossCourses(c.structure(), c.options());
     if (!c.inscriptions())
         return;
     writeCross(c.writer(), c.eleves(), c.nbDemo(), c.cadetsJuniors());
-    if (c.options().inscriptionsCross > 0)
+    if (demoOptions<rCrossDemoOptions>(c.options()).inscriptions > 0)
         writeCrossBench(c.writer(), c.eleves(), c.options());
 }
 
@@ -219,5 +221,6 @@ void writeCrossDemo(TDemoContexte &c)
 
 void registerCrossDemo(TDemoSports &sports)
 {
-    sports.add(QStringLiteral("Cross-country"), writeCrossDemo);
+    sports.add({QStringLiteral("Cross-country"), writeCrossDemo,
+                [](const rDemoOptions &o) { return demoOptions<rCrossDemoOptions>(o).inscriptions; }});
 }

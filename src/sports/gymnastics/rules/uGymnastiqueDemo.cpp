@@ -36,7 +36,6 @@ enum { COMP_GYM_PROMO_BG = 1098, COMP_GYM_PROMO_MG = 1099, COMP_GYM_LYCEE = 1100
 
 void writeGymnastiqueChampionnats(const QString &structure, bool bGymnastique, bool bTousLesTypes)
 {
-    const rDemoDatabase &d = demoDatabase();
     demoNeed(insertOrUpdateSport(SPORTS_GYMNASTIQUE_ID_DEFAULT, QStringLiteral("Gymnastique")),
              QStringLiteral("sports"));
     const QVector<TDemoEpreuve> epreuves = {{43, "Saut", 0},           {44, "Sol", 0},
@@ -56,65 +55,65 @@ void writeGymnastiqueChampionnats(const QString &structure, bool bGymnastique, b
     const QDate date(2025, 3, 26);
     if (bGymnastique)
         programmes +=
-            QVector<TProgramme>{{{d.championnatGymnastiqueEliteFemme,
+            QVector<TProgramme>{{{DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME,
                                   "Gymnastique Elite filles",
                                   SPORTS_GYMNASTIQUE_ID_DEFAULT,
                                   DEMO_MODE_EQUIPE,
                                   DEMO_NIVEAU_DEPARTEMENTAL,
-                                  d.championnatGymnastiqueEliteFemme,
+                                  DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME,
                                   {{1091, "Elite benjamines", kAgresFilles, {bf}, DEMO_LIEU_SALLE},
                                    {1092, "Elite minimes filles", kAgresFilles, {mf}, DEMO_LIEU_SALLE}},
                                   date},
                                  "Elite femme"},
-                                {{d.championnatGymnastiqueEliteHomme,
+                                {{DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_HOMME,
                                   "Gymnastique Elite garçons",
                                   SPORTS_GYMNASTIQUE_ID_DEFAULT,
                                   DEMO_MODE_EQUIPE,
                                   DEMO_NIVEAU_DEPARTEMENTAL,
-                                  d.championnatGymnastiqueEliteHomme,
+                                  DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_HOMME,
                                   {{1093, "Elite benjamins", kAgresGarcons, {bg}, DEMO_LIEU_SALLE},
                                    {1094, "Elite minimes garçons", kAgresGarcons, {mg}, DEMO_LIEU_SALLE}},
                                   date},
                                  "Elite homme"},
-                                {{d.championnatGymnastiquePromotionnelFemme,
+                                {{DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_FEMME,
                                   "Gymnastique promotionnelle filles",
                                   SPORTS_GYMNASTIQUE_ID_DEFAULT,
                                   DEMO_MODE_EQUIPE,
                                   DEMO_NIVEAU_DEPARTEMENTAL,
-                                  d.championnatGymnastiquePromotionnelFemme,
+                                  DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_FEMME,
                                   {{1095, "Promotionnel benjamines", kAgresFilles, {bf}, DEMO_LIEU_SALLE},
                                    {1096, "Promotionnel minimes filles", kAgresFilles, {mf}, DEMO_LIEU_SALLE}},
                                   date},
                                  "Promotionnel F"},
-                                {{d.championnatGymnastiquePromotionnelMixte,
+                                {{DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_MIXTE,
                                   "Gymnastique promotionnelle mixte",
                                   SPORTS_GYMNASTIQUE_ID_DEFAULT,
                                   DEMO_MODE_EQUIPE,
                                   DEMO_NIVEAU_DEPARTEMENTAL,
-                                  d.championnatGymnastiquePromotionnelMixte,
+                                  DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_MIXTE,
                                   {{1097, "Promotionnel mixte", {43, 44, 49}, {bf, bg, mf, mg}, DEMO_LIEU_SALLE}},
                                   date},
                                  "Promotionnel mixte"}};
     if (bTousLesTypes)
         programmes += QVector<TProgramme>{
-            {{d.championnatGymnastiquePromotionnelHomme,
+            {{DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_HOMME,
               "Gymnastique promotionnelle garçons",
               SPORTS_GYMNASTIQUE_ID_DEFAULT,
               DEMO_MODE_EQUIPE,
               DEMO_NIVEAU_DEPARTEMENTAL,
-              d.championnatGymnastiquePromotionnelHomme,
+              DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_HOMME,
               {{COMP_GYM_PROMO_BG, "Promotionnel benjamins", kAgresGarcons, {bg}, DEMO_LIEU_SALLE},
                {COMP_GYM_PROMO_MG, "Promotionnel minimes garçons", kAgresGarcons, {mg}, DEMO_LIEU_SALLE}},
               QDate(2025, 3, 26)},
              "Promotionnel G"},
             // the high-school programme is known by its title, and reads as the mixed one where the title is
             // not asked
-            {{d.championnatGymnastiqueLycee,
+            {{DEMO_GYMNASTIQUE_CHAMPIONNAT_LYCEE,
               "CJ Gym Promo - Lycées",
               SPORTS_GYMNASTIQUE_ID_DEFAULT,
               DEMO_MODE_EQUIPE,
               DEMO_NIVEAU_DEPARTEMENTAL,
-              d.championnatGymnastiqueLycee,
+              DEMO_GYMNASTIQUE_CHAMPIONNAT_LYCEE,
               {{COMP_GYM_LYCEE, "Lycées mixte", {43, 44, 49}, {cf, cg, jf, jg}, DEMO_LIEU_SALLE}},
               QDate(2025, 4, 2)},
              "Promotionnel mixte"}};
@@ -217,19 +216,20 @@ void jouerFinalesGymnastique(TDemoWriter &w, const QString &structure, const QVe
 void writeGymnastiqueDemo(TDemoContexte &c)
 {
     const rDemoOptions &o = c.options();
-    writeGymnastiqueChampionnats(c.structure(), o.inscriptions && o.gymnastique, o.inscriptions && o.tousLesTypes);
-    if (!c.inscriptions() || !(o.gymnastique || o.tousLesTypes))
+    writeGymnastiqueChampionnats(c.structure(), o.inscriptions && demoOptions<rGymnastiqueDemoOptions>(o).inscriptions,
+                                 o.inscriptions && o.tousLesTypes);
+    if (!c.inscriptions() || !(demoOptions<rGymnastiqueDemoOptions>(o).inscriptions || o.tousLesTypes))
         return;
-    writeGymnastique(c.writer(), c.eleves(), c.nbDemo(), o.gymnastique, o.tousLesTypes,
-                     o.tousLesTypes ? c.cadetsJuniors() : QVector<int>());
+    writeGymnastique(c.writer(), c.eleves(), c.nbDemo(), demoOptions<rGymnastiqueDemoOptions>(o).inscriptions,
+                     o.tousLesTypes, o.tousLesTypes ? c.cadetsJuniors() : QVector<int>());
     c.writer().commit();
-    const rDemoDatabase &d = demoDatabase();
     QVector<int> championnats;
-    if (o.gymnastique)
-        championnats << d.championnatGymnastiqueEliteFemme << d.championnatGymnastiqueEliteHomme
-                     << d.championnatGymnastiquePromotionnelFemme << d.championnatGymnastiquePromotionnelMixte;
+    if (demoOptions<rGymnastiqueDemoOptions>(o).inscriptions)
+        championnats << DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME << DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_HOMME
+                     << DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_FEMME
+                     << DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_MIXTE;
     if (o.tousLesTypes)
-        championnats << d.championnatGymnastiquePromotionnelHomme << d.championnatGymnastiqueLycee;
+        championnats << DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_HOMME << DEMO_GYMNASTIQUE_CHAMPIONNAT_LYCEE;
     jouerFinalesGymnastique(c.writer(), c.structure(), championnats);
 }
 
@@ -237,5 +237,7 @@ void writeGymnastiqueDemo(TDemoContexte &c)
 
 void registerGymnastiqueDemo(TDemoSports &sports)
 {
-    sports.add(QStringLiteral("Gymnastique"), writeGymnastiqueDemo);
+    sports.add({QStringLiteral("Gymnastique"), writeGymnastiqueDemo, {}, [](rDemoOptions &o) {
+                    demoOptions<rGymnastiqueDemoOptions>(o).inscriptions = true;
+                }});
 }

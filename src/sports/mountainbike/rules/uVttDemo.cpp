@@ -19,7 +19,6 @@ namespace {
 
 void writeVttChampionnats(const QString &structure)
 {
-    const rDemoDatabase &d = demoDatabase();
     const QVector<int> parcours = {50, 51, 52, 53, 54, 55};
     const QVector<int> paires = {demoPaire(DEMO_CAT_B, DEMO_GENRE_G), demoPaire(DEMO_CAT_B, DEMO_GENRE_F),
                                  demoPaire(DEMO_CAT_M, DEMO_GENRE_G), demoPaire(DEMO_CAT_M, DEMO_GENRE_F)};
@@ -28,7 +27,7 @@ void writeVttChampionnats(const QString &structure)
                                             {56, "Relais VTT", 0}};
     writeDemoChampionnat(
         structure,
-        {d.championnatVttIndividuel,
+        {DEMO_VTT_CHAMPIONNAT_INDIVIDUEL,
          "VTT - Championnat départemental",
          SPORTS_VTT_ID_DEFAULT,
          DEMO_MODE_INDIVIDUEL,
@@ -43,7 +42,7 @@ void writeVttChampionnats(const QString &structure)
          QDate(2025, 6, 4)},
         epreuves);
     writeDemoChampionnat(structure,
-                         {d.championnatVttEquipe,
+                         {DEMO_VTT_CHAMPIONNAT_EQUIPE,
                           "VTT par équipes",
                           SPORTS_VTT_ID_DEFAULT,
                           DEMO_MODE_EQUIPE,
@@ -60,7 +59,6 @@ void writeVttChampionnats(const QString &structure)
 // the team's time.
 void writeVtt(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbRiders)
 {
-    const rDemoDatabase &d = demoDatabase();
     QHash<int, int> parCategorie, parCourse;
     for (int i = 0; i < nbRiders; ++i) {
         const TDemoEleve &e = eleves[i];
@@ -90,7 +88,7 @@ void writeVtt(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbRiders)
     QHash<int, int> parAssociation;
     for (const QVector<int> &membres : demoGroupes(eleves, premiers, 3)) {
         const TDemoEleve &premier = eleves[membres.first()];
-        const int equipe = w.equipe(d.championnatVttEquipe, 1109, QStringLiteral("VTT"), premier.association,
+        const int equipe = w.equipe(DEMO_VTT_CHAMPIONNAT_EQUIPE, 1109, QStringLiteral("VTT"), premier.association,
                                     ++parAssociation[premier.association]);
         for (int i : membres) {
             w.journee(w.inscription(eleves[i]), 1109, 56, equipe, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
@@ -133,19 +131,22 @@ void writeVttDemo(TDemoContexte &c)
 {
     demoNeed(insertOrUpdateSport(SPORTS_VTT_ID_DEFAULT, QStringLiteral("VTT")), QStringLiteral("sports"));
     // the championship only when asked, as climbing
-    if (!c.inscriptions() || c.options().inscriptionsVtt <= 0)
+    if (!c.inscriptions() || demoOptions<rVttDemoOptions>(c.options()).inscriptions <= 0)
         return;
     writeVttChampionnats(c.structure());
-    writeVtt(c.writer(), c.eleves(), std::min<int>(c.options().inscriptionsVtt, int(c.eleves().size())));
+    writeVtt(c.writer(), c.eleves(),
+             std::min<int>(demoOptions<rVttDemoOptions>(c.options()).inscriptions, int(c.eleves().size())));
     c.writer().commit();
     TDemoRegles regles(registerVttHooks);
-    numeroterVtt(regles, c.structure(), demoDatabase().championnatVttIndividuel, false);
-    numeroterVtt(regles, c.structure(), demoDatabase().championnatVttEquipe, true);
+    numeroterVtt(regles, c.structure(), DEMO_VTT_CHAMPIONNAT_INDIVIDUEL, false);
+    numeroterVtt(regles, c.structure(), DEMO_VTT_CHAMPIONNAT_EQUIPE, true);
 }
 
 } // namespace
 
 void registerVttDemo(TDemoSports &sports)
 {
-    sports.add(QStringLiteral("VTT"), writeVttDemo);
+    sports.add({QStringLiteral("VTT"), writeVttDemo,
+                [](const rDemoOptions &o) { return demoOptions<rVttDemoOptions>(o).inscriptions; },
+                [](rDemoOptions &o) { demoOptions<rVttDemoOptions>(o).inscriptions = 50; }});
 }

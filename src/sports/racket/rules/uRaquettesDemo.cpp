@@ -37,18 +37,17 @@ enum { SOUS_CHAMPIONNAT_BENJAMINS_MINIMES = 4 };
 
 void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &options)
 {
-    const bool bTableau = options.inscriptions && options.raquettesTableau;
+    const bool bTableau = options.inscriptions && demoOptions<rRaquettesDemoOptions>(options).tableau;
     const bool bTousLesTypes = options.inscriptions && options.tousLesTypes;
     demoNeed(insertOrUpdateSport(SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT, QStringLiteral("Badminton")),
              QStringLiteral("sports"));
     demoNeed(insertOrUpdateSport(SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT, QStringLiteral("Tennis de table")),
              QStringLiteral("sports"));
-    const rDemoDatabase &d = demoDatabase();
     const int bf = demoPaire(DEMO_CAT_B, DEMO_GENRE_F), bg = demoPaire(DEMO_CAT_B, DEMO_GENRE_G);
     const int mf = demoPaire(DEMO_CAT_M, DEMO_GENRE_F), mg = demoPaire(DEMO_CAT_M, DEMO_GENRE_G);
     const QVector<TDemoEpreuve> epreuves = {{EPREUVE_SIMPLE, "Simple", 0}, {EPREUVE_EQUIPES, "Par équipes", 0}};
     QVector<TDemoChampionnat> championnats = {
-        {d.championnatBadminton,
+        {DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON,
          "Badminton - Départemental",
          SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT,
          DEMO_MODE_INDIVIDUEL,
@@ -56,7 +55,7 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
          0,
          {{1061, "Simple benjamins-minimes", {EPREUVE_SIMPLE}, {bg, bf, mg, mf}, DEMO_LIEU_SALLE}},
          QDate(2025, 3, 19)},
-        {d.championnatTennisDeTableEquipe,
+        {DEMO_RAQUETTES_CHAMPIONNAT_TENNIS_DE_TABLE_EQUIPE,
          "Tennis de table par équipes",
          SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT,
          DEMO_MODE_EQUIPE,
@@ -67,7 +66,7 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
     };
     if (bTousLesTypes)
         championnats += QVector<TDemoChampionnat>{
-            {d.championnatBadmintonEquipe,
+            {DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_EQUIPE,
              "Badminton par équipes",
              SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT,
              DEMO_MODE_EQUIPE,
@@ -75,7 +74,7 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
              0,
              {{COMP_BADMINTON_EQUIPE, "Minimes F et G", {EPREUVE_EQUIPES}, {mf, mg}, DEMO_LIEU_SALLE}},
              QDate(2025, 4, 16)},
-            {d.championnatTennisDeTable,
+            {DEMO_RAQUETTES_CHAMPIONNAT_TENNIS_DE_TABLE,
              "Tennis de table - Individuel",
              SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT,
              DEMO_MODE_INDIVIDUEL,
@@ -85,7 +84,7 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
              QDate(2025, 4, 23)}};
     if (bTableau)
         championnats.append(
-            {d.championnatBadmintonTableau,
+            {DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_TABLEAU,
              "Badminton - Finales départementales",
              SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT,
              DEMO_MODE_INDIVIDUEL,
@@ -93,9 +92,9 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
              0,
              {{COMP_BADMINTON_TABLEAU, "Simple - tableau final", {EPREUVE_SIMPLE}, {bg, bf, mg, mf}, DEMO_LIEU_SALLE}},
              QDate(2025, 5, 14)});
-    const bool bDeuxJournees = bTableau && options.raquettesJouees;
+    const bool bDeuxJournees = bTableau && demoOptions<rRaquettesDemoOptions>(options).jouees;
     if (bDeuxJournees) {
-        TDemoChampionnat deuxJournees = {RAQUETTES_DEMO_DEUX_JOURNEES,
+        TDemoChampionnat deuxJournees = {DEMO_RAQUETTES_CHAMPIONNAT_DEUX_JOURNEES,
                                          "Badminton - Tournoi sur deux journées",
                                          SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT,
                                          DEMO_MODE_INDIVIDUEL,
@@ -136,7 +135,7 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
               QString::number(EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2)}});
     // the racket days played to the end rank their pools alone (the finals play their draw); the badminton
     // singles in two winning sets, as they are scored
-    if (options.inscriptions && options.raquettesJouees) {
+    if (options.inscriptions && demoOptions<rRaquettesDemoOptions>(options).jouees) {
         QVector<std::pair<int, int>> poulesSeules = {{1061, EPREUVE_SIMPLE}, {1071, EPREUVE_EQUIPES}};
         if (bTousLesTypes)
             poulesSeules += {{COMP_BADMINTON_EQUIPE, EPREUVE_EQUIPES}, {COMP_TENNIS_DE_TABLE, EPREUVE_SIMPLE}};
@@ -153,9 +152,9 @@ void writeRaquettesChampionnats(const QString &structure, const rDemoOptions &op
         insertOrUpdateSousChampionnatCompetition(structure, championnat, SOUS_CHAMPIONNAT_BENJAMINS_MINIMES,
                                                  competition);
     };
-    sousChampionnat(d.championnatTennisDeTableEquipe, 1071);
+    sousChampionnat(DEMO_RAQUETTES_CHAMPIONNAT_TENNIS_DE_TABLE_EQUIPE, 1071);
     if (bTousLesTypes)
-        sousChampionnat(d.championnatBadmintonEquipe, COMP_BADMINTON_EQUIPE);
+        sousChampionnat(DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_EQUIPE, COMP_BADMINTON_EQUIPE);
 }
 
 // A side of a racket match: a player, or every member of a team (each holds the team's match).
@@ -342,7 +341,6 @@ private:
 void writeRaquettes(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDemo, bool bTableau, bool bTousLesTypes,
                     bool bJouees)
 {
-    const rDemoDatabase &d = demoDatabase();
     // teams of four of one association, each member with his level and seeding; answers the teams
     const auto equipes = [&](int championnat, int competition, const QString &nom, const QVector<int> &indexes) {
         QHash<int, int> parAssociation;
@@ -395,11 +393,14 @@ void writeRaquettes(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbDem
             minimes << i;
     }
     jouer(1071, 41, ds_Equipe,
-          equipes(d.championnatTennisDeTableEquipe, 1071, QStringLiteral("Tennis de table"), premiers), 3);
+          equipes(DEMO_RAQUETTES_CHAMPIONNAT_TENNIS_DE_TABLE_EQUIPE, 1071, QStringLiteral("Tennis de table"), premiers),
+          3);
     if (!bTousLesTypes)
         return;
     jouer(COMP_BADMINTON_EQUIPE, 41, ds_Equipe,
-          equipes(d.championnatBadmintonEquipe, COMP_BADMINTON_EQUIPE, QStringLiteral("Badminton"), minimes), 3);
+          equipes(DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_EQUIPE, COMP_BADMINTON_EQUIPE, QStringLiteral("Badminton"),
+                  minimes),
+          3);
     joueurs.clear();
     for (int i = 0; i < nbDemo; ++i) {
         const TDemoEleve &e = eleves[i];
@@ -541,7 +542,7 @@ void writeDeuxJournees(TDemoContexte &c)
         registerRaquettesLecture(hooks);
         registerRaquettesSportRules(hooks);
     });
-    regles.selectionner(c.structure(), RAQUETTES_DEMO_DEUX_JOURNEES);
+    regles.selectionner(c.structure(), DEMO_RAQUETTES_CHAMPIONNAT_DEUX_JOURNEES);
     for (int journee = 1; journee <= 2; ++journee)
         TDemoJourneeRaquettes(regles, COMP_BADMINTON_DEUX_JOURNEES, EPREUVE_SIMPLE, journee).jouer();
 }
@@ -551,9 +552,10 @@ void writeRaquettesDemo(TDemoContexte &c)
     writeRaquettesChampionnats(c.structure(), c.options());
     if (!c.inscriptions())
         return;
-    writeRaquettes(c.writer(), c.eleves(), c.nbDemo(), c.options().raquettesTableau, c.options().tousLesTypes,
-                   c.options().raquettesJouees);
-    if (c.options().raquettesTableau && c.options().raquettesJouees &&
+    writeRaquettes(c.writer(), c.eleves(), c.nbDemo(), demoOptions<rRaquettesDemoOptions>(c.options()).tableau,
+                   c.options().tousLesTypes, demoOptions<rRaquettesDemoOptions>(c.options()).jouees);
+    if (demoOptions<rRaquettesDemoOptions>(c.options()).tableau &&
+        demoOptions<rRaquettesDemoOptions>(c.options()).jouees &&
         c.nbDemo() >= kDeuxJourneesPremier[1] + kBadmintonTableauJoueurs)
         writeDeuxJournees(c);
 }
@@ -562,5 +564,8 @@ void writeRaquettesDemo(TDemoContexte &c)
 
 void registerRaquettesDemo(TDemoSports &sports)
 {
-    sports.add(QStringLiteral("Sports de raquette"), writeRaquettesDemo);
+    sports.add({QStringLiteral("Sports de raquette"), writeRaquettesDemo, {}, [](rDemoOptions &o) {
+                    demoOptions<rRaquettesDemoOptions>(o).tableau = true;
+                    demoOptions<rRaquettesDemoOptions>(o).jouees = true;
+                }});
 }

@@ -96,12 +96,11 @@ void writeNatationChampionnats(const QString &structure, bool bTousLesTypes)
 {
     demoNeed(insertOrUpdateSport(SPORTS_NATATION_ID_DEFAULT, QStringLiteral("Natation")), QStringLiteral("sports"));
     demoNeed(insertOrUpdateGroupe(GRP_NAT_RELAIS, QStringLiteral("RELAIS")), QStringLiteral("groupes"));
-    const rDemoDatabase &d = demoDatabase();
     const int bf = demoPaire(DEMO_CAT_B, DEMO_GENRE_F), bg = demoPaire(DEMO_CAT_B, DEMO_GENRE_G);
     const int mf = demoPaire(DEMO_CAT_M, DEMO_GENRE_F), mg = demoPaire(DEMO_CAT_M, DEMO_GENRE_G);
     const int cg = demoPaire(DEMO_CAT_C, DEMO_GENRE_G), jg = demoPaire(DEMO_CAT_J, DEMO_GENRE_G);
     QVector<TDemoChampionnat> championnats = {
-        {d.championnatNatation,
+        {DEMO_NATATION_CHAMPIONNAT,
          "Natation - Critérium départemental",
          SPORTS_NATATION_ID_DEFAULT,
          DEMO_MODE_EQUIPE,
@@ -111,7 +110,7 @@ void writeNatationChampionnats(const QString &structure, bool bTousLesTypes)
          {{COMP_CRITERIUM_PROMO, "Collège Promotionnel", kCriteriumEpreuves, {bg, bf}, DEMO_LIEU_PISCINE},
           {COMP_CRITERIUM_ELITE, "Collège Elite", kCriteriumEpreuves, {mg, mf}, DEMO_LIEU_PISCINE}},
          QDate(2025, 1, 22)},
-        {d.championnatNatationPromotionnel,
+        {DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL,
          "Natation promotionnelle",
          SPORTS_NATATION_ID_DEFAULT,
          DEMO_MODE_EQUIPE,
@@ -123,7 +122,7 @@ void writeNatationChampionnats(const QString &structure, bool bTousLesTypes)
     if (bTousLesTypes)
         championnats += QVector<TDemoChampionnat>{
             // the Elite tables score the 100 m of their categories: the benjamines and the cadets and juniors
-            {d.championnatNatationElite,
+            {DEMO_NATATION_CHAMPIONNAT_ELITE,
              "Natation Elite",
              SPORTS_NATATION_ID_DEFAULT,
              DEMO_MODE_EQUIPE,
@@ -132,7 +131,7 @@ void writeNatationChampionnats(const QString &structure, bool bTousLesTypes)
              {{COMP_NATATION_ELITE_BF, "BF Elite", {NAT_100M_NL, NAT_100M_BRASSE}, {bf}, DEMO_LIEU_PISCINE},
               {COMP_NATATION_ELITE_CJG, "CJG Elite", {NAT_100M_NL, NAT_100M_BRASSE}, {cg, jg}, DEMO_LIEU_PISCINE}},
              QDate(2025, 3, 26)},
-            {d.championnatNatationSimple,
+            {DEMO_NATATION_CHAMPIONNAT_SIMPLE,
              "Natation - Rencontre de district",
              SPORTS_NATATION_ID_DEFAULT,
              DEMO_MODE_INDIVIDUEL,
@@ -218,7 +217,7 @@ private:
 // relay, its last four the freestyle one.
 void writeNatationCriterium(TDemoContexte &c, TNatationInscriptions &ins)
 {
-    const int championnat = demoDatabase().championnatNatation;
+    const int championnat = DEMO_NATATION_CHAMPIONNAT;
     const int nages[] = {NAT_25M_PAP, NAT_50M_DOS, NAT_50M_BRASSE, NAT_50M_NL, NAT_100M_4_NAGES, NAT_200M_NL};
     const QVector<TDemoEleve> &eleves = c.eleves();
     QMap<QPair<int, int>, QVector<int>> parEquipe; // (competition, association) -> members
@@ -252,7 +251,7 @@ void writeNatationCriterium(TDemoContexte &c, TNatationInscriptions &ins)
 // The promotional championship: girls' relays of four of one association.
 void writeNatationPromotionnel(TDemoContexte &c, TNatationInscriptions &ins)
 {
-    const int championnat = demoDatabase().championnatNatationPromotionnel;
+    const int championnat = DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL;
     QVector<int> filles;
     for (int i = 0; i < c.nbDemo(); ++i)
         if (c.eleves()[i].fille)
@@ -273,7 +272,7 @@ void writeNatationPromotionnel(TDemoContexte &c, TNatationInscriptions &ins)
 // freestyle and breaststroke; plain swimming: every student in one 50 m, no team.
 void writeNatationAutres(TDemoContexte &c, TNatationInscriptions &ins)
 {
-    const int championnat = demoDatabase().championnatNatationElite;
+    const int championnat = DEMO_NATATION_CHAMPIONNAT_ELITE;
     const QVector<TDemoEleve> &eleves = c.eleves();
     QVector<int> elite;
     for (int i = 0; i < c.nbDemo(); ++i)
@@ -373,11 +372,10 @@ void writeNatationDemo(TDemoContexte &c)
         writeNatationAutres(c, ins);
     ins.references();
     c.writer().commit();
-    const rDemoDatabase &d = demoDatabase();
     TDemoRegles regles(registerNatationHooks);
-    QVector<int> championnats = {d.championnatNatation, d.championnatNatationPromotionnel};
+    QVector<int> championnats = {DEMO_NATATION_CHAMPIONNAT, DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL};
     if (bTousLesTypes)
-        championnats += {d.championnatNatationElite, d.championnatNatationSimple};
+        championnats += {DEMO_NATATION_CHAMPIONNAT_ELITE, DEMO_NATATION_CHAMPIONNAT_SIMPLE};
     for (int championnat : championnats)
         nagerNatation(regles, c.structure(), championnat, ins);
 }

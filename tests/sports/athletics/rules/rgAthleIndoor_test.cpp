@@ -11,6 +11,8 @@
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
+#include "sports/cross/rules/uCrossDemo.h"
 #include "support/CurrentKind.h"
 #include "support/SportKinds.h"
 #include "support/TestDatabase.h"
@@ -268,10 +270,10 @@ TEST_F(AthleIndoorDbTest, SubChampionshipOfAnEvent)
     EXPECT_EQ(TRgAthleIndoor::getSousChampionnat(QStringLiteral("Longueur")).id, -9999);
 
     // a single sub-championship takes every event
-    setCurrentKind(cs_AthleIndoor, demoDatabase().championnatAthleIndoor, S);
+    setCurrentKind(cs_AthleIndoor, DEMO_ATHLE_INDOOR_CHAMPIONNAT, S);
     EXPECT_EQ(TRgAthleIndoor::getSousChampionnat(QStringLiteral("Relais")).id, -9999);
     insertOrUpdateSousChampionnats(5, QStringLiteral("Salle"));
-    insertOrUpdateStructureSousChampionnat(S, demoDatabase().championnatAthleIndoor, 5);
+    insertOrUpdateStructureSousChampionnat(S, DEMO_ATHLE_INDOOR_CHAMPIONNAT, 5);
     EXPECT_EQ(TRgAthleIndoor::getSousChampionnat(QStringLiteral("Relais")).id, 5);
     EXPECT_EQ(TRgAthleIndoor::getSousChampionnat(QStringLiteral("50M")).id, -9999);
 }
@@ -279,7 +281,7 @@ TEST_F(AthleIndoorDbTest, SubChampionshipOfAnEvent)
 TEST_F(AthleIndoorDbTest, LaterRoundResults)
 {
     const int C = 1041; // the demo's indoor competition
-    EXPECT_FALSE(TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(S, demoDatabase().championnatAthleIndoor));
+    EXPECT_FALSE(TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(S, DEMO_ATHLE_INDOOR_CHAMPIONNAT));
     ASSERT_TRUE(insertOrUpdateResultat(QStringLiteral("E1"), S, C, 30, QStringLiteral("0"),
                                        TYPE_RESULTAT_ATHLE_INDOOR_INT_DEMI_PERFS));
     ASSERT_TRUE(insertOrUpdateResultat(QStringLiteral("E1"), S, C, 30, QStringLiteral("4"),
@@ -291,8 +293,8 @@ TEST_F(AthleIndoorDbTest, LaterRoundResults)
     EXPECT_TRUE(TRgAthleIndoor::existResultatsForDemiFinale(S, C, 0)); // every event
     EXPECT_FALSE(TRgAthleIndoor::existResultatsForDemiFinale(S, C, 31));
     EXPECT_FALSE(TRgAthleIndoor::existResultatsForFinale(S, C, 0));
-    EXPECT_TRUE(TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(S, demoDatabase().championnatAthleIndoor));
-    EXPECT_FALSE(TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(S, demoDatabase().championnatCross));
+    EXPECT_TRUE(TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(S, DEMO_ATHLE_INDOOR_CHAMPIONNAT));
+    EXPECT_FALSE(TRgAthleIndoor::existChampionnatResultatsForDemiOrFinale(S, DEMO_CROSS_CHAMPIONNAT));
 
     ASSERT_TRUE(
         insertOrUpdateResultat(QStringLiteral("E2"), S, C, 30, QStringLiteral("1"), TYPE_RESULTAT_COMMON_EXAEQUO_DEMI));

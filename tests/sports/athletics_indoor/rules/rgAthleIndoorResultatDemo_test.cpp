@@ -13,6 +13,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorPresse.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "support/ChampionnatTest.h"
 
 #include <QDir>
@@ -35,10 +36,11 @@ protected:
         TChampionnatTest::SetUp();
         registerAthleIndoorCotationsTables(sportHooks());
         rDemoOptions options;
-        options.athleIndoorChallenges = true;
+        demoOptions<rAthleIndoorDemoOptions>(options).challenges = true;
         buildDemoDatabase(options);
         const rDemoDatabase &d = demoDatabase();
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoorChallenges, d.structureNumec));
+        ASSERT_TRUE(
+            igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES, d.structureNumec));
         inscriptions = TInscriptions::createForCurrentChampionnat();
     }
     static QString numec(int index) { return QStringLiteral("E%1").arg(index + 1, 6, 10, QLatin1Char('0')); }

@@ -9,6 +9,7 @@
 #include "model/uSportHooks.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "support/ChampionnatTest.h"
 #include "support/SportKinds.h"
 
@@ -24,10 +25,10 @@ TEST_F(AthleIndoorTriathlonDemoTest, TypesAndTeamsOfTheDemonstration)
 {
     registerAthleIndoorCotationsTables(sportHooks());
     rDemoOptions options;
-    options.athleIndoorTriathlon = true;
+    demoOptions<rAthleIndoorDemoOptions>(options).triathlon = true;
     buildDemoDatabase(options);
     const rDemoDatabase &d = demoDatabase();
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatAthleIndoorTriathlon, d.structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON, d.structureNumec));
     ASSERT_EQ(igCurrentChampionnat.getChampionnatSport(), cs_AthleIndoorTriathlon_BM);
     const auto inscriptions = TInscriptions::createForCurrentChampionnat();
     ASSERT_EQ(inscriptions->count(), 140);

@@ -6,6 +6,7 @@
 #include "model/uSportHooks.h"
 #include "rules/uPresse.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/InscriptionsFixture.h"
@@ -85,7 +86,7 @@ protected:
     {
         TChampionnatTest::SetUp();
         rDemoOptions options;
-        options.inscriptionsEscalade = 50;
+        demoOptions<rEscaladeDemoOptions>(options).inscriptions = 50;
         buildDemoDatabase(options);
         registerEscaladeRules(sportHooks());
     }
@@ -100,7 +101,7 @@ TEST_F(EscaladeDemoTest, PressOfTheDemoClimbingGivesRopeTeamRows)
 {
     const rDemoDatabase &d = demoDatabase();
     igUtilisateur.loadSportIds();
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatEscalade, d.structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ESCALADE_CHAMPIONNAT, d.structureNumec));
     auto l = TInscriptions::createForCurrentChampionnat();
     ASSERT_EQ(l->count(), 50);
     TPresse presse;

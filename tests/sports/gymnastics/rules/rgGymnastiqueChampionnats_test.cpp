@@ -9,6 +9,8 @@
 #include "rules/uPresse.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueRules.h"
+#include "sports/gymnastics/rules/uGymnastiqueDemo.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "support/ChampionnatTest.h"
 #include "support/SportKinds.h"
 
@@ -24,7 +26,7 @@ protected:
     {
         TChampionnatTest::SetUp();
         rDemoOptions options;
-        options.gymnastique = true;
+        demoOptions<rGymnastiqueDemoOptions>(options).inscriptions = true;
         buildDemoDatabase(options);
         registerGymnastiqueRules(sportHooks());
     }
@@ -42,10 +44,10 @@ TEST_F(GymnastiqueDemo, EachProgrammeComputesItsResultsFromTheStoredScores)
         int championnat;
         eChampionnatSports kind;
         eGymnastiqueCategorie categorie; // a list the programme fills
-    } cases[] = {{d.championnatGymnastiqueEliteFemme, cs_GymnastiqueElite, gc_Benjamines},
-                 {d.championnatGymnastiqueEliteHomme, cs_GymnastiqueEliteHomme, gc_MinimesGarcons},
-                 {d.championnatGymnastiquePromotionnelFemme, cs_GymnastiquePromotionelFemme, gc_MinimesFilles},
-                 {d.championnatGymnastiquePromotionnelMixte, cs_GymnastiquePromotionelMixte, gc_Benjamins}};
+    } cases[] = {{DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME, cs_GymnastiqueElite, gc_Benjamines},
+                 {DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_HOMME, cs_GymnastiqueEliteHomme, gc_MinimesGarcons},
+                 {DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_FEMME, cs_GymnastiquePromotionelFemme, gc_MinimesFilles},
+                 {DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_MIXTE, cs_GymnastiquePromotionelMixte, gc_Benjamins}};
     for (const auto &c : cases) {
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(c.championnat, d.structureNumec));
         ASSERT_EQ(convertCurrentChampionnatSportToEnum(), c.kind) << c.championnat;
@@ -89,10 +91,10 @@ TEST_F(GymnastiqueDemo, EachProgrammeComputesItsResultsFromTheStoredScores)
     EXPECT_TRUE(TRgGymnastique::existResultatsForFinale(d.structureNumec, 1091, 44));
     EXPECT_FALSE(TRgGymnastique::existResultatsForFinale(d.structureNumec, 1091, 49));
     EXPECT_TRUE(
-        TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, d.championnatGymnastiqueEliteFemme));
+        TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME));
     EXPECT_TRUE(
-        TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, d.championnatGymnastiqueEliteHomme));
-    EXPECT_FALSE(TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, d.championnatNatation));
+        TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_HOMME));
+    EXPECT_FALSE(TRgGymnastique::existChampionnatResultatsForFinale(d.structureNumec, DEMO_NATATION_CHAMPIONNAT));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "rules/uPresse.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
+#include "sports/mountainbike/rules/uVttDemo.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
@@ -140,7 +141,7 @@ protected:
     {
         TChampionnatTest::SetUp();
         rDemoOptions options;
-        options.inscriptionsVtt = 90;
+        demoOptions<rVttDemoOptions>(options).inscriptions = 90;
         buildDemoDatabase(options);
         registerVttRules(sportHooks());
         igUtilisateur.loadSportIds();
@@ -155,7 +156,7 @@ protected:
 TEST_F(VttDemoTest, BothChampionshipsLoadRanked)
 {
     const rDemoDatabase &d = demoDatabase();
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatVttIndividuel, d.structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_VTT_CHAMPIONNAT_INDIVIDUEL, d.structureNumec));
     ASSERT_TRUE(isVttIndividuel(igCurrentChampionnat));
     auto l = TInscriptions::createForCurrentChampionnat();
     ASSERT_EQ(l->count(), 90);
@@ -173,7 +174,7 @@ TEST_F(VttDemoTest, BothChampionshipsLoadRanked)
         EXPECT_LE(p.last(), p.size());
     }
 
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatVttEquipe, d.structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_VTT_CHAMPIONNAT_EQUIPE, d.structureNumec));
     auto e = TInscriptions::createForCurrentChampionnat();
     ASSERT_GE(e->count(), 12);
     // full teams of three riders of one association and sex, each with its bib and order of passage

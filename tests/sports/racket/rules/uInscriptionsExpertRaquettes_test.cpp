@@ -3,6 +3,7 @@
 
 #include "RaquettesFixture.h"
 #include "demo/uDemoDatabase.h"
+#include "sports/racket/rules/uRaquettesDemo.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
 #include "support/ChampionnatTest.h"
@@ -105,7 +106,7 @@ TEST_F(RaquettesDemoTest, TheDemoChampionshipsArePoolReady)
 {
     buildDemoDatabase(rDemoOptions());
     const rDemoDatabase &d = demoDatabase();
-    for (int championnat : {d.championnatBadminton, d.championnatTennisDeTableEquipe}) {
+    for (int championnat : {DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON, DEMO_RAQUETTES_CHAMPIONNAT_TENNIS_DE_TABLE_EQUIPE}) {
         SCOPED_TRACE(championnat);
         ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, d.structureNumec));
         ASSERT_TRUE(isChampionnatRaquette(igCurrentChampionnat));

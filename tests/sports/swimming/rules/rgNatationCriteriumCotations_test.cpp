@@ -8,6 +8,7 @@
 #include "model/uSportHooks.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
+#include "sports/swimming/rules/uNatationDemo.h"
 #include "support/ChampionnatTest.h"
 #include "support/CurrentKind.h"
 
@@ -223,7 +224,7 @@ TEST_F(DemoCriteriumTest, EveryCompetitionAndEventOfTheDemoDecodes)
 {
     buildDemoDatabase(0);
     const rDemoDatabase &d = demoDatabase();
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatNatation, d.structureNumec));
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_NATATION_CHAMPIONNAT, d.structureNumec));
     const auto list = TCompetitions::CreateForChampionnat();
     ASSERT_GT(list->list.count(), 0);
     QSet<int> niveaux;
