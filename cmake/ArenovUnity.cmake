@@ -7,9 +7,10 @@
 # through an include directory of that root, never by an absolute path: the compiler cache
 # rewrites the directory relative to its base, so a fresh clone in another folder still hits it.
 # CMake's own UNITY_BUILD writes absolute paths and is not used for that reason.
-# 16 and 32: on two cores, doubling the earlier 8 and 16 took about a quarter off the compile time.
+# 32: on two cores, each doubling of the batch (from 8, then from 16) took compile time off; most
+# libraries are now one unit.
 option(ARENOV_UNITY "Compile several sources per unit (off: one object per source file)" ON)
-set(ARENOV_UNITY_BATCH 16 CACHE STRING "Sources per unit of the program's libraries")
+set(ARENOV_UNITY_BATCH 32 CACHE STRING "Sources per unit of the program's libraries")
 set(ARENOV_UNITY_TEST_BATCH 32 CACHE STRING "Sources per unit of the test programs (compiled at -O0)")
 
 # Sources compiled in a unit of their own, with the reason.

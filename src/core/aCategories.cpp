@@ -3,19 +3,19 @@
 #include "core/aCommon.h"
 
 namespace {
-const QString kUpsert =
+const QString kUpsertCategorie =
     QStringLiteral("UPDATE OR INSERT INTO CATEGORIES (ID, LIBELLE, LIBELLE_LONG) VALUES (?, ?, ?) MATCHING (ID)");
 } // namespace
 
 bool insertOrUpdateCategorie(int nId, const QString &sLibelle, const QString &sLibelleLong)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateCategorie"), kUpsert,
+    return execWriterSQL(QStringLiteral("insertOrUpdateCategorie"), kUpsertCategorie,
                          {SqlInt(nId), SqlStr(sLibelle), SqlStr(sLibelleLong)});
 }
 
 void insertOrUpdateCategorie(TSqlBatch &batch, int nId, const QString &sLibelle, const QString &sLibelleLong)
 {
-    batch.exec(kUpsert, {SqlInt(nId), SqlStr(sLibelle), SqlStr(sLibelleLong)});
+    batch.exec(kUpsertCategorie, {SqlInt(nId), SqlStr(sLibelle), SqlStr(sLibelleLong)});
 }
 
 int getCategorieId(const QString &sLibelleCourt)

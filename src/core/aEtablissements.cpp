@@ -3,7 +3,7 @@
 #include "core/aCommon.h"
 
 namespace {
-const QString kUpsert =
+const QString kUpsertEtablissement =
     QStringLiteral("UPDATE OR INSERT INTO ETABLISSEMENTS (NUMEC_ETABLISSEMENT, NOM, VILLE, CODE_RNE)"
                    " VALUES (?, ?, ?, ?) MATCHING (NUMEC_ETABLISSEMENT)");
 } // namespace
@@ -11,14 +11,14 @@ const QString kUpsert =
 bool insertOrUpdateEtablissement(const QString &numec, const QString &nom, const QString &ville,
                                  const QString &code_rne)
 {
-    return execWriterSQL(QStringLiteral("insertOrUpdateEtablissement"), kUpsert,
+    return execWriterSQL(QStringLiteral("insertOrUpdateEtablissement"), kUpsertEtablissement,
                          {SqlStr(numec), SqlStr(nom), SqlStr(ville), SqlStr(code_rne)});
 }
 
 void insertOrUpdateEtablissement(TSqlBatch &batch, const QString &numec, const QString &nom, const QString &ville,
                                  const QString &code_rne)
 {
-    batch.exec(kUpsert, {SqlStr(numec), SqlStr(nom), SqlStr(ville), SqlStr(code_rne)});
+    batch.exec(kUpsertEtablissement, {SqlStr(numec), SqlStr(nom), SqlStr(ville), SqlStr(code_rne)});
 }
 
 int countEtablissementBdd()

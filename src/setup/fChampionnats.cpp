@@ -7,6 +7,7 @@
 #include "core/uDateTools.h"
 #include "core/uDeleteChampionnats.h"
 #include "core/uDialogService.h"
+#include "core/uGetTextTools.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-const rChampionnat *dataOf(PVirtualNode node)
+const rChampionnat *championnatOf(PVirtualNode node)
 {
     return node ? TVirtualStringTree::GetNodeData<rChampionnat>(node) : nullptr;
 }
@@ -43,11 +44,6 @@ bool isCurrent(const rChampionnat &c)
 {
     return igCurrentChampionnat.data.identifiant == c.identifiant &&
            igCurrentChampionnat.data.structure.numec == c.structure.numec;
-}
-
-QString plural(int n, const QString &word)
-{
-    return QString::number(n) + word + (n > 1 ? QStringLiteral("s") : QString());
 }
 
 } // namespace
@@ -66,21 +62,21 @@ TFormChampionnats::TFormChampionnats(QWidget *parent) : TFormListBaseTools(paren
     vstListe->SetDefaultNodeHeight(50);
     vstListe->SetHeaderClickSorts(true);
     vstListe->OnGetText = [](TVirtualStringTree *, PVirtualNode node, int column) {
-        return cellText(*dataOf(node), column, igSession.mode_debug);
+        return cellText(*championnatOf(node), column, igSession.mode_debug);
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return compare(*dataOf(a), *dataOf(b), column);
+        return compare(*championnatOf(a), *championnatOf(b), column);
     };
     vstListe->OnGetImage = [](TVirtualStringTree *, PVirtualNode node, int column) {
         if (column != COL_SPORT_ICON)
             return QIcon();
-        const rChampionnat *c = dataOf(node);
+        const rChampionnat *c = championnatOf(node);
         return QIcon(ImageListSportsFond().image(
             TChampionnat::getSportImageIndex(c->sport.identifiant, c->type_sport.value, c->mode_sport.value)));
     };
     vstListe->OnBeforeCellPaint = [](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
                                      const QRect &cellRect) {
-        const rChampionnat *c = dataOf(node);
+        const rChampionnat *c = championnatOf(node);
         if (!isKnownKind(*c)) {
             fillCellWithColor(tree, node, painter, redColor(), redOddColor(), cellRect);
             return;
@@ -91,7 +87,7 @@ TFormChampionnats::TFormChampionnats(QWidget *parent) : TFormListBaseTools(paren
                                 getImportStateByDate(c->nb_competitions, c->date_heure_dernier_import), cellRect);
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
-        const rChampionnat *c = dataOf(node);
+        const rChampionnat *c = championnatOf(node);
         if (column == COL_DHDI_CONTENT) {
             const enumImportState state = getImportStateByDate(c->nb_competitions, c->date_heure_dernier_import);
             fontCellWithColorAndStyle(painter,
@@ -168,7 +164,7 @@ QString TFormChampionnats::cellText(const rChampionnat &c, int column, bool bDeb
     case COL_DHDI_CONTENT:
         if (c.date_heure_dernier_import.isNull())
             return QStringLiteral("Aucun");
-        return (c.nb_competitions > 0 ? plural(c.nb_competitions, QStringLiteral(" compétition"))
+        return (c.nb_competitions > 0 ? getTextTools_Nombre(c.nb_competitions, QStringLiteral("compétition"))
                                       : QStringLiteral("Aucun")) +
                QStringLiteral("\r\n") + dateTimeDisplay(c.date_heure_dernier_import);
     default:
@@ -214,7 +210,7 @@ void TFormChampionnats::fillData()
 
 const rChampionnat *TFormChampionnats::selected() const
 {
-    return haveFocusedNode(vstListe) ? dataOf(vstListe->FocusedNode()) : nullptr;
+    return haveFocusedNode(vstListe) ? championnatOf(vstListe->FocusedNode()) : nullptr;
 }
 
 void TFormChampionnats::updateContent(bool bWithInscriptions)
@@ -295,7 +291,7 @@ QString TFormChampionnats::summaryText() const
 {
     QStringList items;
     for (PVirtualNode node = vstListe->GetFirst(); node; node = vstListe->GetNext(node)) {
-        const rChampionnat *c = dataOf(node);
+        const rChampionnat *c = championnatOf(node);
         if (c->nb_inscrits > 0)
             items << c->sport.nom + QStringLiteral("(") + c->type_sport.value + QStringLiteral(")");
     }

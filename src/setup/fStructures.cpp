@@ -1,6 +1,7 @@
 #include "setup/fStructures.h"
 
 #include "core/aStructures.h"
+#include "core/uGetTextTools.h"
 #include "platform/TextOrder.h"
 
 #include "core/aAssociations.h"
@@ -30,14 +31,9 @@
 
 namespace {
 
-const rStructure *dataOf(PVirtualNode node)
+const rStructure *structureOf(PVirtualNode node)
 {
     return node ? TVirtualStringTree::GetNodeData<rStructure>(node) : nullptr;
-}
-
-QString plural(int n, const QString &word)
-{
-    return QString::number(n) + word + (n > 1 ? QStringLiteral("s") : QString());
 }
 
 // The import state of a count column: colour of the cell and of its text.
@@ -70,24 +66,24 @@ TFormStructures::TFormStructures(QWidget *parent) : TFormListBaseTools(parent)
     vstListe->SetDefaultNodeHeight(50);
     vstListe->SetHeaderClickSorts(true);
     vstListe->OnGetText = [](TVirtualStringTree *, PVirtualNode node, int column) {
-        return cellText(*dataOf(node), column);
+        return cellText(*structureOf(node), column);
     };
     vstListe->OnGetHint = [](TVirtualStringTree *, PVirtualNode node, int column) {
-        return cellHint(*dataOf(node), column);
+        return cellHint(*structureOf(node), column);
     };
     vstListe->OnCompareNodes = [](TVirtualStringTree *, PVirtualNode a, PVirtualNode b, int column) {
-        return compare(*dataOf(a), *dataOf(b), column);
+        return compare(*structureOf(a), *structureOf(b), column);
     };
     vstListe->OnBeforeCellPaint = [](TVirtualStringTree *tree, QPainter &painter, PVirtualNode node, int column,
                                      const QRect &cellRect) {
         if (column != COL_DHDI_ELEVES && column != COL_DHDI_CHAMPIONNATS)
             return;
-        fillCellWithImportState(tree, node, painter, stateOf(*dataOf(node), column), cellRect);
+        fillCellWithImportState(tree, node, painter, stateOf(*structureOf(node), column), cellRect);
     };
     vstListe->OnPaintText = [](TVirtualStringTree *, QPainter &painter, PVirtualNode node, int column) {
         if (column != COL_DHDI_ELEVES && column != COL_DHDI_CHAMPIONNATS)
             return;
-        const enumImportState state = stateOf(*dataOf(node), column);
+        const enumImportState state = stateOf(*structureOf(node), column);
         fontCellWithColorAndStyle(painter,
                                   state == eis_Recent   ? greenDarkColor()
                                   : state == eis_Normal ? orangeDarkColor()
@@ -154,12 +150,12 @@ QString TFormStructures::cellText(const rStructure &s, int column)
     case COL_DHDI_ELEVES:
         if (s.nb_eleves <= 0)
             return QStringLiteral("Aucun");
-        return plural(s.nb_eleves, QStringLiteral(" élève")) + QStringLiteral("\r\n") +
+        return getTextTools_Nombre(s.nb_eleves, QStringLiteral("élève")) + QStringLiteral("\r\n") +
                dateTimeDisplay(s.date_heure_dernier_import_eleves);
     case COL_DHDI_CHAMPIONNATS:
         if (s.date_heure_dernier_import_championnats.isNull())
             return QStringLiteral("Aucun");
-        return (s.nb_championnats > 0 ? plural(s.nb_championnats, QStringLiteral(" championnat"))
+        return (s.nb_championnats > 0 ? getTextTools_Nombre(s.nb_championnats, QStringLiteral("championnat"))
                                       : QStringLiteral("Aucun")) +
                QStringLiteral("\r\n") + dateTimeDisplay(s.date_heure_dernier_import_championnats);
     default:
@@ -231,7 +227,7 @@ void TFormStructures::refreshStructureInformations()
 
 const rStructure *TFormStructures::selected() const
 {
-    return haveFocusedNode(vstListe) ? dataOf(vstListe->FocusedNode()) : nullptr;
+    return haveFocusedNode(vstListe) ? structureOf(vstListe->FocusedNode()) : nullptr;
 }
 
 bool TFormStructures::ImportEleves(const QString &sStructureNumec, const QString &sAssociations, bool bRefill,

@@ -1,18 +1,11 @@
 #include "ui/uBannerHintTools.h"
 
+#include "ui/uVisualStyle.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
-
-namespace {
-
-QString rgb(const QColor &c)
-{
-    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
-} // namespace
 
 QColor bannerWarningColor()
 {
@@ -40,13 +33,13 @@ void setBannerHint(const QString &text, QWidget *panel, const QColor &textColor,
         panel->setObjectName(QStringLiteral("bannerHint"));
     panel->setAttribute(Qt::WA_StyledBackground, true);
     panel->setStyleSheet(QStringLiteral("#%1 { background-color: %2; border: 1px solid %3; }")
-                             .arg(panel->objectName(), rgb(bannerColor), rgb(textColor)));
+                             .arg(panel->objectName(), styleSheetColor(bannerColor), styleSheetColor(textColor)));
     panel->setVisible(true);
     const auto labels = panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     for (QLabel *label : labels) {
         label->setText(text);
-        label->setStyleSheet(
-            QStringLiteral("QLabel { color: %1; background: transparent; border: none; }").arg(rgb(textColor)));
+        label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; border: none; }")
+                                 .arg(styleSheetColor(textColor)));
     }
     if (timer)
         timer->start();

@@ -7,12 +7,12 @@
 #include <QPalette>
 #include <QStyleFactory>
 
-namespace {
-
-QString rgb(const QColor &c)
+QString styleSheetColor(const QColor &c)
 {
     return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
+
+namespace {
 
 // The accent of the style: a strong blue with a darker pressed state.
 QColor accent()
@@ -102,14 +102,14 @@ QProgressBar::chunk { background-color: @accent; }
 QToolTip { background-color: @pressed; color: @white; border: none; padding: 4px; }
 QCheckBox, QRadioButton { spacing: 6px; }
 )");
-    s.replace(QStringLiteral("@window"), rgb(darkWhiteGrayColor()));
-    s.replace(QStringLiteral("@accent"), rgb(accent()));
-    s.replace(QStringLiteral("@hover"), rgb(accentHover()));
-    s.replace(QStringLiteral("@pressed"), rgb(accentPressed()));
-    s.replace(QStringLiteral("@white"), rgb(whiteColor()));
-    s.replace(QStringLiteral("@dark"), rgb(darkGrayColor()));
-    s.replace(QStringLiteral("@grey"), rgb(ligthGrayColor()));
-    s.replace(QStringLiteral("@pale"), rgb(veryligthGrayColor()));
+    s.replace(QStringLiteral("@window"), styleSheetColor(darkWhiteGrayColor()));
+    s.replace(QStringLiteral("@accent"), styleSheetColor(accent()));
+    s.replace(QStringLiteral("@hover"), styleSheetColor(accentHover()));
+    s.replace(QStringLiteral("@pressed"), styleSheetColor(accentPressed()));
+    s.replace(QStringLiteral("@white"), styleSheetColor(whiteColor()));
+    s.replace(QStringLiteral("@dark"), styleSheetColor(darkGrayColor()));
+    s.replace(QStringLiteral("@grey"), styleSheetColor(ligthGrayColor()));
+    s.replace(QStringLiteral("@pale"), styleSheetColor(veryligthGrayColor()));
     return s;
 }
 

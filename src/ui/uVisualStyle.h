@@ -5,8 +5,11 @@
 #include <QString>
 
 class QApplication;
+class QColor;
 
 inline const QString VISUAL_STYLE_NAME = QStringLiteral("Metropolis UI Blue");
 
+// A colour as a style sheet writes it: "rgb(r, g, b)".
+QString styleSheetColor(const QColor &c);
 QString visualStyleSheet();
 void applyVisualStyle(QApplication &app);

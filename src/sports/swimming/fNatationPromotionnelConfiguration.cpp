@@ -34,7 +34,7 @@ namespace {
 
 using natation::upDown;
 
-enum { COL_COMPETITION = 0, COL_INSCRITS = 1, COL_PARAMETRES = 2 };
+enum { COL_PROMO_COMPETITION = 0, COL_PROMO_INSCRITS = 1, COL_PROMO_PARAMETRES = 2 };
 
 QString sortKey(const rCompetition &c)
 {
@@ -135,9 +135,9 @@ TFormNatationPromotionnelConfiguration::TFormNatationPromotionnelConfiguration(Q
         const auto *x = TVirtualStringTree::GetNodeData<rCompetition>(a);
         const auto *y = TVirtualStringTree::GetNodeData<rCompetition>(b);
         switch (column) {
-        case COL_INSCRITS:
+        case COL_PROMO_INSCRITS:
             return x->nb_inscrits - y->nb_inscrits;
-        case COL_PARAMETRES:
+        case COL_PROMO_PARAMETRES:
             return QString::compare(competitionNombreTourToStr(x->nombre_tour, 0, 0, QString(), QString()),
                                     competitionNombreTourToStr(y->nombre_tour, 0, 0, QString(), QString()));
         default:
@@ -145,9 +145,9 @@ TFormNatationPromotionnelConfiguration::TFormNatationPromotionnelConfiguration(Q
         }
     };
     vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int column) {
-        if (column == COL_COMPETITION)
+        if (column == COL_PROMO_COMPETITION)
             cycleNombreTours(node);
-        else if (column == COL_PARAMETRES)
+        else if (column == COL_PROMO_PARAMETRES)
             editEpreuve(node);
     };
     resize(900, 700);
@@ -172,7 +172,7 @@ void TFormNatationPromotionnelConfiguration::FormCreate()
                                                                          : rbtnAuto;
     b->setChecked(true);
     fillCompetitions();
-    vstListe->SetSortColumn(COL_COMPETITION);
+    vstListe->SetSortColumn(COL_PROMO_COMPETITION);
 }
 
 void TFormNatationPromotionnelConfiguration::fillCompetitions()
@@ -183,9 +183,9 @@ void TFormNatationPromotionnelConfiguration::fillCompetitions()
 QString TFormNatationPromotionnelConfiguration::cellText(const rCompetition &c, int column) const
 {
     switch (column) {
-    case COL_COMPETITION:
+    case COL_PROMO_COMPETITION:
         return c.libelle + QStringLiteral("\r\n") + c.epreuve.value;
-    case COL_INSCRITS:
+    case COL_PROMO_INSCRITS:
         return QString::number(c.nb_inscrits) + QStringLiteral(" inscrits") +
                (c.nb_relais > 0 ? QStringLiteral("\r\n") + QString::number(c.nb_relais) + QStringLiteral(" relais")
                                 : QString());
@@ -274,7 +274,7 @@ void TFormNatationPromotionnelConfiguration::Affections_initialise_couloirs(cons
                   QStringLiteral(" : ") + couloirs.join(QLatin1Char(';'));
 }
 
-template <class TForm> static void displayConfiguration()
+template <class TForm> static void displayPromotionnelConfiguration()
 {
     auto form = TFormBase::createForm<TForm>();
     form->ShowModal();
@@ -282,10 +282,10 @@ template <class TForm> static void displayConfiguration()
 
 void TFormNatationPromotionnelConfiguration::display()
 {
-    displayConfiguration<TFormNatationPromotionnelConfiguration>();
+    displayPromotionnelConfiguration<TFormNatationPromotionnelConfiguration>();
 }
 
 void TFormNatationEliteConfiguration::display()
 {
-    displayConfiguration<TFormNatationEliteConfiguration>();
+    displayPromotionnelConfiguration<TFormNatationEliteConfiguration>();
 }

@@ -7,13 +7,13 @@
 
 namespace {
 
-using TResultat = TRgNatationCriteriumResultat;
+using TResultatCriterium = TRgNatationCriteriumResultat;
 using TEquipe = TRgNatationCriteriumResultatEquipe;
 
 class TEcrivain {
 public:
     // One swim; a team's member writes its debug values as the team text does.
-    QString resultat(const TResultat &r, const QString &sLibelle, bool bEquipe)
+    QString resultat(const TResultatCriterium &r, const QString &sLibelle, bool bEquipe)
     {
         const auto &e = r.eleve;
         const auto &p = r.performance;
@@ -91,7 +91,7 @@ QString blocRelais(TEcrivain &ecrivain, const TEquipe &equipe, const TEquipe::TR
     QStringList membres;
     for (size_t i = 0; i < relais.list.size(); ++i)
         membres << ecrivain.resultat(*relais.list[i], sLibelle + QString::number(i), true);
-    const TResultat &dernier = *relais.list.back();
+    const TResultatCriterium &dernier = *relais.list.back();
     return QStringLiteral("{\"ind\": [") + membres.join(QLatin1Char(',')) + QStringLiteral("], \"equ\": ") +
            objetEquipe(equipe, dernier.performance.cotation_points, dernier.performance.rang, QStringLiteral("R"),
                        dernier.relais.nom, dernier.relais.tessor_id) +
@@ -101,7 +101,7 @@ QString blocRelais(TEcrivain &ecrivain, const TEquipe &equipe, const TEquipe::TR
 QString blocEquipe(TEcrivain &ecrivain, const TEquipe &equipe)
 {
     QStringList membres;
-    const auto ajoute = [&](const TResultat *r, const QString &sLibelle) {
+    const auto ajoute = [&](const TResultatCriterium *r, const QString &sLibelle) {
         if (r)
             membres << ecrivain.resultat(*r, sLibelle, true);
     };
@@ -110,7 +110,7 @@ QString blocEquipe(TEcrivain &ecrivain, const TEquipe &equipe)
     ajoute(equipe.groupe_1.g50m_brasse, QStringLiteral("G1 - 50M BRASSE"));
     ajoute(equipe.groupe_1.g50m_ou_200m_nage_libre, QStringLiteral("G1 - 50M/200M NL"));
     int nSlot = 0;
-    for (const TResultat *r :
+    for (const TResultatCriterium *r :
          {equipe.groupe_2.gBest_1, equipe.groupe_2.gBest_2, equipe.groupe_2.gBest_3, equipe.groupe_2.gBest_4})
         ajoute(r, QStringLiteral("G2 - PERF ") + QString::number(++nSlot));
     QStringList relais;
@@ -143,7 +143,7 @@ QString prepareResultatsNatationCriterium_Individuel(const TRgNatationCriteriumR
     TEcrivain ecrivain;
     TJsonTableau tableau;
     for (const auto &[epreuve, libelle] : epreuves)
-        for (const TResultat *r : epreuve->participants)
+        for (const TResultatCriterium *r : epreuve->participants)
             if (r->type_resultat == etr_Individuel)
                 tableau.add(ecrivain.resultat(*r, libelle, false));
     return tableau.text();

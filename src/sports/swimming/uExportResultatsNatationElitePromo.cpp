@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kEtatRelaisIncorrect = 99;
 
-QString etatCourt(int nEtat)
+QString etatCourtDuSport(int nEtat)
 {
     return getParticipantEtat(nEtat, true, convertCurrentChampionnatSportToEnum());
 }
@@ -221,7 +221,7 @@ prepareResultatsNatationElitePromo_ParticipantGetBestValues(TRgNatationEliteProm
     }
     QString etatTexte;
     if (best.etat != 0) {
-        best.valeur = etatCourt(best.etat);
+        best.valeur = etatCourtDuSport(best.etat);
         if (best.valeur == QLatin1String("FO"))
             best.valeur = QStringLiteral("NP");
         // what the team totals count: 1 for an abandon or a disqualification, 0 for a non-starter
@@ -232,7 +232,7 @@ prepareResultatsNatationElitePromo_ParticipantGetBestValues(TRgNatationEliteProm
         if (bRelais && !resultats.isRelaisCorrect(inscription)) {
             best.points = 1;
             best.rang = 0;
-            best.valeur = etatCourt(kEtatRelaisIncorrect);
+            best.valeur = etatCourtDuSport(kEtatRelaisIncorrect);
             etatTexte = QStringLiteral(" - RELAIS INCORRECT : ") + best.valeur;
             best.etat = kEtatRelaisIncorrect;
         }
@@ -249,7 +249,7 @@ prepareResultatsNatationElitePromo_ParticipantGetBestValues(TRgNatationEliteProm
             best.rang = f.valeurs.place;
             rangTour = f.libelle;
             if (f.valeurs.etat != 0) {
-                perfTour = QStringLiteral(" SERIE[") + f.libelle + QLatin1Char(':') + etatCourt(f.valeurs.etat) +
+                perfTour = QStringLiteral(" SERIE[") + f.libelle + QLatin1Char(':') + etatCourtDuSport(f.valeurs.etat) +
                            QLatin1Char(']');
             } else if (f.valeurs.perf > 0 && f.valeurs.perf < nTemps) {
                 best.valeur = prepareResultatsNatationElitePromo_formatPerformance(f.valeurs.perf);

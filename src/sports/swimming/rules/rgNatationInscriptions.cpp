@@ -9,7 +9,7 @@
 
 namespace {
 
-QString relaisKey(int nRelaisId, int nCompetitionId, int nEpreuveId)
+QString inscriptionRelaisKey(int nRelaisId, int nCompetitionId, int nEpreuveId)
 {
     return QStringLiteral("%1|%2|%3").arg(nRelaisId).arg(nCompetitionId).arg(nEpreuveId);
 }
@@ -32,7 +32,8 @@ TRgNatationInscriptionsIndex::TRgNatationInscriptionsIndex(const TInscriptions &
         if (r.flag_actif == INSCRIPTION_ETAT_ACTIVE)
             FParEleve[r.eleve.numec_eleve].append(inscription);
         if (r.relais.id > 0)
-            FRelaisMembres[relaisKey(r.relais.id, r.competition.id, r.epreuve.id)].append(r.eleve.numec_eleve);
+            FRelaisMembres[inscriptionRelaisKey(r.relais.id, r.competition.id, r.epreuve.id)].append(
+                r.eleve.numec_eleve);
     }
 }
 
@@ -44,7 +45,7 @@ const QVector<const TInscription *> &TRgNatationInscriptionsIndex::of(const QStr
 
 QStringList TRgNatationInscriptionsIndex::relaisNumecMembres(int nRelaisId, int nCompetitionId, int nEpreuveId) const
 {
-    return FRelaisMembres.value(relaisKey(nRelaisId, nCompetitionId, nEpreuveId));
+    return FRelaisMembres.value(inscriptionRelaisKey(nRelaisId, nCompetitionId, nEpreuveId));
 }
 
 bool TRgNatationInscriptionsIndex::isCorrect(const QString &sNumec) const
