@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -27,16 +26,6 @@ inline QString programDemoCopyPath()
     return QFileInfo(templateDatabasePath()).absolutePath() + QStringLiteral("/DEMO-%1-%2.FDB")
                                                                   .arg(programme.fileName())
                                                                   .arg(programme.lastModified().toMSecsSinceEpoch());
-}
-
-inline void copyProgramDemoFile(const QString &from, const QString &to)
-{
-    QFile::remove(to);
-    QFile source(from);
-    if (!source.copy(to))
-        throw std::runtime_error("copie de la démonstration impossible (" + from.toStdString() + " vers " +
-                                 to.toStdString() + ") : " + source.errorString().toStdString());
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
 }
 
 inline void openProgramDemoDatabase()
@@ -63,10 +52,10 @@ inline void openProgramDemoDatabase()
     delete iAccessDB;
     iAccessDB = nullptr;
     if (dejaEcrite) {
-        copyProgramDemoFile(copie, base);
+        copyDatabaseFile(copie, base);
     } else {
         const QString partielle = copie + QStringLiteral(".partielle");
-        copyProgramDemoFile(base, partielle);
+        copyDatabaseFile(base, partielle);
         if (!QFile::rename(partielle, copie))
             throw std::runtime_error("copie de la démonstration impossible : " + copie.toStdString());
     }

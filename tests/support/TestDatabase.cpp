@@ -83,16 +83,20 @@ QString testSourceDir()
     return testPath(QStringLiteral("sources"));
 }
 
+void copyDatabaseFile(const QString &from, const QString &to)
+{
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    QFile::remove(to);
+    QFile source(from);
+    if (!source.copy(to))
+        throw std::runtime_error("copie de la base impossible (" + from.toStdString() + " vers " + to.toStdString() +
+                                 ") : " + source.errorString().toStdString());
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+}
+
 void copyTemplateDatabase(const QString &path)
 {
-    const QString tpl = templateDatabasePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    QFile source(tpl);
-    if (!source.copy(path))
-        throw std::runtime_error("copie de la base modèle impossible (" + tpl.toStdString() + " vers " +
-                                 path.toStdString() + ") : " + source.errorString().toStdString());
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    copyDatabaseFile(templateDatabasePath(), path);
 }
 
 QString TDatabaseTest::databasePath() const

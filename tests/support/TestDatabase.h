@@ -11,6 +11,8 @@
 QString testDataFolder();
 // Path of the empty database made once per test program.
 QString templateDatabasePath();
+// Copies a closed database file to `to` (replacing it), readable and writable by its owner and group.
+void copyDatabaseFile(const QString &from, const QString &to);
 // Copies the template to `path` (replacing it).
 void copyTemplateDatabase(const QString &path);
 
