@@ -426,11 +426,11 @@ const std::map<QString, QString> &longestValues()
         v[QStringLiteral("T_POINTS")] = QStringLiteral("999");
         v[QStringLiteral("I_PENALITE")] = QStringLiteral("99pts.");
         for (const char *t : {"S_TEMPS", "I_TEMPS"})
-            v[QLatin1String(t)] = QStringLiteral("99 m 59 s 99");
-        v[QStringLiteral("C_BONUS")] = QStringLiteral("- 99 m 59 s 99");
-        v[QStringLiteral("C_ECART")] = QStringLiteral("+ 199 m 59 s 99");
-        v[QStringLiteral("C_CHRONO")] = QStringLiteral("99 m 59 s ");
-        v[QStringLiteral("POINTS")] = QStringLiteral("199 m 59 s 99 !");
+            v[QLatin1String(t)] = QStringLiteral("99' 59\" 99");
+        v[QStringLiteral("C_BONUS")] = QStringLiteral("- 99' 59\" 99");
+        v[QStringLiteral("C_ECART")] = QStringLiteral("+ 199' 59\" 99");
+        v[QStringLiteral("C_CHRONO")] = QStringLiteral("99' 59\"");
+        v[QStringLiteral("POINTS")] = QStringLiteral("199' 59\" 99 !");
         for (const char *t : {"SPECIALE", "TEMPS", "ECART"})
             v[QLatin1String(t)] = QStringLiteral("99 min 59 sec 99 ct");
         v[QStringLiteral("TRIAL")] = QStringLiteral("999 pts.");

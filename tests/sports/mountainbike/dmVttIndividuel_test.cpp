@@ -129,7 +129,7 @@ TEST_F(VttPrintsTest, ResultsLeaveOutPlaceZeroAndShowAStateLast)
     ASSERT_EQ(m.lignes.size(), 2u);
     EXPECT_EQ(m.lignes[0]["ELEVE"], QStringLiteral("A PA"));
     EXPECT_EQ(m.lignes[0]["PLACE"], QStringLiteral("1."));
-    EXPECT_EQ(m.lignes[0]["POINTS"], QStringLiteral("2 m 15 s 23 !"));
+    EXPECT_EQ(m.lignes[0]["POINTS"], QStringLiteral("2' 15\" 23 !"));
     EXPECT_EQ(m.lignes[0]["PENALITE_MAILLOT"], QStringLiteral("1"));
     EXPECT_EQ(m.lignes[0]["T_Z1_1"], QStringLiteral("10"));
     EXPECT_EQ(m.lignes[0]["T_Z1_2"], QString());
@@ -207,7 +207,7 @@ TEST_F(VttPrintsTest, JuryLinesAndTheResultsPdf)
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString texte = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(texte.contains(QStringLiteral("A PA"))) << texte.toStdString();
-    EXPECT_TRUE(texte.contains(QStringLiteral("2 m 15 s 23"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("2' 15\" 23"))) << texte.toStdString();
 }
 
 } // namespace
