@@ -289,7 +289,7 @@ void TFormVttIndividuelInput::onChangeCompetition()
     const recEpreuvesParametresCompetitionValues p = parametresSelection();
     const auto &pi = vttParametresOf(p).individuel;
     for (int n = 1; n <= 10; ++n)
-        FPortes[n - 1] = n <= pi.trial.nombre_de_portes ? vttIndividuel_PortePoints(pi.trial.points.portes, n) : 0;
+        FPortes[n - 1] = vttIndividuel_PortePointsEnService(pi.trial, n);
     FPlafondEcart = pi.cross.minutes_ecarts * 10000;
     if (type_epreuve == te_None || (type_epreuve == te_trial && !pi.trial.actif))
         type_epreuve = te_speciale;

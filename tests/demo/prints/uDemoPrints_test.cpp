@@ -927,7 +927,7 @@ TConstatsClassement verifierVttIndividuel(const QString &texte)
     int page = 0;
     for (const QString &ligne : lignesDe(texte)) {
         const QString l = ligne.trimmed();
-        if (l.startsWith(QStringLiteral("VTT ")) && !l.contains(QStringLiteral(" - ")))
+        if (l.startsWith(QStringLiteral("VTT ")) && !l.startsWith(QStringLiteral("VTT - ")))
             categorie = l, ++page;
         else if (!l.isEmpty() && !l.contains(QLatin1Char(' ')))
             epreuve = l;

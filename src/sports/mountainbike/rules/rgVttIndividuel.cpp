@@ -352,6 +352,19 @@ int vttIndividuel_PortePoints(const recPortes &portes, int nPorte)
     return nPorte >= 1 && nPorte <= 10 ? portesOf(portes).at(size_t(nPorte - 1)) : 0;
 }
 
+int vttIndividuel_PortePointsEnService(const recVttIndividuelParametres::TTrial &trial, int nPorte)
+{
+    return nPorte <= trial.nombre_de_portes ? std::max(vttIndividuel_PortePoints(trial.points.portes, nPorte), 0) : 0;
+}
+
+int vttIndividuel_TrialPointsMaxi(const recVttIndividuelParametres::TTrial &trial)
+{
+    int total = 0;
+    for (int n = 1; n <= 10; ++n)
+        total += vttIndividuel_PortePointsEnService(trial, n);
+    return total;
+}
+
 QString vttIndividuel_GetPortesValuesStr(const recPortes &portes, int nNbPortes)
 {
     const TPortes values = portesOf(portes);
