@@ -190,6 +190,10 @@ void TDataModuleEscalade::reportBeforePrint(TReportComponent &component)
             memo->fill = QColor(234, 234, 234);
     } else if (name == QLatin1String("GroupHeaderAssos"))
         component.visible = !ClientDataSetData.asString(QStringLiteral("ASSOS_X")).isEmpty();
+    // the weighted runs' column only where a rope team's runs are weighted
+    else if (name == QLatin1String("MemoTitreVTR") || name == QLatin1String("MemoVT_1_R") ||
+             name == QLatin1String("MemoVT_2_R"))
+        component.visible = FPondere;
 }
 
 void TDataModuleEscalade::startComposite()
@@ -446,7 +450,8 @@ void ligneDifficultes(TMemDataset &ds, const TLigneResultats &l)
         ds.setValue(f("EQUIPE"), l.c.nom + QLatin1Char('\n') + voies.identifiant);
 }
 
-void ligneVitesses(TMemDataset &ds, const TLigneResultats &l)
+// Whether the row shows a weighted run.
+bool ligneVitesses(TMemDataset &ds, const TLigneResultats &l)
 {
     const bool etat = l.c.etat != 0;
     // weighted for two girls of a non-mixed championship, in hundredths as the ranks weigh it
@@ -470,13 +475,14 @@ void ligneVitesses(TMemDataset &ds, const TLigneResultats &l)
     const auto &vitesse = l.c.rangs.cordee.vitesse;
     if (etat) {
         ds.setValue(f("V_R"), printEtat(l.c.etat));
-        return;
+        return false;
     }
     ds.setValue(f("V_P"), QString::number(vitesse.points));
     ds.setValue(f("V_R"), QString::number(vitesse.rang));
     ds.setValue(f("V_R_Q"), qualifiedToStr(l.c.qualifie));
     if (igSession.mode_debug)
         ds.setValue(f("EQUIPE"), l.c.nom + QLatin1Char('\n') + vitesse.identifiant);
+    return pondere;
 }
 
 void ligneCombines(TMemDataset &ds, const TLigneResultats &l)
@@ -516,6 +522,7 @@ void TDataModuleEscalade::prepare_Resultats(int nCompetitionId, int nEpreuveId, 
     const std::vector<const TEscaladeCordees *> groupes = groupesTries(cordees, true);
     const auto partie = [&](const TEscaladeCordees &paire, ePartieResultats p, const QString &sTemplate) {
         initClientDatasetFieldDefs(ds, champsResultats(p), QStringLiteral("SORT_X"));
+        FPondere = false;
         const auto &pe = parametresEscalade(parametres, paire);
         for (const TEscaladeCordees *g : groupes) {
             if (g->competition.id != paire.competition.id || g->epreuve.id != paire.epreuve.id)
@@ -547,7 +554,7 @@ void TDataModuleEscalade::prepare_Resultats(int nCompetitionId, int nEpreuveId, 
                     ligneDifficultes(ds, l);
                     break;
                 case pr_Vitesses:
-                    ligneVitesses(ds, l);
+                    FPondere = ligneVitesses(ds, l) || FPondere;
                     break;
                 case pr_Combines:
                     ligneCombines(ds, l);

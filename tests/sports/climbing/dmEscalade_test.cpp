@@ -262,6 +262,8 @@ TEST_F(EscaladeResultatsTest, TheWeightedSpeedRunIsForTwoGirlsOfANonMixedChampio
         // 59.50 s weighted in hundredths: 53.55 s, never the clock digits times 0.9
         EXPECT_EQ(v["VT_1_R"], k.pondere ? convertIntegerToDisplayChrono(5355) : QString());
         EXPECT_EQ(v["VT_2_R"], k.pondere ? convertIntegerToDisplayChrono(900) : QString());
+        // the column is headed only where it holds weighted runs, never printed empty
+        EXPECT_EQ(pdfText().contains(QStringLiteral("Pondéré")), k.pondere);
     }
 }
 

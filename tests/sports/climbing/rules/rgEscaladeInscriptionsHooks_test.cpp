@@ -71,9 +71,18 @@ TEST_F(EscaladeChargementTest, ThePressTakesTheRopeTeamsRankedToItsLimit)
     EXPECT_EQ(premier.nom, QStringLiteral("Cordée B"));
     EXPECT_EQ(premier.place, 1);
     EXPECT_EQ(premier.membres, QStringLiteral("NOMB1 P - NOMB2 P"));
-    EXPECT_EQ(premier.performance_formatee, QStringLiteral("diff.: 1, bloc : 1"));
+    // the combined row: its total, then its ranks in lead (it decides here), boulders and speed (all equal)
+    EXPECT_TRUE(premier.performance_formatee.endsWith(QStringLiteral(" pts (diff. 1, bloc 1, vitesse 1)")))
+        << premier.performance_formatee.toStdString();
     EXPECT_EQ(premier.inscription.epreuve.libelle, QStringLiteral("Difficulté - BLOC DIFFICULTE VITESSE"));
-    EXPECT_EQ(presse.list.equipe[0]->place, 2);
+    const TPresseItem &second = *presse.list.equipe[0];
+    EXPECT_EQ(second.place, 2);
+    EXPECT_TRUE(second.performance_formatee.endsWith(QStringLiteral(" pts (diff. 2, bloc 1, vitesse 1)")))
+        << second.performance_formatee.toStdString();
+    // 50 lead points against 39: the same boulders and speed points, 11 more in all
+    EXPECT_EQ(premier.performance_formatee.section(QLatin1Char(' '), 0, 0).toInt() -
+                  second.performance_formatee.section(QLatin1Char(' '), 0, 0).toInt(),
+              11);
 }
 
 } // namespace
