@@ -2,6 +2,7 @@
 
 #include "core/aChampionnatsParametres.h"
 #include "core/uDateTools.h"
+#include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
@@ -23,6 +24,7 @@
 #include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <QColor>
+#include <QSet>
 
 #include <algorithm>
 #include <set>
@@ -181,7 +183,9 @@ void TDataModuleEscalade::reportBeforePrint(TReportComponent &component)
         if (!memo || k < QLatin1String("1") || k > QLatin1String("5"))
             return;
         const TMemDataset &ds = ClientDataSetData;
-        if (!ds.asString(QStringLiteral("Z_") + k).isEmpty())
+        if (!ds.asString(QStringLiteral("C_") + k).isEmpty())
+            memo->fill = QColor(255, 196, 120); // a rope team booked elsewhere at the same time
+        else if (!ds.asString(QStringLiteral("Z_") + k).isEmpty())
             memo->fill = QColor(255, 219, 219);
         else if (!ds.asString(QLatin1Char('E') + k + QStringLiteral("_1")).isEmpty() ||
                  !ds.asString(QLatin1Char('E') + k + QStringLiteral("_2")).isEmpty())
@@ -732,8 +736,13 @@ bool TDataModuleEscalade::print_PassagePrevisionnel(const TRgEscaladePassagesPre
     for (int k = 1; k <= 5; ++k)
         champs += QStringLiteral(";D%1_1;D%1_2;E%1_1;E%1_2").arg(k);
     for (int k = 1; k <= 5; ++k)
-        champs += QStringLiteral(";Z_%1").arg(k);
+        champs += QStringLiteral(";Z_%1;C_%1").arg(k);
     initClientDatasetFieldDefs(ds, champs, QStringLiteral("SORT_X"));
+    // a rope team booked twice at once: its slots marked, and the organiser told before the preview
+    const std::vector<recEscaladeConflitPassage> conflits = passages.conflits();
+    QSet<const recEscaladePassagesPrevisionnelsPeriode *> enConflit;
+    for (const recEscaladeConflitPassage &c : conflits)
+        enConflit << c.slot1 << c.slot2;
 
     std::vector<std::pair<QString, const TRgEscaladePassagesPrevisionnelsCompetitions *>> groupes;
     for (const auto &g : passages.competitions)
@@ -743,7 +752,6 @@ bool TDataModuleEscalade::print_PassagePrevisionnel(const TRgEscaladePassagesPre
     for (const auto &[cle, pg] : groupes) {
         const TRgEscaladePassagesPrevisionnelsCompetitions &g = *pg;
         const QString sortCompet = getSortCompetitionString(g.sCompetition);
-        const QString entete = g.mode == mcp_Bloc ? QStringLiteral("BLOC ") : QStringLiteral("VOIE ");
         ds.clear();
         for (const auto &[ordre, periodes] : g.periodes) {
             ds.append();
@@ -758,7 +766,9 @@ bool TDataModuleEscalade::print_PassagePrevisionnel(const TRgEscaladePassagesPre
             for (int k = 1; k <= 5; ++k) {
                 const recEscaladePassagesPrevisionnelsPeriode &p = periodes->p(k);
                 const QString s = QString::number(k);
-                ds.setValue(QStringLiteral("H_") + s, entete + s);
+                ds.setValue(QStringLiteral("H_") + s, escaladePassageSlot(g.mode, k));
+                if (enConflit.contains(&p))
+                    ds.setValue(QStringLiteral("C_") + s, QStringLiteral("1"));
                 if (p.special.state) {
                     ds.setValue(QStringLiteral("Z_") + s, p.special.texte.toUpper());
                     continue;
@@ -785,6 +795,8 @@ bool TDataModuleEscalade::print_PassagePrevisionnel(const TRgEscaladePassagesPre
         if (!preparePart(QStringLiteral("escalade_passage_previsionnel_x%1.fr3").arg(nombre)))
             return false;
     }
+    if (const QString alerte = escaladeConflitsMessage(conflits); !alerte.isEmpty())
+        MessageDlg(alerte, mtWarning, {mbOK});
     displayPreparedReport(report);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "sports/climbing/rules/rgEscaladePlanningJeuneOfficiel.h"
 #include "sports/climbing/rules/uEscaladeChampionnatParametres.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
 
 #include <QFile>
 #include <QImage>
@@ -395,6 +396,51 @@ TEST_F(EscaladePrintsTest, APlannedSlotIsRedWithAMomentPlainWithATeamAndGreyWhen
             ++pixels[page.pixel(x, y) & 0xFFFFFF];
     EXPECT_GT(pixels.value(qRgb(255, 219, 219) & 0xFFFFFF), 50);
     EXPECT_GT(pixels.value(qRgb(234, 234, 234) & 0xFFFFFF), 100);
+}
+
+// A programme that books a rope team twice at once: the organiser is warned before the preview, and both of its
+// slots stand out on the page; once the boulders follow the lead, neither.
+TEST_F(EscaladePrintsTest, TheProgrammeWarnsOfARopeTeamBookedTwiceAtOnce)
+{
+    disciplines(1, 1, true, true, false, 1, 1);
+    cordees({{"A1", "F", 1}, {"B1", "F", 2}});
+    for (int id = 1; id <= 2; ++id) {
+        c.getCordeeEx(1, 1, 1, id)->passages.difficulte = id;
+        c.getCordeeEx(1, 1, 1, id)->passages.bloc = id;
+    }
+    TJourneesParametres journees;
+    const auto imprimer = [&] {
+        dialogs.messages.clear();
+        m.lignes.clear();
+        TRgEscaladePassagesPrevisionnels passages;
+        passages.initWith(c, -9999, -9999, -9999, false, parametres, true, true, false, &journees);
+        EXPECT_TRUE(m.print_PassagePrevisionnel(passages, parametres));
+        int marques = 0;
+        for (const TPreparedPage &page : m.report.preparedPages().pages)
+            for (const TPreparedItem &i : page.items)
+                marques += i.type == TPreparedItem::piRect && i.color == QColor(255, 196, 120);
+        return marques;
+    };
+    // both disciplines from 9:00: A on route 1 and on boulder 1 in the first period of each (B's boulder, a shorter
+    // period later, ends before its route starts)
+    EXPECT_EQ(imprimer(), 2);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString message = dialogs.messages.front();
+    EXPECT_TRUE(message.contains(
+        QStringLiteral("- Cordée A (NOMA1 PA1) : 09:00 en DIFFICULTÉS - VOIE 1 et 09:00 en BLOCS - BLOC 1")))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Cordée B"))) << message.toStdString();
+    QStringList marquees;
+    for (const TLigneImprimee &r : m.lignes)
+        if (!r["C_1"].isEmpty())
+            marquees << r["EPREUVE"] + QLatin1Char(' ') + r["PASSAGE"] + QLatin1Char(' ') + r["E1_1"];
+    EXPECT_EQ(marquees, QStringList({QStringLiteral("E1 - Difficultés 09:00 NOMA1 PA1"),
+                                     QStringLiteral("E1 - Blocs 09:00 NOMA1 PA1")}));
+
+    // the boulders once the lead's two periods are over
+    journees.getJourneeParametres(1, 1, 1, JOURNEE_PARAM_ESCALADE_MODE_BLOC)->parametres.horaire.debut = {9, 20};
+    EXPECT_EQ(imprimer(), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(EscaladePrintsTest, TheJuryLabelBreaksAfterItsFirstDash)

@@ -8,10 +8,12 @@
 #include "model/uInscriptions.h"
 #include "rules/uDemoRegles.h"
 #include "rules/uEpreuvesParametres.h"
+#include "rules/uJourneesParametres.h"
 #include "sports/climbing/rules/rgEscaladeAffectations.h"
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
+#include "sports/climbing/rules/rgEscaladePassagesPrevisionnels.h"
 #include "sports/climbing/rules/rgEscaladeRules.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
@@ -126,6 +128,46 @@ void ordonnerEscalade(const QString &structure)
         throw std::runtime_error("Base de démonstration : les ordres de passage de l'escalade sont refusés.");
 }
 
+// The day's disciplines one after the other, as an organiser sets their starts in the programme window: lead from
+// 9:00, the boulders once the last route is climbed, speed after the boulders; no rope team in two places at once.
+void planifierEscalade(const QString &structure)
+{
+    TDemoRegles regles([](TSportHooks &hooks) {
+        registerEscaladeLecture(hooks);
+        registerEscaladeRules(hooks);
+        registerEscaladeSportRules(hooks);
+    });
+    regles.selectionner(structure, DEMO_ESCALADE_CHAMPIONNAT);
+    auto l = TInscriptions::createForCurrentChampionnat();
+    TEscaladeCordeesCompetitions cordees;
+    cordees.initWith(*l);
+    TJourneesParametres journees;
+    journees.initialiseCurrentChampionnat();
+    for (const auto &[cle, g] : cordees.competitions) {
+        int debut = 9 * 60;
+        for (enumModeCordee mode : {mcp_Voie, mcp_Bloc, mcp_Vitesse}) {
+            const int m = escaladeTypeToMode(mode);
+            TJourneeParametres &j =
+                *journees.getJourneeParametres(g->competition.id, g->epreuve.id, g->journee.numero, m);
+            j.parametres.horaire.debut.heure = debut / 60;
+            j.parametres.horaire.debut.minute = debut % 60;
+            journees.insertOrUpdate(g->competition.id, g->epreuve.id, g->journee.numero, m);
+            TRgEscaladePassagesPrevisionnels seule;
+            seule.initWith(cordees, g->competition.id, g->epreuve.id, g->journee.numero, false, igEpreuvesParametres,
+                           mode == mcp_Bloc, mode == mcp_Voie, mode == mcp_Vitesse, &journees);
+            for (const auto &p : seule.competitions)
+                if (p->mode == mode)
+                    debut = TRgEscaladePassagesPrevisionnels::fin(*p, debut);
+        }
+    }
+    regles.verifier(QStringLiteral("le programme prévisionnel de l'escalade"));
+    TRgEscaladePassagesPrevisionnels programme;
+    programme.initWith(cordees, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, false, igEpreuvesParametres, true, true, true,
+                       &journees);
+    if (const QString conflits = escaladeConflitsMessage(programme.conflits()); !conflits.isEmpty())
+        throw std::runtime_error(QStringLiteral("Base de démonstration : %1").arg(conflits).toStdString());
+}
+
 void writeEscaladeDemo(TDemoContexte &c)
 {
     demoNeed(insertOrUpdateSport(SPORTS_ESCALADE_ID_DEFAULT, QStringLiteral("Escalade")), QStringLiteral("sports"));
@@ -137,6 +179,7 @@ void writeEscaladeDemo(TDemoContexte &c)
                   std::min<int>(demoOptions<rEscaladeDemoOptions>(c.options()).inscriptions, int(c.eleves().size())));
     c.writer().commit();
     ordonnerEscalade(c.structure());
+    planifierEscalade(c.structure());
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "core/aInscriptions.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uSportHooks.h"
+#include "rules/uEpreuvesParametres.h"
+#include "rules/uJourneesParametres.h"
 #include "rules/uPresse.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/rgEscaladePassagesPrevisionnels.h"
 #include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
@@ -123,6 +126,32 @@ TEST_F(EscaladeDemoTest, PressOfTheDemoClimbingGivesRopeTeamRows)
         EXPECT_LE(row->place, 3);
         EXPECT_EQ(row->membres.count(QStringLiteral(" - ")), 1);
     }
+}
+
+// The demo's programme runs its disciplines one after the other: lead from 9:00, the boulders from the lead's end,
+// speed from the boulders' end; no rope team is booked twice at once.
+TEST_F(EscaladeDemoTest, TheDemoProgrammeBooksNoRopeTeamTwiceAtOnce)
+{
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ESCALADE_CHAMPIONNAT, demoDatabase().structureNumec));
+    auto l = TInscriptions::createForCurrentChampionnat();
+    TEscaladeCordeesCompetitions cordees;
+    cordees.initWith(*l);
+    TEpreuvesParametres parametres;
+    parametres.initialiseCurrentChampionnat();
+    TJourneesParametres journees;
+    journees.initialiseCurrentChampionnat();
+    TRgEscaladePassagesPrevisionnels programme;
+    programme.initWith(cordees, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, false, parametres, true, true, true,
+                       &journees);
+    EXPECT_TRUE(programme.conflits().empty()) << escaladeConflitsMessage(programme.conflits()).toStdString();
+    std::map<enumModeCordee, std::pair<int, int>> horaires; // first period's start, last period's end
+    for (const auto &g : programme.competitions)
+        if (!g->periodes.empty())
+            horaires[g->mode] = {g->periodes.begin()->second->debut, TRgEscaladePassagesPrevisionnels::fin(*g, 0)};
+    ASSERT_EQ(horaires.size(), 3U);
+    EXPECT_EQ(horaires[mcp_Voie].first, 9 * 60);
+    EXPECT_EQ(horaires[mcp_Bloc].first, horaires[mcp_Voie].second);
+    EXPECT_EQ(horaires[mcp_Vitesse].first, horaires[mcp_Bloc].second);
 }
 
 } // namespace
