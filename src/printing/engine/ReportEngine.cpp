@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -385,17 +387,28 @@ private:
     }
 
     // Group headers never stay alone at the foot of a page: when they and
-    // the first row of their group (with the last rows kept with it) do not
-    // fit, they start the next page.
+    // the first row of their group (as tall as its text makes it, with the
+    // last rows kept with it) do not fit, they start the next page.
     void keepHeadersWithRow(const TChain &c, size_t level, int nRowsAfter)
     {
-        double needed = c.master->height * (1 + nRowsAfter);
+        double needed = std::max(c.master->height, measuredHeight(*c.master)) + c.master->height * nRowsAfter;
         for (size_t g = level; g < c.headers.size(); ++g)
             needed += c.headers[g]->height;
         if (FBodyUsed && FY + needed > bodyBottom() + LAYOUT_TOLERANCE) {
             newPage();
             reprintHeaders(level);
         }
+    }
+
+    // The band's height as the current row lays it out, its memos grown to their text. The hook is left out: this
+    // only measures, and a hook that records the rows it sees must see each once.
+    double measuredHeight(const TReportBand &band)
+    {
+        const std::function<void(TReportComponent &)> hook = std::exchange(FReport.onBeforePrint, nullptr);
+        TBandOutput o;
+        const double height = renderBand(band, o) ? o.height : 0.0;
+        FReport.onBeforePrint = hook;
+        return height;
     }
 
     QString conditionText(const TReportBand &header)
