@@ -113,7 +113,7 @@ public:
     static void display(enumDisplayMode mode);
     QString designedCaption() const override
     {
-        return QStringLiteral("<APP_NAME> - Gymnastique Promotionnelle Homme et Femme- <INPUT_MODE>");
+        return QStringLiteral("<APP_NAME> - Gymnastique Promotionnelle Homme et Femme - <INPUT_MODE>");
     }
 };
 

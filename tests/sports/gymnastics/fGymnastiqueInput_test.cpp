@@ -130,6 +130,11 @@ TEST_F(GymnastiqueInputTest, TheWindowOfEachModeAndProgramme)
     auto mixte = TFormBase::createForm<TFormGymnastiquePromoMixteInput>();
     EXPECT_TRUE(mixte->Caption().endsWith(
         QStringLiteral(" - Gymnastique Promotionnelle Mixte - Saisie des performances et édition des résultats")));
+    auto hf = TFormBase::createForm<TFormGymnastiquePromoHFInput>();
+    hf->initDisplayMode(dm_Input);
+    EXPECT_TRUE(hf->Caption().endsWith(
+        QStringLiteral(" - Gymnastique Promotionnelle Homme et Femme - Saisie des performances")))
+        << hf->Caption().toStdString();
 }
 
 TEST_F(GymnastiqueInputTest, TypedScoresAndGroupsAreStoredOrRefused)
