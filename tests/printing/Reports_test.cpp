@@ -359,7 +359,7 @@ const std::map<QString, QString> &longestValues()
             v[QStringLiteral("H_") + s] = QStringLiteral("BLOC 5");
             v[QStringLiteral("Z_") + s] = QStringLiteral("APPEL EN CHAMBRE D'APPEL 20 MINUTES AVANT LE DÉPART");
         }
-        for (const char *f : {"B", "D", "V", "T", "F", "B_P", "V_P", "V_T", "CORDEE_B", "CORDEE_D"})
+        for (const char *f : {"B", "D", "V", "T", "F", "B_P", "V_P", "V_T", "CORDEE_B", "CORDEE_D", "CORDEE_V"})
             v[QLatin1String(f)] = QStringLiteral("9999");
         for (const char *f : {"B_R_Q", "V_R_Q", "F_R_Q"})
             v[QLatin1String(f)] = QStringLiteral("SQ");

@@ -241,10 +241,11 @@ bool TDataModuleEscalade::print_FeuilleJuge(int nCompetitionId, int nEpreuveId, 
 {
     startComposite();
     auto &ds = ClientDataSetData;
-    initClientDatasetFieldDefs(ds,
-                               QStringLiteral("SORT_X;CORDEE_B;CORDEE_D;EQUIPE;CHAMPIONNAT;CATEGORIE;GRIMPEUR_1;"
-                                              "GRIMPEUR_2;VITESSE_VOIE_1;VITESSE_VOIE_2"),
-                               QStringLiteral("SORT_X"));
+    initClientDatasetFieldDefs(
+        ds,
+        QStringLiteral("SORT_X;CORDEE_B;CORDEE_D;CORDEE_V;EQUIPE;CHAMPIONNAT;CATEGORIE;GRIMPEUR_1;"
+                       "GRIMPEUR_2;VITESSE_VOIE_1;VITESSE_VOIE_2"),
+        QStringLiteral("SORT_X"));
     for (const auto &[key, pg] : cordees.competitions) {
         const TEscaladeCordees &g = *pg;
         if (!groupeDemande(g, nCompetitionId, nEpreuveId, nJournee))
@@ -260,6 +261,7 @@ bool TDataModuleEscalade::print_FeuilleJuge(int nCompetitionId, int nEpreuveId, 
                 // a rope team without order leaves the box empty for the judge to fill
                 ds.setValue(f("CORDEE_B"), printRang(c->passages.bloc));
                 ds.setValue(f("CORDEE_D"), printRang(c->passages.difficulte));
+                ds.setValue(f("CORDEE_V"), printRang(c->passages.vitesse));
                 ds.setValue(f("EQUIPE"), c->nom);
                 ds.setValue(f("CHAMPIONNAT"), igCurrentChampionnat.data.titre);
                 ds.setValue(f("CATEGORIE"), g.competition.libelle + QStringLiteral(" - ") + g.epreuve.libelle +

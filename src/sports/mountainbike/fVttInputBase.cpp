@@ -276,7 +276,7 @@ TFormVttIndividuelPerimetre::TFormVttIndividuelPerimetre(QWidget *parent) : TFor
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Veuillez sélectionner le périmètre de l'action"), this));
     chbxTrial = new QRadioButton(QStringLiteral("Pour l'épreuve de Trial"), this);
-    chbxDenivele = new QRadioButton(QStringLiteral("Pour l'épreuve de Spécialité"), this);
+    chbxDenivele = new QRadioButton(QStringLiteral("Pour l'épreuve de Spéciale"), this);
     chbxCross = new QRadioButton(QStringLiteral("Pour l'épreuve de Cross"), this);
     chbxAll = new QRadioButton(QStringLiteral("Pour TOUTES les épreuves"), this);
     for (QRadioButton *b : {chbxTrial, chbxDenivele, chbxCross, chbxAll})

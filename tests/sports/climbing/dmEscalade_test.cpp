@@ -68,8 +68,12 @@ TEST_F(EscaladeFeuillesTest, ACombinedEventPrintsDifficultySpeedAndBoulderSheets
         return out;
     };
     EXPECT_EQ(equipes(FEUILLE_D4), QStringList({"Cordée B", "Cordée A", "Cordée D"}));
-    // speed by its own order, not the boulders'
+    // speed by its own order, not the boulders', which its sheet shows for the judge as the others do
     EXPECT_EQ(equipes(FEUILLE_V), QStringList({"Cordée B", "Cordée A", "Cordée D"}));
+    QStringList ordres;
+    for (const TLigneImprimee &r : m.lignesDe(FEUILLE_V))
+        ordres << r["CORDEE_V"];
+    EXPECT_EQ(ordres, QStringList({"1", "2", "4"}));
     EXPECT_EQ(equipes(FEUILLE_B3), QStringList({"Cordée A", "Cordée B", "Cordée D"}));
     const TLigneImprimee a = m.lignesDe(FEUILLE_B3).front();
     EXPECT_EQ(a["SORT_X"], QStringLiteral("00000001000000010001") + QStringLiteral("0001"));
@@ -82,6 +86,9 @@ TEST_F(EscaladeFeuillesTest, ACombinedEventPrintsDifficultySpeedAndBoulderSheets
     EXPECT_EQ(m.lignesDe(FEUILLE_V).back()["GRIMPEUR_2"], QStringLiteral("Aucun grimpeur"));
     const QString texte = pdfText();
     EXPECT_TRUE(texte.contains(QStringLiteral("Feuille de juge - Vitesse"))) << texte.toStdString();
+    const QString vitesse =
+        texte.section(QStringLiteral("Feuille de juge - Vitesse"), 1).section(QLatin1Char('\f'), 0, 0);
+    EXPECT_TRUE(vitesse.contains(QStringLiteral("Ordre"))) << vitesse.toStdString();
     EXPECT_FALSE(texte.contains(QStringLiteral("NOMC1")));
 }
 
