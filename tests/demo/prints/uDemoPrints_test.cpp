@@ -1454,6 +1454,31 @@ TEST_F(DemoPrintsTest, EveryPrintedTimeHasTwoDigitSecondsAndHundredths)
     EXPECT_GT(vus, 1000);
 }
 
+// Every sheet of a gymnastics results print is headed: its category (all-around or teams) and its column names,
+// however far a category runs; no sheet holds a row under no heading.
+TEST_F(DemoPrintsTest, EveryGymnasticsSheetIsHeaded)
+{
+    int feuilles = 0;
+    for (int id : championnats()) {
+        EXPECT_TRUE(igCurrentChampionnat.setSelectedChampionnat(id, demoDatabase().structureNumec));
+        if (int(kindFamily(convertCurrentChampionnatSportToEnum())) != int(kf_Gymnastique))
+            continue;
+        SCOPED_TRACE(id);
+        const QStringList pages = imprimerChampionnat(id).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        for (const QString &page : pages) {
+            if (page.trimmed().isEmpty())
+                continue;
+            ++feuilles;
+            EXPECT_TRUE(page.contains(QStringLiteral("CONCOURS GENERAL - ")) ||
+                        page.contains(QStringLiteral("EQUIPES - ")))
+                << page.toStdString();
+            for (const QString &colonne : {QStringLiteral("Elève"), QStringLiteral("Association")})
+                EXPECT_TRUE(page.contains(colonne)) << colonne.toStdString() << "\n" << page.toStdString();
+        }
+    }
+    EXPECT_GT(feuilles, 20);
+}
+
 // The check reads each notation and finds each time written wrong.
 TEST(PrintedTimesTest, FindsTheTimesWithoutTheirTwoDigits)
 {
