@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(EscaladeFeuillesTest, PassageOrdersPutARopeTeamWithoutOrderFirstAndNameAn
 
 // Rope teams not yet given an order leave the order box empty for the judge,
 // never "0"; twelve rope teams fill one sheet, and of thirteen the last never
-// stands alone on the second.
+// stands alone on the second, which is headed as the first.
 TEST_F(EscaladeFeuillesTest, JudgesSheetsLeaveNoOrderEmptyAndNeverALoneLastRopeTeam)
 {
     disciplines(1, 1, true, false, false, 3, 0);
@@ -148,7 +149,10 @@ TEST_F(EscaladeFeuillesTest, JudgesSheetsLeaveNoOrderEmptyAndNeverALoneLastRopeT
     EXPECT_EQ(douze[0].count(QStringLiteral("Feuille de juge - Blocs")), 1);
     const QStringList treize = sheets(13);
     ASSERT_EQ(treize.size(), 2) << treize.join(QStringLiteral("\n----\n")).toStdString();
-    EXPECT_EQ(treize[1].count(QStringLiteral("Cordée ")), 2) << treize[1].toStdString();
+    EXPECT_EQ(treize[1].count(QRegularExpression(QStringLiteral("Cordée [A-Z]"))), 2) << treize[1].toStdString();
+    // headed as the first: its title and columns
+    EXPECT_TRUE(treize[1].contains(QStringLiteral("Feuille de juge - Blocs"))) << treize[1].toStdString();
+    EXPECT_TRUE(treize[1].contains(QStringLiteral("Ordre"))) << treize[1].toStdString();
     // an order once given is printed
     escaladeOf(grimpeur({"H1", "F", 14})).passages.bloc = 7;
     c = TEscaladeCordeesCompetitions();

@@ -105,42 +105,10 @@ void writeEscalade(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbGrim
     }
 }
 
-// Each rope team's orders of passage in every discipline, as the entry window draws them by the event's
-// assignment.
-void ordonnerEscalade(const QString &structure)
-{
-    TDemoRegles regles([](TSportHooks &hooks) {
-        registerEscaladeLecture(hooks);
-        registerEscaladeRules(hooks);
-        registerEscaladeSportRules(hooks);
-    });
-    regles.selectionner(structure, DEMO_ESCALADE_CHAMPIONNAT);
-    auto l = TInscriptions::createForCurrentChampionnat();
-    TEscaladeCordeesCompetitions cordees;
-    cordees.initWith(*l);
-    // the draws of the random mode, the same at every run
-    int tirage = 0;
-    TRgEscaladeAffectations affectations([&tirage] { return demoSpread(++tirage, 9999); });
-    const bool ordonne = affectations.initialise(*l, cordees, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
-                                                 {true, true, true}, igEpreuvesParametres);
-    regles.verifier(QStringLiteral("les ordres de passage de l'escalade"));
-    if (!ordonne)
-        throw std::runtime_error("Base de démonstration : les ordres de passage de l'escalade sont refusés.");
-}
-
 // The day's disciplines one after the other, as an organiser sets their starts in the programme window: lead from
 // 9:00, the boulders once the last route is climbed, speed after the boulders; no rope team in two places at once.
-void planifierEscalade(const QString &structure)
+void planifierEscalade(const TEscaladeCordeesCompetitions &cordees)
 {
-    TDemoRegles regles([](TSportHooks &hooks) {
-        registerEscaladeLecture(hooks);
-        registerEscaladeRules(hooks);
-        registerEscaladeSportRules(hooks);
-    });
-    regles.selectionner(structure, DEMO_ESCALADE_CHAMPIONNAT);
-    auto l = TInscriptions::createForCurrentChampionnat();
-    TEscaladeCordeesCompetitions cordees;
-    cordees.initWith(*l);
     TJourneesParametres journees;
     journees.initialiseCurrentChampionnat();
     for (const auto &[cle, g] : cordees.competitions) {
@@ -160,12 +128,40 @@ void planifierEscalade(const QString &structure)
                     debut = TRgEscaladePassagesPrevisionnels::fin(*p, debut);
         }
     }
-    regles.verifier(QStringLiteral("le programme prévisionnel de l'escalade"));
     TRgEscaladePassagesPrevisionnels programme;
     programme.initWith(cordees, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, false, igEpreuvesParametres, true, true, true,
                        &journees);
     if (const QString conflits = escaladeConflitsMessage(programme.conflits()); !conflits.isEmpty())
         throw std::runtime_error(QStringLiteral("Base de démonstration : %1").arg(conflits).toStdString());
+}
+
+// Each rope team's orders of passage in every discipline, as the entry window draws them by the event's
+// assignment, then the day's programme from those orders.
+void organiserEscalade(const QString &structure)
+{
+    TDemoRegles regles([](TSportHooks &hooks) {
+        registerEscaladeLecture(hooks);
+        registerEscaladeRules(hooks);
+        registerEscaladeSportRules(hooks);
+    });
+    regles.selectionner(structure, DEMO_ESCALADE_CHAMPIONNAT);
+    auto l = TInscriptions::createForCurrentChampionnat();
+    TEscaladeCordeesCompetitions cordees;
+    cordees.initWith(*l);
+    // the draws of the random mode, the same at every run
+    int tirage = 0;
+    TRgEscaladeAffectations affectations([&tirage] { return demoSpread(++tirage, 9999); });
+    const bool ordonne = affectations.initialise(*l, cordees, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID,
+                                                 {true, true, true}, igEpreuvesParametres);
+    regles.verifier(QStringLiteral("les ordres de passage de l'escalade"));
+    if (!ordonne)
+        throw std::runtime_error("Base de démonstration : les ordres de passage de l'escalade sont refusés.");
+    // the orders as stored
+    l = TInscriptions::createForCurrentChampionnat();
+    TEscaladeCordeesCompetitions ordonnees;
+    ordonnees.initWith(*l);
+    planifierEscalade(ordonnees);
+    regles.verifier(QStringLiteral("le programme prévisionnel de l'escalade"));
 }
 
 void writeEscaladeDemo(TDemoContexte &c)
@@ -178,8 +174,7 @@ void writeEscaladeDemo(TDemoContexte &c)
     writeEscalade(c.writer(), c.eleves(),
                   std::min<int>(demoOptions<rEscaladeDemoOptions>(c.options()).inscriptions, int(c.eleves().size())));
     c.writer().commit();
-    ordonnerEscalade(c.structure());
-    planifierEscalade(c.structure());
+    organiserEscalade(c.structure());
 }
 
 } // namespace
