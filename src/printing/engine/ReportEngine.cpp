@@ -400,13 +400,16 @@ private:
         }
     }
 
-    // The band's height as the current row lays it out, its memos grown to their text. The hook is left out: this
-    // only measures, and a hook that records the rows it sees must see each once.
+    // The band's height as the current row lays it out, its memos grown to their text. The hook is left out, and
+    // so is what the layout reports (a text that does not fit the box the hook would have sized): this only
+    // measures, and a hook that records the rows it sees must see each once.
     double measuredHeight(const TReportBand &band)
     {
         const std::function<void(TReportComponent &)> hook = std::exchange(FReport.onBeforePrint, nullptr);
+        FMesure = true;
         TBandOutput o;
         const double height = renderBand(band, o) ? o.height : 0.0;
+        FMesure = false;
         FReport.onBeforePrint = hook;
         return height;
     }
@@ -651,6 +654,8 @@ private:
 
     void overflow(const TReportMemo &m, const QString &text)
     {
+        if (FMesure)
+            return;
         const QString what = QStringLiteral("le texte ne tient pas dans \"%1\" : \"%2\"").arg(m.name, text);
         const QString line = QFileInfo(FTemplate.fileName).fileName() + QStringLiteral(" : ") + what;
         if (!FOut.overflows.contains(line))
@@ -839,6 +844,8 @@ private:
 
     void log(const QString &what)
     {
+        if (FMesure)
+            return;
         if (FLogged.contains(what))
             return;
         FLogged.insert(what);
@@ -863,6 +870,7 @@ private:
     bool FPageOpen = false;
     bool FBodyUsed = false;
     bool FRowsOnPage = false;       // a band other than a group header printed on the page
+    bool FMesure = false;           // a band laid out only to measure it: nothing reported
     const TChain *FChain = nullptr; // the chain of groups being printed
     int FPagesOfThisPage = 0;
     double FY = 0;

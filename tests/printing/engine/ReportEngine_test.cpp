@@ -425,6 +425,31 @@ TEST_F(ReportEngineTest, AHeaderGoesOverWithAFirstRowGrownByItsText)
     addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b1"));
     ASSERT_TRUE(report.prepareReport());
     EXPECT_EQ(report.preparedPages().pageCount(), 1);
+
+    // the row is measured as laid out, not reported: a box its hook widens to the text is no overflow, and the
+    // hook sees each row once
+    const QString etroite = QStringLiteral(R"(
+<band kind="groupHeader" name="Groupe" height="1" condition="frxDBDatasetData.GROUPE_X">
+  <memo name="MemoGroupe" width="5" height="1">G:[frxDBDatasetData."GROUPE"]</memo>
+</band>
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="1" height="1" wrap="false">[frxDBDatasetData."NOM"]</memo>
+</band>)");
+    ASSERT_TRUE(load(reportXml(etroite, QStringLiteral("<page width=\"10\" height=\"10\" margins=\"1 1 1 1\">"))))
+        << report.lastError().toStdString();
+    data.clear();
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("un nom bien trop long pour un centimètre"));
+    int lignes = 0;
+    report.onBeforePrint = [&](TReportComponent &c) {
+        if (c.name == QLatin1String("Data"))
+            ++lignes;
+        if (auto *m = c.asMemo(); m && m->name == QLatin1String("MemoNom"))
+            m->rect.setWidth(80);
+    };
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_TRUE(report.preparedPages().overflows.isEmpty())
+        << report.preparedPages().overflows.join(u'\n').toStdString();
+    EXPECT_EQ(lignes, 1);
 }
 
 TEST_F(ReportEngineTest, AGroupCanStartANewPageUnlessTheHookSaysOtherwise)
