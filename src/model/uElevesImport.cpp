@@ -191,12 +191,12 @@ bool TElevesImport::TContext::write(const QString &functionName, const std::func
 
 // ---------------------------------------------------------------- text
 
-QString TElevesImport::colonnesAttendues()
+QString TElevesImport::enteteAttendue()
 {
     QStringList noms;
     for (const TColonneEleves &c : kColonnesEleves)
-        noms << QString::fromUtf16(c.entete) + (c.obligatoire ? QString() : QStringLiteral(" (facultative)"));
-    return noms.join(QStringLiteral(" ; "));
+        noms << QString::fromUtf16(c.entete);
+    return noms.join(QLatin1Char(';'));
 }
 
 int TElevesImport::findColumn(const QStringList &header, const QString &key)
@@ -246,10 +246,15 @@ QString TElevesImport::headerRefusal(const QStringList &header)
     QString lue = header.join(QLatin1Char(';'));
     if (lue.size() > kMontre)
         lue = lue.left(kMontre) + QStringLiteral("…");
+    QStringList facultatives;
+    for (const TColonneEleves &col : kColonnesEleves)
+        if (!col.obligatoire)
+            facultatives << QString::fromUtf16(col.entete);
     return QStringLiteral("Le fichier n'est pas un fichier d'élèves lisible : ") + fautes.join(QStringLiteral(" et ")) +
            QStringLiteral(".\n\nSa première ligne doit nommer ces colonnes, séparées par « ; », dans n'importe quel "
-                          "ordre :\n") +
-           colonnesAttendues() + QStringLiteral("\n\nSa première ligne est :\n") + lue +
+                          "ordre (") +
+           listeGuillemets(facultatives) + QStringLiteral(" peut manquer) :\n") + enteteAttendue() +
+           QStringLiteral("\n\nSa première ligne est :\n") + lue +
            QStringLiteral("\n\nAucun élève n'a été importé : corrigez la première ligne du fichier, puis "
                           "importez-le de nouveau.");
 }
@@ -299,16 +304,19 @@ bool TElevesImport::importFile(const QString &fileName, QStringList &log)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     QStringList lines;
-    QHash<int, QString> refusees;
-    const auto refuse = [&](const QString &why) {
-        refusees.insert(int(lines.size()), QStringLiteral("Ligne %1 refusée : ").arg(lines.size() + 1) + why);
+    QHash<int, QStringList> refusees;
+    // the reason on the first line, what to do on the next: the log is read without wrapping
+    const auto refuse = [&](const QString &why, const QString &next) {
+        refusees.insert(int(lines.size()), {QStringLiteral("Ligne %1 refusée : ").arg(lines.size() + 1) + why,
+                                            QStringLiteral("  ") + next});
         lines << QString();
     };
     const QString tropLongue =
         QStringLiteral("plus de %1 caractères, elle n'a pas été lue.").arg(TElevesImport::kMaxLineBytes);
-    const QString pasUtf8 = QStringLiteral(
-        "le fichier s'annonce en UTF-8 mais cette ligne contient des caractères d'un autre encodage ; elle n'a pas "
-        "été lue. Corrigez-la (ou enregistrez tout le fichier en UTF-8), puis importez le fichier de nouveau.");
+    const QString pasUtf8 = QStringLiteral("elle n'est pas en UTF-8 comme le fichier l'annonce, elle n'a pas été lue.");
+    const QString corrigez =
+        QStringLiteral("Corrigez-la, ou enregistrez tout le fichier en UTF-8, puis importez-le de nouveau.");
+    const QString raccourcissez = QStringLiteral("Une ligne d'élève est bien plus courte : vérifiez le fichier.");
     const QByteArray head = f.peek(3);
     const bool utf16le = head.startsWith("\xFF\xFE");
     const bool utf16be = head.startsWith("\xFE\xFF");
@@ -321,9 +329,9 @@ bool TElevesImport::importFile(const QString &fileName, QStringList &log)
         QStringDecoder decoder(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         TElevesLineCutter<QString> cutter([&](const QString *line) {
             if (!line)
-                refuse(tropLongue);
+                refuse(tropLongue, raccourcissez);
             else if (line->contains(QChar::ReplacementCharacter))
-                refuse(QStringLiteral("elle contient des caractères illisibles ; elle n'a pas été lue."));
+                refuse(QStringLiteral("elle contient des caractères illisibles, elle n'a pas été lue."), corrigez);
             else
                 lines << *line;
         });
@@ -334,11 +342,11 @@ bool TElevesImport::importFile(const QString &fileName, QStringList &log)
         // each line in its own encoding
         TElevesLineCutter<QByteArray> cutter([&](const QByteArray *line) {
             if (!line)
-                return refuse(tropLongue);
+                return refuse(tropLongue, raccourcissez);
             if (std::optional<QString> text = decodeWindowsLine(*line, utf8Declared))
                 lines << *text;
             else
-                refuse(pasUtf8);
+                refuse(pasUtf8, corrigez);
         });
         while (!(chunk = f.read(64 * 1024)).isEmpty())
             cutter.feed(chunk);
@@ -371,8 +379,9 @@ QStringList TElevesImport::importLines(const QStringList &lines)
     if (lines.size() < 2 || !iAccessDB)
         return log;
     if (FRefusees.contains(0)) {
-        FRefus = FRefusees.value(0) + QStringLiteral("\n\nC'est la ligne qui nomme les colonnes : aucun élève n'a "
-                                                     "été importé.");
+        FRefus = FRefusees.value(0).first() +
+                 QStringLiteral("\nC'est la ligne qui nomme les colonnes : aucun élève n'a été importé.\n") +
+                 FRefusees.value(0).last().trimmed();
         return log;
     }
     const QStringList header = splitLine(lines.first());
@@ -469,13 +478,10 @@ QStringList TElevesImport::importLines(const QStringList &lines)
         }
         if (associations.size() > 1) {
             // which one the student belongs to, the file cannot tell
-            QStringList noms;
+            log << QStringLiteral("  Plusieurs associations ont le sigle = ") + quoted(sigle) + QStringLiteral(" :");
             for (const auto &a : associations)
-                noms << quoted(a.nom) + QStringLiteral(" (Numec = ") + quoted(a.numec) + QLatin1Char(')');
-            log << QStringLiteral("  Plusieurs associations ont le sigle = ") + quoted(sigle) + QStringLiteral(" : ") +
-                       noms.join(QStringLiteral(", ")) +
-                       QStringLiteral(" ! Créez cet élève par « Nouvelle fiche élève... » en choisissant son "
-                                      "association.");
+                log << QStringLiteral("    ") + quoted(a.nom) + QStringLiteral(", Numec = ") + quoted(a.numec);
+            log << QStringLiteral("  Créez cet élève par « Nouvelle fiche élève... » en choisissant son association !");
             erreur = true;
         } else if (!assNumec.isEmpty()) {
             log << QStringLiteral("  Association TROUVEE avec le sigle = ") + quoted(sigle) +

@@ -54,8 +54,8 @@ public:
     // French with what to do; empty when its lines were read.
     QString refus() const { return FRefus; }
 
-    // The columns the first line names, as the user is told them.
-    static QString colonnesAttendues();
+    // The first line of a file that names every column, as the user is told it.
+    static QString enteteAttendue();
     // The first header cell that, accents, case and surrounding blanks aside,
     // is the key; -1 when none.
     static int findColumn(const QStringList &header, const QString &key);
@@ -81,6 +81,6 @@ private:
     struct TContext;
     QStringList importLines(const QStringList &lines);
 
-    QHash<int, QString> FRefusees; // lines refused before being read (index -> the log's reason)
+    QHash<int, QStringList> FRefusees; // lines refused before being read (index -> the log's lines)
     QString FRefus;
 };

@@ -498,10 +498,10 @@ void TFormEleveListe::btnImportEleveClick()
 {
     if (isEmptyValue(igCurrentChampionnat.data.structure.numec))
         return;
-    // the columns are told before the file is chosen: the dialog's title and its filter
+    // the columns are told before the file is chosen: the first line to write
     const QString file = shellGetOpenFileName(
-        this, QStringLiteral("Importer des élèves - colonnes : ") + TElevesImport::colonnesAttendues(), QString(),
-        QStringLiteral("Fichier d'élèves, texte séparé par des « ; » (*.csv *.txt);;Tous les fichiers (*)"));
+        this, QStringLiteral("Importer des élèves (") + TElevesImport::enteteAttendue() + QLatin1Char(')'), QString(),
+        QStringLiteral("Fichier d'élèves CSV (*.csv *.txt);;Tous les fichiers (*)"));
     if (file.isEmpty())
         return;
     const bool licences =

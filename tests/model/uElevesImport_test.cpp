@@ -434,8 +434,8 @@ TEST_F(ElevesImportTest, AFileWithOtherColumnsIsRefusedWhole)
         EXPECT_EQ(imp.refus(),
                   QStringLiteral("Le fichier n'est pas un fichier d'élèves lisible : il y manque la colonne « Date de "
                                  "naissance ».\n\nSa première ligne doit nommer ces colonnes, séparées par « ; », dans "
-                                 "n'importe quel ordre :\nNom ; Prénom ; Code RNE ; SIGLE AS ; Date de naissance ; "
-                                 "Sexe ; Catégorie (facultative)\n\nSa première ligne est :\nNom;Prenom;Date;Sexe;"
+                                 "n'importe quel ordre (« Catégorie » peut manquer) :\nNom;Prénom;Code RNE;SIGLE AS;"
+                                 "Date de naissance;Sexe;Catégorie\n\nSa première ligne est :\nNom;Prenom;Date;Sexe;"
                                  "Code RNE;SIGLE AS\n\nAucun élève n'a été importé : corrigez la première ligne du "
                                  "fichier, puis importez-le de nouveau."));
     }
@@ -457,7 +457,7 @@ TEST_F(ElevesImportTest, AFileWithOtherColumnsIsRefusedWhole)
         imp.sStructureNumec = QStringLiteral("S0001");
         EXPECT_TRUE(imp.importText(QString::fromUtf8(c.header) + ligne).isEmpty());
         EXPECT_TRUE(imp.refus().contains(QString::fromUtf8(c.says))) << imp.refus().toStdString();
-        EXPECT_TRUE(imp.refus().contains(TElevesImport::colonnesAttendues()));
+        EXPECT_TRUE(imp.refus().contains(TElevesImport::enteteAttendue()));
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(select("SELECT COUNT(*) FROM ELEVES"), QStringList{QStringLiteral("0")});
@@ -482,9 +482,9 @@ TEST_F(ElevesImportTest, EachLineReadInItsEncoding)
     const QString leveque = QStringLiteral("LÉVEQUE|Hélène");
     const QString noel = QStringLiteral("NOËL|Rémi");
     const QString nonUtf8 =
-        QStringLiteral("Ligne %1 refusée : le fichier s'annonce en UTF-8 mais cette ligne contient "
-                       "des caractères d'un autre encodage ; elle n'a pas été lue. Corrigez-la (ou "
-                       "enregistrez tout le fichier en UTF-8), puis importez le fichier de nouveau.");
+        QStringLiteral("Ligne %1 refusée : elle n'est pas en UTF-8 comme le fichier l'annonce, elle n'a pas été lue.");
+    const QString corrigez =
+        QStringLiteral("Corrigez-la, ou enregistrez tout le fichier en UTF-8, puis importez-le de nouveau.");
     const struct {
         const char *what;
         QByteArray bytes;
@@ -512,7 +512,8 @@ TEST_F(ElevesImportTest, EachLineReadInItsEncoding)
         {"UTF-8 declared, the header not",
          bom + ente1252 + menardUtf8,
          {},
-         nonUtf8.arg(1) + QStringLiteral("\n\nC'est la ligne qui nomme les colonnes : aucun élève n'a été importé.")},
+         nonUtf8.arg(1) + QStringLiteral("\nC'est la ligne qui nomme les colonnes : aucun élève n'a été importé.\n") +
+             corrigez},
     };
     const QString path = QDir(testDataFolder()).filePath(QStringLiteral("encodages.csv"));
     for (const auto &c : cases) {
@@ -533,7 +534,10 @@ TEST_F(ElevesImportTest, EachLineReadInItsEncoding)
         if (refusWhole) {
             EXPECT_EQ(imp.refus(), c.refused);
         } else if (!c.refused.isEmpty()) {
-            EXPECT_TRUE(log.contains(c.refused)) << log.join(QLatin1Char('\n')).toStdString();
+            // what to do comes on the next line
+            const qsizetype at = log.indexOf(c.refused);
+            EXPECT_GE(at, 0) << log.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(log.value(at + 1), QStringLiteral("  ") + corrigez);
         }
         EXPECT_EQ(select("SELECT NOM, PRENOM FROM ELEVES ORDER BY NOM"), c.stored);
         EXPECT_TRUE(select("SELECT NOM || PRENOM FROM ELEVES").join(QString()).indexOf(QChar::ReplacementCharacter) <
@@ -551,11 +555,14 @@ TEST_F(ElevesImportTest, AnAcronymOfTwoAssociationsIsRefusedForItsLine)
     for (const bool references : {false, true}) {
         SCOPED_TRACE(references ? "debug mode" : "normal mode");
         const QStringList log = import(text, false, references);
-        EXPECT_EQ(log.mid(3, 1),
-                  QStringList{QStringLiteral("  Plusieurs associations ont le sigle = \"ASAB\" : \"AS du collège\" "
-                                             "(Numec = \"AS1\"), \"AS du lycée\" (Numec = \"AS2\") ! Créez cet élève "
-                                             "par « Nouvelle fiche élève... » en choisissant son association.")});
-        EXPECT_TRUE(log.mid(0, 9).contains(
+        EXPECT_EQ(log.mid(3, 5),
+                  QStringList({QStringLiteral("  Plusieurs associations ont le sigle = \"ASAB\" :"),
+                               QStringLiteral("    \"AS du collège\", Numec = \"AS1\""),
+                               QStringLiteral("    \"AS du lycée\", Numec = \"AS2\""),
+                               QStringLiteral("  Créez cet élève par « Nouvelle fiche élève... » en choisissant son "
+                                              "association !"),
+                               QStringLiteral("  L'élève est un NOUVEL élève")}));
+        EXPECT_TRUE(log.mid(0, 12).contains(
             QStringLiteral("    -> AUCUNE création d'élève dans la base de données de ARENOV !")));
         EXPECT_EQ(select("SELECT NOM, FK_ASSOCIATIONS_NUMEC FROM ELEVES"), QStringList{QStringLiteral("MARTIN|AS3")});
         EXPECT_EQ(select("SELECT COUNT(*) FROM ASSOCIATIONS"), QStringList{QStringLiteral("3")});

@@ -325,10 +325,9 @@ TEST_F(ElevesWindowsTest, FileImportFromTheList)
     EXPECT_EQ(dialogs.messages.value(0),
               QStringLiteral("Souhaitez-vous créer automatiquement les licences pour les élèves importés ?"));
     // the columns are told before a file is chosen
-    EXPECT_EQ(caption, QStringLiteral("Importer des élèves - colonnes : Nom ; Prénom ; Code RNE ; SIGLE AS ; Date de "
-                                      "naissance ; Sexe ; Catégorie (facultative)"));
-    EXPECT_EQ(filter,
-              QStringLiteral("Fichier d'élèves, texte séparé par des « ; » (*.csv *.txt);;Tous les fichiers (*)"));
+    EXPECT_EQ(caption, QStringLiteral("Importer des élèves (Nom;Prénom;Code RNE;SIGLE AS;Date de naissance;Sexe;"
+                                      "Catégorie)"));
+    EXPECT_EQ(filter, QStringLiteral("Fichier d'élèves CSV (*.csv *.txt);;Tous les fichiers (*)"));
     EXPECT_EQ(shown.value(1), QStringLiteral("NOUVEAU Jean -> ligne dans le fichier : 2"));
     EXPECT_EQ(f->vstListe->TotalCount(), 6);
     EXPECT_EQ(select("SELECT S.FK_STRUCTURES_NUMEC, L.NUMERO FROM ELEVES E JOIN STRUCTURES_ELEVES S"
@@ -359,7 +358,7 @@ TEST_F(ElevesWindowsTest, AFileWithOtherColumnsIsRefusedWithTheColumnsExpected)
         "« Date de naissance ».")))
         << dialogs.messages.at(1).toStdString();
     EXPECT_TRUE(dialogs.messages.at(1).contains(
-        QStringLiteral("Nom ; Prénom ; Code RNE ; SIGLE AS ; Date de naissance ; Sexe ; Catégorie (facultative)")));
+        QStringLiteral(":\nNom;Prénom;Code RNE;SIGLE AS;Date de naissance;Sexe;Catégorie\n")));
     EXPECT_EQ(select("SELECT NUMEC_ELEVE FROM ELEVES ORDER BY 1"), before);
 }
 
