@@ -55,13 +55,34 @@ protected:
         }
         return out;
     }
-    static QStringList import(const QString &text, bool licences = false, bool references = false)
+    // An import into the structure S0001.
+    static TElevesImport nouvelImport()
     {
         TElevesImport imp;
         imp.sStructureNumec = QStringLiteral("S0001");
+        return imp;
+    }
+    static QStringList import(const QString &text, bool licences = false, bool references = false)
+    {
+        TElevesImport imp = nouvelImport();
         imp.bCreerLicences = licences;
         imp.bCreerReferences = references;
         return imp.importText(text);
+    }
+    // A file of the test's data folder that holds these bytes.
+    static QString fichier(const char *name, const QByteArray &bytes)
+    {
+        const QString path = QDir(testDataFolder()).filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return path;
+    }
+    static void sansEleves()
+    {
+        for (const char *sql : {"DELETE FROM ELEVES_CATEGORIES_SPORTS", "DELETE FROM STRUCTURES_ELEVES",
+                                "DELETE FROM ELEVES", "DELETE FROM LICENCES"})
+            exec(sql);
     }
     static QStringList lines(std::initializer_list<const char *> l)
     {
@@ -234,12 +255,8 @@ TEST_F(ElevesImportTest, FilesWithoutDataLines)
 
 TEST_F(ElevesImportTest, WindowsFileReadFromDisk)
 {
-    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("eleves.csv"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS;Cat\xE9gorie\r\n"
-            "L\xC9VEQUE;H\xE9l\xE8ne;05/03/2012;F;0350001A;ASAB;B\r\n");
-    f.close();
+    const QString path = fichier("eleves.csv", "Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS;Cat\xE9gorie\r\n"
+                                               "L\xC9VEQUE;H\xE9l\xE8ne;05/03/2012;F;0350001A;ASAB;B\r\n");
     TElevesImport imp;
     imp.sStructureNumec = QStringLiteral("S0001");
     QStringList log;
@@ -342,24 +359,15 @@ TEST_F(ElevesImportTest, FuzzedFilesWriteOnlyValidLines)
                           {"\r\n", TFuzz::huge(9000, ';')},
                           {"29/02/2012", "29/02/2011"},
                       });
-    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("fuzz.csv"));
     const QDate today = appClock().currentDateTime().date();
     for (int i = 0; i < 300; ++i) {
         const TFuzz::TVariant v = fuzz.next();
         SCOPED_TRACE(QStringLiteral("variante %1 : ").arg(i).toStdString() + v.describe().toStdString());
-        for (const char *sql : {"DELETE FROM ELEVES_CATEGORIES_SPORTS", "DELETE FROM STRUCTURES_ELEVES",
-                                "DELETE FROM ELEVES", "DELETE FROM LICENCES"})
-            exec(sql);
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(v.data);
-        }
-        TElevesImport imp;
-        imp.sStructureNumec = QStringLiteral("S0001");
+        sansEleves();
+        TElevesImport imp = nouvelImport();
         QStringList log;
         // read, or refused whole for its first line, with the reason
-        const bool lu = imp.importFile(path, log);
+        const bool lu = imp.importFile(fichier("fuzz.csv", v.data), log);
         ASSERT_NE(lu, !imp.refus().isEmpty());
         const QStringList eleves = select("SELECT DATE_NAISSANCE, FK_GENRES_ID FROM ELEVES");
         EXPECT_EQ(eleves.size(),
@@ -405,11 +413,8 @@ TEST_F(ElevesImportTest, ColumnsFoundByTheirNamesInAnyOrder)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.header);
-        for (const char *sql :
-             {"DELETE FROM ELEVES_CATEGORIES_SPORTS", "DELETE FROM STRUCTURES_ELEVES", "DELETE FROM ELEVES"})
-            exec(sql);
-        TElevesImport imp;
-        imp.sStructureNumec = QStringLiteral("S0001");
+        sansEleves();
+        TElevesImport imp = nouvelImport();
         const QStringList log = imp.importText(QString::fromUtf8(c.header) + QLatin1Char('\n') +
                                                QString::fromUtf8(c.line) + QLatin1Char('\n'));
         EXPECT_EQ(imp.refus(), QString());
@@ -428,8 +433,7 @@ TEST_F(ElevesImportTest, AFileWithOtherColumnsIsRefusedWhole)
 {
     const QString ligne = QStringLiteral("\nDUPONT;Léa;05/03/2012;F;0350001A;ASAB;B\n");
     {
-        TElevesImport imp;
-        imp.sStructureNumec = QStringLiteral("S0001");
+        TElevesImport imp = nouvelImport();
         EXPECT_TRUE(imp.importText(QStringLiteral("Nom;Prenom;Date;Sexe;Code RNE;SIGLE AS") + ligne).isEmpty());
         EXPECT_EQ(imp.refus(),
                   QStringLiteral("Le fichier n'est pas un fichier d'élèves lisible : il y manque la colonne « Date de "
@@ -453,8 +457,7 @@ TEST_F(ElevesImportTest, AFileWithOtherColumnsIsRefusedWhole)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.header);
-        TElevesImport imp;
-        imp.sStructureNumec = QStringLiteral("S0001");
+        TElevesImport imp = nouvelImport();
         EXPECT_TRUE(imp.importText(QString::fromUtf8(c.header) + ligne).isEmpty());
         EXPECT_TRUE(imp.refus().contains(QString::fromUtf8(c.says))) << imp.refus().toStdString();
         EXPECT_TRUE(imp.refus().contains(TElevesImport::enteteAttendue()));
@@ -515,20 +518,12 @@ TEST_F(ElevesImportTest, EachLineReadInItsEncoding)
          nonUtf8.arg(1) + QStringLiteral("\nC'est la ligne qui nomme les colonnes : aucun élève n'a été importé.\n") +
              corrigez},
     };
-    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("encodages.csv"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char *sql : {"DELETE FROM STRUCTURES_ELEVES", "DELETE FROM ELEVES"})
-            exec(sql);
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(c.bytes);
-        }
-        TElevesImport imp;
-        imp.sStructureNumec = QStringLiteral("S0001");
+        sansEleves();
+        TElevesImport imp = nouvelImport();
         QStringList log;
-        const bool lu = imp.importFile(path, log);
+        const bool lu = imp.importFile(fichier("encodages.csv", c.bytes), log);
         const bool refusWhole = c.refused.contains(QStringLiteral("aucun élève"));
         EXPECT_EQ(lu, !refusWhole);
         if (refusWhole) {

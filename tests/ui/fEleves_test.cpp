@@ -63,6 +63,17 @@ protected:
         }
         return out;
     }
+    // A students file that the file dialog answers.
+    static void fichierChoisi(const char *name, const QByteArray &bytes)
+    {
+        const QString path = QDir(testDataFolder()).filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        shellActions().getOpenFileName = [path](QWidget *, const QString &, const QString &, const QString &) {
+            return path;
+        };
+    }
     static std::unique_ptr<TFormEleveListe> liste(const QString &structure = QStringLiteral("S0001"))
     {
         auto f = TFormBase::createForm<TFormEleveListe>();
@@ -296,19 +307,16 @@ TEST_F(ElevesWindowsTest, StudentsOfAnAssociationOrASchool)
 
 TEST_F(ElevesWindowsTest, FileImportFromTheList)
 {
-    QString path = QDir(testDataFolder()).filePath(QStringLiteral("import.csv"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS;Cat\xE9gorie\r\n"
-               "NOUVEAU;Jean;01/02/2011;H;0350001A;ASAB;M\r\n");
-    file.close();
+    fichierChoisi("import.csv", "Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS;Cat\xE9gorie\r\n"
+                                "NOUVEAU;Jean;01/02/2011;H;0350001A;ASAB;M\r\n");
     setCurrentKind(cs_Cross, 1, QStringLiteral("S0001"));
     QString caption;
     QString filter;
-    shellActions().getOpenFileName = [&](QWidget *, const QString &c, const QString &, const QString &f) {
+    shellActions().getOpenFileName = [&, choix = shellActions().getOpenFileName](QWidget *w, const QString &c,
+                                                                                 const QString &d, const QString &f) {
         caption = c;
         filter = f;
-        return path;
+        return choix(w, c, d, f);
     };
     auto f = TFormBase::createForm<TFormEleveListe>();
     f->sStructureNumec = EMPTY_VALUE; // every student: the new one joins the championship's structure
@@ -340,14 +348,9 @@ TEST_F(ElevesWindowsTest, FileImportFromTheList)
 // written, the list as it was.
 TEST_F(ElevesWindowsTest, AFileWithOtherColumnsIsRefusedWithTheColumnsExpected)
 {
-    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("autres.csv"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("NOM DE L'ELEVE;PRENOM DE L'ELEVE;NE(E) LE;Sexe;Code RNE;SIGLE AS\r\n"
-               "NOUVEAU;Jean;01/02/2011;H;0350001A;ASAB\r\n");
-    file.close();
+    fichierChoisi("autres.csv", "NOM DE L'ELEVE;PRENOM DE L'ELEVE;NE(E) LE;Sexe;Code RNE;SIGLE AS\r\n"
+                                "NOUVEAU;Jean;01/02/2011;H;0350001A;ASAB\r\n");
     setCurrentKind(cs_Cross, 1, QStringLiteral("S0001"));
-    shellActions().getOpenFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return path; };
     auto f = liste();
     const QStringList before = select("SELECT NUMEC_ELEVE FROM ELEVES ORDER BY 1");
     dialogs.answers = {mrNo}; // licences
