@@ -77,23 +77,6 @@ QString listeGuillemets(const QStringList &noms)
     return out.join(QStringLiteral(", "));
 }
 
-bool isCR(char c)
-{
-    return c == '\r';
-}
-bool isCR(QChar c)
-{
-    return c == QLatin1Char('\r');
-}
-bool isLF(char c)
-{
-    return c == '\n';
-}
-bool isLF(QChar c)
-{
-    return c == QLatin1Char('\n');
-}
-
 // Cuts what comes in pieces into lines at CR, LF or CR LF. A line past the
 // limit is dropped as it comes, never held whole: `take` gets nullptr for it.
 template <class TLine> class TElevesLineCutter {
@@ -127,6 +110,11 @@ public:
     }
 
 private:
+    static bool isCR(char c) { return c == '\r'; }
+    static bool isCR(QChar c) { return c == QLatin1Char('\r'); }
+    static bool isLF(char c) { return c == '\n'; }
+    static bool isLF(QChar c) { return c == QLatin1Char('\n'); }
+
     void endLine()
     {
         FTake(FTooLong ? nullptr : &FLine);
@@ -145,8 +133,9 @@ private:
 // What the lines need from the database, read once, and the statements of
 // the one transaction, prepared on first use.
 struct TElevesImport::TContext {
-    QHash<QString, QString> etablissementParRne;                                             // stored code -> numec
-    QHash<QString, QVector<recElevesImportReferences::recAssociation>> associationsParSigle; // trimmed acronym
+    QHash<QString, QString> etablissementParRne; // stored code -> numec
+    // trimmed acronym -> the associations that bear it
+    QHash<QString, QVector<recElevesImportReferences::recAssociation>> associationsParSigle;
     QHash<QString, int> genreParLibelleCourt;
     QHash<QString, int> categorieParLibelle; // trimmed label -> id
     QHash<QString, QString> eleveParCle;
