@@ -86,7 +86,8 @@ struct TDemoIdentifiants {
         QString sport, nom;
     };
     QString sport;
-    QHash<QPair<int, int>, TPris> pris; // (table, id) -> who holds it
+    QHash<QPair<int, int>, TPris> pris;        // (table, id) -> who holds it
+    QVector<QPair<QString, int>> championnats; // in the order written
 };
 
 TDemoIdentifiants &demoIdentifiants()
@@ -116,6 +117,11 @@ void demoIdentifiantsDebut()
     demoIdentifiants() = TDemoIdentifiants{};
 }
 
+const QVector<QPair<QString, int>> &demoChampionnatsEcrits()
+{
+    return demoIdentifiants().championnats;
+}
+
 void demoIdentifiantsSport(const QString &sport)
 {
     demoIdentifiants().sport = sport;
@@ -128,6 +134,8 @@ void demoPrendIdentifiant(TDemoTable table, int id, const QString &nom)
     const auto pris = ids.pris.constFind(cle);
     if (pris == ids.pris.cend()) {
         ids.pris.insert(cle, {ids.sport, nom});
+        if (table == TDemoTable::Championnat)
+            ids.championnats.append({ids.sport, id});
         return;
     }
     if (pris->nom == nom)

@@ -95,6 +95,8 @@ void demoPrendIdentifiant(TDemoTable table, int id, const QString &nom);
 // A competition belongs to one championship: another championship's competition of the same name is a clash too.
 void demoPrendCompetition(int id, int championnat, const QString &nom);
 void demoIdentifiantsDebut();
+// The championships the last demo written in this process holds: each with the sport that wrote it, in order.
+const QVector<QPair<QString, int>> &demoChampionnatsEcrits();
 void demoIdentifiantsSport(const QString &sport);
 
 // The championship, active for the structure, with its competitions, their events (from `epreuves`, with their
