@@ -558,6 +558,8 @@ protected:
         shellActions().terminate = [this] { ++terminated; };
         shellActions().openUrl = [](const QUrl &) { return true; };
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+        // and the templates the sports keep in their folders, shipped inside the program
+        installShippedReports();
     }
     void TearDown() override
     {
