@@ -531,9 +531,9 @@ void TDataModulePrintNatationElitePromo::reportBeforePrint(TReportComponent &com
         component.visible = is("POINT_R", "1") || is("POINT_R", "0");
         if (memo && is("POINT_R", "1"))
             memo->text =
-                QStringLiteral("Toute autre performance (y compris disqualification et abandon) est côtée 1 point");
+                QStringLiteral("Toute autre performance (y compris disqualification et abandon) est cotée 1 point");
         else if (memo && is("POINT_R", "0"))
-            memo->text = QStringLiteral("Tout forfait est côté 0 point");
+            memo->text = QStringLiteral("Tout forfait est coté 0 point");
     } else if (name == QLatin1String("PictureRecord")) {
         component.visible = is("IS_RECORD", "1");
     } else if (name == QLatin1String("PictureRelaisRecord")) {

@@ -261,7 +261,7 @@ TEST_F(NatationElitePromoPrint, PointsTablesPrintEachPointsOnceUnderUniformTitle
             for (int points : {100, 51, 50, 2})
                 EXPECT_EQ(t.count(QString::number(points)), 1) << page << " " << points;
             EXPECT_EQ(t.count(QStringLiteral("1")), 0) << "1 and 0 point are the closing lines";
-            EXPECT_TRUE(t.contains("Tout forfait est côté 0 point"));
+            EXPECT_TRUE(t.contains("Tout forfait est coté 0 point"));
         }
     }
 }
@@ -318,8 +318,8 @@ TEST_F(NatationElitePromoPrint, BeforePrintRules)
             return memo;
         };
         EXPECT_EQ(run("MemoFinCotation", "POINT_R", "1")->text,
-                  "Toute autre performance (y compris disqualification et abandon) est côtée 1 point");
-        EXPECT_EQ(run("MemoFinCotation", "POINT_R", "0")->text, "Tout forfait est côté 0 point");
+                  "Toute autre performance (y compris disqualification et abandon) est cotée 1 point");
+        EXPECT_EQ(run("MemoFinCotation", "POINT_R", "0")->text, "Tout forfait est coté 0 point");
         EXPECT_FALSE(run("MemoFinCotation", "POINT_R", "2")->visible);
         // the points column gives way to those lines
         EXPECT_FALSE(run("MemoPointR", "POINT_R", "1")->visible);
