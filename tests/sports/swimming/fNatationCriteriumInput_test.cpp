@@ -231,9 +231,12 @@ TEST_F(NatationCriteriumFormTest, ALabelNamingNoLevelIsToldOnce)
     dialogs.messages.clear();
     choose(3, QStringLiteral("BENJAMINS"), 13, QStringLiteral("50m dos"));
     form->adaptButtonCaption(); // a day chosen again
+    // said in French, with the names expected and what to do; no function name
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("getNatationCriteriumMode : Niveau inconnu")))
+    EXPECT_TRUE(dialogs.messages[0].startsWith(natationCriteriumNiveauInconnu(QStringLiteral("BENJAMINS"))))
         << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].endsWith(NATATION_CRITERIUM_CORRIGER_NOMS));
+    EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("getNatationCriteriumMode")));
     EXPECT_FALSE(form->mode().has_value());
     // the window stays usable: the row is there, its time is stored without points
     ASSERT_EQ(listed(), QStringList{QStringLiteral("NOMA Léa")});
@@ -250,7 +253,9 @@ TEST_F(NatationCriteriumFormTest, ALabelNamingNoLevelIsToldOnce)
     form->printResultatsClick();
     EXPECT_EQ(previews(), 0);
     EXPECT_TRUE(form->btnPrint->isEnabled());
-    EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("Niveau inconnu")));
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Les résultats n'ont pas pu être calculés : ") +
+                                                   natationCriteriumNiveauInconnu(QStringLiteral("BENJAMINS"))))
+        << dialogs.messages.last().toStdString();
 }
 
 TEST_F(NatationCriteriumFormTest, PrintsFilesAndPlatformTexts)

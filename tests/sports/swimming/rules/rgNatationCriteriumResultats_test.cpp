@@ -170,7 +170,8 @@ TEST_F(CriteriumResultats, AnUndecodableLabelStopsTheComputation)
     swim(1, "50 m NL", 10);
     TRgNatationCriteriumResultats r;
     EXPECT_EQ(raisedText([&] { r.calculateResultats(*m.l); }),
-              "Message d'erreur : getNatationCriteriumMode : Epreuve inconnu \"50 M NL\" !");
+              natationCriteriumEpreuveInconnue("50 m NL") + " Les temps de ses nageurs sont gardés, sans points. " +
+                  NATATION_CRITERIUM_CORRIGER_NOMS);
     // an ignored entry is not decoded
     TInscriptionsMemory other;
     other.kind(cs_NatationCriterium);
