@@ -268,11 +268,14 @@ TEST_F(NatationCriteriumFormTest, PrintsFilesAndPlatformTexts)
     EXPECT_EQ(previews(), 0);
     EXPECT_TRUE(form->btnPrint->isEnabled());
 
-    // a swimmer of no team: no team to list, said rather than shown blank
+    // a swimmer of no team: no team to list, said with what to do rather than shown blank
     ModalScript print({[](QWidget *w) { qobject_cast<TFormModeImpression *>(w)->btnAll->click(); }});
+    dialogs.messages.clear();
     form->printResultatsClick();
     EXPECT_EQ(previews(), 0);
-    EXPECT_EQ(dialogs.messages.last(), REPORT_NOTHING_TO_PRINT_MESSAGE);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Aucune équipe à imprimer : ")))
+        << dialogs.messages[0].toStdString();
     // of a team, even incomplete: its results print
     for (int i = 0; i < form->inscriptions()->count(); ++i)
         form->inscriptions()->item(i)->data.equipe.id = 5;
