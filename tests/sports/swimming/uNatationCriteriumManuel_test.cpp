@@ -30,6 +30,7 @@
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uSportNatation.h"
 #include "support/ModalScript.h"
+#include "support/PrintSteps.h"
 #include "support/ResultatsJson.h"
 #include "support/SportKinds.h"
 #include "support/StandIn.h"
@@ -235,11 +236,7 @@ protected:
     {
         TWebServiceTest::SetUp();
         setWaitBox(&box);
-        igUtilisateur = TUtilisateur();
-        igUtilisateur.data.numec = QStringLiteral("U1");
-        igUtilisateur.data.email = QStringLiteral("coord@exemple.fr");
-        igUtilisateur.data.password = QStringLiteral("secret");
-        igUtilisateur.data.sport_identifiants.set(kf_Natation, 58);
+        connectStandInUser(kf_Natation, 58);
         registerResultatsUploads(dispatch);
         TSportRegistration r{dispatch, shell, sportHooks(), exportResultatsBuilders()};
         registerSportNatation(r);
@@ -247,10 +244,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w))
-                w->close();
-        QApplication::processEvents();
+        closePrintPreviews();
         setEquipesPicker(nullptr);
         sportHooks().clear();
         exportResultatsBuilders().clear();
@@ -283,9 +277,9 @@ protected:
         ASSERT_EQ(igCurrentChampionnat.getChampionnatSport(), cs_NatationCriterium);
     }
 
-    static void contexte(TParticipantsHub &hub, int epreuve, const QString &nom)
+    // A hub's or an entry window's choice of one event of the competition, on the day.
+    template <class TChoix> static void choix(TChoix &s, int epreuve, const QString &nom)
     {
-        auto &s = hub.selectIdentifiants;
         s.competition.id = COMP;
         s.competition.nom = COMPETITION;
         s.competition.is_relais = epreuve == RELAIS;
@@ -293,6 +287,10 @@ protected:
         s.epreuve.nom = nom;
         s.journee.numero = 1;
         s.journee.date_debut = TDateTime::fromDate(JOUR);
+    }
+    static void contexte(TParticipantsHub &hub, int epreuve, const QString &nom)
+    {
+        choix(hub.selectIdentifiants, epreuve, nom);
     }
 
     // Every swimmer entered from the hub, the relay made and its four members put in it, the heats assigned.
@@ -326,14 +324,7 @@ protected:
     // The entry window on one event.
     static void choisir(TFormNatationCriteriumInput &form, int epreuve, const QString &nom)
     {
-        rNatationSelection &sel = form.selectIdentifiants();
-        sel.competition.id = COMP;
-        sel.competition.nom = COMPETITION;
-        sel.competition.is_relais = epreuve == RELAIS;
-        sel.epreuve.id = epreuve;
-        sel.epreuve.nom = nom;
-        sel.journee.numero = 1;
-        sel.journee.date_debut = TDateTime::fromDate(JOUR);
+        choix(form.selectIdentifiants(), epreuve, nom);
         form.adaptButtonCaption();
         form.refreshData();
     }
@@ -426,21 +417,9 @@ protected:
     // "Impression des résultats..." with the "Globale" layout.
     static void imprimerResultats(TFormNatationCriteriumInput &form)
     {
-        ModalScript globale({[](QWidget *w) {
-            auto *m = qobject_cast<TFormModeImpression *>(w);
-            ASSERT_TRUE(m);
-            m->rbtnGeneral->setChecked(true);
-            m->btnAll->click();
-        }});
+        ModalScript globale({layout(mi_Global)});
         form.printResultatsClick();
         EXPECT_EQ(globale.remaining(), 0);
-    }
-    static int apercus()
-    {
-        int n = 0;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            n += qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible() ? 1 : 0;
-        return n;
     }
 };
 
@@ -492,7 +471,7 @@ TEST_F(NatationCriteriumManuel, ResultsOfSwimmersEnteredByHandArePrintedAndSent)
         // no team: the results print says why it has none and how to give one, and shows no blank page
         dialogs.messages.clear();
         imprimerResultats(*form);
-        EXPECT_EQ(apercus(), 0);
+        EXPECT_EQ(openPrintPreviews(), 0);
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages[0].startsWith(
             QStringLiteral("Aucune équipe à imprimer : les résultats du Critérium classent les équipes des "
@@ -541,7 +520,7 @@ TEST_F(NatationCriteriumManuel, ResultsOfSwimmersEnteredByHandArePrintedAndSent)
         dialogs.messages.clear();
         imprimerResultats(*form);
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
-        EXPECT_EQ(apercus(), 1);
+        EXPECT_EQ(openPrintPreviews(), 1);
         const QString texte = natationPdfTexte(DataModuleNatationCriterium().report.preparedPages());
         const QStringList lignes = texte.split(u'\n');
         const auto ligneAvec = [&](const QStringList &parts) {
