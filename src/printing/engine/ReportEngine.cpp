@@ -401,8 +401,8 @@ private:
     }
 
     // The band's height as the current row lays it out, its memos grown to their text. The hook is left out, and
-    // so is what the layout reports (a text that does not fit the box the hook would have sized): this only
-    // measures, and a hook that records the rows it sees must see each once.
+    // so is the overflow of a text the hook would have given room: this only measures, and a hook that records
+    // the rows it sees must see each once.
     double measuredHeight(const TReportBand &band)
     {
         const std::function<void(TReportComponent &)> hook = std::exchange(FReport.onBeforePrint, nullptr);
@@ -844,8 +844,6 @@ private:
 
     void log(const QString &what)
     {
-        if (FMesure)
-            return;
         if (FLogged.contains(what))
             return;
         FLogged.insert(what);
@@ -870,7 +868,7 @@ private:
     bool FPageOpen = false;
     bool FBodyUsed = false;
     bool FRowsOnPage = false;       // a band other than a group header printed on the page
-    bool FMesure = false;           // a band laid out only to measure it: nothing reported
+    bool FMesure = false;           // a band laid out only to measure it: no overflow reported
     const TChain *FChain = nullptr; // the chain of groups being printed
     int FPagesOfThisPage = 0;
     double FY = 0;
