@@ -94,6 +94,19 @@ TSaisieMarque escaladeSaisieMarque(enumModeCordee mode)
     return saisieNombre(0, ESCALADE_ESSAIS_MAX, QStringLiteral("les essais d'un bloc"));
 }
 
+QString escaladeSaisieIndication(enumModeCordee mode)
+{
+    switch (mode) {
+    case mcp_Voie:
+        return QStringLiteral("Voie — ") + indicationSaisieMarque(escaladeSaisieMarque(mode));
+    case mcp_Vitesse:
+        return QStringLiteral("Vitesse — ") + indicationSaisieMarque(escaladeSaisieMarque(mode));
+    case mcp_Bloc:
+        break;
+    }
+    return QStringLiteral("Bloc — essais S1/S2/TOP : 2/1/3 ou 213, chacun de 0 à %1").arg(ESCALADE_ESSAIS_MAX);
+}
+
 std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte, QString *sError)
 {
     const QString texte = sTexte.trimmed();

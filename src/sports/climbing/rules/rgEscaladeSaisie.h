@@ -44,6 +44,8 @@ std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const
 // What a cell of a row of that kind is typed in: a route's score, a speed
 // time, a boulder's count of attempts (each of its three).
 TSaisieMarque escaladeSaisieMarque(enumModeCordee mode);
+// The hint of a row of that kind: "Voie : ...", "Vitesse : ...", "Bloc : ...".
+QString escaladeSaisieIndication(enumModeCordee mode);
 // The text put in the editor: the three counts joined by "/", a missing one
 // empty; a speed time as written (9"13).
 QString escaladeSaisieEditText(enumModeCordee mode, const std::array<int, 3> &valeurs);
