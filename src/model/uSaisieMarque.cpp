@@ -290,20 +290,9 @@ QString pour(const TSaisieMarque &s)
 
 } // namespace
 
-TSaisieMarque saisieTemps(int nMaximum, const QString &sEpreuve, eCodageTemps codage)
-{
-    TSaisieMarque s;
-    s.nature = ns_Temps;
-    s.codage = codage;
-    s.minimum = 1;
-    s.maximum = nMaximum;
-    s.zeroVide = true;
-    s.epreuve = sEpreuve;
-    return s;
-}
-
 namespace {
 
+// A mark from its smallest unit up, 0 being no mark.
 TSaisieMarque saisieCentiemes(eNatureSaisie nature, int nMaximum, const QString &sEpreuve)
 {
     TSaisieMarque s;
@@ -316,6 +305,13 @@ TSaisieMarque saisieCentiemes(eNatureSaisie nature, int nMaximum, const QString 
 }
 
 } // namespace
+
+TSaisieMarque saisieTemps(int nMaximum, const QString &sEpreuve, eCodageTemps codage)
+{
+    TSaisieMarque s = saisieCentiemes(ns_Temps, nMaximum, sEpreuve);
+    s.codage = codage;
+    return s;
+}
 
 TSaisieMarque saisieDistance(int nMaximum, const QString &sEpreuve)
 {

@@ -159,10 +159,7 @@ void TFormListHeaderInputBase::adaptButtonCaption()
 
 void TFormListHeaderInputBase::updateIndication()
 {
-    const rInscriptionIdentifiants &sel = FSaisie->selectHeaderIdentifiants;
-    setSaisieIndication(lblIndication, sel.competition.id > 0 && sel.epreuve.id > 0
-                                           ? indicationSaisieMarque(FSaisie->marqueSaisie())
-                                           : QString());
+    setSaisieIndication(lblIndication, *FSaisie);
 }
 
 void TFormListHeaderInputBase::fillData(bool bFilterData)

@@ -103,3 +103,11 @@ void setSaisieIndication(QLabel *label, const QString &sIndication)
     label->setToolTip(sIndication);
     label->setVisible(!sIndication.isEmpty());
 }
+
+void setSaisieIndication(QLabel *label, TRgListHeaderInput &saisie)
+{
+    const rInscriptionIdentifiants &sel = saisie.selectHeaderIdentifiants;
+    setSaisieIndication(label, sel.competition.id > 0 && sel.epreuve.id > 0
+                                   ? indicationSaisieMarque(saisie.marqueSaisie())
+                                   : QString());
+}

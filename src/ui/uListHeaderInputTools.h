@@ -36,6 +36,8 @@ void filterListHeaderInputRows(TVirtualStringTree *tree, const std::function<boo
 // reading's hint, indicationSaisieMarque), named lblIndication; hidden while empty.
 QLabel *addSaisieIndication(QWidget *owner, QBoxLayout *layout);
 void setSaisieIndication(QLabel *label, const QString &sIndication);
+// The hint of the grid's selected event; none before an event is chosen.
+void setSaisieIndication(QLabel *label, TRgListHeaderInput &saisie);
 
 // The list's editing and painting events sent to the window's handlers of those names.
 template <class TWindow> void connectListHeaderInputEvents(TWindow *w, TVirtualStringTree *tree)

@@ -7,6 +7,8 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "rules/rgListHeaderInput.h"
+#include "sports/climbing/fEscaladeInput.h"
 #include "sports/mountainbike/fVttInputBase.h"
 #include "sports/swimming/fNatation.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
@@ -91,4 +93,30 @@ inline void choisirCompetitionVtt(TFormVttInputBase &form)
     }
     setSetupServices(nullptr);
     ASSERT_GT(form.selectIdentifiants.competition.id, 0) << "a mountain-bike entry in the demo";
+}
+
+// The entry's competition, event and day as the grid's selection, its round's event parameters read.
+inline void choisirEntree(TRgListHeaderInput &saisie, const rInscription &d)
+{
+    rInscriptionIdentifiants &sel = saisie.selectHeaderIdentifiants;
+    sel.competition.id = d.competition.id;
+    sel.competition.nom = d.competition.libelle;
+    sel.competition.groupes = d.groupes;
+    sel.epreuve.id = d.epreuve.id;
+    sel.epreuve.nom = d.epreuve.libelle;
+    sel.journee.numero = d.journee.numero;
+    sel.journee.date_debut = d.journee.debut;
+    saisie.CompetitionHaveChanged();
+}
+
+// The climbing window on the competition and event of the championship's first entry.
+inline void choisirEscalade(TFormEscaladeInput &form)
+{
+    const std::unique_ptr<TInscriptions> entrees = TInscriptions::createForCurrentChampionnat();
+    ASSERT_GT(entrees->count(), 0) << "a climbing entry in the demo";
+    TChoixCompetition choix;
+    choix.choix = choixDe(entrees->item(0)->data);
+    setSetupServices(&choix);
+    form.choisirCompetition();
+    setSetupServices(nullptr);
 }

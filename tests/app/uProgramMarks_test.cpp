@@ -391,15 +391,7 @@ TEST_F(ProgramMarksTest, IndoorTriathlonRun)
             course = &d;
     }
     ASSERT_TRUE(course) << "a run in the demo";
-    rInscriptionIdentifiants &sel = s.selectHeaderIdentifiants;
-    sel.competition.id = course->competition.id;
-    sel.competition.nom = course->competition.libelle;
-    sel.competition.groupes = course->groupes;
-    sel.epreuve.id = course->epreuve.id;
-    sel.epreuve.nom = course->epreuve.libelle;
-    sel.journee.numero = course->journee.numero;
-    sel.journee.date_debut = course->journee.debut;
-    s.CompetitionHaveChanged();
+    choisirEntree(s, *course);
     form->fillData();
 
     // places go by points: a time twice as fast as the best earns more of them than the leader holds
@@ -407,7 +399,7 @@ TEST_F(ProgramMarksTest, IndoorTriathlonRun)
     const auto [dernier, premier] = deuxLignes(*form, lhc_Performance);
     ASSERT_TRUE(dernier && premier && dernier != premier);
     QList<ModalScript::Step> perimetres{scope(pi_courante)};
-    if (sel.tour.current > 0)
+    if (s.selectHeaderIdentifiants.tour.current > 0)
         perimetres << scope(pi_courante);
     enTete(
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form) / 2,
@@ -500,15 +492,7 @@ TEST_F(ProgramMarksTest, ClimbingRouteScore)
 {
     selectChampionnat(DEMO_ESCALADE_CHAMPIONNAT);
     auto form = TFormBase::createForm<TFormEscaladeInput>();
-    {
-        const std::unique_ptr<TInscriptions> entrees = TInscriptions::createForCurrentChampionnat();
-        ASSERT_GT(entrees->count(), 0) << "a climbing entry in the demo";
-        TChoixCompetition choix;
-        choix.choix = choixDe(entrees->item(0)->data);
-        setSetupServices(&choix);
-        form->choisirCompetition();
-        setSetupServices(nullptr);
-    }
+    choisirEscalade(*form);
     ASSERT_GT(form->journeeNumero, 0) << "the event's day";
 
     const auto ligne = [](PVirtualNode n) { return TVirtualStringTree::GetNodeData<recCordeeInput>(n); };

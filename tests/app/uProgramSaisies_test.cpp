@@ -262,15 +262,7 @@ TEST_F(ProgramSaisiesTest, IndoorTriathlonRun)
         return d.groupes == QLatin1String("COURSES") && d.tours.serie.etat == 0;
     });
     ASSERT_TRUE(course) << "a run in the demo";
-    rInscriptionIdentifiants &sel = s.selectHeaderIdentifiants;
-    sel.competition.id = course->competition.id;
-    sel.competition.nom = course->competition.libelle;
-    sel.competition.groupes = course->groupes;
-    sel.epreuve.id = course->epreuve.id;
-    sel.epreuve.nom = course->epreuve.libelle;
-    sel.journee.numero = course->journee.numero;
-    sel.journee.date_debut = course->journee.debut;
-    s.CompetitionHaveChanged();
+    choisirEntree(s, *course);
     form->fillData();
     EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
     const TGrille c = grilleCommune(*form, lhc_Performance, *course);
@@ -395,15 +387,7 @@ TEST_F(ProgramSaisiesTest, ClimbingRouteAndSpeed)
 {
     selectChampionnat(DEMO_ESCALADE_CHAMPIONNAT);
     auto form = TFormBase::createForm<TFormEscaladeInput>();
-    {
-        const std::unique_ptr<TInscriptions> entrees = TInscriptions::createForCurrentChampionnat();
-        ASSERT_GT(entrees->count(), 0) << "a climbing entry in the demo";
-        TChoixCompetition choix;
-        choix.choix = choixDe(entrees->item(0)->data);
-        setSetupServices(&choix);
-        form->choisirCompetition();
-        setSetupServices(nullptr);
-    }
+    choisirEscalade(*form);
     PVirtualNode cordee = nullptr;
     for (PVirtualNode n = form->vstListe->GetFirst(); n && !cordee; n = form->vstListe->GetNext(n)) {
         const auto *r = TVirtualStringTree::GetNodeData<recCordeeInput>(n);

@@ -138,9 +138,7 @@ void TFormAthlePleinAirBase::onChangeCompetition()
     for (int c = 0; c < headers.size(); ++c)
         vstListe->SetColumnText(c, headers[c]);
     vstListe->SetColumnVisible(apc_Dossard, !sel.competition.is_relais);
-    setSaisieIndication(lblIndication, sel.competition.id > 0 && sel.epreuve.id > 0
-                                           ? indicationSaisieMarque(FSaisie->marqueSaisie())
-                                           : QString());
+    setSaisieIndication(lblIndication, *FSaisie);
     // the second attempt's columns carry nothing (and no caption) outside a two-attempt round
     for (int c : {apc_Emplacement2, apc_Performance2})
         vstListe->SetColumnVisible(c, FSaisie->isDeuxEssais());

@@ -166,10 +166,7 @@ void TFormAthleIndoorTriathlonBase::adaptInterfaceAndButtonCaption()
 
 void TFormAthleIndoorTriathlonBase::updateIndication()
 {
-    const rInscriptionIdentifiants &sel = FSaisie->selectHeaderIdentifiants;
-    setSaisieIndication(lblIndication, sel.competition.id > 0 && sel.epreuve.id > 0
-                                           ? indicationSaisieMarque(FSaisie->marqueSaisie())
-                                           : QString());
+    setSaisieIndication(lblIndication, *FSaisie);
 }
 
 void TFormAthleIndoorTriathlonBase::fillData()
