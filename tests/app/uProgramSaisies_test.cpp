@@ -546,7 +546,8 @@ TEST_F(ProgramSaisiesTest, CrossFinishLineBibs)
         });
     }
     ASSERT_TRUE(coureur) << "a runner of the demo not arrived yet";
-    EXPECT_EQ(form->EditDossard->placeholderText(), QStringLiteral("Dossard (1 à 999999) ou début du nom"));
+    EXPECT_EQ(form->EditDossard->toolTip(),
+              QStringLiteral("Numéro de dossard (1 à 999999) ou début du nom de l'élève"));
     const auto taper = [&](const QString &texte) {
         form->EditDossard->setText(texte);
         QTest::keyClick(form->EditDossard, Qt::Key_Return);

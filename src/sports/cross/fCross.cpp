@@ -92,8 +92,8 @@ TFormCross::TFormCross(QWidget *parent) : TFormBaseDatamatrix(parent)
     saisie->addWidget(new QLabel(QStringLiteral("Dossard / Elève : "), this));
     EditDossard = new QLineEdit(this);
     EditDossard->setObjectName(QStringLiteral("EditDossard"));
-    EditDossard->setToolTip(QStringLiteral("Numéro de dossard / Elève"));
-    EditDossard->setPlaceholderText(QStringLiteral("Dossard (1 à 999999) ou début du nom"));
+    EditDossard->setToolTip(QStringLiteral("Numéro de dossard (1 à 999999) ou début du nom de l'élève"));
+    EditDossard->setPlaceholderText(QStringLiteral("Dossard ou nom"));
     saisie->addWidget(EditDossard);
     btnAjouter = new QPushButton(QStringLiteral("Ajouter"), this);
     saisie->addWidget(btnAjouter);
