@@ -1354,7 +1354,7 @@ void TDataModulePrintRaquettes::fillPreToursFeuillesMatchs(TInscriptionsExpertRa
         fillDeuxParLigne(ds, w, qsizetype(feuilles.size()), [&](qsizetype, const auto &set) {
             const auto &[key, f] = *it++;
             set("COMPETITION_LIB", f.textes.prefixe + f.textes.competition + QStringLiteral(", ") + f.textes.epreuve);
-            set("MATCH", QStringLiteral("Prétour - Match ") + QString::number(f.match->numero));
+            set("MATCH", QStringLiteral("Pré-tour - Match ") + QString::number(f.match->numero));
             set("J1_1", f.item1->data.eleve.nom);
             set("J1_2", f.item1->data.eleve.prenom);
             set("J2_1", f.item2->data.eleve.nom);
@@ -1375,7 +1375,7 @@ void TDataModulePrintRaquettes::fillPreToursFeuillesMatchs(TInscriptionsExpertRa
             w.set(QStringLiteral("REGROUPEMENT_X"), f.textes.key + digits(numero, 3));
             w.set(QStringLiteral("REGROUPEMENT"), f.textes.titreDebug);
             w.set(QStringLiteral("COMPETITION_LIB"), f.textes.competition + SEPARATEUR + f.textes.epreuve);
-            w.set(QStringLiteral("MATCH_LIB"), QStringLiteral("Prétour - Match ") + QString::number(numero));
+            w.set(QStringLiteral("MATCH_LIB"), QStringLiteral("Pré-tour - Match ") + QString::number(numero));
             w.set(QStringLiteral("NUMERO"), QString::number(numero));
             w.set(QStringLiteral("TOTAL_X"), bBadminton ? digits(t, 3) : QStringLiteral("000"));
             w.set(QStringLiteral("TOTAL"),

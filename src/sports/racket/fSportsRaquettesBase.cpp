@@ -457,7 +457,7 @@ QStringList TFormRaquettesBase::levelResultatsLignes()
     } groupes[] = {
         {"Poules - Répartitions", {TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE}},
         {"Poules - Rencontres", {TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6}},
-        {"Pré-Tour - Rencontre", {TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH}},
+        {"Pré-tour - Rencontre", {TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH}},
         {"Tableaux - Répartitions", {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE}},
     };
     QStringList &sl = iInscriptionsRaquettes->feedbacks;

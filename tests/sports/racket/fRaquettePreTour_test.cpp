@@ -128,7 +128,7 @@ TEST_F(RaquettePreTourTest, MatchesAreOfferedTypedSteppedAndPrinted)
     dialogs.answers << mrNo;
     ouvrirInput();
     EXPECT_EQ(dialogs.messages.value(0),
-              QStringLiteral("Générer les rencontres de prétour pour la compétition/épreuve/journée ?"));
+              QStringLiteral("Générer les rencontres du pré-tour pour la compétition/épreuve/journée ?"));
     EXPECT_EQ(input->vstListe->RootNodeCount(), 0);
     EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).isEmpty());
     dialogs.answers << mrYes;

@@ -253,7 +253,7 @@ TEST_F(RaquettesBaseTest, TheExpertViewTellsWhichGroupsEachDayHolds)
     EXPECT_EQ(
         f->levelResultatsLignes(),
         (QStringList{"Compétition : 1, Epreuve : 11, Journée : 1", "  Poules - Répartitions    Résultats présent",
-                     "  Poules - Rencontres    Résultats présent", "  Pré-Tour - Rencontre    AUCUN résultats",
+                     "  Poules - Rencontres    Résultats présent", "  Pré-tour - Rencontre    AUCUN résultats",
                      "  Tableaux - Répartitions    AUCUN résultats", "  Tableaux - Rencontres    Résultats présent"}));
 }
 

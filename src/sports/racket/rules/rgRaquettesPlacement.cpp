@@ -204,7 +204,7 @@ bool TRaquettesJourneeManager::calculatePreTour(TInscriptionsExpertRaquettes &tr
     const recPreTour c = getPreTourConfig(tree, journee);
     verifierConfig(tree, journee, c);
     const bool equipe = isChampionnatEquipe();
-    feedbacks << QStringLiteral("Calcul du classement sortie de Poules pour Pré-Tour");
+    feedbacks << QStringLiteral("Calcul du classement sortie de Poules pour pré-tour");
     lignesConfig(feedbacks, c);
     if (c.nb_joueurs_pretour == 0)
         return true;
@@ -342,7 +342,7 @@ void TRaquettesJourneeManager::fillMatchPreTour(TInscriptionsExpertRaquettes &tr
         const recInscriptionRaquetteMatch &stocke = raquettesOf(d).pre_tour.match;
         if (raquettesOf(d).pre_tour.indice <= 0 || stocke.numero <= 0)
             continue;
-        feedbacks << QStringLiteral("PréTour match : %1").arg(stocke.numero);
+        feedbacks << QStringLiteral("Pré-tour match : %1").arg(stocke.numero);
         TRaquettesManagerPreTourMatch *match = pre_tour->getMatch(stocke.numero % 1000);
         const bool second = stocke.numero > RAQUETTE_POULE_MATCH_PARTICIPANT_2;
         if (!second && stocke.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1)
