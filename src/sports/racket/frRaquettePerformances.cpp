@@ -283,10 +283,8 @@ QString TFrameRaquettePerformances::cellText(const recRaquettePerformance &row, 
         return (row.poule > 0 ? QStringLiteral("P%1").arg(row.poule) : QStringLiteral("M%1").arg(row.match)) +
                (TFormRaquettesBase::isChampionnatEquipe() ? QStringLiteral("-R") : QStringLiteral("-S")) +
                QString::number(row.index);
-    const recInscriptionRaquetteMatchSetsData &d = column == COL_RAQUETTE_PERF_P1 ? row.joueur_1 : row.joueur_2;
-    if (d.etat > 0)
-        return getParticipantEtatWithDefault(d.etat, QString(), true, convertCurrentChampionnatSportToEnum());
-    return d.points < 0 ? QStringLiteral("-") : QString::number(d.points);
+    const QString texte = raquetteSetTexte(column == COL_RAQUETTE_PERF_P1 ? row.joueur_1 : row.joueur_2);
+    return texte.isEmpty() ? QStringLiteral("-") : texte;
 }
 
 QString TFrameRaquettePerformances::editText(const recInscriptionRaquetteMatchSetsData &d)

@@ -112,6 +112,13 @@ bool isMatchSaisi(const recInscriptionRaquetteMatch &match)
     return false;
 }
 
+QString raquetteSetTexte(const recInscriptionRaquetteMatchSetsData &d)
+{
+    if (d.etat > 0)
+        return getParticipantEtatWithDefault(d.etat, QString(), true, convertCurrentChampionnatSportToEnum());
+    return d.points < 0 ? QString() : QString::number(d.points);
+}
+
 QString raquetteAvancementToStr(int nAvancement)
 {
     switch (nAvancement) {

@@ -58,6 +58,8 @@ bool isMatchSaisi(const recInscriptionRaquetteMatch &match);
 // not played yet, otherwise the progress as it was.
 int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
                                   const recInscriptionRaquetteMatch &p2, int nSets);
+// One side's set as the grid and the prints show it: its state in short form, its points, or empty.
+QString raquetteSetTexte(const recInscriptionRaquetteMatchSetsData &d);
 // A match's progress as the grid shows it.
 QString raquetteAvancementToStr(int nAvancement);
 // 0, 1, 2, then 0 again; any other value gives 0.
