@@ -160,23 +160,21 @@ TEST_F(RaquetteTableauxInputTest, ACorrectedSemiFinalAsksAndTheRankingFollowsWha
         QStringLiteral("SELECT NUMEC_ELEVE || TYPE_RESULTAT || VALEUR_RESULTAT FROM RESULTATS ORDER BY 1"));
     dialogs.messages.clear();
     dialogs.answers = {mrNo};
-    EXPECT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
+    EXPECT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P2, QStringLiteral("23")));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().contains(
         QStringLiteral("  M25 (Finale et classt.) : NOMJ01 Prénom - NOMJ02 Prénom\r\n"
                        "  M26 (Finale et classt.) : NOMJ04 Prénom - NOMJ03 Prénom\r\n")))
         << dialogs.messages.first().toStdString();
-    EXPECT_EQ(cell(sets, 0, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
+    EXPECT_EQ(cell(sets, 0, COL_RAQUETTE_PERF_P2), QStringLiteral("15"));
     EXPECT_EQ(iAccessDB->getQueryList(
                   QStringLiteral("SELECT NUMEC_ELEVE || TYPE_RESULTAT || VALEUR_RESULTAT FROM RESULTATS ORDER BY 1")),
               avant);
 
     dialogs.messages.clear();
     dialogs.answers = {mrYes};
-    ASSERT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
-    for (const auto &[row, col, points] :
-         {std::tuple{1, COL_RAQUETTE_PERF_P1, "5"}, {0, COL_RAQUETTE_PERF_P2, "21"}, {1, COL_RAQUETTE_PERF_P2, "21"}})
-        ASSERT_TRUE(taper(sets, row, col, QLatin1String(points)));
+    for (int set = 0; set < 2; ++set)
+        ASSERT_TRUE(taper(sets, set, COL_RAQUETTE_PERF_P2, QStringLiteral("23")));
     EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(cell(f->vstListe, 0, COL_MATCH_VICTOIRE_P2), QStringLiteral("1"));
 
@@ -195,16 +193,18 @@ TEST_F(RaquetteTableauxInputTest, ACorrectedSemiFinalAsksAndTheRankingFollowsWha
     f->MnuClassementFinalClick();
     EXPECT_EQ(dialogs.messages.last(), REPORT_NOTHING_TO_PRINT_MESSAGE);
 
-    // played: J02 beats J04, J01 beats J03
+    // played: J02 beats J04, J01 beats J03, 11-9 twice
+    dialogs.messages.clear();
     for (const auto &[row, gagnant] : {std::pair{0, 2}, {1, 1}}) {
         montrer(row);
         for (int set = 0; set < 2; ++set) {
             ASSERT_TRUE(
-                taper(sets, set, COL_RAQUETTE_PERF_P1, gagnant == 1 ? QStringLiteral("21") : QStringLiteral("9")));
+                taper(sets, set, COL_RAQUETTE_PERF_P1, gagnant == 1 ? QStringLiteral("11") : QStringLiteral("9")));
             ASSERT_TRUE(
-                taper(sets, set, COL_RAQUETTE_PERF_P2, gagnant == 2 ? QStringLiteral("21") : QStringLiteral("9")));
+                taper(sets, set, COL_RAQUETTE_PERF_P2, gagnant == 2 ? QStringLiteral("11") : QStringLiteral("9")));
         }
     }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     f->MnuClassementFinalClick();
     ASSERT_TRUE(f->dmPrint);
     const QString texte = pdfText(*f->dmPrint, QStringLiteral("classement"));

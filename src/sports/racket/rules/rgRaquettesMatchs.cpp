@@ -4,6 +4,7 @@
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
@@ -145,27 +146,83 @@ int raquetteIncAvancement(int nAvancement)
     }
 }
 
-int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
-                                  const recInscriptionRaquetteMatch &p2, int nSets)
+bool raquetteMatchDecide(const recInscriptionRaquetteMatch &p1, const recInscriptionRaquetteMatch &p2, int nSets)
 {
-    if (!isMatchSaisi(p1) && !isMatchSaisi(p2))
-        return nAvancement;
+    const int vainqueur = vainqueurMatch(p1.sets, p2.sets);
+    if (vainqueur == 0)
+        return false;
     // a set counts once both sides have their points; a state ends the match
-    int gagnes1 = 0;
-    int gagnes2 = 0;
-    bool etat = false;
+    int gagnes = 0;
     for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i) {
         const recInscriptionRaquetteMatchSetsData &a = p1.sets.at(i);
         const recInscriptionRaquetteMatchSetsData &b = p2.sets.at(i);
-        etat = etat || a.etat > 0 || b.etat > 0;
-        if (a.points >= 0 && b.points >= 0 && a.points != b.points)
-            ++(a.points > b.points ? gagnes1 : gagnes2);
+        if (a.etat > 0 || b.etat > 0)
+            return true;
+        if (a.points >= 0 && b.points >= 0 && a.points != b.points && (a.points > b.points) == (vainqueur == 1))
+            ++gagnes;
     }
-    if (etat || 2 * std::max(gagnes1, gagnes2) > nSets)
+    return 2 * gagnes > nSets;
+}
+
+int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
+                                  const recInscriptionRaquetteMatch &p2, int nSets)
+{
+    if (raquetteMatchDecide(p1, p2, nSets))
         return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
-    return nAvancement == TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE
-               ? TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS
-               : nAvancement;
+    const bool saisi = isMatchSaisi(p1) || isMatchSaisi(p2);
+    switch (nAvancement) {
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE:
+        // a match without a winner is not finished
+        return saisi ? TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS
+                     : TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE;
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE:
+        return saisi ? TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS : nAvancement;
+    default:
+        return nAvancement;
+    }
+}
+
+recRaquetteRegleSet raquetteRegleSet(const recRaquettesParametres &params)
+{
+    recRaquetteRegleSet r;
+    r.rencontre = isChampionnatRaquetteEquipe(igCurrentChampionnat);
+    r.badminton = isChampionnatRaquetteBadminton(igCurrentChampionnat);
+    // the points a set the event gives; table tennis plays sets of 11, whatever the 21 every racket kind starts with
+    const int n = params.nb_points_par_set;
+    r.points = r.badminton ? (n > 0 ? n : 21) : (n > 0 && n <= 11 ? n : 11);
+    r.plafond = r.badminton ? r.points + 9 : 0;
+    return r;
+}
+
+QString raquetteSetRefus(const recInscriptionRaquetteMatchSetsData &a, const recInscriptionRaquetteMatchSetsData &b,
+                         const recRaquetteRegleSet &regle)
+{
+    if (a.etat > 0 || b.etat > 0 || a.points < 0 || b.points < 0)
+        return {};
+    const int gagnant = std::max(a.points, b.points);
+    const int perdant = std::min(a.points, b.points);
+    const QString score = QStringLiteral("Valeur refusée : %1 à %2 ").arg(a.points).arg(b.points);
+    const QString corriger =
+        QStringLiteral(" Tapez le score final, A (abandon), F (forfait) ou D (disqualifié) ; pour corriger un score "
+                       "déjà saisi, effacez d'abord celui de l'autre côté (ne rien taper).");
+    if (regle.rencontre)
+        return gagnant == perdant ? score + QStringLiteral("ne donne pas de vainqueur à la rencontre.") + corriger
+                                  : QString();
+    const int n = regle.points;
+    const bool gagne = (gagnant == n && perdant <= n - 2) ||
+                       (gagnant > n && gagnant - perdant == 2 && (regle.plafond == 0 || gagnant <= regle.plafond)) ||
+                       (regle.plafond > 0 && gagnant == regle.plafond && perdant == regle.plafond - 1);
+    if (gagne)
+        return {};
+    QString regleTexte = regle.badminton ? QStringLiteral("Au badminton") : QStringLiteral("Au tennis de table");
+    regleTexte += QStringLiteral(", un set se gagne à %1 points avec deux points d'écart").arg(n);
+    regleTexte += regle.plafond > 0
+                      ? QStringLiteral(", à %1 points au plus (%1-%2).").arg(regle.plafond).arg(regle.plafond - 1)
+                      : QStringLiteral(" (%1-%2, %3-%4...).").arg(n).arg(n - 2).arg(n + 1).arg(n - 1);
+    return score +
+           (gagnant == perdant ? QStringLiteral("ne donne pas de vainqueur au set. ")
+                               : QStringLiteral("n'est pas le score d'un set gagné. ")) +
+           regleTexte + corriger;
 }
 
 recIntervalleResultats cleanIntervalleResultats_PouleDispatch()

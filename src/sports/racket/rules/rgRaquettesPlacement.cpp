@@ -10,6 +10,8 @@
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
+#include <QHash>
+
 #include <stdexcept>
 
 TRaquettesJourneeManager::TRaquettesJourneeManager() = default;
@@ -571,8 +573,26 @@ std::unique_ptr<TRgRaquetteTableau_Base> TRaquettesJourneeManager::nouveauTablea
         if (feedbacks)
             *feedbacks << texte;
     };
+    // the two sides of each pre-round match: a position its result gave is undecided while it has no winner
+    const QVector<TInscription *> participants = participantsJournee(journee);
+    QHash<int, std::pair<const TInscription *, const TInscription *>> preTour;
+    for (const TInscription *i : participants) {
+        const recInscriptionRaquetteData &r = raquettesOf(i->data);
+        if (r.pre_tour.indice <= 0 || r.pre_tour.match.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1)
+            continue;
+        auto &cotes = preTour[r.pre_tour.match.numero % RAQUETTE_POULE_MATCH_PARTICIPANT_1];
+        (r.pre_tour.match.numero > RAQUETTE_POULE_MATCH_PARTICIPANT_2 ? cotes.second : cotes.first) = i;
+    }
+    const auto indecis = [&preTour](const TInscription *i) {
+        const recInscriptionRaquetteMatch &m = raquettesOf(i->data).pre_tour.match;
+        if (raquettesOf(i->data).pre_tour.indice <= 0 || m.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1)
+            return false;
+        const auto [a, b] = preTour.value(m.numero % RAQUETTE_POULE_MATCH_PARTICIPANT_1);
+        return a && b &&
+               vainqueurMatch(raquettesOf(a->data).pre_tour.match.sets, raquettesOf(b->data).pre_tour.match.sets) == 0;
+    };
     std::map<QString, TInscription *> parPosition;
-    for (TInscription *i : participantsJournee(journee)) {
+    for (TInscription *i : participants) {
         const int position = raquettesOf(i->data).tableau.indice.calcule;
         if (position <= 0)
             continue;
@@ -589,6 +609,13 @@ std::unique_ptr<TRgRaquetteTableau_Base> TRaquettesJourneeManager::nouveauTablea
                   nomParticipant(i->data, equipe) + QStringLiteral(" (position ") +
                   QString::number(raquettesOf(i->data).tableau.indice.calcule) +
                   QStringLiteral(") reste hors du tableau"));
+            continue;
+        }
+        if (indecis(i)) {
+            ligne(QStringLiteral("Position %1 du tableau : pré-tour sans vainqueur, ")
+                      .arg(raquettesOf(i->data).tableau.indice.calcule) +
+                  nomParticipant(i->data, equipe) + QStringLiteral(" ne la prend pas"));
+            liste << TRgRaquetteTableauParticipant{EMPTY_VALUE, 0, 0};
             continue;
         }
         liste << TRgRaquetteTableauParticipant{i->data.eleve.numec_eleve, raquettesOf(i->data).poule.numero, 0};
