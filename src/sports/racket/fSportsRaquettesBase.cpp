@@ -315,13 +315,50 @@ bool TFormRaquettesBase::cleanResultats()
     });
 }
 
-QString TFormRaquettesBase::questionEffacement() const
+QVector<recRaquettesEffacement> TFormRaquettesBase::effacementJournee()
 {
-    return QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « %1 », épreuve « %2 », "
-                          "journée %3 du %4 ?\r\nLes autres journées gardent leurs saisies.")
-        .arg(selectIdentifiants.competition.nom, selectIdentifiants.epreuve.nom)
+    const recIntervalleResultats intervalle = cleanResultatsIntervalle();
+    if (intervalle.min == EMPTY_INT_ID || intervalle.max == EMPTY_INT_ID || !isCorrectSelectIdentifiants())
+        return {};
+    initInscriptionsRaquettes();
+    return raquettesEffacement(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
+                               selectIdentifiants.journee.numero, intervalle,
+                               iInscriptionsRaquettes->hasTableau(*currentJournee()));
+}
+
+namespace {
+
+QString valeursTexte(int n)
+{
+    return n == 1 ? QStringLiteral("1 valeur") : QStringLiteral("%1 valeurs").arg(n);
+}
+
+} // namespace
+
+QString TFormRaquettesBase::questionEffacement(const QVector<recRaquettesEffacement> &effacement) const
+{
+    QString question =
+        QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « %1 », épreuve « %2 », "
+                       "journée %3 du %4 ?\r\nSeront effacés, pour cette journée seulement :")
+            .arg(selectIdentifiants.competition.nom, selectIdentifiants.epreuve.nom)
+            .arg(selectIdentifiants.journee.numero)
+            .arg(dateDisplay(selectIdentifiants.journee.date_debut));
+    int total = 0;
+    for (const recRaquettesEffacement &e : effacement) {
+        question += QStringLiteral("\r\n  - ") + e.etape + QStringLiteral(" : ") + valeursTexte(e.valeurs);
+        total += e.valeurs;
+    }
+    return question +
+           QStringLiteral("\r\nsoit %1 en tout. Les autres journées gardent leurs saisies.").arg(valeursTexte(total));
+}
+
+QString TFormRaquettesBase::rienAEffacer() const
+{
+    return QStringLiteral("Rien à effacer : la journée %1 du %2 de la compétition « %3 », épreuve « %4 » n'a aucune "
+                          "saisie que cette fenêtre efface.")
         .arg(selectIdentifiants.journee.numero)
-        .arg(dateDisplay(selectIdentifiants.journee.date_debut));
+        .arg(dateDisplay(selectIdentifiants.journee.date_debut))
+        .arg(selectIdentifiants.competition.nom, selectIdentifiants.epreuve.nom);
 }
 
 void TFormRaquettesBase::cleanResultatsAndReload()
@@ -337,7 +374,12 @@ void TFormRaquettesBase::btnCleanResultatsClick()
         ShowMessage(SELECTION_MANQUANTE);
         return;
     }
-    if (MessageDlg(questionEffacement(), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
+    const QVector<recRaquettesEffacement> effacement = effacementJournee();
+    if (effacement.isEmpty()) {
+        ShowMessage(rienAEffacer());
+        return;
+    }
+    if (MessageDlg(questionEffacement(effacement), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
     cleanResultatsAndReload();
 }

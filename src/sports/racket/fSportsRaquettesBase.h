@@ -134,8 +134,13 @@ public:
 
     // ---- Clearing the window's codes, for the selected day only
     bool cleanResultats();
-    // The question before a clearing: the competition, event and day it takes.
-    QString questionEffacement() const;
+    // What the window's clearing takes from the selected day, stage by stage with its values.
+    QVector<recRaquettesEffacement> effacementJournee();
+    // The question before a clearing: the competition, event and day, each stage it takes with its number of
+    // values, and their total.
+    QString questionEffacement(const QVector<recRaquettesEffacement> &effacement) const;
+    // Why a clearing that would take nothing is not asked.
+    QString rienAEffacer() const;
     void cleanResultatsAndReload();
     void btnCleanResultatsClick();
 

@@ -8,6 +8,8 @@
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
+#include <QMap>
+
 #include <stdexcept>
 
 bool isSameMatchNumero(int nMatch1, int nMatch2)
@@ -419,44 +421,67 @@ int raquetteTableauSlotCode(int nSlot)
 
 namespace {
 
-// A stage of a racket day: its codes, what holding them means, and the window that clears from its first code.
+// A stage of a racket day: its codes, what holding them means, the window that clears from its first code, and
+// what a clearing takes of it.
 struct recEtapeRaquettes {
     QVector<recIntervalleResultats> codes;
     const char *etat;       // with a draw
     const char *etatPoules; // pools only (nullptr: the same)
     const char *fenetre;
+    const char *efface;       // with a draw
+    const char *effacePoules; // pools only (nullptr: the same)
 };
 
 const recEtapeRaquettes kEtapes[] = {
+    {{{TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE}},
+     "les poules sont réparties",
+     nullptr,
+     "Poules : Répartitions",
+     "la répartition des poules",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6}},
      "les rencontres des poules sont générées",
      nullptr,
-     "Poules : Rencontres"},
+     "Poules : Rencontres",
+     "les rencontres des poules et leurs scores",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT}},
      "des priorités de classement des poules sont saisies",
      nullptr,
-     "Poules : Classement"},
+     "Poules : Classement",
+     "les priorités de classement des poules",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE}},
      "le pré-tour est calculé",
      nullptr,
-     "Pré-tour : Répartitions"},
+     "Pré-tour : Répartitions",
+     "le classement des poules pour le pré-tour",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH}},
      "les rencontres du pré-tour sont générées",
      nullptr,
-     "Pré-tour : Rencontres"},
+     "Pré-tour : Rencontres",
+     "les rencontres du pré-tour et leurs scores",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL}},
      "les entrées du tableau sont calculées",
      "les places finales des poules sont calculées",
-     "Tableaux : Répartitions"},
+     "Tableaux : Répartitions",
+     "les positions du tableau",
+     "le classement final des poules"},
     {{{TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX},
       {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15}},
      "des matchs du tableau sont saisis",
      nullptr,
-     "Tableaux : Rencontres"},
+     "Tableaux : Rencontres",
+     "les matchs du tableau et leurs scores",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE}},
      "le classement final du tableau est modifié à la main",
      nullptr,
-     "Tableaux : Classement"},
+     "Tableaux : Classement",
+     "le classement final du tableau modifié à la main",
+     nullptr},
 };
 
 } // namespace
@@ -490,6 +515,29 @@ QString raquettesRefusEdition(const QString &sRefus, int nCompetition, int nEpre
                           "les données... » dans la fenêtre « ") +
            QString::fromUtf8(fenetre) +
            QStringLiteral(" » ; cela efface aussi tout ce qui suit, pour cette journée seulement.");
+}
+
+QVector<recRaquettesEffacement> raquettesEffacement(int nCompetition, int nEpreuve, int nJournee,
+                                                    const recIntervalleResultats &intervalle, bool bTableau)
+{
+    QMap<int, int> comptes = countResultatsJourneeDansIntervalle(
+        igCurrentChampionnat.data.structure.numec, nCompetition, nEpreuve, nJournee, intervalle.min, intervalle.max);
+    QVector<recRaquettesEffacement> effacement;
+    for (const recEtapeRaquettes &e : kEtapes) {
+        int valeurs = 0;
+        for (const recIntervalleResultats &c : e.codes)
+            for (auto it = comptes.lowerBound(c.min); it != comptes.end() && it.key() <= c.max;)
+                valeurs += *it, it = comptes.erase(it);
+        if (valeurs > 0)
+            effacement.append({QString::fromUtf8(!bTableau && e.effacePoules ? e.effacePoules : e.efface), valeurs});
+    }
+    // a code of no stage is cleared all the same: it is counted
+    int autres = 0;
+    for (int n : std::as_const(comptes))
+        autres += n;
+    if (autres > 0)
+        effacement.append({QStringLiteral("d'autres valeurs"), autres});
+    return effacement;
 }
 
 recInscriptionRaquetteMatch *raquetteMatchSlot(rInscription &inscription, int nTypeResultat)

@@ -103,6 +103,15 @@ recInscriptionRaquetteMatch *raquetteMatchSlot(rInscription &inscription, int nT
 // The result code of draw-match slot n (1 to 15): 225 to 234, then 240 to 244.
 int raquetteTableauSlotCode(int nSlot);
 
+// What a clearing of that interval takes from a day: each stage it holds values of, in stage order, and how many
+// values it holds. bTableau: the day plays a draw (else its codes 220 and 221 are the pools' final places).
+struct recRaquettesEffacement {
+    QString etape;
+    int valeurs = 0;
+};
+QVector<recRaquettesEffacement> raquettesEffacement(int nCompetition, int nEpreuve, int nJournee,
+                                                    const recIntervalleResultats &intervalle, bool bTableau);
+
 // The refusal of an edit that the day's later values forbid: sRefus (what is refused), each later stage
 // holding values from code nCodeMin on, and the window whose "Effacer les données..." clears them all (for
 // that day only). bTableau: the day plays a draw (else its codes 220 and 221 are the pools' final places).
