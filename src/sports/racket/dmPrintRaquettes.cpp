@@ -6,6 +6,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/rgSortCompetitions.h"
+#include "sports/racket/rules/rgRaquettesClassementFinal.h"
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
@@ -698,7 +699,9 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
     const QString equipeIndividuel = bEquipe ? QStringLiteral("Équipe") : QStringLiteral("Participant");
     QSet<int> equipes;
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
-        if (j.data.competition != nCompetId || j.data.epreuve != nEpreuveId)
+        // a day still playing has no final place, whatever an earlier computation left stored
+        if (j.data.competition != nCompetId || j.data.epreuve != nEpreuveId ||
+            !raquettesClassementAttente(tree, j).possible())
             return;
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, false);
         for (const TInscription *i : std::as_const(j.inscriptions)) {

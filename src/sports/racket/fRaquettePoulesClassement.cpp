@@ -195,8 +195,12 @@ void TFormRaquettesPoulesClassement::fillParticipants()
     if (!manager)
         return;
     const bool bPoulesUniquement = isPoulesUniquement();
+    // the final places of a day of pools alone once every pool match is won, else what the day waits for
+    const recRaquettesClassementAttente attente =
+        bPoulesUniquement ? raquettesClassementAttente(tree, *journee) : recRaquettesClassementAttente{};
+    afficherAttente(attente);
     manager->calculatePoulesMatchsClassement(tree, *journee);
-    if (bPoulesUniquement)
+    if (bPoulesUniquement && attente.possible())
         runCalcul([&] { return manager->calculateTableauIndices(tree, *journee); });
     displayMemoDebug(tree.feedbacks);
 
@@ -219,7 +223,7 @@ void TFormRaquettesPoulesClassement::fillParticipants()
             row.poule.ecart_sets = c->data.sets.gagnes - c->data.sets.perdus;
             row.poule.ecart_points = c->data.points.gagnes - c->data.points.perdus;
         }
-        if (bPoulesUniquement) {
+        if (bPoulesUniquement && attente.possible()) {
             row.poule.classement.final.calcule = raquettesOf(d).tableau.indice.calcule;
             row.poule.classement.final.manuel = raquettesOf(d).tableau.indice.manuel;
         }
@@ -235,6 +239,9 @@ QString TFormRaquettesPoulesClassement::cellText(const recRaquettePouleClassemen
     const auto &p = row.poule;
     switch (column) {
     case COL_POULE_CLASSEMENT_FINAL:
+        // no place while the day waits
+        if (p.classement.final.calcule <= 0 && p.classement.final.manuel <= 0)
+            return {};
         return placeFinaleTexte(p.classement.final.calcule, p.classement.final.manuel);
     case COL_POULE_CLASSEMENT_PRIORITE:
         return (p.classement.poule == -9999 ? QStringLiteral("Aucun\r\nclassement")
@@ -344,7 +351,7 @@ void TFormRaquettesPoulesClassement::btnPrintClassementFinalClick()
     initInscriptionsRaquettes();
     TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
     TInscriptionsExpertJournee *journee = currentJournee();
-    if (tree.hasTableau(*journee))
+    if (tree.hasTableau(*journee) || !classementImprimable())
         return;
     TRaquettesJourneeManager *manager = tree.journeeManager(*journee);
     if (!manager)

@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -738,4 +739,41 @@ TRgRaquetteTableau_Base *TFormRaquettesBase::calculerClassementFinal(TInscriptio
     manager->tableaux->calculateClassement(tree, *journee, tree.feedbacks);
     displayMemoDebug(tree.feedbacks);
     return manager->tableaux.get();
+}
+
+recRaquettesClassementAttente TFormRaquettesBase::attenteClassement()
+{
+    if (!isCorrectSelectIdentifiants()) {
+        recRaquettesClassementAttente a;
+        a.raison = QStringLiteral("aucune journée n'est choisie");
+        return a;
+    }
+    TInscriptionsExpertJournee *journee = nullptr;
+    currentJourneeManager(journee);
+    return raquettesClassementAttente(*iInscriptionsRaquettes, *journee);
+}
+
+void TFormRaquettesBase::afficherAttente(const recRaquettesClassementAttente &attente)
+{
+    if (!memoAttente) {
+        memoAttente = new QPlainTextEdit(this);
+        memoAttente->setObjectName(QStringLiteral("memoAttente"));
+        memoAttente->setReadOnly(true);
+        memoAttente->setMaximumHeight(8 * fontMetrics().lineSpacing());
+        QPalette p = memoAttente->palette();
+        p.setColor(QPalette::Text, redDarkColor());
+        memoAttente->setPalette(p);
+        layoutCentre->insertWidget(0, memoAttente);
+    }
+    memoAttente->setPlainText(attente.possible() ? QString() : attente.texte());
+    memoAttente->setVisible(!attente.possible());
+}
+
+bool TFormRaquettesBase::classementImprimable()
+{
+    const recRaquettesClassementAttente attente = attenteClassement();
+    if (attente.possible())
+        return true;
+    ShowMessage(QStringLiteral("Le classement final ne peut pas encore être imprimé.\r\n") + attente.texte());
+    return false;
 }

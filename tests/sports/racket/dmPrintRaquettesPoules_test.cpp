@@ -412,14 +412,28 @@ TEST_F(PrintRaquettesPoules, ScheduleModelsSortByPoolOrByMatch)
 
 TEST_F(PrintRaquettesPoules, FinalRankingTakesTheManualPlaceAndKeepsTheComputedOneInItsKey)
 {
-    raquette(cs_Raquette_Badminton, 3);
+    raquette(cs_Raquette_Badminton, 4);
     parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT);
     const struct {
         const char *numec;
         int calcule, manuel;
     } joueurs[] = {{"A", 6, 4}, {"B", 1, 0}, {"C", 0, 0}, {"D", 2, 0}};
-    for (const auto &j : joueurs) {
+    for (const auto &j : joueurs)
         joueur(QLatin1String(j.numec), QStringLiteral("1500"), 0);
+    // the pool played to the end: the day has its final places, here the ones stored below
+    ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+    ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+    {
+        auto tree = arbre();
+        TInscriptionsExpertJournee &j = journee(*tree);
+        TRaquettesJourneeManager &m = *tree->journeeManager(j);
+        m.lirePoules(*tree, j);
+        for (const auto &poule : m.poules)
+            for (const auto &match : poule->matchs)
+                ASSERT_TRUE(jouerMatch(*tree, j, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, match->numero,
+                                       match->p1.identifiant, match->p2.identifiant, true));
+    }
+    for (const auto &j : joueurs) {
         resultat(QLatin1String(j.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, j.calcule);
         if (j.manuel > 0)
             resultat(QLatin1String(j.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL,

@@ -190,8 +190,13 @@ TEST_F(RaquetteTableauxInputTest, ACorrectedSemiFinalAsksAndTheRankingFollowsWha
         EXPECT_EQ(cell(f->vstListe, row, COL_MATCH_VICTOIRE_P1), QStringLiteral("0"));
         EXPECT_EQ(cell(f->vstListe, row, COL_MATCH_VICTOIRE_P2), QStringLiteral("0"));
     }
+    // the final ranking waits for the final and third place, which the print names
     f->MnuClassementFinalClick();
-    EXPECT_EQ(dialogs.messages.last(), REPORT_NOTHING_TO_PRINT_MESSAGE);
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("Le classement final ne peut pas encore être imprimé.\r\nPas encore de classement final "
+                             "pour cette journée : 2 matchs du tableau restent à jouer :\r\n  M25 (Finale et classt.) : "
+                             "NOMJ04 Prénom - NOMJ02 Prénom\r\n  M26 (Finale et classt.) : NOMJ01 Prénom - NOMJ03 "
+                             "Prénom"));
 
     // played: J02 beats J04, J01 beats J03, 11-9 twice
     dialogs.messages.clear();
@@ -284,7 +289,6 @@ TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDraw
     tableau();
     ouvrir();
     EXPECT_EQ(f->MnuPrintTableaux->text(), QStringLiteral("Imprimer le tableau..."));
-    // nobody is ranked before any result: the ranking has no row
     const struct {
         std::function<void()> imprimer;
         QString fichier;
@@ -293,7 +297,6 @@ TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDraw
         {[this] { f->Button1->click(); }, QStringLiteral("raquettes_tableau_direct_4p.fr3"), QStringLiteral("NOMJ4")},
         {[this] { f->MnuPrintFeuilleMatchClick(); }, QStringLiteral("raquettes_poules_feuilles_matchs_tt.fr3"),
          QStringLiteral("NOMJ4")},
-        {[this] { f->MnuClassementFinalClick(); }, RAQUETTES_CLASSEMENT_FINAL_FILENAME, QString()},
     };
     for (const auto &p : prints) {
         SCOPED_TRACE(p.fichier.toStdString());
@@ -301,13 +304,19 @@ TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDraw
         p.imprimer();
         ASSERT_TRUE(f->dmPrint);
         EXPECT_TRUE(f->dmPrint->sReportFile.endsWith(p.fichier));
-        if (p.texte.isEmpty())
-            EXPECT_EQ(f->dmPrint->ClientDataSetMain.recordCount(), 0);
-        else
-            EXPECT_TRUE(pdfText(*f->dmPrint, QStringLiteral("tableau")).contains(p.texte));
+        EXPECT_TRUE(pdfText(*f->dmPrint, QStringLiteral("tableau")).contains(p.texte));
     }
-    // the final ranking of a draw not played yet has no row: said, not shown
-    EXPECT_EQ(dialogs.messages, QStringList{REPORT_NOTHING_TO_PRINT_MESSAGE});
+    // the final ranking of a draw not played yet: nothing printed, the matches that remain said
+    f->dmPrint.reset();
+    f->MnuClassementFinalClick();
+    EXPECT_FALSE(f->dmPrint);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Le classement final ne peut pas encore être imprimé.\r\nPas encore de "
+                                         "classement final pour cette journée : 4 matchs du tableau restent à jouer :"
+                                         "\r\n  M1 (½ finale) : NOMJ1 Prénom - NOMJ4 Prénom\r\n  M2 (½ finale) : "
+                                         "NOMJ2 Prénom - NOMJ3 Prénom\r\n  M3 (finale et 3e place) : perdant du M1 - "
+                                         "perdant du M2\r\n  M4 (finale et 3e place) : vainqueur du M1 - vainqueur "
+                                         "du M2")});
     dialogs.messages.clear();
 
     // a 64-place double-elimination draw has no print

@@ -10,8 +10,6 @@
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
-#include <QHash>
-
 #include <stdexcept>
 
 TRaquettesJourneeManager::TRaquettesJourneeManager() = default;
@@ -549,6 +547,20 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
     return ecritures.ecrire([equipe](rInscription &d, const recResultatValeur &v) { appliquerValeur(d, v, equipe); });
 }
 
+QMap<int, std::pair<TInscription *, TInscription *>>
+TRaquettesJourneeManager::matchsPreTour(TInscriptionsExpertJournee &journee)
+{
+    QMap<int, std::pair<TInscription *, TInscription *>> matchs;
+    for (TInscription *i : participantsJournee(journee)) {
+        const recInscriptionRaquetteData &r = raquettesOf(i->data);
+        if (r.pre_tour.indice <= 0 || r.pre_tour.match.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1)
+            continue;
+        auto &cotes = matchs[r.pre_tour.match.numero % RAQUETTE_POULE_MATCH_PARTICIPANT_1];
+        (r.pre_tour.match.numero > RAQUETTE_POULE_MATCH_PARTICIPANT_2 ? cotes.second : cotes.first) = i;
+    }
+    return matchs;
+}
+
 // ---------------------------------------------------------------- the day's draw
 
 void TRaquettesJourneeManager::fillTableaux(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
@@ -573,16 +585,9 @@ std::unique_ptr<TRgRaquetteTableau_Base> TRaquettesJourneeManager::nouveauTablea
         if (feedbacks)
             *feedbacks << texte;
     };
-    // the two sides of each pre-round match: a position its result gave is undecided while it has no winner
+    // a position a pre-round result gave is undecided while that match has no winner
     const QVector<TInscription *> participants = participantsJournee(journee);
-    QHash<int, std::pair<const TInscription *, const TInscription *>> preTour;
-    for (const TInscription *i : participants) {
-        const recInscriptionRaquetteData &r = raquettesOf(i->data);
-        if (r.pre_tour.indice <= 0 || r.pre_tour.match.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1)
-            continue;
-        auto &cotes = preTour[r.pre_tour.match.numero % RAQUETTE_POULE_MATCH_PARTICIPANT_1];
-        (r.pre_tour.match.numero > RAQUETTE_POULE_MATCH_PARTICIPANT_2 ? cotes.second : cotes.first) = i;
-    }
+    const QMap<int, std::pair<TInscription *, TInscription *>> preTour = matchsPreTour(journee);
     const auto indecis = [&preTour](const TInscription *i) {
         const recInscriptionRaquetteMatch &m = raquettesOf(i->data).pre_tour.match;
         if (raquettesOf(i->data).pre_tour.indice <= 0 || m.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1)

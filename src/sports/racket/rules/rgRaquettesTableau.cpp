@@ -426,9 +426,47 @@ void TRgRaquetteTableau_Base::completeNiveau(int nCurrentNiveau, const TInscript
 
 bool TRgRaquetteTableau_Base::canCalculateClassement_tableau(const TInscriptionsExpertJournee *iJournee)
 {
-    const recRaquetteTableauMatch &finale = FMatchs.at(size_t(FDefinition.finale));
-    const recRaquetteTableauMatchResultat r = getResultats(finale, finale, iJournee);
-    return !isAucunIdentifiant(r.vainqueurs.identifiant1) && !isAucunIdentifiant(r.perdants.identifiant1);
+    // a draw of nobody ranks nobody: before its positions are computed, or once they were cleared
+    bool place = false;
+    for (int n : FDefinition.niveaux.first().matchs)
+        for (const recRaquetteTableauMatchParticipantData *cote :
+             {&FMatchs.at(size_t(n)).p1, &FMatchs.at(size_t(n)).p2})
+            place = place || (!isAucunIdentifiant(cote->identifiant) && !isNoneIdentifiant(cote->identifiant));
+    return place && matchsRestants(iJournee).isEmpty();
+}
+
+QVector<int> TRgRaquetteTableau_Base::matchsRestants(const TInscriptionsExpertJournee *iJournee)
+{
+    completeNiveau(EMPTY_INT_ID, iJournee);
+    QVector<int> restants;
+    for (int n = 1; n <= FDefinition.total(); ++n) {
+        const recRaquetteTableauMatch &m = FMatchs.at(size_t(n));
+        // a bye is no match to play: its side goes on once it is known
+        if (isNoneIdentifiant(m.p1.identifiant) || isNoneIdentifiant(m.p2.identifiant))
+            continue;
+        if (isAucunIdentifiant(getVainqueur(m, iJournee)))
+            restants << n;
+    }
+    return restants;
+}
+
+QString TRgRaquetteTableau_Base::coteTexte(int nNumero, int nCote,
+                                           const std::function<QString(const QString &)> &nom) const
+{
+    const recRaquetteTableauMatch &m = FMatchs.at(size_t(nNumero));
+    const QString &id = nCote == 1 ? m.p1.identifiant : m.p2.identifiant;
+    if (!isAucunIdentifiant(id) && !isNoneIdentifiant(id))
+        return nom(id);
+    const recTableauCablage &c = FDefinition.matchs.at(size_t(nNumero));
+    const recTableauSource &s = nCote == 1 ? c.s1 : c.s2;
+    switch (s.type) {
+    case 'G':
+        return QStringLiteral("vainqueur du M%1").arg(s.numero);
+    case 'P':
+        return QStringLiteral("perdant du M%1").arg(s.numero);
+    default:
+        return QStringLiteral("position %1 du tableau").arg(s.numero);
+    }
 }
 
 void TRgRaquetteTableau_Base::addPlaces(const TInscriptionsExpertRaquettes &tree,
