@@ -378,6 +378,17 @@ TEST_F(PrintRaquettesPoules, TheTeamMatchListPrintsEachMeetingScore)
     };
     EXPECT_EQ(avecScore(equipe1, QStringLiteral(" 13 / 13 / -")), 1) << texte.toStdString();
     EXPECT_EQ(avecScore(equipe2, QStringLiteral(" 21 / 21 / -")), 1) << texte.toStdString();
+    // the members of a team print readable (8 points at least) in their column, clear of the association beside them
+    const TPreparedReport &pages = dm.report.preparedPages();
+    EXPECT_TRUE(pages.overlaps.isEmpty()) << pages.overlaps.join(u'\n').toStdString();
+    int membres = 0;
+    for (const TPreparedItem &item : pages.pages.at(0).items)
+        if (item.type == TPreparedItem::piText && item.source.contains(QStringLiteral("MemoMembres"))) {
+            ++membres;
+            EXPECT_GE(item.font.pointSizeF(), 8.0) << item.text.toStdString();
+            EXPECT_LE(item.inked.right(), item.rect.right()) << item.text.toStdString();
+        }
+    EXPECT_EQ(membres, 6);
 }
 
 TEST_F(PrintRaquettesPoules, ScheduleModelsSortByPoolOrByMatch)
