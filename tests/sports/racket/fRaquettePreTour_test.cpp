@@ -135,6 +135,8 @@ TEST_F(RaquettePreTourTest, MatchesAreOfferedTypedSteppedAndPrinted)
     ouvrirInput();
     ASSERT_EQ(input->vstListe->RootNodeCount(), 1);
     EXPECT_FALSE(input->vstListe->ColumnVisible(COL_POULE_MATCH_POULE));
+    // its print menu reads as the other racket windows' do
+    EXPECT_EQ(input->btnprintfeuillesmatchs->text(), QStringLiteral("Impressions..."));
     EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_ORDRE), QStringLiteral("1"));
 
     // two sets won by side 1 count in the row
