@@ -24,8 +24,8 @@ class RaquettesEnvoiTest : public TRaquettesTestOn<UploadTest> {
 protected:
     static QString numec(int s) { return QStringLiteral("J%1").arg(s, 2, 10, QLatin1Char('0')); }
 
-    // n players (or team members), distributed in pools and scheduled for that day, every match won by its first
-    // side: the day has its final places.
+    // n players (or team members), distributed in pools and scheduled for that day, every match played: the day has
+    // its final places.
     void pools(int n, const QVector<int> &equipes = {}, int jour = 1)
     {
         for (int s = 1; s <= n; ++s) {
@@ -39,13 +39,7 @@ protected:
         t = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
         ASSERT_TRUE(t->calculatePoulesRencontres(COMPETITION, EPREUVE, jour));
         t = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
-        TInscriptionsExpertJournee &j = *t->getJournee(COMPETITION, EPREUVE, jour);
-        TRaquettesJourneeManager &m = *t->journeeManager(j);
-        m.lirePoules(*t, j);
-        for (const auto &poule : m.poules)
-            for (const auto &match : poule->matchs)
-                ASSERT_TRUE(jouerMatch(*t, j, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, match->numero,
-                                       match->p1.identifiant, match->p2.identifiant, true));
+        jouerPoules(*t, *t->getJournee(COMPETITION, EPREUVE, jour));
     }
     void textes(QString &equipe, QString &individuel)
     {

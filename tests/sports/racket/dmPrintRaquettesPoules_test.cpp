@@ -436,13 +436,7 @@ TEST_F(PrintRaquettesPoules, FinalRankingTakesTheManualPlaceAndKeepsTheComputedO
     ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
     {
         auto tree = arbre();
-        TInscriptionsExpertJournee &j = journee(*tree);
-        TRaquettesJourneeManager &m = *tree->journeeManager(j);
-        m.lirePoules(*tree, j);
-        for (const auto &poule : m.poules)
-            for (const auto &match : poule->matchs)
-                ASSERT_TRUE(jouerMatch(*tree, j, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, match->numero,
-                                       match->p1.identifiant, match->p2.identifiant, true));
+        jouerPoules(*tree, journee(*tree));
     }
     for (const auto &j : joueurs) {
         resultat(QLatin1String(j.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, j.calcule);

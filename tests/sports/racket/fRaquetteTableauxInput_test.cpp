@@ -192,11 +192,12 @@ TEST_F(RaquetteTableauxInputTest, ACorrectedSemiFinalAsksAndTheRankingFollowsWha
     }
     // the final ranking waits for the final and third place, which the print names
     f->MnuClassementFinalClick();
-    EXPECT_EQ(dialogs.messages.last(),
-              QStringLiteral("Le classement final ne peut pas encore être imprimé.\r\nPas encore de classement final "
-                             "pour cette journée : 2 matchs du tableau restent à jouer :\r\n  M25 (Finale et classt.) : "
-                             "NOMJ04 Prénom - NOMJ02 Prénom\r\n  M26 (Finale et classt.) : NOMJ01 Prénom - NOMJ03 "
-                             "Prénom"));
+    EXPECT_EQ(
+        dialogs.messages.last(),
+        QStringLiteral("Le classement final ne peut pas encore être imprimé.\r\nPas encore de classement final "
+                       "pour cette journée : 2 matchs du tableau restent à jouer :\r\n  M25 (Finale et classt.) : "
+                       "NOMJ04 Prénom - NOMJ02 Prénom\r\n  M26 (Finale et classt.) : NOMJ01 Prénom - NOMJ03 "
+                       "Prénom"));
 
     // played: J02 beats J04, J01 beats J03, 11-9 twice
     dialogs.messages.clear();
