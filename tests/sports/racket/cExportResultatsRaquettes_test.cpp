@@ -41,6 +41,14 @@ protected:
         t = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
         jouerPoules(*t, *t->getJournee(COMPETITION, EPREUVE, jour));
     }
+    // The individual text of a request sent.
+    static QString individuelEnvoye(const TFields &champs)
+    {
+        for (const auto &[name, value] : champs)
+            if (name == QLatin1String("resultats_individuel"))
+                return value;
+        return {};
+    }
     void textes(QString &equipe, QString &individuel)
     {
         auto t = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
@@ -188,11 +196,7 @@ TEST_F(RaquettesEnvoiTest, TheRegisteredBuilderUploadsBesideAnotherKindsBuilder)
     const auto s = sent();
     ASSERT_EQ(s.size(), 1);
     EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_generique"));
-    QString individuel;
-    for (const auto &[name, value] : s[0].second)
-        if (name == QLatin1String("resultats_individuel"))
-            individuel = value;
-    EXPECT_EQ(resultatsJsonArray(individuel).size(), 2);
+    EXPECT_EQ(resultatsJsonArray(individuelEnvoye(s[0].second)).size(), 2);
 }
 
 // A day without its final ranking sends nothing of its own: the upload sends the other days and its summary names
@@ -214,20 +218,10 @@ TEST_F(RaquettesEnvoiTest, ADayStillPlayingSendsNothingAndTheSummarySaysWhy)
     EXPECT_TRUE(client->envoyerResultats(convertCurrentChampionnatSportToEnum(), COMPETITION));
     const auto s = sent();
     ASSERT_EQ(s.size(), 1);
-    QString individuel;
-    for (const auto &[name, value] : s[0].second)
-        if (name == QLatin1String("resultats_individuel"))
-            individuel = value;
-    const QJsonArray lignes = resultatsJsonArray(individuel);
+    const QJsonArray lignes = resultatsJsonArray(individuelEnvoye(s[0].second));
     ASSERT_EQ(lignes.size(), 3);
     for (const QJsonValue l : lignes)
-        EXPECT_EQ(l.toObject()
-                      .value(QStringLiteral("competitions"))
-                      .toArray()
-                      .at(0)
-                      .toObject()
-                      .value(QStringLiteral("journee"))
-                      .toString(),
+        EXPECT_EQ(resultatPremiereCompetition(l.toObject()).value(QStringLiteral("journee")).toString(),
                   QStringLiteral("1"));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Les autres résultats ont été envoyés.\r\nCes résultats "
                                                            "n'ont pas été envoyés :\r\n- ") +

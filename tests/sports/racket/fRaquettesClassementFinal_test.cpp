@@ -238,7 +238,7 @@ TEST_F(RaquettesClassementFinalTest, ADayClearedRanksNobodyAndTheOtherDayKeepsIt
     const QJsonArray lignes = envoi(kDeuxJournees, kSimple, false, nonEnvoyes);
     ASSERT_EQ(lignes.size(), 24);
     for (const QJsonValue l : lignes) {
-        const QJsonObject c = l.toObject().value(QStringLiteral("competitions")).toArray().at(0).toObject();
+        const QJsonObject c = resultatPremiereCompetition(l.toObject());
         EXPECT_EQ(c.value(QStringLiteral("journee")).toString(), QStringLiteral("2"));
         EXPECT_EQ(c.value(QStringLiteral("rang")).toString().toInt(),
                   fenetre.indexOf(l.toObject().value(QStringLiteral("numec")).toString()) + 1);
