@@ -18,12 +18,6 @@ class QPushButton;
 class TDataModulePrintGymnastique;
 class TRgGymnastiqueBaseResultats;
 
-// A score editor of the gymnastics lists: whole hundredths from 0 to 99999.
-template <class TBase> class TGymnastiqueNoteEditLink : public TBase {
-public:
-    bool isValidValue(const QString &value) override { return isGymnastiqueNoteText(value); }
-};
-
 class TFormGymnastiqueInput : public TFormListHeaderInputBase {
     Q_OBJECT
 public:
@@ -69,7 +63,6 @@ public:
     virtual void printResultats(bool bGroupByAssociation);
     virtual void print_presse(bool bExport);
 
-    IVTEditLinkPtr vstListeCreateEditor(PVirtualNode node, int column) override;
     IVTEditLinkPtr vstListeCreateEditor_Serie() override;
     void initMenuCaptions() override;
     void adaptButtonCaption() override;

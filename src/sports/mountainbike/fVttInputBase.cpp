@@ -63,6 +63,7 @@ TFormVttInputBase::TFormVttInputBase(QWidget *parent) : TFormBaseDatamatrix(pare
     btnJSON = new QPushButton(QStringLiteral("Export JSON..."), this);
     configButtonModeDebug(btnJSON);
     btnParticipants = new QPushButton(QStringLiteral("Participants..."), this);
+    lblIndication = addSaisieIndication(this, layout);
     addButtonBar(layout, {btnSerieCouloir, btnPrint, btnJSON, btnParticipants}, {btnClose});
 
     PopupMenuPrint = new QMenu(this);
@@ -383,14 +384,4 @@ bool TFormVttInputBase::journeePerimetre(int nCompetitionId, int &nJournee)
     if (p == pi_toutes)
         nJournee = EMPTY_INT_ID;
     return true;
-}
-
-bool vttValeurEntiereOuVide(const QString &s)
-{
-    return s.trimmed().isEmpty() || TCommonEditIntLink::isIntText(s);
-}
-
-void vttRefuseValeur(const QString &s)
-{
-    ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + s);
 }
