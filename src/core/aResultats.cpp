@@ -276,6 +276,22 @@ bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCo
                                                               nJourneeNumero, nTypeResultatMin, nTypeResultatMax)) > 0;
 }
 
+QMap<int, int> countResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                                   int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax)
+{
+    QMap<int, int> comptes;
+    if (!iAccessDB)
+        return comptes;
+    const QStringList lignes =
+        iAccessDB->getQueryList(QStringLiteral("SELECT RESULTATS.TYPE_RESULTAT || '=' || COUNT(*)") +
+                                    RESULTATS_JOURNEE_INTERVALLE + QStringLiteral(" GROUP BY RESULTATS.TYPE_RESULTAT"),
+                                resultatsJourneeParams(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero,
+                                                       nTypeResultatMin, nTypeResultatMax));
+    for (const QString &l : lignes)
+        comptes[codeSansJournee(l.section(QLatin1Char('='), 0, 0).toInt())] += l.section(QLatin1Char('='), 1).toInt();
+    return comptes;
+}
+
 void deleteResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                           int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax)
 {

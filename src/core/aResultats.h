@@ -15,6 +15,7 @@
 
 #include "core/uChampionnatSports.h"
 
+#include <QMap>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -114,6 +115,9 @@ QString resultatKey(const QString &sEleveNumec, int nCompetitionId, int nEpreuve
 // interval of day codes is looked at in that day's block.
 bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                          int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
+// How many values of those codes the same students hold, by code (a day code given without its day's block).
+QMap<int, int> countResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                                   int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
 // The same codes deleted, for the students of that day only. Database errors reach the caller.
 void deleteResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                           int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);

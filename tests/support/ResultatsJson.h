@@ -21,6 +21,12 @@ inline QJsonArray resultatsJsonArray(const QString &text)
     return doc.array();
 }
 
+// The first competition of a result object ("competitions": [{...}]).
+inline QJsonObject resultatPremiereCompetition(const QJsonObject &o)
+{
+    return o.value(QStringLiteral("competitions")).toArray().at(0).toObject();
+}
+
 // The first event of the first competition of a result object ("competitions": [{"epreuves": [{...}]}]).
 inline QJsonObject resultatPremiereEpreuve(const QJsonObject &o)
 {
