@@ -55,7 +55,7 @@ static QString programDatabase()
     const QString warning = InitSessionBddPath();
     if (!warning.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(warning));
-    const QString file = TFormDataModSGBD::getDatabasePathAndFileName();
+    QString file = TFormDataModSGBD::getDatabasePathAndFileName();
     QDir().mkpath(QFileInfo(file).absolutePath());
     return file;
 }
