@@ -148,6 +148,8 @@ protected:
     {
         TProgramDemoTest::SetUp();
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+        // and the templates the sports keep in their folders, shipped inside the program
+        installShippedReports();
     }
     void TearDown() override
     {

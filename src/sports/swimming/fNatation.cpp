@@ -122,7 +122,7 @@ TFormNatation::TFormNatation(QWidget *parent) : TFormListBaseTools(parent), FSai
     vstListe = new TVirtualStringTree(this);
     vstListe->setObjectName(QStringLiteral("vstListe"));
     for (const char *title : {"Place", "Elève / Equipe", "Genre", "Association", "Référence", "Qualif.",
-                              "Série / Ligne", "Performance", "Serie/Ligne 2", "Performance 2"})
+                              "Série / Ligne", "Performance", "Série / Ligne 2", "Performance 2"})
         vstListe->AddColumn(QString::fromUtf8(title));
     vstListe->SetHeaderVisible(true);
     vstListe->SetHeaderClickSorts(true);

@@ -171,7 +171,7 @@ TFormNatationFeuilleNage::~TFormNatationFeuilleNage() = default;
 void TFormNatationFeuilleNage::setupList()
 {
     for (const char *h : {"Elève", "Genre", "Association", "Perf. de référence", "Série / Ligne dans le tour",
-                          "Performance", "Etat pour le tour", "Serie/Ligne 2", "Etat 2"})
+                          "Performance", "Etat pour le tour", "Série / Ligne 2", "Etat 2"})
         vstListe->AddColumn(QString::fromUtf8(h), 100);
     vstListe->SetHeaderVisible(true);
     vstListe->SetHeaderClickSorts(true);

@@ -1158,6 +1158,8 @@ protected:
     {
         TProgramDemoTest::SetUp();
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+        // and the templates the sports keep in their folders, shipped inside the program
+        installShippedReports();
         // a window that waits for an answer is a finding: closed, and named
         QObject::connect(&FModales, &QTimer::timeout, [] {
             if (QWidget *w = QApplication::activeModalWidget()) {
