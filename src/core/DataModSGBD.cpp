@@ -669,6 +669,30 @@ void TKeepTransactionOpen::commit()
     FDone = true;
 }
 
+TWholeTransaction::TWholeTransaction(TDB &db)
+{
+    db.openDB();
+    // what the shared transaction holds was begun outside: it does not belong to the whole
+    db.commitPending();
+    FTransaction = std::make_unique<fb::TFbTransaction>(db.connection());
+    FTransaction->startEnclosing();
+}
+
+TWholeTransaction::~TWholeTransaction()
+{
+    try {
+        FTransaction->rollback();
+    } catch (const std::exception &e) {
+        // a destructor does not raise; the engine drops the work of a transaction it could not end
+        logSwallowedError(QStringLiteral("TWholeTransaction"), e);
+    }
+}
+
+void TWholeTransaction::commit()
+{
+    FTransaction->commit();
+}
+
 TSnapshotRead::TSnapshotRead(const TDB &db)
 {
     start(db.connection());

@@ -21,6 +21,8 @@
 #include <QString>
 #include <QVector>
 
+#include <exception>
+
 struct TSqlSelect;
 
 // ---- Result codes. STR text, TIM "YYYYMMDDHHmmsszzz", INT decimal integer.
@@ -102,6 +104,16 @@ const QString &sqlInsertOrUpdateResultat();
 // before the championship kept its values per event), then the value is
 // written. All or none; database errors reach the caller.
 void rewriteResultatsSansEpreuve(const QVector<recResultatValeur> &valeurs);
+// Another post was saving the same results at the same moment (a lock waited
+// for in vain, a deadlock, an update conflict, or the same new row written by
+// both, which the upsert meets as a duplicate key): the French words that say
+// so, that `rien` was written ("aucune donnée de ce fichier n'a été
+// importée") and to retry. Empty for any other error.
+QString resultatsConcurrentsMessage(const std::exception &e, const QString &rien);
+// A results write's failure in an error box: those words when another post
+// met it (nothing of the typed change written), else "Erreur <where> :" and
+// the database's message.
+void showResultatsWriteError(const QString &where, const std::exception &e);
 // The store holds any value.
 bool existResultats();
 bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,

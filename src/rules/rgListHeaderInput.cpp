@@ -70,10 +70,12 @@ bool TRgListHeaderInput::TWriteGroup::commit()
         batch.commit();
         return true;
     } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
+        error = resultatsConcurrentsMessage(e, QStringLiteral("aucune donnée de cette saisie n'a été enregistrée"));
+        if (error.isEmpty())
+            error = QStringLiteral("Erreur insertOrUpdateResultat : ") + QString::fromUtf8(e.what());
     }
     putBack();
-    ShowError(QStringLiteral("Erreur insertOrUpdateResultat : ") + error);
+    ShowError(error);
     return false;
 }
 
