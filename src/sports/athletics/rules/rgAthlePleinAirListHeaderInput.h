@@ -112,6 +112,8 @@ protected:
     virtual int getCotation(const QString &sCategorie, const rInscriptionInput &row, int nPerformance, int nEtat);
     std::unique_ptr<TTourManagerBase> createEpreuveTourManager() override;
     void clearLaterRound(TSqlBatch &batch, const rInscription &d, bool bFinale) override;
+    std::vector<rInscriptionInput> tourRows() override { return fillRows(); }
+    void recalculateRowsPlaces(const TRows &rows) override { recalculatePlaces(rows); }
     QString textePerformance(const rInscriptionInput &row, bool bSecond);
 
 private:
