@@ -39,6 +39,7 @@ namespace {
 
 using athlePleinAir::f;
 using athlePleinAir::lead;
+using athlePleinAir::rangTri;
 
 constexpr int TOUS = -9999;
 
@@ -479,8 +480,8 @@ void TDataModulePrintAthlePleinAir::printResultats_Individuel(const TFiltreCompe
                 const int perf = corrigee(r.performance.value);
                 commun();
                 setAssosFields(ds, m.association.sigle, m.association.numec, m.association.nom, m.association.ville);
-                ds.setValue(f("SORT_X"), (correct ? QStringLiteral("0") : QStringLiteral("1")) + lead(r.place, 3) +
-                                             lead(m.relais.position, 3));
+                ds.setValue(f("SORT_X"), (correct ? QStringLiteral("0") : QStringLiteral("1")) +
+                                             lead(rangTri(r.place), 3) + lead(m.relais.position, 3));
                 ds.setValue(f("RELAIS_X"), relaisX(r.equipe.id, r.relais.id));
                 ds.setValue(f("RELAIS"), r.relais.nom);
                 ds.setValue(f("RELAIS_ELEVES"), liste->getMembresText());
@@ -511,7 +512,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Individuel(const TFiltreCompe
                 const int points = p.performance.points;
                 commun();
                 setAssosFields(ds, p.association.sigle, p.association.numec, p.association.nom, p.association.ville);
-                ds.setValue(f("SORT_X"), lead(p.place, 3) + lead(999 - points, 3) + lead(p.etat, 3));
+                ds.setValue(f("SORT_X"), lead(rangTri(p.place), 3) + lead(999 - points, 3) + lead(p.etat, 3));
                 ds.setValue(f("PLACE"), printNullValue(p.place));
                 ds.setValue(f("DOSSARD"), printDossard(p.dossard));
                 ds.setValue(f("NUMEC"), p.eleve.numec);

@@ -15,6 +15,7 @@
 #include "ui/uSetupServices.h"
 #include "ui/uThemes.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -111,6 +112,15 @@ void TFormAthlePleinAirBase::FormCreate()
     };
     for (QAction *a : {MnuSerie, MnuDemiFinale, MnuFinale})
         a->setText(getCurrentChampionnatTour(a->data().toInt()));
+    // a state stands whole in the place cell, in the bold it is painted in, however narrow the window
+    QFont gras = vstListe->font();
+    gras.setBold(true);
+    const QFontMetrics etats(gras);
+    int largeur = 0;
+    for (int etat : {ETAT_ABANDON, ETAT_DISQUALIFIE, ETAT_NON_PARTANT, ETAT_NON_CLASSE})
+        largeur = std::max(largeur, etats.horizontalAdvance(
+                                        getParticipantEtat(etat, false, igCurrentChampionnat.getChampionnatSport())));
+    vstListe->SetColumnMinWidth(apc_Place, largeur + 2 * TVirtualStringTree::TextMargin + 2);
     onChangeCompetition();
 }
 

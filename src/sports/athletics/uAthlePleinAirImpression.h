@@ -16,6 +16,12 @@ inline QString lead(int n, int length)
     return leadPrefixeIntChar(std::max(n, 0), length);
 }
 
+// a place as sorted: none (a state) after every ranked row
+inline int rangTri(int nPlace)
+{
+    return nPlace > 0 ? nPlace : 999;
+}
+
 inline QString f(const char *name)
 {
     return QString::fromLatin1(name);

@@ -339,7 +339,9 @@ TEST_F(AthlePleinAirPrintTest, BMPrintsEachCategoryPairIndividualsThenTeams)
               QStringList({"BF - 50M", "BF - 50M", "4X60M BF - 4X60M", "BG - 50M", "MG - Longueur"}));
     const TLigne &nonPartant = ind[1];
     EXPECT_EQ(nonPartant["POINT"], QStringLiteral("0 pts."));
-    EXPECT_EQ(nonPartant["SORT_X"], QStringLiteral("002") + QStringLiteral("999") + QStringLiteral("003"));
+    // a state has no rank and sorts after every ranked row
+    EXPECT_EQ(nonPartant["PLACE"], QString());
+    EXPECT_EQ(nonPartant["SORT_X"], QStringLiteral("999") + QStringLiteral("999") + QStringLiteral("003"));
     const TLigne &premier = ind[0];
     EXPECT_EQ(premier["PLACE"], QStringLiteral("1"));
     EXPECT_EQ(premier["POINT"], QStringLiteral("20 pts."));

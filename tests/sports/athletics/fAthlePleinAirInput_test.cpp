@@ -409,15 +409,30 @@ TEST_F(AthlePleinAirDemoTest, ConfigureEnterPrintAndExportFromTheMainWindow)
 }
 
 // The demo's sprint heats as a user reads them on a 1366-pixel screen: every header
-// whole, every row as tall as its three-line cells.
+// whole, every row as tall as its three-line cells, and a state in the place cell whole
+// in the bold it is painted in.
 TEST_F(AthlePleinAirDemoTest, TheEntryGridReadsWhole)
 {
     auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
     choisir(*f);
-    ASSERT_GT(f->vstListe->TotalCount(), 0);
-    f->resize(1366, 740);
-    f->show();
-    EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
+    ASSERT_GT(f->vstListe->TotalCount(), 3);
+    const TRgListHeaderInput::TRows rows = f->rows();
+    const int etats[] = {ETAT_DISQUALIFIE, ETAT_ABANDON, ETAT_NON_PARTANT};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(f->saisie().setEtat(rows, *rows[i], etats[i], false));
+    f->fillData();
+    for (const int largeur : {1366, 1024}) {
+        SCOPED_TRACE(largeur);
+        f->resize(largeur, 740);
+        f->show();
+        EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
+        EXPECT_EQ(gridCutWords(f->vstListe), QStringList());
+    }
+    QStringList places;
+    for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
+        places << f->vstListe->OnGetText(f->vstListe, n, apc_Place).section(QStringLiteral("\r\n"), 0, 0);
+    for (const char *etat : {"Disqualifié", "Abandon", "Non partant"})
+        EXPECT_TRUE(places.contains(QString::fromUtf8(etat))) << places.join(u'|').toStdString();
 }
 
 class AthlePleinAirDemoCJTest : public AthlePleinAirDemoTest {

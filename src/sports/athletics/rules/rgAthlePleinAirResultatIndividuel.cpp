@@ -371,13 +371,15 @@ void TRgAthlePleinAirResultatIndividuelCompetition::calculatePlaces()
         items.emplace_back(participants.object(i)->getIdentifiantPlace(), participants.object(i).get());
     for (int i = 0; i < relais.count(); ++i)
         items.emplace_back(relais.object(i)->getIdentifiantPlace(), relais.object(i).get());
+    // an abandon, a disqualification, a non-starter is listed without a rank
     std::vector<QString> keys;
     keys.reserve(items.size());
     for (const auto &item : items)
-        keys.push_back(item.first);
+        if (item.second->etat == 0)
+            keys.push_back(item.first);
     std::sort(keys.begin(), keys.end());
     for (auto &[key, item] : items)
-        item->place = int(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin()) + 1;
+        item->place = item->etat == 0 ? int(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin()) + 1 : 0;
 }
 
 // ---------------------------------------------------------------- the rankings
