@@ -122,6 +122,7 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("POINT"), QStringLiteral("9999")},
             {QStringLiteral("SERIE"), QStringLiteral("99")},
             {QStringLiteral("COULOIR"), QStringLiteral("10")},
+            {QStringLiteral("ENTETE_COULOIR"), QStringLiteral("Couloir")},
             {QStringLiteral("PASSAGE"), QStringLiteral("999")},
             {QStringLiteral("VENT"), QStringLiteral("+10.5 m/s")},
             {QStringLiteral("VENT_LIB"), QStringLiteral("Vent :")},

@@ -1000,6 +1000,9 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
         component.visible = valeurEntiere(data, QStringLiteral("IS_RECORDS1")) == 1;
     else if (name == QLatin1String("PictureRecordsRelais2"))
         component.visible = valeurEntiere(data, QStringLiteral("IS_RECORDS2")) == 1;
+    else if (name.startsWith(QLatin1String("MemoEntete")) &&
+             sCurrentFileName == ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME)
+        component.visible = sansRelais; // a relay's rows say what they hold
     else if (name == QLatin1String("GroupHeaderAssosPerformances"))
         component.visible = bGroupByAssociationSportive;
     // a heat and a wind nobody gave are left out, not printed as empty headings
