@@ -145,6 +145,7 @@ void TRgAthlePleinAirResultatIndividuelCompetitionParticipantOrRelais::getExport
         if (v.etat != 0)
             e.niveau += QStringLiteral(" - ETAT(%1) : ").arg(QLatin1String(niveau)) + etatCourt(v.etat);
         e.etat = best.etat;
+        e.performance_rang = v.performance;
     };
     if (t.serie.etat == 0 && isTourCompte(t.finale, false)) {
         tourSuivant(t.finale, "FINALE");
@@ -159,8 +160,10 @@ void TRgAthlePleinAirResultatIndividuelCompetitionParticipantOrRelais::getExport
         if (best.etat != 0)
             e.niveau += QStringLiteral(" - ETAT(") + best.niveau + QStringLiteral(") : ") + etatCourt(t.serie.etat);
         e.etat = best.etat;
+        e.performance_rang = best.performance;
     } else {
         e.performance = t.serie.performance;
+        e.performance_rang = t.serie.performance;
         e.points = t.serie.points;
         e.rang = t.serie.place;
         e.niveau = QStringLiteral("AUCUNE SERIE CORRECTE");
