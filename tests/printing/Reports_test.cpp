@@ -281,6 +281,12 @@ const std::map<QString, QString> &longestValues()
         for (const char *f : {"LABEL_HAIES_1", "LABEL_HAIES_2"})
             v[QStringLiteral("frxDBDatasetData.") + QLatin1String(f)] = QStringLiteral("50 m 4H");
         v[QStringLiteral("frxDBDatasetData.CONF_TYPE_TRIATHLON")] = QStringLiteral("COURSES SAUTS");
+        v[QStringLiteral("frxDBDatasetChallenges.DEPARTAGE")] =
+            QStringLiteral("Égalité à 999 pts départagée par les points des épreuves comptées, de la plus faible à la "
+                           "meilleure : 99 - 99 - 99 - 99 - 99 pts");
+        v[QStringLiteral("frxDBDatasetChallenges.CHALLENGE_INFO")] =
+            QStringLiteral("Sans table de cotations pour ces catégories : chaque épreuve comptée vaut 1 point (total : "
+                           "épreuves comptées + bonus jury).");
         v[QStringLiteral("frxDBDatasetTrophes.DEPARTAGE")] =
             QStringLiteral("Égalité à 999 pts départagée par les totaux des niveaux 5 à 1");
         v[QStringLiteral("frxDBDatasetData.DEPARTAGE")] =
