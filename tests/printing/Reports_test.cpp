@@ -282,8 +282,9 @@ const std::map<QString, QString> &longestValues()
             v[QStringLiteral("frxDBDatasetData.") + QLatin1String(f)] = QStringLiteral("50 m 4H");
         v[QStringLiteral("frxDBDatasetData.CONF_TYPE_TRIATHLON")] = QStringLiteral("COURSES SAUTS");
         v[QStringLiteral("frxDBDatasetChallenges.DEPARTAGE")] =
-            QStringLiteral("Égalité à 999 pts départagée par les points des épreuves comptées, de la plus faible à la "
-                           "meilleure : 99 - 99 - 99 - 99 - 99 pts");
+            QStringLiteral("Égalité à 999 pts départagée par les points des épreuves comptées, du plus faible au "
+                           "meilleur : 99 - 99 - 99 - 99 - 99 pts");
+        v[QStringLiteral("frxDBDatasetChallenge.DEPARTAGE")] = v[QStringLiteral("frxDBDatasetChallenges.DEPARTAGE")];
         v[QStringLiteral("frxDBDatasetChallenges.CHALLENGE_INFO")] =
             QStringLiteral("Sans table de cotations pour ces catégories : chaque épreuve comptée vaut 1 point (total : "
                            "épreuves comptées + bonus jury).");

@@ -56,12 +56,12 @@ const QString RESULTATS_INDEX = QStringLiteral("ASSOS_X;COMPETITION_X;TOUR_X;SOR
 const QString EQUIPES_FIELDS = QStringLiteral(
     "ASSOS_X;ASSOS;SS_CHP_X;SS_CHP;EQUIPE_X;EQUIPE;EQUIPE_PLACE;EQUIPE_VILLE;EQUIPE_ETB;EQUIPE_CALCUL;"
     "EQUIPE_CALCUL_OBLIGATOIRE;EQUIPE_DEBUG;SORT_X;MEMBRES;COMPET;EPREUVE;PLACE;DOSSARD;NUMEC;ELEVE;ASSOCIATION;"
-    "ASSOCIATION_VILLE;PERF;POINT;TOTAL;ETAT;VENT;IS_RECORDS");
+    "ASSOCIATION_VILLE;PERF;POINT;TOTAL;ETAT;VENT;IS_RECORDS;DEPARTAGE");
 const QString EQUIPES_INDEX = QStringLiteral("ASSOS_X;SS_CHP_X;EQUIPE_X;SORT_X");
 
 const QString CHALLENGES_FIELDS =
     QStringLiteral("ASSOS_X;ASSOS;CHALLENGE_X;CHALLENGE;EQUIPE_X;EQUIPE;EQUIPE_PLACE_X;EQUIPE_PLACE;EQUIPE_POINTS;"
-                   "ASSOCIATION;ELEVE;NUMEC;DOSSARD;EPREUVE;GROUPE;PERF;POINT;POINT_X;LEVEL;BONUS_X");
+                   "ASSOCIATION;ELEVE;NUMEC;DOSSARD;EPREUVE;GROUPE;PERF;POINT;POINT_X;LEVEL;BONUS_X;DEPARTAGE");
 const QString CHALLENGES_INDEX = QStringLiteral("ASSOS_X;CHALLENGE_X;EQUIPE_PLACE_X;EQUIPE_X;BONUS_X;POINT_X");
 
 const QString TROPHES_FIELDS = QStringLiteral(
@@ -220,6 +220,7 @@ struct TDataModulePrintAthlePleinAir::TContexte {
     QHash<QString, const rAssociation *> associations;       // by numec, the first entry's
     QHash<int, QString> groupes;                             // the events' group names, by event
     recSsChpCalculated sousChampionnat;                      // of the team rows being written
+    QString departageEquipe;                                 // what split that team from another of its total
     TAthleNomsEquipes nomsEquipes;                           // as the team, challenge and trophy rows call them
 
     const rAssociation *association(const QString &sNumec) const { return associations.value(sNumec, nullptr); }
@@ -340,6 +341,7 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
                                   igCurrentChampionnat.getParamTypeMesure(),
                                   {},
                                   nullptr,
+                                  {},
                                   {},
                                   {},
                                   {},
@@ -617,6 +619,7 @@ void TDataModulePrintAthlePleinAir::setEquipeFields(const TRgAthlePleinAirResult
     ds.setValue(f("EQUIPE_PLACE"), bNonClassee ? QStringLiteral("N.C") : QString::number(e.place));
     const recSsChpCalculated ss = FContexte->sousChampionnat;
     ds.setValue(f("SS_CHP_X"), athlePleinAirIdentifiantSousChampionnat(ss.id, ss.nom));
+    ds.setValue(f("DEPARTAGE"), bNonClassee ? QString() : FContexte->departageEquipe);
     if (!bComplet)
         return;
     ds.setValue(f("SS_CHP"), ss.nom);
@@ -763,6 +766,15 @@ void TDataModulePrintAthlePleinAir::printResultats_Equipe(const TFiltreCompetiti
             const TRgAthlePleinAirResultatEquipe &e = *s.equipes.list.object(i);
             if (!aDesMembres(e))
                 continue;
+            // equal totals share the place; a relay's points alone split them, and the team says so
+            bool departagee = false;
+            for (int j = 0; j < s.equipes.list.count(); ++j) {
+                const TRgAthlePleinAirResultatEquipe &autre = *s.equipes.list.object(j);
+                departagee = departagee || (autre.getTotal() == e.getTotal() && autre.place != e.place);
+            }
+            FContexte->departageEquipe =
+                departagee ? athleDepartageTexte(e.getTotal(), {e.pointsRelaisDepartage()}, QStringLiteral("du relais"))
+                           : QString();
             int participants = 0;
             for (const auto *liste : {&e.membres.sauts, &e.membres.lancers, &e.membres.courses})
                 for (const auto *p : *liste) {
@@ -775,6 +787,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Equipe(const TFiltreCompetiti
             if (participants > 0)
                 addEquipeBonus(e, false);
         }
+        FContexte->departageEquipe.clear();
         for (int i = 0; i < s.non_classees.count(); ++i) {
             const TRgAthlePleinAirResultatEquipe &e = *s.non_classees.object(i);
             // listed with every entry, as the results sent online list it, whether or not its
@@ -818,6 +831,13 @@ void TDataModulePrintAthlePleinAir::printResultats_Challenge()
             if (c.participants.empty())
                 continue;
             const bool nonClasse = c.isNonClasse();
+            // placed apart from another of its points: what split them, on its row
+            const bool departage =
+                !nonClasse && std::any_of(passe.liste.begin(), passe.liste.end(), [&](const auto &autre) {
+                    return !autre.second->isNonClasse() && autre.second->points == c.points &&
+                           autre.second->place != c.place;
+                });
+            const QString departageTexte = departage ? athleDepartageTexte(c.points, c.pointsDepartage()) : QString();
             const QString placeX = (nonClasse ? QStringLiteral("1") : QStringLiteral("0")) + lead(c.place, 4);
             const QString points = QString::number(c.points) + QStringLiteral(" pts");
             const auto commun = [&] {
@@ -827,6 +847,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Challenge()
                 ds.setValue(f("EQUIPE_X"), c.data.equipe.nom);
                 ds.setValue(f("EQUIPE"), x.nomsEquipes.nom(&c, c.data.equipe.nom));
                 ds.setValue(f("EQUIPE_PLACE_X"), placeX);
+                ds.setValue(f("DEPARTAGE"), departageTexte);
             };
             const auto &a = c.data.association;
             const int bonus = athlePleinAirChallengeBonus(c);
@@ -1003,6 +1024,11 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
     else if (name.startsWith(QLatin1String("MemoEntete")) &&
              sCurrentFileName == ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME)
         component.visible = sansRelais; // a relay's rows say what they hold
+    else if (name == QLatin1String("ChildDepartage"))
+        component.visible =
+            !(sCurrentFileName == ATHLE_PLEIN_AIR_RESULTATS_CHALLENGES_PRINT_FILENAME ? ClientDataSetChallenge : data)
+                 .asString(QStringLiteral("DEPARTAGE"))
+                 .isEmpty();
     else if (name == QLatin1String("GroupHeaderAssosPerformances"))
         component.visible = bGroupByAssociationSportive;
     // a heat and a wind nobody gave are left out, not printed as empty headings

@@ -5,6 +5,8 @@
 #include "core/uTools.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <algorithm>
 
@@ -38,4 +40,18 @@ inline QString athleSerieImprimee(const QString &sLibelle, int nSerie)
 inline QString athleCouloirImprime(int nCouloir)
 {
     return nCouloir > 0 ? QString::number(nCouloir) : QString();
+}
+
+// What split a team from another of the same total, said on its row: the points its ranking compares next, in
+// the order it compares them (by default its counted entries', weakest first).
+inline QString athleDepartageTexte(int nTotal, const QVector<int> &points,
+                                   const QString &sQuoi = QStringLiteral("des épreuves comptées, du plus faible au "
+                                                                         "meilleur"))
+{
+    QStringList textes;
+    for (const int p : points)
+        textes << QString::number(p);
+    return QStringLiteral("Égalité à %1 pts départagée par les points %2 : %3 pts")
+        .arg(nTotal)
+        .arg(sQuoi, textes.join(QStringLiteral(" - ")));
 }

@@ -428,13 +428,7 @@ QString challengeDepartage(const TRgAthleIndoorResultatChallenge &e, const TRgAt
     });
     if (!departagee)
         return {};
-    QStringList points;
-    for (const int p : e.pointsDepartage())
-        points << QString::number(p);
-    return QStringLiteral("Égalité à %1 pts départagée par les points des épreuves comptées, de la plus faible à la "
-                          "meilleure : %2 pts")
-        .arg(e.getTotal())
-        .arg(points.join(QStringLiteral(" - ")));
+    return athleDepartageTexte(e.getTotal(), e.pointsDepartage());
 }
 
 } // namespace

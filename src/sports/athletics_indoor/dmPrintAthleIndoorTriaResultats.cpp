@@ -59,10 +59,12 @@ void defineIndividuel(TMemDataset &ds)
 void defineEquipes(TMemDataset &ds)
 {
     QVector<TFieldDef> defs;
-    for (const char *name :
-         {"CATEGORIE_X", "CATEGORIE", "ASSOCIATION_X", "ASSOCIATION", "EQUIPE_X", "EQUIPE", "BONUS_X", "PLACE_X",
-          "PLACE", "NUMEC", "DOSSARD", "ELEVE", "TRIATHLON", "TOTAL_X", "TOTAL", "POINTS_X", "POINTS", "CALCUL_POINTS"})
-        defs.append(TFieldDef{f(name), fkString, f(name) == QLatin1String("ASSOCIATION") ? 200 : 100});
+    for (const char *name : {"CATEGORIE_X", "CATEGORIE", "ASSOCIATION_X", "ASSOCIATION", "EQUIPE_X", "EQUIPE",
+                             "BONUS_X", "PLACE_X", "PLACE", "NUMEC", "DOSSARD", "ELEVE", "TRIATHLON", "TOTAL_X",
+                             "TOTAL", "POINTS_X", "POINTS", "CALCUL_POINTS", "DEPARTAGE"})
+        defs.append(
+            TFieldDef{f(name), fkString,
+                      f(name) == QLatin1String("ASSOCIATION") || f(name) == QLatin1String("DEPARTAGE") ? 200 : 100});
     ds.setFieldDefs(defs);
     ds.setIndexFieldNames(QStringLiteral("CATEGORIE_X;PLACE_X;TOTAL_X;EQUIPE_X;BONUS_X;POINTS_X"));
     ds.clear();
@@ -305,6 +307,15 @@ bool TDataModulePrintAthleIndoorTriaResultats::printResultatsEquipes(const TRgAt
         if (!passeFiltre(e->association.sigle, sAssociation))
             continue;
         const bool classee = !e->non_classee;
+        // placed apart from another of its points: what split them, on its row
+        const bool departagee =
+            classee && std::any_of(calcul.equipes.begin(), calcul.equipes.end(), [&](const auto &autre) {
+                return !autre->non_classee && autre->points == e->points && autre->place != e->place;
+            });
+        const QString departage =
+            departagee ? athleDepartageTexte(e->points, e->pointsDepartage(),
+                                             QStringLiteral("des membres comptés, du plus faible au meilleur"))
+                       : QString();
         const auto commun = [&](const QString &sCompetition, bool bBonus) {
             ds.append();
             ds.setValue(f("CATEGORIE_X"), getSortCompetitionString(sCompetition));
@@ -317,6 +328,7 @@ bool TDataModulePrintAthleIndoorTriaResultats::printResultatsEquipes(const TRgAt
             ds.setValue(f("PLACE"), classee ? QString::number(e->place) + QLatin1Char('.') : QStringLiteral("N.C"));
             ds.setValue(f("TOTAL_X"), classee ? lead(999 - e->points, 3) : QStringLiteral("0"));
             ds.setValue(f("TOTAL"), classee ? QString::number(e->points) + QStringLiteral(" Pts") : QString());
+            ds.setValue(f("DEPARTAGE"), departage);
         };
         bool premier = true;
         for (const TTriathlonParticipant *m : e->membres_equipe) {
