@@ -288,6 +288,9 @@ const std::map<QString, QString> &longestValues()
         v[QStringLiteral("frxDBDatasetChallenges.CHALLENGE_INFO")] =
             QStringLiteral("Sans table de cotations pour ces catégories : chaque épreuve comptée vaut 1 point (total : "
                            "épreuves comptées + bonus jury).");
+        v[QStringLiteral("LEGENDE")] = QStringLiteral(
+            "En gris et en italique : performances non comptées dans le total de leur équipe, ou d'une équipe non "
+            "classée.");
         v[QStringLiteral("frxDBDatasetTrophes.DEPARTAGE")] =
             QStringLiteral("Égalité à 999 pts départagée par les totaux des niveaux 5 à 1");
         v[QStringLiteral("frxDBDatasetData.DEPARTAGE")] =

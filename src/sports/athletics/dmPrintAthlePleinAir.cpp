@@ -56,12 +56,12 @@ const QString RESULTATS_INDEX = QStringLiteral("ASSOS_X;COMPETITION_X;TOUR_X;SOR
 const QString EQUIPES_FIELDS = QStringLiteral(
     "ASSOS_X;ASSOS;SS_CHP_X;SS_CHP;EQUIPE_X;EQUIPE;EQUIPE_PLACE;EQUIPE_VILLE;EQUIPE_ETB;EQUIPE_CALCUL;"
     "EQUIPE_CALCUL_OBLIGATOIRE;EQUIPE_DEBUG;SORT_X;MEMBRES;COMPET;EPREUVE;PLACE;DOSSARD;NUMEC;ELEVE;ASSOCIATION;"
-    "ASSOCIATION_VILLE;PERF;POINT;TOTAL;ETAT;VENT;IS_RECORDS;DEPARTAGE");
+    "ASSOCIATION_VILLE;PERF;POINT;TOTAL;ETAT;VENT;IS_RECORDS;DEPARTAGE;LEGENDE");
 const QString EQUIPES_INDEX = QStringLiteral("ASSOS_X;SS_CHP_X;EQUIPE_X;SORT_X");
 
 const QString CHALLENGES_FIELDS =
     QStringLiteral("ASSOS_X;ASSOS;CHALLENGE_X;CHALLENGE;EQUIPE_X;EQUIPE;EQUIPE_PLACE_X;EQUIPE_PLACE;EQUIPE_POINTS;"
-                   "ASSOCIATION;ELEVE;NUMEC;DOSSARD;EPREUVE;GROUPE;PERF;POINT;POINT_X;LEVEL;BONUS_X;DEPARTAGE");
+                   "ASSOCIATION;ELEVE;NUMEC;DOSSARD;EPREUVE;GROUPE;PERF;POINT;POINT_X;LEVEL;BONUS_X;DEPARTAGE;LEGENDE");
 const QString CHALLENGES_INDEX = QStringLiteral("ASSOS_X;CHALLENGE_X;EQUIPE_PLACE_X;EQUIPE_X;BONUS_X;POINT_X");
 
 const QString TROPHES_FIELDS = QStringLiteral(
@@ -221,6 +221,7 @@ struct TDataModulePrintAthlePleinAir::TContexte {
     QHash<int, QString> groupes;                             // the events' group names, by event
     recSsChpCalculated sousChampionnat;                      // of the team rows being written
     QString departageEquipe;                                 // what split that team from another of its total
+    QString legende;                                         // what the grey rows of that sub-championship are
     TAthleNomsEquipes nomsEquipes;                           // as the team, challenge and trophy rows call them
 
     const rAssociation *association(const QString &sNumec) const { return associations.value(sNumec, nullptr); }
@@ -341,6 +342,7 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
                                   igCurrentChampionnat.getParamTypeMesure(),
                                   {},
                                   nullptr,
+                                  {},
                                   {},
                                   {},
                                   {},
@@ -620,6 +622,7 @@ void TDataModulePrintAthlePleinAir::setEquipeFields(const TRgAthlePleinAirResult
     const recSsChpCalculated ss = FContexte->sousChampionnat;
     ds.setValue(f("SS_CHP_X"), athlePleinAirIdentifiantSousChampionnat(ss.id, ss.nom));
     ds.setValue(f("DEPARTAGE"), bNonClassee ? QString() : FContexte->departageEquipe);
+    ds.setValue(f("LEGENDE"), FContexte->legende);
     if (!bComplet)
         return;
     ds.setValue(f("SS_CHP"), ss.nom);
@@ -762,6 +765,15 @@ void TDataModulePrintAthlePleinAir::printResultats_Equipe(const TFiltreCompetiti
         if (!filtreSousChampionnat(nom))
             continue;
         FContexte->sousChampionnat = {s.request.id, nom};
+        // grey rows (a performance left out of its team's total, an unranked team) are said to be so
+        bool gris = s.non_classees.count() > 0;
+        for (int i = 0; i < s.equipes.list.count() && !gris; ++i)
+            for (const auto *liste :
+                 {&s.equipes.list.object(i)->membres.sauts, &s.equipes.list.object(i)->membres.lancers,
+                  &s.equipes.list.object(i)->membres.courses})
+                for (const auto *p : *liste)
+                    gris = gris || !p->used_to_calcul_equipe;
+        FContexte->legende = gris ? athleLegendeGris(QStringLiteral("performances"), true) : QString();
         for (int i = 0; i < s.equipes.list.count(); ++i) {
             const TRgAthlePleinAirResultatEquipe &e = *s.equipes.list.object(i);
             if (!aDesMembres(e))
@@ -826,6 +838,11 @@ void TDataModulePrintAthlePleinAir::printResultats_Challenge()
                   {x.calcul.challenges.sauts, "1", "CHALLENGES - SAUTS"},
                   {x.calcul.challenges.lancers, "2", "CHALLENGES - LANCERS"}};
     for (const auto &passe : passes) {
+        bool gris = false;
+        for (const auto &[cle, pc] : passe.liste)
+            for (const auto &[k, pi] : pc->participants)
+                gris = gris || !pc->isMembre(*pi);
+        const QString legende = gris ? athleLegendeGris(QStringLiteral("épreuves"), true) : QString();
         for (const auto &[cle, pc] : passe.liste) {
             const TRgAthlePleinAirChallenge &c = *pc;
             if (c.participants.empty())
@@ -848,6 +865,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Challenge()
                 ds.setValue(f("EQUIPE"), x.nomsEquipes.nom(&c, c.data.equipe.nom));
                 ds.setValue(f("EQUIPE_PLACE_X"), placeX);
                 ds.setValue(f("DEPARTAGE"), departageTexte);
+                ds.setValue(f("LEGENDE"), legende);
             };
             const auto &a = c.data.association;
             const int bonus = athlePleinAirChallengeBonus(c);
@@ -1024,6 +1042,11 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
     else if (name.startsWith(QLatin1String("MemoEntete")) &&
              sCurrentFileName == ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME)
         component.visible = sansRelais; // a relay's rows say what they hold
+    else if (name == QLatin1String("ChildLegende"))
+        component.visible =
+            !(sCurrentFileName == ATHLE_PLEIN_AIR_RESULTATS_CHALLENGES_PRINT_FILENAME ? ClientDataSetChallenge : data)
+                 .asString(QStringLiteral("LEGENDE"))
+                 .isEmpty();
     else if (name == QLatin1String("ChildDepartage"))
         component.visible =
             !(sCurrentFileName == ATHLE_PLEIN_AIR_RESULTATS_CHALLENGES_PRINT_FILENAME ? ClientDataSetChallenge : data)

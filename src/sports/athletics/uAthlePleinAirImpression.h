@@ -55,3 +55,12 @@ inline QString athleDepartageTexte(int nTotal, const QVector<int> &points,
         .arg(nTotal)
         .arg(sQuoi, textes.join(QStringLiteral(" - ")));
 }
+
+// The legend of a team print's grey rows: what they hold ("performances", "membres"...) is left out of the
+// team's total, or its team is unranked.
+inline QString athleLegendeGris(const QString &sQuoi, bool bFeminin)
+{
+    return QStringLiteral("En gris et en italique : ") + sQuoi +
+           (bFeminin ? QStringLiteral(" non comptées") : QStringLiteral(" non comptés")) +
+           QStringLiteral(" dans le total de leur équipe, ou d'une équipe non classée.");
+}

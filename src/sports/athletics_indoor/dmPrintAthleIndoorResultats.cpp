@@ -123,13 +123,14 @@ enum eChallenges {
     CHA_BONUS_X,
     CHA_DEPARTAGE,
     CHA_CHALLENGE_INFO,
+    CHA_LEGENDE,
     CHA_COUNT
 };
-const char *const CHALLENGES_CHAMPS[] = {"ASSOS_X",   "ASSOS",         "CHALLENGE_X",    "CHALLENGE",     "EQUIPE_X",
-                                         "EQUIPE",    "EQUIPE_PLACE",  "EQUIPE_PLACE_X", "EQUIPE_POINTS", "ASSOCIATION",
-                                         "ELEVE",     "NUMEC",         "DOSSARD",        "EPREUVE",       "GROUPE",
-                                         "PERF",      "POINT",         "POINT_X",        "LEVEL",         "BONUS_X",
-                                         "DEPARTAGE", "CHALLENGE_INFO"};
+const char *const CHALLENGES_CHAMPS[] = {
+    "ASSOS_X",      "ASSOS",          "CHALLENGE_X",   "CHALLENGE",      "EQUIPE_X", "EQUIPE",
+    "EQUIPE_PLACE", "EQUIPE_PLACE_X", "EQUIPE_POINTS", "ASSOCIATION",    "ELEVE",    "NUMEC",
+    "DOSSARD",      "EPREUVE",        "GROUPE",        "PERF",           "POINT",    "POINT_X",
+    "LEVEL",        "BONUS_X",        "DEPARTAGE",     "CHALLENGE_INFO", "LEGENDE"};
 static_assert(std::size(CHALLENGES_CHAMPS) == CHA_COUNT);
 const QString CHALLENGES_FIELDS = fieldList(CHALLENGES_CHAMPS);
 const QString CHALLENGES_INDEX = QStringLiteral("ASSOS_X;CHALLENGE_X;EQUIPE_PLACE_X;EQUIPE_X;BONUS_X;POINT_X");
@@ -466,6 +467,11 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
                       "Sans table de cotations pour ces catégories : chaque épreuve comptée vaut 1 point (total : "
                       "épreuves comptées + bonus jury).")
                 : QString();
+        bool gris = false;
+        for (const auto &pe : equipes)
+            for (const TRgAthleIndoorResultatParticipant *m : pe->membres_equipe)
+                gris = gris || !pe->isMembreCalculs(*m);
+        const QString legende = gris ? athleLegendeGris(QStringLiteral("épreuves"), true) : QString();
         for (const auto &pe : equipes) {
             const TRgAthleIndoorResultatChallenge &e = *pe;
             const QString nomEquipe = noms.nom(&e, e.equipe.nom);
@@ -490,6 +496,7 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
                             nonValide ? QString() : QString::number(e.getTotal()) + QStringLiteral(" Pts."));
                 ds.setValue(CHA_DEPARTAGE, departage);
                 ds.setValue(CHA_CHALLENGE_INFO, info);
+                ds.setValue(CHA_LEGENDE, legende);
             };
             for (size_t i = 0; i < e.membres_equipe.size(); ++i) {
                 const TRgAthleIndoorResultatParticipant &m = *e.membres_equipe[i];
@@ -707,6 +714,8 @@ void TDataModulePrintAthleIndoorResultats::reportBeforePrint(TReportComponent &c
         component.visible = !ClientDataSetChallenges.asString(QStringLiteral("DEPARTAGE")).isEmpty();
     else if (name == QLatin1String("ChildChallengeInfo"))
         component.visible = !ClientDataSetChallenges.asString(QStringLiteral("CHALLENGE_INFO")).isEmpty();
+    else if (name == QLatin1String("ChildLegende"))
+        component.visible = !ClientDataSetChallenges.asString(QStringLiteral("LEGENDE")).isEmpty();
     const TMemDataset &data = ClientDataSetData;
     if (name == QLatin1String("GroupHeaderAssosPerformances"))
         component.visible = printGroupByAssociation;

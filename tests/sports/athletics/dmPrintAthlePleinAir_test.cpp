@@ -492,6 +492,12 @@ TEST_F(AthlePleinAirPrintTest, TeamRowsRankedRelaysOnlyAndUnranked)
     EXPECT_EQ(eq[1]["SORT_X"], QStringLiteral("000401"));
     EXPECT_EQ(eq[2]["EQUIPE"], QStringLiteral("Equipe 2"));
     EXPECT_EQ(eq[4]["EQUIPE_DEBUG"], QString());
+    // the grey rows said to be left out, under the sub-championship's title
+    EXPECT_EQ(eq[0]["LEGENDE"], QStringLiteral("En gris et en italique : performances non comptées dans le total de "
+                                               "leur équipe, ou d'une équipe non classée."));
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("equipes"));
+    EXPECT_EQ(texte.count(QStringLiteral("En gris et en italique : performances non comptées")), 1)
+        << texte.toStdString();
 
     // in debug mode a team with a validated jury is framed and its bonus row carries the place key
     igSession.mode_debug = true;
@@ -533,6 +539,8 @@ TEST_F(AthlePleinAirPrintTest, TeamsOfOneTotalSplitByTheirRelaysSaySo)
     const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("equipes"));
     EXPECT_TRUE(texte.contains(QString::fromUtf8(equipes[0].departage))) << texte.toStdString();
     EXPECT_EQ(texte.count(QStringLiteral("départagée")), 2) << texte.toStdString();
+    // every member counted, every team ranked: no grey row, no legend
+    EXPECT_FALSE(texte.contains(QStringLiteral("En gris"))) << texte.toStdString();
 }
 
 TEST_F(AthlePleinAirPrintTest, AFormedCJTeamFromTheCalculationPrintsItsMembersRelayAndBonus)
@@ -773,6 +781,9 @@ TEST_F(AthlePleinAirChallengesPrintTest, CJPrintsIndividualsChallengesAndTrophy)
     EXPECT_EQ(ch[5]["GROUPE"], QStringLiteral("Bonus Jury ***"));
     EXPECT_EQ(ch[7]["POINT"], getParticipantEtat(3, true)); // a non-starter without points: its state alone
     EXPECT_EQ(ch[0]["EPREUVE"], QStringLiteral("CJG 100M"));
+    // the unranked team's grey rows are said to be left out
+    EXPECT_EQ(ch[0]["LEGENDE"], QStringLiteral("En gris et en italique : épreuves non comptées dans le total de leur "
+                                               "équipe, ou d'une équipe non classée."));
 
     const auto tr = m.lignesDe(TROPHEES);
     ASSERT_EQ(tr.size(), 1u); // an association without a ranked challenge is not in the trophy

@@ -608,6 +608,9 @@ TEST_F(AthleIndoorResultatsDemoPrintTest, ChallengeTiesShareThePlaceOrSayWhatSpl
         EXPECT_TRUE(section.left(600).contains(
             QStringLiteral("Sans table de cotations pour ces catégories : chaque épreuve comptée vaut 1")))
             << section.left(600).toStdString();
+        // the demo's teams leave entries out: their grey rows are said to be so
+        EXPECT_TRUE(section.left(800).contains(QStringLiteral("En gris et en italique : épreuves non comptées")))
+            << section.left(800).toStdString();
         std::vector<const TRgAthleIndoorResultatChallenge *> classees;
         for (const auto &e : resultat.challenges.of(famille))
             if (e->getTotal() != TRgAthleIndoorResultatChallenge::POINTS_NON_VALIDE)

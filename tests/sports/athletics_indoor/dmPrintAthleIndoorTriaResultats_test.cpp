@@ -232,6 +232,12 @@ TEST_F(TriathlonPrintTest, TeamRowsNonCountingMembersGreyThenTheJuryBonus)
         << eleves.join(u',').toStdString();
     EXPECT_EQ(eleves[4], QStringLiteral("NOMA5 PA5"));
     EXPECT_EQ(eleves.last(), QStringLiteral("Bonus Jury"));
+    // the grey member said to be left out, under the category's title
+    ASSERT_TRUE(m.report.prepareReport(true));
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("equipes"));
+    EXPECT_EQ(texte.count(QStringLiteral("En gris et en italique : membres non comptés dans le total de leur équipe")),
+              1)
+        << texte.toStdString();
 
     TReportMemo membre;
     membre.name = QStringLiteral("MemoMembreEleve");
@@ -282,6 +288,7 @@ TEST_F(TriathlonPrintTest, TeamsOfOneTotalPlacedApartSayWhatSplitThem)
     ASSERT_TRUE(m.report.prepareReport(true));
     const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("equipes"));
     EXPECT_EQ(texte.count(QStringLiteral("Égalité à 360 pts départagée")), 2) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("En gris"))) << "every member counts";
 }
 
 TEST_F(TriathlonPrintTest, PdfHoldsIndividualsThenTeams)
