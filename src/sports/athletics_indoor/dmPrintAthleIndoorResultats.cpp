@@ -346,8 +346,9 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                 if (debug && t.exaequo_priorite != 0)
                     eleve += QLatin1Char('[') + QString::number(t.exaequo_priorite) + QLatin1Char(']');
                 ds.setValue(RES_ELEVE, eleve);
-                ds.setValue(RES_ASSOCIATION, firstChars(a.nom, 27));
-                ds.setValue(RES_ASSOCIATION_VILLE, firstChars(a.ville, 22));
+                // whole: its box wraps it, a name cut at 27 letters no longer names the association
+                ds.setValue(RES_ASSOCIATION, a.nom);
+                ds.setValue(RES_ASSOCIATION_VILLE, a.ville);
                 ds.setValue(RES_ASSOCIATION_SIGLE, a.sigle);
                 ds.setValue(RES_IS_RECORDS, isRecords(c.id, c.epreuve.id, perf, t.etat, isTime, parametres));
                 QString etat = printQualifieAndMinima(c.id, c.epreuve.id, perf, t.etat, TOUS, t.qualifie, parametres);

@@ -385,7 +385,8 @@ TEST_F(AthleIndoorResultatsPrintTest, AnEmptyChampionshipAndNamesLongerThanTheir
     const std::vector<TRow> rows = rowsOf(m.ClientDataSetData);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].value("ELEVE"), p.participant.nom.left(150));
-    EXPECT_EQ(rows[0].value("ASSOCIATION"), p.participant.association.nom.left(27) + QStringLiteral("..."));
+    // a name is no longer cut at 27 letters: its box wraps it
+    EXPECT_EQ(rows[0].value("ASSOCIATION"), p.participant.association.nom.left(150));
     const std::vector<TRow> membres = rowsOf(m.ClientDataSetChallenges);
     ASSERT_EQ(membres.size(), 2u);
     EXPECT_EQ(membres[0].value("ASSOCIATION"), p.participant.association.nom.left(70) + QStringLiteral("..."));
@@ -586,6 +587,9 @@ TEST_F(AthleIndoorResultatsDemoPrintTest, ChallengeTiesShareThePlaceOrSayWhatSpl
     ASSERT_GT(debutChallenges, 0);
     EXPECT_FALSE(texte.left(debutChallenges).contains(QStringLiteral(" pts.")))
         << "no points table: no points on the results rows";
+    // the associations' names whole, their box wrapping them
+    EXPECT_FALSE(texte.left(debutChallenges).contains(QStringLiteral("...")));
+    EXPECT_TRUE(texte.left(debutChallenges).contains(QStringLiteral("Émile-Zola")));
 
     const std::vector<TRow> lignes = rowsOf(m.ClientDataSetChallenges);
     const auto niveau = [](const TRgAthleIndoorResultatChallenge &e, int n) {
