@@ -127,6 +127,14 @@ void TFormAthlePleinAirBase::FormCreate()
 void TFormAthlePleinAirBase::onChangeCompetition()
 {
     rInscriptionIdentifiants &sel = FSaisie->selectHeaderIdentifiants;
+    FSaisie->CompetitionHaveChanged();
+    // the rounds the chosen event runs, no other: a round it does not run is left for its heats
+    if (sel.competition.id > 0 && sel.epreuve.id > 0) {
+        for (QAction *a : popupMenuTour->actions())
+            a->setVisible(TRgListHeaderInput::correctTourForModeTour(a->data().toInt(), sel.tour.mode_tour));
+        if (sel.tour.current > 0 && !TRgListHeaderInput::correctTourForModeTour(sel.tour.current, sel.tour.mode_tour))
+            sel.tour.current = TOUR_SERIE;
+    }
     if (sel.tour.current <= 0) {
         btnCategories->setText(QStringLiteral("Tour"));
     } else {
@@ -141,7 +149,6 @@ void TFormAthlePleinAirBase::onChangeCompetition()
         sel.epreuve.id = EMPTY_INT_ID;
     btnCompetitions->setText(FSaisie->competitionCaption());
     btnJournees->setText(FSaisie->journeeCaption());
-    FSaisie->CompetitionHaveChanged();
     const QStringList headers = FSaisie->headers();
     for (int c = 0; c < headers.size(); ++c)
         vstListe->SetColumnText(c, headers[c]);
