@@ -254,4 +254,31 @@ TEST_F(AthlePleinAirToursSuivantsTest, AnAbandonInTheHeatsRanksTheFinalAgain)
     }
 }
 
+// The heats' "Qualif." cell says who goes on to the final, "→ Finale", as the indoor grid does: the runners whose
+// heat time is among the event's qualifiers' number of best times, ties in.
+TEST_F(AthlePleinAirToursSuivantsTest, TheHeatsSayWhoGoesOnToTheFinal)
+{
+    TGrille series(TOUR_SERIE);
+    const int qualifies = series.saisie.selectHeaderIdentifiants.nbQualifieParTour.finale;
+    ASSERT_GT(qualifies, 0);
+    ASSERT_GT(int(series.rows.size()), qualifies);
+    int partants = 0;
+    for (const rInscriptionInput &r : series.rows) {
+        int meilleurs = 0;
+        for (const rInscriptionInput &o : series.rows)
+            meilleurs += o.tour.etat == ETAT_AUCUN && o.tour.performance > 0 && o.tour.performance < r.tour.performance;
+        const bool part = r.tour.etat == ETAT_AUCUN && r.tour.performance > 0 && meilleurs < qualifies;
+        partants += part;
+        const QString cellule = series.saisie.getText(r, apc_Qualifie);
+        EXPECT_EQ(cellule.contains(QStringLiteral("→ Finale")), part)
+            << r.eleve.nom.toStdString() << " " << r.tour.performance << ": " << cellule.toStdString();
+    }
+    EXPECT_EQ(partants, qualifies);
+    // the final's rows in the same window say nothing of a round after it
+    series.saisie.selectHeaderIdentifiants.tour.current = TOUR_FINALE;
+    series.fill();
+    for (const rInscriptionInput &r : series.rows)
+        EXPECT_FALSE(series.saisie.getText(r, apc_Qualifie).contains(QStringLiteral("→")));
+}
+
 } // namespace

@@ -95,7 +95,8 @@ public:
     // A row without performance toggles "Non partant"; false when it has one.
     bool editNodePlace(const TRows &rows, rInscriptionInput &row);
     void recalculatePlaces(const TRows &rows);
-    // Who runs the next round, after a change in a two-attempt round.
+    // Who runs the next round (the "Qualif." cell says so, a two-attempt round keeps its second attempt from them),
+    // after a change.
     void updateNodesEstQualifiePourTourSuivant(const TRows &rows);
 
     int vstListeEdited_UpdateValueInscription(enumInputUpdateType updateType, int nValue,

@@ -137,8 +137,8 @@ QString TRgAthleIndoorListHeaderInput::vstListeGetText_Qualifie(const rInscripti
     QString s = TRgListHeaderInput::vstListeGetText_Qualifie(row).trimmed();
     if (vaAuTourSuivant(row)) {
         const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
-        s += (s.isEmpty() ? QString() : QStringLiteral("\r\n")) + QStringLiteral("→ ") +
-             getCurrentChampionnatTour(athleTourSuivant(sel.tour.current, sel.tour.mode_tour));
+        s += (s.isEmpty() ? QString() : QStringLiteral("\r\n")) +
+             athleTexteTourSuivant(sel.tour.current, sel.tour.mode_tour);
     }
     return s;
 }
