@@ -1019,6 +1019,19 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
     if (sCurrentFileName == ATHLE_PLEIN_AIR_FEUILLE_INDIVIDUELLE_PRINT_FILENAME && memo &&
         name.endsWith(QLatin1Char('R')))
         component.visible = !data.asString(QStringLiteral("NOM_R")).isEmpty();
+    // a run's or a relay's card: its time, its place and remarks where a jump's has its three attempts
+    if (sCurrentFileName == ATHLE_PLEIN_AIR_FEUILLE_INDIVIDUELLE_PRINT_FILENAME && memo &&
+        (name.startsWith(QLatin1String("MemoEssai")) || name.startsWith(QLatin1String("MemoPerf"))) &&
+        data.asString(QStringLiteral("COURSE_") + name.right(1)) == QLatin1String("1")) {
+        static const QHash<QString, QString> course{{QStringLiteral("MemoEssai1"), QStringLiteral("Temps :")},
+                                                    {QStringLiteral("MemoEssai2"), QStringLiteral("Place :")},
+                                                    {QStringLiteral("MemoEssai3"), QStringLiteral("Observations :")}};
+        const QString texte = course.value(name.chopped(1));
+        if (texte.isEmpty())
+            component.visible = false; // "Performance retenue": the time is the one
+        else
+            memo->text = texte;
+    }
 
     const bool sansRelais = data.asString(QStringLiteral("RELAIS_X")).isEmpty();
     if (name == QLatin1String("MemoPlace") || name == QLatin1String("MemoPerf"))

@@ -262,8 +262,8 @@ void TDataModulePrintAthlePleinAir::printFeuilleSaisie(TFeuilles &feuilles, int 
 namespace {
 
 const QString CARTES_FIELDS =
-    QStringLiteral("SORT_X;CHP_L;CAT_L;NOM_L;PRENOM_L;SIGLE_AS_L;COMPET_L;EPREUVE_L;ESSAI_L;TOUR_L;CHP_R;CAT_R;NOM_R;"
-                   "PRENOM_R;SIGLE_AS_R;COMPET_R;EPREUVE_R;ESSAI_R;TOUR_R");
+    QStringLiteral("SORT_X;CHP_L;CAT_L;NOM_L;PRENOM_L;SIGLE_AS_L;COMPET_L;EPREUVE_L;ESSAI_L;TOUR_L;COURSE_L;CHP_R;"
+                   "CAT_R;NOM_R;PRENOM_R;SIGLE_AS_R;COMPET_R;EPREUVE_R;ESSAI_R;TOUR_R;COURSE_R");
 
 struct TFamille {
     QString libelle;
@@ -271,9 +271,11 @@ struct TFamille {
 };
 
 void setCarte(TMemDataset &ds, const QString &cote, const QString &sFamille, const QString &sCategorie,
-              const rInscription &d, bool bSecondEssai)
+              const rInscription &d, bool bSecondEssai, bool bCourse)
 {
     const auto champ = [&](const char *name) { return QString::fromLatin1(name) + cote; };
+    // a run or a relay has one time, a place and remarks: no boxes for three attempts
+    ds.setValue(champ("COURSE"), bCourse ? QStringLiteral("1") : QStringLiteral("0"));
     const bool bRelais = d.competition.is_relais;
     ds.setValue(champ("CHP"), sFamille);
     ds.setValue(champ("CAT"), QStringLiteral("CATEGORIE : ") + sCategorie);
@@ -363,7 +365,7 @@ bool TDataModulePrintAthlePleinAir::printFeuillesPerformances(TInscriptions &iIn
                 if (gauche)
                     ds.append();
                 setCarte(ds, gauche ? QStringLiteral("_L") : QStringLiteral("_R"), familles[f].libelle, sCategorie,
-                         e->data, bSecondEssai);
+                         e->data, bSecondEssai, f <= 1);
                 ds.setValue(QStringLiteral("SORT_X"), lead(f, 2) + cle);
                 if (!gauche)
                     ds.post();

@@ -207,6 +207,20 @@ TEST_F(AthlePleinAirFeuillesTest, CardsTwoPerRowOneForARelayAndOneForEachNamesak
             EXPECT_EQ(l["COMPET_L"], QStringLiteral("COMPETITION : CF"));
             EXPECT_EQ(l["TOUR_L"], QString());
         }
+    // read back from the PDF, each family on its pages: a run's and a relay's card ask for a time, a place and
+    // remarks, a throw's for its three attempts and the one retained
+    const QStringList pages = pdfTextOf(m.report.preparedPages(), QStringLiteral("cartes")).split(u'\f');
+    for (const auto &[famille, course] :
+         {std::pair{"COURSE", true}, std::pair{"RELAIS", true}, std::pair{"LANCER", false}}) {
+        SCOPED_TRACE(famille);
+        const auto page = std::find_if(pages.begin(), pages.end(),
+                                       [&](const QString &p) { return p.contains(QLatin1String(famille)); });
+        ASSERT_NE(page, pages.end());
+        for (const char *texte : {"Temps :", "Place :", "Observations :"})
+            EXPECT_EQ(page->contains(QLatin1String(texte)), course) << texte << "\n" << page->toStdString();
+        for (const char *texte : {"Essai 1 :", "Essai 3 :", "Performance retenue :"})
+            EXPECT_EQ(page->contains(QLatin1String(texte)), !course) << texte << "\n" << page->toStdString();
+    }
 }
 
 // The cards come in reading order, accents and case aside, as every list of names does.
