@@ -16,7 +16,7 @@
 #include "sports/athletics/rules/uAthlePleinAirDemo.h"
 #include "sports/athletics/uSportAthletisme.h"
 #include "support/PdfText.h"
-#include "support/ProgramDemo.h"
+#include "support/ProgramDemoRules.h"
 #include "support/SportsLectures.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
@@ -30,29 +30,16 @@
 namespace {
 
 // The parameter: the CJ championship, else the BM one (the demo's current championship).
-class AthlePleinAirDemoEquipesTest : public ::testing::TestWithParam<bool> {
+class AthlePleinAirDemoEquipesTest : public TProgramDemoRulesTest, public ::testing::WithParamInterface<bool> {
 protected:
-    TScriptedDialogService dialogs;
     TSportDispatch dispatch;
     TShellWindows shell;
 
     void SetUp() override
     {
-        openProgramDemoDatabase();
-        setDialogService(&dialogs);
-        installShippedReports();
+        TProgramDemoRulesTest::SetUp();
         TSportRegistration r{dispatch, shell, sportHooks(), exportResultatsBuilders()};
-        registerInscriptionsRules(sportHooks());
-        registerSportsRules(sportHooks());
         registerSportAthletisme(r);
-    }
-    void TearDown() override
-    {
-        igEpreuvesParametres.clear();
-        sportHooks().clear();
-        resetCurrentChampionnat();
-        setDialogService(nullptr);
-        closeProgramDemoDatabase();
     }
 };
 
@@ -67,8 +54,7 @@ struct TEquipeImprimee {
 TEST_P(AthlePleinAirDemoEquipesTest, EachTeamListHoldsOneCategoryRankedByItsTotals)
 {
     const int championnat = GetParam() ? DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ : demoDatabase().championnatCourant;
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, demoDatabase().structureNumec));
-    igEpreuvesParametres.initialiseCurrentChampionnat();
+    selectionner(championnat);
     auto l = TInscriptions::createForCurrentChampionnat();
     TRgAthlePleinAirResultatsFeedback feedback;
     TRgAthlePleinAirResultats calcul;

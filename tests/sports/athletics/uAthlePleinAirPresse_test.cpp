@@ -13,7 +13,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
 #include "support/ChampionnatTest.h"
 #include "support/PdfText.h"
-#include "support/ProgramDemo.h"
+#include "support/ProgramDemoRules.h"
 #include "ui/uPresseTools.h"
 #include "ui/uShellWindows.h"
 
@@ -131,23 +131,12 @@ TEST_F(AthlePleinAirPresse, TheDemonstrationChampionshipIsPrinted)
 }
 
 // The program's demo, whose sprints run finals.
-class AthlePleinAirPresseFinales : public ::testing::Test {
+class AthlePleinAirPresseFinales : public TProgramDemoRulesTest {
 protected:
-    TScriptedDialogService dialogs;
     void SetUp() override
     {
-        openProgramDemoDatabase();
-        setDialogService(&dialogs);
-        registerAthlePleinAirCotationsRules(sportHooks());
+        TProgramDemoRulesTest::SetUp();
         registerAthlePleinAirPresse(sportHooks());
-        installShippedReports();
-    }
-    void TearDown() override
-    {
-        sportHooks().clear();
-        resetCurrentChampionnat();
-        setDialogService(nullptr);
-        closeProgramDemoDatabase();
     }
 };
 

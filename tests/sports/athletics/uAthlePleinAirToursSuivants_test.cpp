@@ -21,7 +21,7 @@
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
 #include "sports/athletics/uSportAthletisme.h"
 #include "support/PrintedText.h"
-#include "support/ProgramDemo.h"
+#include "support/ProgramDemoRules.h"
 #include "support/ResultatsJson.h"
 #include "support/SportsLectures.h"
 #include "support/SpreadsheetRows.h"
@@ -44,32 +44,17 @@ struct TFinaliste {
     int performance = 0, etat = 0, place = 0;
 };
 
-class AthlePleinAirToursSuivantsTest : public ::testing::Test {
+class AthlePleinAirToursSuivantsTest : public TProgramDemoRulesTest {
 protected:
-    TScriptedDialogService dialogs;
     TSportDispatch dispatch;
     TShellWindows shell;
 
     void SetUp() override
     {
-        openProgramDemoDatabase();
-        setDialogService(&dialogs);
-        installShippedReports();
+        TProgramDemoRulesTest::SetUp();
         TSportRegistration r{dispatch, shell, sportHooks(), exportResultatsBuilders()};
-        registerInscriptionsRules(sportHooks());
-        registerSportsRules(sportHooks());
         registerSportAthletisme(r);
-        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ,
-                                                                demoDatabase().structureNumec));
-        igEpreuvesParametres.initialiseCurrentChampionnat();
-    }
-    void TearDown() override
-    {
-        igEpreuvesParametres.clear();
-        sportHooks().clear();
-        resetCurrentChampionnat();
-        setDialogService(nullptr);
-        closeProgramDemoDatabase();
+        selectionner(DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ);
     }
 
     // The grid of the window, on CJF - 100m in that round.

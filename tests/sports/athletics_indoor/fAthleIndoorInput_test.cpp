@@ -23,6 +23,7 @@
 #include "ui/cEditors.h"
 #include "ui/fModeImpression.h"
 
+#include "IndoorChoix.h"
 #include "IndoorPrintsSupport.h"
 #include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
@@ -78,17 +79,7 @@ protected:
                 found = &d;
         }
         ASSERT_TRUE(found);
-        rInscriptionIdentifiants answer;
-        answer.structure_numec = demoDatabase().structureNumec;
-        answer.competition.id = found->competition.id;
-        answer.competition.nom = found->competition.libelle;
-        answer.competition.groupes = found->groupes;
-        answer.epreuve.id = found->epreuve.id;
-        answer.epreuve.nom = found->epreuve.libelle;
-        ASSERT_TRUE(s.applyCompetitionChoice(answer));
-        if (s.selectHeaderIdentifiants.journee.numero == EMPTY_INT_ID)
-            s.applyJourneeChoice(getJourneeSiUniqueOrSameDate(demoDatabase().structureNumec, found->competition.id,
-                                                              found->epreuve.id, TDateTime()));
+        ASSERT_TRUE(choisirEpreuveIndoor(s, *found));
         s.selectHeaderIdentifiants.tour.current = TOUR_SERIE;
         s.CompetitionHaveChanged();
         form->adaptButtonCaption();
@@ -374,17 +365,7 @@ TEST_F(AthleIndoorInputTest, TheRoundMenuFollowsTheChosenEvent)
     }
     ASSERT_TRUE(tours && seul) << "the demo has an event run in rounds and one of one round";
     const auto choisir = [&](const rInscription &d) {
-        rInscriptionIdentifiants answer;
-        answer.structure_numec = demoDatabase().structureNumec;
-        answer.competition.id = d.competition.id;
-        answer.competition.nom = d.competition.libelle;
-        answer.competition.groupes = d.groupes;
-        answer.epreuve.id = d.epreuve.id;
-        answer.epreuve.nom = d.epreuve.libelle;
-        ASSERT_TRUE(s.applyCompetitionChoice(answer));
-        if (s.selectHeaderIdentifiants.journee.numero == EMPTY_INT_ID)
-            s.applyJourneeChoice(getJourneeSiUniqueOrSameDate(demoDatabase().structureNumec, d.competition.id,
-                                                              d.epreuve.id, TDateTime()));
+        ASSERT_TRUE(choisirEpreuveIndoor(s, d));
         s.CompetitionHaveChanged();
         form->adaptButtonCaption();
         form->fillData(true);

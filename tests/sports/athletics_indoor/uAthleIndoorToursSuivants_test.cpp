@@ -13,6 +13,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/cAthlePleinAirExcel.h"
 #include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
+#include "sports/athletics_indoor/IndoorChoix.h"
 #include "sports/athletics_indoor/cExportResultatsAthleIndoor.h"
 #include "sports/athletics_indoor/dmPrintAthleIndoorResultats.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorListHeaderInput.h"
@@ -20,7 +21,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
 #include "support/PrintedText.h"
-#include "support/ProgramDemo.h"
+#include "support/ProgramDemoRules.h"
 #include "support/ResultatsJson.h"
 #include "support/SportsLectures.h"
 #include "support/SpreadsheetRows.h"
@@ -43,24 +44,17 @@ struct TCoureur {
 };
 using TCoureurs = std::map<QString, TCoureur>; // by name
 
-class AthleIndoorToursSuivantsTest : public ::testing::Test {
+class AthleIndoorToursSuivantsTest : public TProgramDemoRulesTest {
 protected:
-    TScriptedDialogService dialogs;
     // the event of the demo run in heats, semi-final and final
     int competition = 0, epreuve = 0;
     QString titre;
 
     void SetUp() override
     {
-        openProgramDemoDatabase();
-        setDialogService(&dialogs);
-        installShippedReports();
-        registerInscriptionsRules(sportHooks());
-        registerSportsRules(sportHooks());
+        TProgramDemoRulesTest::SetUp();
         registerAthleIndoorCotationsTables(sportHooks());
-        ASSERT_TRUE(
-            igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT, demoDatabase().structureNumec));
-        igEpreuvesParametres.initialiseCurrentChampionnat();
+        selectionner(DEMO_ATHLE_INDOOR_CHAMPIONNAT);
         const auto l = TInscriptions::createForCurrentChampionnat();
         for (int i = 0; i < l->count() && competition == 0; ++i) {
             const rInscription &d = l->item(i)->data;
@@ -71,14 +65,6 @@ protected:
             }
         }
         ASSERT_GT(competition, 0) << "no event with a semi-final in the demo";
-    }
-    void TearDown() override
-    {
-        igEpreuvesParametres.clear();
-        sportHooks().clear();
-        resetCurrentChampionnat();
-        setDialogService(nullptr);
-        closeProgramDemoDatabase();
     }
 
     // The window's grid on the event, in that round.
@@ -95,17 +81,7 @@ protected:
                 const rInscription &d = saisie.iInscriptions->item(i)->data;
                 if (d.competition.id != nCompetition || d.epreuve.id != nEpreuve)
                     continue;
-                rInscriptionIdentifiants answer;
-                answer.structure_numec = demoDatabase().structureNumec;
-                answer.competition.id = d.competition.id;
-                answer.competition.nom = d.competition.libelle;
-                answer.competition.groupes = d.groupes;
-                answer.epreuve.id = d.epreuve.id;
-                answer.epreuve.nom = d.epreuve.libelle;
-                EXPECT_TRUE(saisie.applyCompetitionChoice(answer));
-                if (saisie.selectHeaderIdentifiants.journee.numero == EMPTY_INT_ID)
-                    saisie.applyJourneeChoice(getJourneeSiUniqueOrSameDate(demoDatabase().structureNumec, nCompetition,
-                                                                           nEpreuve, TDateTime()));
+                EXPECT_TRUE(choisirEpreuveIndoor(saisie, d));
                 break;
             }
             saisie.selectHeaderIdentifiants.tour.current = nTour;
