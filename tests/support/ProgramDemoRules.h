@@ -5,6 +5,8 @@
 
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
+#include "model/uInscriptionRecord.h"
+#include "model/uResultats.h"
 #include "model/uSportHooks.h"
 #include "printing/dmTools.h"
 #include "rules/rgInscriptionsHooks.h"
@@ -33,6 +35,16 @@ protected:
         resetCurrentChampionnat();
         setDialogService(nullptr);
         closeProgramDemoDatabase();
+    }
+    // What the store holds of the entry under that result code, read by plain SQL (0 when nothing).
+    static int valeurStockee(const rInscription &d, int nCode)
+    {
+        return iAccessDB
+            ->getQueryStrValue(QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND "
+                                              "COMPETITION_ID = ? AND EPREUVE_ID = ? AND TYPE_RESULTAT = ?"),
+                               {SqlStr(d.eleve.numec_eleve), SqlInt(d.competition.id),
+                                SqlInt(getCurrentChampionnatResultatEpreuveField(d.epreuve.id)), SqlInt(nCode)})
+            .toInt();
     }
     // The demo's championship of that id made current, with its events' parameters.
     static void selectionner(int nChampionnat)

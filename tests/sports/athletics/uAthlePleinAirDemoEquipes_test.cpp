@@ -4,23 +4,18 @@
 // the line under the team says what split them.
 
 #include "core/uDialogService.h"
-#include "exchange/uExportResultats.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uTourSerieParametres.h"
+#include "sports/athletics/AthlePleinAirProgramDemo.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "sports/athletics/rules/uAthlePleinAirDemo.h"
-#include "sports/athletics/uSportAthletisme.h"
 #include "support/PdfText.h"
-#include "support/ProgramDemoRules.h"
 #include "support/SportsLectures.h"
-#include "ui/uShellWindows.h"
-#include "ui/uSportDispatch.h"
-#include "ui/uSportRegistration.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -30,18 +25,8 @@
 namespace {
 
 // The parameter: the CJ championship, else the BM one (the demo's current championship).
-class AthlePleinAirDemoEquipesTest : public TProgramDemoRulesTest, public ::testing::WithParamInterface<bool> {
-protected:
-    TSportDispatch dispatch;
-    TShellWindows shell;
-
-    void SetUp() override
-    {
-        TProgramDemoRulesTest::SetUp();
-        TSportRegistration r{dispatch, shell, sportHooks(), exportResultatsBuilders()};
-        registerSportAthletisme(r);
-    }
-};
+class AthlePleinAirDemoEquipesTest : public TAthlePleinAirProgramDemoTest,
+                                     public ::testing::WithParamInterface<bool> {};
 
 // One team as the print lists it.
 struct TEquipeImprimee {

@@ -5,13 +5,13 @@
 // results print's PDF and the platform's text.
 
 #include "core/uDialogService.h"
-#include "exchange/uExportResultats.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uTourSerieParametres.h"
+#include "sports/athletics/AthlePleinAirProgramDemo.h"
 #include "sports/athletics/cAthlePleinAirExcel.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirInput.h"
@@ -19,15 +19,11 @@
 #include "sports/athletics/rules/uAthlePleinAirDemo.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "sports/athletics/uExportResultatsAthlePleinAir.h"
-#include "sports/athletics/uSportAthletisme.h"
+#include "support/GridRows.h"
 #include "support/PrintedText.h"
-#include "support/ProgramDemoRules.h"
 #include "support/ResultatsJson.h"
 #include "support/SportsLectures.h"
 #include "support/SpreadsheetRows.h"
-#include "ui/uShellWindows.h"
-#include "ui/uSportDispatch.h"
-#include "ui/uSportRegistration.h"
 
 #include <QJsonObject>
 
@@ -44,24 +40,17 @@ struct TFinaliste {
     int performance = 0, etat = 0, place = 0;
 };
 
-class AthlePleinAirToursSuivantsTest : public TProgramDemoRulesTest {
+class AthlePleinAirToursSuivantsTest : public TAthlePleinAirProgramDemoTest {
 protected:
-    TSportDispatch dispatch;
-    TShellWindows shell;
-
     void SetUp() override
     {
-        TProgramDemoRulesTest::SetUp();
-        TSportRegistration r{dispatch, shell, sportHooks(), exportResultatsBuilders()};
-        registerSportAthletisme(r);
+        TAthlePleinAirProgramDemoTest::SetUp();
         selectionner(DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ);
     }
 
     // The grid of the window, on CJF - 100m in that round.
-    struct TGrille {
+    struct TGrille : TGridRows {
         TRgAthlePleinAirInput saisie;
-        std::vector<rInscriptionInput> rows;
-        TRgListHeaderInput::TRows ptrs;
 
         explicit TGrille(int nTour)
         {
@@ -77,28 +66,10 @@ protected:
             saisie.CompetitionHaveChanged();
             fill();
         }
-        void fill()
-        {
-            rows = saisie.fillRows();
-            ptrs.clear();
-            for (auto &r : rows)
-                ptrs.append(&r);
-        }
-        rInscriptionInput &row(const QString &numec)
-        {
-            for (auto &r : rows)
-                if (r.eleve.numec == numec)
-                    return r;
-            throw std::runtime_error("no row");
-        }
-        // name -> the place cell, for the rows with a mark
+        void fill() { set(saisie.fillRows()); }
         std::map<QString, QString> places()
         {
-            std::map<QString, QString> out;
-            for (const auto &r : rows)
-                if (r.tour.performance > 0)
-                    out[r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom] = saisie.getText(r, apc_Place);
-            return out;
+            return TGridRows::places([this](const rInscriptionInput &r) { return saisie.getText(r, apc_Place); });
         }
     };
 
@@ -111,15 +82,7 @@ protected:
             const rInscription &d = l->item(i)->data;
             if (d.competition.libelle != QLatin1String("CJF") || d.epreuve.libelle != QLatin1String("100m"))
                 continue;
-            const auto valeur = [&](int code) {
-                return iAccessDB
-                    ->getQueryStrValue(
-                        QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? "
-                                       "AND COMPETITION_ID = ? AND EPREUVE_ID = ? AND TYPE_RESULTAT = ?"),
-                        {SqlStr(d.eleve.numec_eleve), SqlInt(d.competition.id),
-                         SqlInt(getCurrentChampionnatResultatEpreuveField(d.epreuve.id)), SqlInt(code)})
-                    .toInt();
-            };
+            const auto valeur = [&d](int code) { return valeurStockee(d, code); };
             TFinaliste f;
             f.numec = d.eleve.numec_eleve;
             f.nom = d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom;

@@ -20,6 +20,7 @@
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
+#include "support/GridRows.h"
 #include "support/PrintedText.h"
 #include "support/ProgramDemoRules.h"
 #include "support/ResultatsJson.h"
@@ -68,10 +69,8 @@ protected:
     }
 
     // The window's grid on the event, in that round.
-    struct TGrille {
+    struct TGrille : TGridRows {
         TRgAthleIndoorListHeaderInput saisie;
-        std::vector<rInscriptionInput> rows;
-        TRgListHeaderInput::TRows ptrs;
 
         TGrille(int nCompetition, int nEpreuve, int nTour)
         {
@@ -86,25 +85,11 @@ protected:
             }
             saisie.selectHeaderIdentifiants.tour.current = nTour;
             saisie.CompetitionHaveChanged();
-            rows = saisie.fillData(false);
-            for (auto &r : rows)
-                ptrs.append(&r);
+            set(saisie.fillData(false));
         }
-        rInscriptionInput &row(const QString &numec)
-        {
-            for (auto &r : rows)
-                if (r.eleve.numec == numec)
-                    return r;
-            throw std::runtime_error("no row");
-        }
-        // name -> the place cell, for the rows with a mark
         std::map<QString, QString> places()
         {
-            std::map<QString, QString> out;
-            for (const auto &r : rows)
-                if (r.tour.performance > 0 && r.tour.etat == ETAT_AUCUN)
-                    out[r.eleve.nom + QLatin1Char(' ') + r.eleve.prenom] = saisie.getText(r, lhc_Place);
-            return out;
+            return TGridRows::places([this](const rInscriptionInput &r) { return saisie.getText(r, lhc_Place); });
         }
     };
 
@@ -117,15 +102,7 @@ protected:
             const rInscription &d = l->item(i)->data;
             if (d.competition.id != competition || d.epreuve.id != epreuve)
                 continue;
-            const auto valeur = [&](int code) {
-                return iAccessDB
-                    ->getQueryStrValue(
-                        QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? "
-                                       "AND COMPETITION_ID = ? AND EPREUVE_ID = ? AND TYPE_RESULTAT = ?"),
-                        {SqlStr(d.eleve.numec_eleve), SqlInt(competition),
-                         SqlInt(getCurrentChampionnatResultatEpreuveField(epreuve)), SqlInt(code)})
-                    .toInt();
-            };
+            const auto valeur = [&d](int code) { return valeurStockee(d, code); };
             const auto tour = [&](int perf, int etat, int place) {
                 return TTour{valeur(perf), valeur(etat), valeur(place)};
             };
