@@ -270,7 +270,8 @@ bool closeDatabaseConnexion();
 // does not; other errors are left for the connection to tell.
 void probeDatabaseEngine(const QString &path);
 
-// "Erreur <function> :" and the database message, in an error box.
+// In an error box: "Erreur <function> :", what happened and what to do in French, then the database's own
+// message as a technical detail; another post writing the same rows is said in French alone.
 void showSqlError(const QString &functionName, const std::exception &e);
 QString sqlErrorText(const std::exception &e);
 // Whether a write failed because another post was writing the same rows at

@@ -4,8 +4,11 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aResultats.h"
+#include "platform/FbClient.h"
 #include "support/AutrePosteResultats.h"
 #include "support/TestDatabase.h"
+
+#include <ibase.h>
 
 #include <functional>
 
@@ -66,6 +69,35 @@ TEST_F(ResultatsConcurrentsTest, TheRefusedPostIsToldInFrenchAndWritesNothing)
             EXPECT_EQ(valeur(QStringLiteral("E1")), QStringLiteral("20"));
             EXPECT_EQ(valeur(QStringLiteral("E2")), QString());
         }
+}
+
+// Any other write the engine refuses: another post's lock is said in French alone; any other refusal says in French
+// what happened and what to do before the engine's own words.
+TEST_F(ResultatsConcurrentsTest, EveryRefusedWriteIsToldInFrench)
+{
+    const struct {
+        const char *what;
+        fb::EFbError error;
+        QString message;
+    } cases[] = {
+        {"a lock", fb::EFbError(QStringLiteral("lock conflict on no wait transaction"), -913, isc_lock_conflict),
+         QStringLiteral("Un autre poste enregistre en ce moment les mêmes données : cette opération n'a pas abouti. "
+                        "Réessayez dans quelques instants.")},
+        {"a deadlock",
+         fb::EFbError(QStringLiteral("deadlock"), -913, isc_deadlock, {isc_deadlock, isc_update_conflict}),
+         QStringLiteral("Un autre poste enregistre en ce moment les mêmes données : cette opération n'a pas abouti. "
+                        "Réessayez dans quelques instants.")},
+        {"anything else", fb::EFbError(QStringLiteral("violation of FOREIGN KEY constraint"), -530, isc_foreign_key),
+         QStringLiteral("Erreur insertOrUpdateEquipe : la base de données a refusé l'opération, qui n'a pas abouti. "
+                        "Réessayez ; si l'erreur revient, notez ce message pour l'assistance.\nDétail technique : "
+                        "violation of FOREIGN KEY constraint")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        showSqlError(QStringLiteral("insertOrUpdateEquipe"), c.error);
+        EXPECT_EQ(dialogs.messages, QStringList{c.message});
+    }
 }
 
 } // namespace
