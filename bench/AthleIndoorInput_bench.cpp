@@ -64,13 +64,7 @@ int main(int argc, char **argv)
 
     auto &sel = saisie.selectHeaderIdentifiants;
     sel.structure_numec = demo.structureNumec;
-    sel.competition.id = m.competition.id;
-    sel.competition.nom = m.competition.libelle;
-    sel.competition.groupes = m.groupes;
-    sel.epreuve.id = m.epreuve.id;
-    sel.epreuve.nom = m.epreuve.libelle;
-    sel.journee.numero = m.journee.numero;
-    sel.journee.date_debut = m.journee.debut;
+    selectionneInscription(sel, m);
     sel.tour.mode_tour = igCurrentChampionnat.getParamModeTour(m.competition.id, m.epreuve.id);
     sel.tour.current = TOUR_SERIE;
     saisie.CompetitionHaveChanged();

@@ -155,3 +155,18 @@ struct rCanActionResult {
     bool status = false;
     QString message;
 };
+
+// Points an entry window's selection at the entry's competition, event and day, as its choosers would; the
+// structure, the round and the rest are left as they are.
+inline void selectionneInscription(rInscriptionIdentifiants &sel, const rInscription &d)
+{
+    sel.competition.id = d.competition.id;
+    sel.competition.nom = d.competition.libelle;
+    sel.competition.groupes = d.groupes;
+    sel.competition.category = d.competition.categorie;
+    sel.competition.is_relais = d.competition.is_relais;
+    sel.epreuve.id = d.epreuve.id;
+    sel.epreuve.nom = d.epreuve.libelle;
+    sel.journee.numero = d.journee.numero;
+    sel.journee.date_debut = d.journee.debut;
+}

@@ -98,14 +98,7 @@ inline void choisirCompetitionVtt(TFormVttInputBase &form)
 // The entry's competition, event and day as the grid's selection, its round's event parameters read.
 inline void choisirEntree(TRgListHeaderInput &saisie, const rInscription &d)
 {
-    rInscriptionIdentifiants &sel = saisie.selectHeaderIdentifiants;
-    sel.competition.id = d.competition.id;
-    sel.competition.nom = d.competition.libelle;
-    sel.competition.groupes = d.groupes;
-    sel.epreuve.id = d.epreuve.id;
-    sel.epreuve.nom = d.epreuve.libelle;
-    sel.journee.numero = d.journee.numero;
-    sel.journee.date_debut = d.journee.debut;
+    selectionneInscription(saisie.selectHeaderIdentifiants, d);
     saisie.CompetitionHaveChanged();
 }
 

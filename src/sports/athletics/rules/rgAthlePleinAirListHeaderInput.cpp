@@ -89,17 +89,8 @@ bool TRgAthlePleinAirListHeaderInput::existResultatsProchainTour()
 
 void TRgAthlePleinAirListHeaderInput::selectInscription(const rInscription &inscription, int nTour)
 {
-    rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
-    sel.competition.id = inscription.competition.id;
-    sel.competition.nom = inscription.competition.libelle;
-    sel.competition.groupes = inscription.groupes;
-    sel.competition.category = inscription.competition.categorie;
-    sel.competition.is_relais = inscription.competition.is_relais;
-    sel.epreuve.id = inscription.epreuve.id;
-    sel.epreuve.nom = inscription.epreuve.libelle;
-    sel.journee.numero = inscription.journee.numero;
-    sel.journee.date_debut = inscription.journee.debut;
-    sel.tour.current = nTour;
+    selectionneInscription(selectHeaderIdentifiants, inscription);
+    selectHeaderIdentifiants.tour.current = nTour;
 }
 
 void TRgAthlePleinAirListHeaderInput::CompetitionHaveChanged()

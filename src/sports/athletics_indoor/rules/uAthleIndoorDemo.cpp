@@ -194,15 +194,7 @@ rInscriptionIdentifiants salleSelection(const rInscription &d, int tour)
 {
     rInscriptionIdentifiants s;
     s.structure_numec = d.structure.numec;
-    s.competition.id = d.competition.id;
-    s.competition.nom = d.competition.libelle;
-    s.competition.groupes = d.groupes;
-    s.competition.category = d.competition.categorie;
-    s.competition.is_relais = d.competition.is_relais;
-    s.epreuve.id = d.epreuve.id;
-    s.epreuve.nom = d.epreuve.libelle;
-    s.journee.numero = d.journee.numero;
-    s.journee.date_debut = d.journee.debut;
+    selectionneInscription(s, d);
     s.tour.current = tour;
     s.tour.mode_tour = igCurrentChampionnat.getParamModeTour(d.competition.id, d.epreuve.id);
     return s;
