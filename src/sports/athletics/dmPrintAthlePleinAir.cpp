@@ -424,7 +424,7 @@ void TDataModulePrintAthlePleinAir::displayFeedback(TRgAthlePleinAirResultatsFee
                                            feedback.slError, true);
     else
         TFormDisplayMemo::displayTriple(ATHLE_PLEIN_AIR_FEEDBACK_PREFIX, feedback.slSuccess, feedback.slError,
-                                        feedback.slCurrent, QStringLiteral("Pointages succés Critérium"),
+                                        feedback.slCurrent, QStringLiteral("Pointages succès Critérium"),
                                         QStringLiteral("Pointages erreurs Critérium"),
                                         QStringLiteral("Pointages challenges"), 1, false);
 }

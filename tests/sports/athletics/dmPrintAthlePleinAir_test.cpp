@@ -780,7 +780,7 @@ TEST_F(AthlePleinAirChallengesPrintTest, TheWholePrintShowsThePreviewThenTheFeed
     m.printResultats(*l, serie, parametres, false);
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(onglets,
-              QStringList({"Pointages succés Critérium", "Pointages erreurs Critérium", "Pointages challenges"}));
+              QStringList({"Pointages succès Critérium", "Pointages erreurs Critérium", "Pointages challenges"}));
     EXPECT_EQ(active, 0);
     EXPECT_EQ(m.modeles().first(), INDIVIDUELS);
     bool apercu = false;
@@ -1016,7 +1016,7 @@ TEST_F(AthlePleinAirPrintTest, FeedbackViewerByKind)
                             ASSERT_TRUE(f);
                             EXPECT_FALSE(f->isMaximized());
                             EXPECT_EQ(f->PageControl1->currentIndex(), 0);
-                            EXPECT_EQ(f->PageControl1->tabText(0), QStringLiteral("Pointages succés Critérium"));
+                            EXPECT_EQ(f->PageControl1->tabText(0), QStringLiteral("Pointages succès Critérium"));
                             EXPECT_EQ(f->PageControl1->tabText(2), QStringLiteral("Pointages challenges"));
                             EXPECT_TRUE(f->PageControl1->isTabVisible(2));
                             EXPECT_EQ(f->currentLines(), QStringList({"réussi"}));
