@@ -83,7 +83,8 @@ public:
     QString sTypeEquipe;
     rInscriptionIdentifiants selectHeaderIdentifiants;
 
-    // The championship's settings, qualifiers and opening round; nothing selected.
+    // The championship's settings, qualifiers and opening round; the competition, event and day
+    // last chosen in an entry window while the same championship is current, else nothing selected.
     void create();
 
     // ---- Virtual operations (the sport's answers)
@@ -264,6 +265,8 @@ protected:
     virtual void clearLaterRound(TSqlBatch &, const rInscription &, bool /*bFinale*/) {}
 
 private:
+    void rememberChoix() const;
+    void restoreDernierChoix();
     TWriteGroup *FGroup = nullptr;
     // by competition, event (-9999 when the championship's results have none), day and entry
     struct TInscriptionKey {

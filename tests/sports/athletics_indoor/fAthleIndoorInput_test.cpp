@@ -85,7 +85,10 @@ protected:
         answer.competition.groupes = found->groupes;
         answer.epreuve.id = found->epreuve.id;
         answer.epreuve.nom = found->epreuve.libelle;
-        ASSERT_TRUE(s.applyCompetitionChoice(answer));
+        // a window opened again is already on the competition chosen last
+        if (!s.applyCompetitionChoice(answer)) {
+            ASSERT_EQ(s.selectHeaderIdentifiants.competition.id, answer.competition.id);
+        }
         if (s.selectHeaderIdentifiants.journee.numero == EMPTY_INT_ID)
             s.applyJourneeChoice(getJourneeSiUniqueOrSameDate(demoDatabase().structureNumec, found->competition.id,
                                                               found->epreuve.id, TDateTime()));
