@@ -658,9 +658,10 @@ recElevesImportReferences getElevesImportReferences()
     auto ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ETABLISSEMENT, CODE_RNE FROM ETABLISSEMENTS"));
     for (const QVariantList row : ds->rows())
         r.etablissementParRne.insert(row.at(1).toString(), row.at(0).toString());
-    ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT NUMEC_ASSOCIATION, SIGLE FROM ASSOCIATIONS"));
+    ds = iAccessDB->getQueryDataset(
+        QStringLiteral("SELECT NUMEC_ASSOCIATION, SIGLE, NOM FROM ASSOCIATIONS ORDER BY NUMEC_ASSOCIATION"));
     for (const QVariantList row : ds->rows())
-        r.associationParSigle.insert(DelphiTrim(row.at(1).toString()), row.at(0).toString());
+        r.associationsParSigle[DelphiTrim(row.at(1).toString())].append({row.at(0).toString(), row.at(2).toString()});
     ds = iAccessDB->getQueryDataset(QStringLiteral("SELECT ID, LIBELLE_COURT FROM GENRES"));
     for (const QVariantList row : ds->rows())
         r.genreParLibelleCourt.insert(DelphiTrim(row.at(1).toString()), row.at(0).toInt());

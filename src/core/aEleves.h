@@ -202,7 +202,11 @@ TSqlSelect elevesInscritsListSelect(const QString &sStructureNumec, int nChampio
 // labels trimmed; codes as stored.
 struct recElevesImportReferences {
     QHash<QString, QString> etablissementParRne; // code -> numec
-    QHash<QString, QString> associationParSigle; // acronym -> numec
+    struct recAssociation {
+        QString numec, nom;
+    };
+    // acronym -> every association that bears it, by numec: two may share one
+    QHash<QString, QVector<recAssociation>> associationsParSigle;
     QHash<QString, int> genreParLibelleCourt;
     QHash<QString, int> categorieParLibelle;
     struct recEleve {

@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/uConstantes.h"
+#include "core/uDateTools.h"
 #include "core/uKindRegistry.h"
 #include "core/uTools.h"
 
@@ -490,6 +491,36 @@ int codeSansJournee(int nCode, int *nJournee)
     if (nJournee)
         *nJournee = 1;
     return nCode;
+}
+
+QString resultatValeurRefus(int nTypeResultat, const QString &sValeur)
+{
+    const QString valeur = sValeur.trimmed();
+    if (valeur.isEmpty())
+        return {};
+    switch (resultatCodeForme(codeSansJournee(nTypeResultat))) {
+    case rf_Texte:
+        return {};
+    case rf_Entier: {
+        // as the entries read it
+        bool ok = false;
+        valeur.toInt(&ok);
+        return ok ? QString() : QStringLiteral("n'est pas un nombre entier");
+    }
+    case rf_DateHeure: {
+        const bool chiffres = valeur.size() <= 17 && std::all_of(valeur.begin(), valeur.end(), [](QChar c) {
+                                  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                              });
+        try {
+            if (chiffres && !YYYYMMDD_HHMMSSMS_To_Datetime(valeur).isNull())
+                return {};
+        } catch (const EConvertError &) {
+            // not a date of the calendar
+        }
+        return QStringLiteral("n'est pas une date et heure AAAAMMJJhhmmsszzz");
+    }
+    }
+    return {};
 }
 
 int codeJournee(int nCode, int nJournee)

@@ -42,6 +42,10 @@ int codeJournee(int nCode, int nJournee);
 // The code a stored day value stands for, whatever its day (its day number in nJournee when given);
 // any other code as it is (day 1).
 int codeSansJournee(int nCode, int *nJournee = nullptr);
+// What is wrong with a value stored under that code, as its form asks (resultatCodeForme, a day's
+// code taking its first day's): "n'est pas un nombre entier" and the like; empty when the value
+// fits. An empty value fits every code: it stands for no value.
+QString resultatValeurRefus(int nTypeResultat, const QString &sValeur);
 
 // Common to every sport
 constexpr int TYPE_RESULTAT_COMMON_ANEMOMETRIE_FINALE = 9801; // wind readings

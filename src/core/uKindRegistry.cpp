@@ -13,6 +13,7 @@ struct TCodesClaim {
     int premier = 0;
     int dernier = 0;
     std::vector<std::pair<int, QString>> noms;
+    std::vector<TResultatForme> formes;
 };
 
 const QString &codesCommuns()
@@ -25,7 +26,10 @@ struct TKindRegistry {
     std::vector<TKindDescription> kinds;
     std::vector<TSportPlateforme> sports;
     // the bib and the codes every sport shares belong to none
-    std::vector<TCodesClaim> codes{{codesCommuns(), 1, 1, {}}, {codesCommuns(), 9801, 9999, {}}};
+    // the bib is a number, and so is every common code from the performance brought to the entry
+    // marker; the wind readings and the event's level are texts
+    std::vector<TCodesClaim> codes{{codesCommuns(), 1, 1, {}, {{1, 1, rf_Entier}}},
+                                   {codesCommuns(), 9801, 9999, {}, {{9990, 9999, rf_Entier}}}};
     // kinds' place by value, for the values small enough (kindFamily() is asked per row)
     std::vector<int> place;
     int generation = 0;
@@ -182,7 +186,29 @@ void registerResultatCodes(const QString &sport, int nPremier, int nDernier,
                    .arg(c.premier)
                    .arg(c.dernier));
     }
-    r.codes.push_back({sport, nPremier, nDernier, noms});
+    r.codes.push_back({sport, nPremier, nDernier, noms, {}});
+}
+
+void registerResultatFormes(const QString &sport, const std::vector<TResultatForme> &formes)
+{
+    std::vector<TCodesClaim> &codes = kindRegistry().codes;
+    const auto claimOf = [&](const TResultatForme &f) {
+        return std::find_if(codes.begin(), codes.end(), [&](const TCodesClaim &c) {
+            return c.sport == sport && std::min(f.premier, f.dernier) >= c.premier &&
+                   std::max(f.premier, f.dernier) <= c.dernier;
+        });
+    };
+    for (const TResultatForme &f : formes)
+        if (claimOf(f) == codes.end())
+            refuse(QStringLiteral("Les codes de résultat %1 à %2, dont %3 donne la forme, ne sont pas dans ses codes.")
+                       .arg(f.premier)
+                       .arg(f.dernier)
+                       .arg(quoted(sport)));
+    for (TCodesClaim &c : codes)
+        if (c.sport == sport)
+            c.formes.clear();
+    for (const TResultatForme &f : formes)
+        claimOf(f)->formes.push_back({std::min(f.premier, f.dernier), std::max(f.premier, f.dernier), f.forme});
 }
 
 void unregisterResultatCodes(const QString &sport)
@@ -197,6 +223,16 @@ QString resultatCodeSport(int nCode)
         if (nCode >= c.premier && nCode <= c.dernier)
             return c.sport;
     return QString();
+}
+
+eResultatForme resultatCodeForme(int nCode)
+{
+    for (const TCodesClaim &c : kindRegistry().codes)
+        if (nCode >= c.premier && nCode <= c.dernier)
+            for (const TResultatForme &f : c.formes)
+                if (nCode >= f.premier && nCode <= f.dernier)
+                    return f.forme;
+    return rf_Texte;
 }
 
 QString resultatCodeNom(int nCode)

@@ -84,6 +84,18 @@ void registerSportPlateforme(const TSportPlateforme &sport);
 // name of a code outside the block raises std::logic_error.
 void registerResultatCodes(const QString &sport, int nPremier, int nDernier,
                            const std::vector<std::pair<int, QString>> &noms = {});
+// What a result code's value holds, as the letters of its constant's name say: INT a decimal integer,
+// TIM a date and time "YYYYMMDDHHmmsszzz"; any other code a text of its sport's making. The values a
+// satellite results file brings are checked against it.
+enum eResultatForme { rf_Texte, rf_Entier, rf_DateHeure };
+struct TResultatForme {
+    int premier = 0;
+    int dernier = 0;
+    eResultatForme forme = rf_Texte;
+};
+// The forms of the sport's codes, replacing those it gave before; a span outside the codes it
+// claimed raises std::logic_error. The bib and the common codes have theirs from the start.
+void registerResultatFormes(const QString &sport, const std::vector<TResultatForme> &formes);
 // Tests: take out what they registered.
 void unregisterKind(eChampionnatSports kind);
 void unregisterSportPlateforme(eKindFamily family);
@@ -100,6 +112,8 @@ std::vector<eKindFamily> familiesRequetes();
 QString resultatCodeSport(int nCode);
 // The name its sport gave the result code; empty when none did.
 QString resultatCodeNom(int nCode);
+// The form its sport gave the result code; rf_Texte when none did.
+eResultatForme resultatCodeForme(int nCode);
 
 // nullptr when no sport registered it.
 const TKindDescription *kindDescription(eChampionnatSports kind);

@@ -244,9 +244,11 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
     }
     TDemoContexte contexte(d.structureNumec, options,
                            writeEleves(d.structureNumec, nbEleves, options.cadetsJuniors, progress), progress);
+    demoIdentifiantsDebut();
     for (const TDemoSports::TSport &sport : demoSports().sports()) {
         if (progress)
             progress(sport.nom);
+        demoIdentifiantsSport(sport.nom);
         sport.ecrire(contexte);
         contexte.writer().commit();
     }

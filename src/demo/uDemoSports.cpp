@@ -77,13 +77,92 @@ QVector<QVector<int>> demoGroupes(const QVector<TDemoEleve> &eleves, const QVect
     return groupes;
 }
 
+// ---------------------------------------------------------------- identifiers
+
+namespace {
+
+struct TDemoIdentifiants {
+    struct TPris {
+        QString sport, nom;
+    };
+    QString sport;
+    QHash<QPair<int, int>, TPris> pris;        // (table, id) -> who holds it
+    QVector<QPair<QString, int>> championnats; // in the order written
+};
+
+TDemoIdentifiants &demoIdentifiants()
+{
+    static TDemoIdentifiants identifiants;
+    return identifiants;
+}
+
+// What the table's row is called, and its agreement (feminine: "e").
+std::pair<QString, QString> demoTableNom(TDemoTable table)
+{
+    switch (table) {
+    case TDemoTable::Championnat:
+        return {QStringLiteral("Le championnat"), QString()};
+    case TDemoTable::Competition:
+        return {QStringLiteral("La compétition"), QStringLiteral("e")};
+    case TDemoTable::Epreuve:
+        break;
+    }
+    return {QStringLiteral("L'épreuve"), QStringLiteral("e")};
+}
+
+} // namespace
+
+void demoIdentifiantsDebut()
+{
+    demoIdentifiants() = TDemoIdentifiants{};
+}
+
+const QVector<QPair<QString, int>> &demoChampionnatsEcrits()
+{
+    return demoIdentifiants().championnats;
+}
+
+void demoIdentifiantsSport(const QString &sport)
+{
+    demoIdentifiants().sport = sport;
+}
+
+void demoPrendIdentifiant(TDemoTable table, int id, const QString &nom)
+{
+    TDemoIdentifiants &ids = demoIdentifiants();
+    const auto cle = qMakePair(int(table), id);
+    const auto pris = ids.pris.constFind(cle);
+    if (pris == ids.pris.cend()) {
+        ids.pris.insert(cle, {ids.sport, nom});
+        if (table == TDemoTable::Championnat)
+            ids.championnats.append({ids.sport, id});
+        return;
+    }
+    if (pris->nom == nom)
+        return;
+    const auto [ligne, e] = demoTableNom(table);
+    throw std::runtime_error(QStringLiteral("Base de démonstration : %1 %2 « %3 », voulu%4 par %5, est déjà pris%4 par "
+                                            "%6 sous le nom « %7 ». Donnez-lui un identifiant libre.")
+                                 .arg(ligne)
+                                 .arg(id)
+                                 .arg(nom, e, ids.sport, pris->sport, pris->nom)
+                                 .toStdString());
+}
+
+void demoPrendCompetition(int id, int championnat, const QString &nom)
+{
+    demoPrendIdentifiant(TDemoTable::Competition, id, QStringLiteral("%1 (championnat %2)").arg(nom).arg(championnat));
+}
+
 void writeDemoChampionnat(const QString &structure, const TDemoChampionnat &c, const QVector<TDemoEpreuve> &epreuves)
 {
+    demoPrendIdentifiant(TDemoTable::Championnat, c.id, QString::fromUtf8(c.titre));
     demoNeed(insertOrUpdateChampionnat(c.id, QString::fromUtf8(c.titre), c.sport, c.mode, c.niveau, c.type),
              QStringLiteral("championnats"));
     demoNeed(insertOrUpdateStructureChampionnat(structure, c.id), QStringLiteral("championnats de la structure"));
     demoNeed(setChampionnatLastImportDateTime(structure, c.id, TDateTime::now()), QStringLiteral("date d'import"));
     for (const TDemoCompetition &comp : c.competitions) {
+        demoPrendCompetition(comp.id, c.id, QString::fromUtf8(comp.nom));
         demoNeed(insertOrUpdateCompetition(comp.id, QString::fromUtf8(comp.nom), c.id), QStringLiteral("compétitions"));
         demoNeed(insertOrUpdateStructureCompetition(structure, c.id, comp.id),
                  QStringLiteral("compétitions de la structure"));
@@ -93,6 +172,7 @@ void writeDemoChampionnat(const QString &structure, const TDemoChampionnat &c, c
             if (e == epreuves.cend())
                 throw std::runtime_error(
                     QStringLiteral("Base de démonstration : épreuve %1 inconnue.").arg(ep).toStdString());
+            demoPrendIdentifiant(TDemoTable::Epreuve, e->id, QString::fromUtf8(e->nom));
             demoNeed(insertOrUpdateEpreuve(e->id, QString::fromUtf8(e->nom)), QStringLiteral("épreuves"));
             const int groupe = c.groupes.value(e->id, e->groupe);
             if (groupe > 0)

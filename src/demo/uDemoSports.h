@@ -84,6 +84,21 @@ struct TDemoChampionnat {
     QHash<int, int> groupes = {}; // event -> group under this championship's sport, when not the event's own
 };
 
+// ---- Identifiers
+
+// The championships, competitions and events the sports' demos write share one identifier space per table: a
+// sport takes an identifier before writing it, and one that another sport holds under another name is refused,
+// naming both sports (two sports may write one event under one name: the same event). The demo's build tells
+// which sport writes (demoIdentifiantsSport) and starts each build afresh (demoIdentifiantsDebut).
+enum class TDemoTable { Championnat, Competition, Epreuve };
+void demoPrendIdentifiant(TDemoTable table, int id, const QString &nom);
+// A competition belongs to one championship: another championship's competition of the same name is a clash too.
+void demoPrendCompetition(int id, int championnat, const QString &nom);
+void demoIdentifiantsDebut();
+// The championships the last demo written in this process holds: each with the sport that wrote it, in order.
+const QVector<QPair<QString, int>> &demoChampionnatsEcrits();
+void demoIdentifiantsSport(const QString &sport);
+
 // The championship, active for the structure, with its competitions, their events (from `epreuves`, with their
 // groups under the championship's sport), category pairs and days.
 void writeDemoChampionnat(const QString &structure, const TDemoChampionnat &c, const QVector<TDemoEpreuve> &epreuves);

@@ -11,6 +11,7 @@
 #include "core/uExternalText.h"
 #include "core/uFileTools.h"
 #include "core/uGetTextTools.h"
+#include "core/uKindRegistry.h"
 #include "core/uWaitBox.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
@@ -120,6 +121,7 @@ private:
 // One child of the root: its direct children's texts and, for a student, its entries.
 struct TElement {
     QString name;
+    int ligne = 0; // where it starts in the file
     TChildren children;
     QVector<TChildren> inscriptions;
 
@@ -296,6 +298,56 @@ QString nameOf(const char *name)
     return known.isNull() ? QString::fromUtf8(name) : known;
 }
 
+// What the XML reader found wrong, in French; the code for a fault no real file shows.
+QString xmlFaute(XML_Error code)
+{
+    switch (code) {
+    case XML_ERROR_NO_MEMORY:
+        return QStringLiteral("la mémoire manque pour le lire");
+    case XML_ERROR_NO_ELEMENTS:
+    case XML_ERROR_UNCLOSED_TOKEN:
+    case XML_ERROR_PARTIAL_CHAR:
+        return QStringLiteral("il s'arrête au milieu d'un élément, comme un fichier coupé");
+    case XML_ERROR_SYNTAX:
+    case XML_ERROR_INVALID_TOKEN:
+        return QStringLiteral("une balise est mal écrite ou un caractère est interdit à cet endroit");
+    case XML_ERROR_TAG_MISMATCH:
+        return QStringLiteral("une balise fermante ne correspond pas à la balise ouverte");
+    case XML_ERROR_DUPLICATE_ATTRIBUTE:
+        return QStringLiteral("un attribut est répété dans une balise");
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+        return QStringLiteral("du contenu suit la fin de l'élément SATELLITE");
+    case XML_ERROR_UNDEFINED_ENTITY:
+    case XML_ERROR_PARAM_ENTITY_REF:
+    case XML_ERROR_RECURSIVE_ENTITY_REF:
+    case XML_ERROR_ASYNC_ENTITY:
+    case XML_ERROR_BINARY_ENTITY_REF:
+    case XML_ERROR_ATTRIBUTE_EXTERNAL_ENTITY_REF:
+    case XML_ERROR_EXTERNAL_ENTITY_HANDLING:
+    case XML_ERROR_AMPLIFICATION_LIMIT_BREACH:
+        return QStringLiteral("une référence « &...; » ne désigne aucun caractère connu");
+    case XML_ERROR_BAD_CHAR_REF:
+        return QStringLiteral("une référence de caractère « &#...; » désigne un caractère interdit");
+    case XML_ERROR_MISPLACED_XML_PI:
+    case XML_ERROR_XML_DECL:
+    case XML_ERROR_TEXT_DECL:
+        return QStringLiteral("la déclaration « <?xml ...?> » est mal écrite ou n'est pas en tête du fichier");
+    case XML_ERROR_UNKNOWN_ENCODING:
+    case XML_ERROR_INCORRECT_ENCODING:
+        return QStringLiteral("l'encodage qu'il déclare est inconnu ou ne correspond pas à son contenu");
+    case XML_ERROR_UNCLOSED_CDATA_SECTION:
+        return QStringLiteral("une section « <![CDATA[ » n'est pas fermée");
+    case XML_ERROR_UNBOUND_PREFIX:
+    case XML_ERROR_UNDECLARING_PREFIX:
+    case XML_ERROR_RESERVED_PREFIX_XML:
+    case XML_ERROR_RESERVED_PREFIX_XMLNS:
+    case XML_ERROR_RESERVED_NAMESPACE_URI:
+        return QStringLiteral("un préfixe d'espace de noms n'est pas déclaré ou est réservé");
+    default:
+        return QStringLiteral("sa structure XML est incorrecte (erreur %1)").arg(int(code));
+    }
+}
+
 // A declared encoding expat does not know itself, when each of its bytes is
 // one character: its table of characters, through Qt's decoders.
 int XMLCALL singleByteEncoding(void *, const XML_Char *name, XML_Encoding *info)
@@ -351,9 +403,11 @@ public:
                 return false;
             // before the root, not a satellite file
             if (status == XML_STATUS_ERROR && !FRoot.isEmpty())
-                throw EImport(QStringLiteral("Le fichier XML est illisible (ligne %1) : %2")
+                throw EImport(QStringLiteral("Le fichier XML est illisible à la ligne %1, colonne %2 : %3. Il n'est "
+                                             "pas importé : exportez-le de nouveau depuis le poste satellite.")
                                   .arg(XML_GetCurrentLineNumber(FParser))
-                                  .arg(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(FParser)))));
+                                  .arg(XML_GetCurrentColumnNumber(FParser) + 1)
+                                  .arg(xmlFaute(XML_GetErrorCode(FParser))));
             if (status == XML_STATUS_ERROR)
                 return true;
         }
@@ -409,6 +463,7 @@ private:
         } else if (FDepth == 2) {
             FElement = TElement();
             FElement.name = nameOf(name);
+            FElement.ligne = int(XML_GetCurrentLineNumber(FParser));
         } else if (FDepth == 3) {
             const QString key = nameOf(name);
             if (FElement.name == QLatin1String("ELEVE") && key == QLatin1String("INSCRIPTION"))
@@ -740,7 +795,29 @@ private:
             FCreated.insert(e.text(QStringLiteral("NUMEC")));
         } else if (e.name == QLatin1String("RESULTAT") && ours(e.children, QStringLiteral("STRUCTURE"), {})) {
             checkResultStudent(e.text(QStringLiteral("NUMEC_ELEVE")));
+            checkValeur(e);
         }
+    }
+
+    // A value the entries would not read as its code asks (a text where a number is kept) would be
+    // lost on this post without a word.
+    static void checkValeur(const TElement &e)
+    {
+        const int type = toInt(e.children, QStringLiteral("TYPE"), 0);
+        const QString valeur = e.text(QStringLiteral("VALEUR"));
+        const QString faute = resultatValeurRefus(type, valeur);
+        if (faute.isEmpty())
+            return;
+        constexpr int kMontre = 40;
+        const QString nom = resultatCodeNom(codeSansJournee(type));
+        throw EImport(QStringLiteral("Ligne %1 : la valeur \"%2\" du résultat de code %3%4 de l'élève \"%5\" %6. "
+                                     "Le fichier n'est pas importé : exportez-le de nouveau depuis le poste satellite.")
+                          // in one pass: a value may hold "%1"
+                          .arg(QString::number(e.ligne),
+                               valeur.size() > kMontre ? valeur.left(kMontre) + QStringLiteral("…") : valeur,
+                               QString::number(type),
+                               nom.isEmpty() ? QString() : QStringLiteral(" (") + nom + QLatin1Char(')'),
+                               e.text(QStringLiteral("NUMEC_ELEVE")), faute));
     }
 
     // Every result of this structure is for a student of the structure or one

@@ -25,7 +25,9 @@
 #include "core/uWaitBox.h"
 #include "exchange/uAppelServeurWaitBox.h"
 #include "exchange/uIdentifiants.h"
+#include "model/uChampionnats.h"
 #include "model/uResultats.h"
+#include "model/uSportRules.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -111,9 +113,14 @@ public:
         if (!insertOrUpdateCompetition(id, jsonTextAt(c, QStringLiteral("competition_nom")), FChampionnat))
             return;
         insertOrUpdateStructureCompetition(FStructure, FChampionnat, id);
+        const QString nom = jsonTextAt(c, QStringLiteral("competition_nom"));
         for (const QJsonValue e : arrayAt(c, QStringLiteral("epreuves")))
-            epreuve(id, e);
+            if (epreuve(id, e))
+                FLibelles.append({nom, jsonTextAt(e, QStringLiteral("nom"))});
     }
+
+    // The names of the competitions and events written, for the kind's check.
+    const QVector<TContenuLibelle> &libelles() const { return FLibelles; }
 
     void sousChampionnat(const QJsonValue &s)
     {
@@ -130,17 +137,18 @@ public:
     }
 
 private:
-    void epreuve(int nCompetition, const QJsonValue &e)
+    // False when the event itself was not written.
+    bool epreuve(int nCompetition, const QJsonValue &e)
     {
         const int id = intAt(e, QStringLiteral("id"));
         if (!isCorrectIdInt(id) || !insertOrUpdateEpreuve(id, jsonTextAt(e, QStringLiteral("nom"))))
-            return;
+            return false;
         try {
             // the event's groups are replaced for the championship's sport
             removeSportEpreuveGroupe(FSport, id);
         } catch (const std::exception &ex) {
             showSqlError(QStringLiteral("removeSportEpreuveGroupe"), ex);
-            return;
+            return true;
         }
         const QJsonValue groupe = Api::getJsonValue(e, QStringLiteral("groupe"));
         const int groupeId = groupe.isObject() ? intAt(groupe, QStringLiteral("id")) : 0;
@@ -149,11 +157,12 @@ private:
         // days come only with the pairs: an event without them gets neither
         const QJsonValue pairs = Api::getJsonValue(e, QStringLiteral("genre_categories"));
         if (pairs.isUndefined() || pairs.isNull())
-            return;
+            return true;
         for (const QJsonValue p : pairs.toArray())
             genreCategorie(nCompetition, id, p);
         for (const QJsonValue j : arrayAt(e, QStringLiteral("journees")))
             journee(nCompetition, id, j);
+        return true;
     }
 
     void genreCategorie(int nCompetition, int nEpreuve, const QJsonValue &p)
@@ -193,7 +202,21 @@ private:
     const QString FStructure;
     const int FChampionnat;
     const int FSport;
+    QVector<TContenuLibelle> FLibelles;
 };
+
+// A kind that cannot read some names of the content says so once it is written: what it expects, what to do.
+void avertirLibellesIncompris(const QString &sStructureNumec, int nChampionnatId,
+                              const QVector<TContenuLibelle> &libelles)
+{
+    const eChampionnatSports kind =
+        TChampionnat::createWithParam(sStructureNumec, nChampionnatId).getChampionnatSport();
+    const QString message = sportRules(kind).libellesIncompris(libelles);
+    if (!message.isEmpty()) {
+        log(message);
+        MessageDlg(message, mtWarning, {mbOK});
+    }
+}
 
 // The "total" of a count: a whole number, -1 when absent or not one.
 int totalOf(const QJsonValue &json)
@@ -243,6 +266,7 @@ bool TdataModuleApiRest::sw_GetChampionnat_Content(const QString &sStructureNume
     }
     const int sport = getChampionnatSport(nChampionnatId);
     waitBox().processMessages();
+    QVector<TContenuLibelle> libelles;
     try {
         TKeepTransactionOpen transaction(*iAccessDB);
         setCompetitionFlagActif(sStructureNumec, nChampionnatId, 0);
@@ -256,10 +280,12 @@ bool TdataModuleApiRest::sw_GetChampionnat_Content(const QString &sStructureNume
         for (const QJsonValue s : arrayAt(FResponseJson, QStringLiteral("ss_championnats")))
             writer.sousChampionnat(s);
         transaction.commit();
+        libelles = writer.libelles();
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("sw_GetChampionnat_Content"), e);
         return false;
     }
+    avertirLibellesIncompris(sStructureNumec, nChampionnatId, libelles);
     waitBox().processMessages();
     if (bImportInscriptions && !sw_GetChampionnat_Competition_Inscriptions(sStructureNumec, nChampionnatId, true))
         return false;

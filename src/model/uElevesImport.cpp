@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <functional>
 #include <memory>
@@ -36,11 +37,96 @@ QString field(const QStringList &fields, int column)
     return column >= 0 && column < fields.size() ? fields.at(column) : QString();
 }
 
-// The key of a student as the database compares him: trimmed names, the date.
+// The key of a student as the database compares him: his names as they are
+// stored (trimmed, cut to the column), the date. A name longer than the column
+// thus finds the student its first import created.
 QString eleveKey(const QString &nom, const QString &prenom, const QDate &naissance)
 {
-    return DelphiTrim(nom) + QChar(0x1F) + DelphiTrim(prenom) + QChar(0x1F) + naissance.toString(Qt::ISODate);
+    return sqlStoredText(nom) + QChar(0x1F) + sqlStoredText(prenom) + QChar(0x1F) + naissance.toString(Qt::ISODate);
 }
+
+// The columns of the first line, in the order they are told to the user.
+struct TColonneEleves {
+    const char16_t *entete;
+    int rElevesImportColumns::*champ;
+    bool obligatoire; // without it no line could create a student
+};
+constexpr TColonneEleves kColonnesEleves[] = {
+    {u"Nom", &rElevesImportColumns::nom, true},
+    {u"Prénom", &rElevesImportColumns::prenom, true},
+    {u"Code RNE", &rElevesImportColumns::codeRne, true},
+    {u"SIGLE AS", &rElevesImportColumns::sigleAs, true},
+    {u"Date de naissance", &rElevesImportColumns::dateNaissance, true},
+    {u"Sexe", &rElevesImportColumns::sexe, true},
+    {u"Catégorie", &rElevesImportColumns::categorie, false},
+};
+
+// A header cell as it is compared: accents, case, surrounding and repeated blanks aside.
+QString enteteToken(const QString &cell)
+{
+    QString t = cell;
+    t.remove(QChar(0xFEFF)); // a byte-order mark left by a tool
+    return cleanStringToToken(t.simplified());
+}
+
+QString listeGuillemets(const QStringList &noms)
+{
+    QStringList out;
+    for (const QString &n : noms)
+        out << QStringLiteral("« ") + n + QStringLiteral(" »");
+    return out.join(QStringLiteral(", "));
+}
+
+// Cuts what comes in pieces into lines at CR, LF or CR LF. A line past the
+// limit is dropped as it comes, never held whole: `take` gets nullptr for it.
+template <class TLine> class TElevesLineCutter {
+public:
+    explicit TElevesLineCutter(std::function<void(const TLine *line)> take) : FTake(std::move(take)) {}
+
+    template <class TChunk> void feed(const TChunk &chunk)
+    {
+        for (const auto c : chunk) {
+            if (FAfterCR && isLF(c)) {
+                FAfterCR = false;
+                continue;
+            }
+            FAfterCR = isCR(c);
+            if (isCR(c) || isLF(c)) {
+                endLine();
+            } else if (!FTooLong) {
+                FLine += c;
+                if (FLine.size() > TElevesImport::kMaxLineBytes) {
+                    FTooLong = true;
+                    FLine.clear();
+                }
+            }
+        }
+    }
+    // the last line, when the file does not end with a line end
+    void finish()
+    {
+        if (!FLine.isEmpty() || FTooLong)
+            endLine();
+    }
+
+private:
+    static bool isCR(char c) { return c == '\r'; }
+    static bool isCR(QChar c) { return c == QLatin1Char('\r'); }
+    static bool isLF(char c) { return c == '\n'; }
+    static bool isLF(QChar c) { return c == QLatin1Char('\n'); }
+
+    void endLine()
+    {
+        FTake(FTooLong ? nullptr : &FLine);
+        FLine.clear();
+        FTooLong = false;
+    }
+
+    std::function<void(const TLine *)> FTake;
+    TLine FLine;
+    bool FTooLong = false;
+    bool FAfterCR = false;
+};
 
 } // namespace
 
@@ -48,7 +134,8 @@ QString eleveKey(const QString &nom, const QString &prenom, const QDate &naissan
 // the one transaction, prepared on first use.
 struct TElevesImport::TContext {
     QHash<QString, QString> etablissementParRne; // stored code -> numec
-    QHash<QString, QString> associationParSigle; // trimmed acronym -> numec
+    // trimmed acronym -> the associations that bear it
+    QHash<QString, QVector<recElevesImportReferences::recAssociation>> associationsParSigle;
     QHash<QString, int> genreParLibelleCourt;
     QHash<QString, int> categorieParLibelle; // trimmed label -> id
     QHash<QString, QString> eleveParCle;
@@ -67,7 +154,7 @@ void TElevesImport::TContext::load()
 {
     recElevesImportReferences refs = getElevesImportReferences();
     etablissementParRne = std::move(refs.etablissementParRne);
-    associationParSigle = std::move(refs.associationParSigle);
+    associationsParSigle = std::move(refs.associationsParSigle);
     genreParLibelleCourt = std::move(refs.genreParLibelleCourt);
     categorieParLibelle = std::move(refs.categorieParLibelle);
     numecs.reserve(refs.eleves.size());
@@ -93,16 +180,19 @@ bool TElevesImport::TContext::write(const QString &functionName, const std::func
 
 // ---------------------------------------------------------------- text
 
-QString TElevesImport::decodeFile(const QByteArray &data)
+QString TElevesImport::enteteAttendue()
 {
-    return decodeWindowsText(data);
+    QStringList noms;
+    for (const TColonneEleves &c : kColonnesEleves)
+        noms << QString::fromUtf16(c.entete);
+    return noms.join(QLatin1Char(';'));
 }
 
 int TElevesImport::findColumn(const QStringList &header, const QString &key)
 {
-    const QString token = cleanStringToToken(key);
+    const QString token = enteteToken(key);
     for (int i = 0; i < header.size(); ++i)
-        if (cleanStringToToken(header.at(i)).contains(token))
+        if (enteteToken(header.at(i)) == token)
             return i;
     return -1;
 }
@@ -110,14 +200,52 @@ int TElevesImport::findColumn(const QStringList &header, const QString &key)
 rElevesImportColumns TElevesImport::findColumns(const QStringList &header)
 {
     rElevesImportColumns c;
-    c.nom = findColumn(header, QStringLiteral("Nom"));
-    c.prenom = findColumn(header, QStringLiteral("Prénom"));
-    c.codeRne = findColumn(header, QStringLiteral("Code RNE"));
-    c.sigleAs = findColumn(header, QStringLiteral("SIGLE AS"));
-    c.dateNaissance = findColumn(header, QStringLiteral("Date de naissance"));
-    c.sexe = findColumn(header, QStringLiteral("Sexe"));
-    c.categorie = findColumn(header, QStringLiteral("Catégorie"));
+    for (const TColonneEleves &col : kColonnesEleves)
+        c.*col.champ = findColumn(header, QString::fromUtf16(col.entete));
     return c;
+}
+
+QString TElevesImport::headerRefusal(const QStringList &header)
+{
+    QStringList manquantes;
+    QStringList doubles;
+    for (const TColonneEleves &col : kColonnesEleves) {
+        const QString nom = QString::fromUtf16(col.entete);
+        const QString token = enteteToken(nom);
+        const auto n = std::count_if(header.begin(), header.end(),
+                                     [&token](const QString &cell) { return enteteToken(cell) == token; });
+        if (n == 0 && col.obligatoire)
+            manquantes << nom;
+        else if (n > 1)
+            doubles << nom;
+    }
+    if (manquantes.isEmpty() && doubles.isEmpty())
+        return {};
+    QStringList fautes;
+    if (!manquantes.isEmpty())
+        fautes << (manquantes.size() == 1 ? QStringLiteral("il y manque la colonne ")
+                                          : QStringLiteral("il y manque les colonnes ")) +
+                      listeGuillemets(manquantes);
+    if (!doubles.isEmpty())
+        fautes << (doubles.size() == 1 ? QStringLiteral("la colonne ") + listeGuillemets(doubles) +
+                                             QStringLiteral(" y est nommée deux fois")
+                                       : QStringLiteral("les colonnes ") + listeGuillemets(doubles) +
+                                             QStringLiteral(" y sont nommées deux fois"));
+    constexpr int kMontre = 200;
+    QString lue = header.join(QLatin1Char(';'));
+    if (lue.size() > kMontre)
+        lue = lue.left(kMontre) + QStringLiteral("…");
+    QStringList facultatives;
+    for (const TColonneEleves &col : kColonnesEleves)
+        if (!col.obligatoire)
+            facultatives << QString::fromUtf16(col.entete);
+    return QStringLiteral("Le fichier n'est pas un fichier d'élèves lisible : ") + fautes.join(QStringLiteral(" et ")) +
+           QStringLiteral(".\n\nSa première ligne doit nommer ces colonnes, séparées par « ; », dans n'importe quel "
+                          "ordre (") +
+           listeGuillemets(facultatives) + QStringLiteral(" peut manquer) :\n") + enteteAttendue() +
+           QStringLiteral("\n\nSa première ligne est :\n") + lue +
+           QStringLiteral("\n\nAucun élève n'a été importé : corrigez la première ligne du fichier, puis "
+                          "importez-le de nouveau.");
 }
 
 QStringList TElevesImport::splitLine(const QString &line)
@@ -160,54 +288,66 @@ QDate TElevesImport::readDateNaissance(const QString &s, const QDate &today)
 
 bool TElevesImport::importFile(const QString &fileName, QStringList &log)
 {
+    FRefus.clear();
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    // line by line, whatever their ends (CR, LF or CR LF); a line past the
-    // limit is skipped to its end, never held whole
-    QByteArray kept;
-    QByteArray line;
-    FTooLong.clear();
-    int index = 0;
-    bool tooLong = false;
-    bool afterCR = false;
-    const auto endLine = [&] {
-        if (tooLong)
-            FTooLong.insert(index);
-        else
-            kept += line;
-        kept += '\n';
-        line.clear();
-        tooLong = false;
-        ++index;
+    QStringList lines;
+    QHash<int, QStringList> refusees;
+    // the reason on the first line, what to do on the next: the log is read without wrapping
+    const auto refuse = [&](const QString &why, const QString &next) {
+        refusees.insert(int(lines.size()), {QStringLiteral("Ligne %1 refusée : ").arg(lines.size() + 1) + why,
+                                            QStringLiteral("  ") + next});
+        lines << QString();
     };
+    const QString tropLongue =
+        QStringLiteral("plus de %1 caractères, elle n'a pas été lue.").arg(TElevesImport::kMaxLineBytes);
+    const QString pasUtf8 = QStringLiteral("elle n'est pas en UTF-8 comme le fichier l'annonce, elle n'a pas été lue.");
+    const QString corrigez =
+        QStringLiteral("Corrigez-la, ou enregistrez tout le fichier en UTF-8, puis importez-le de nouveau.");
+    const QString raccourcissez = QStringLiteral("Une ligne d'élève est bien plus courte : vérifiez le fichier.");
+    const QByteArray head = f.peek(3);
+    const bool utf16le = head.startsWith("\xFF\xFE");
+    const bool utf16be = head.startsWith("\xFE\xFF");
+    const bool utf8Declared = head.startsWith("\xEF\xBB\xBF");
+    if (utf16le || utf16be || utf8Declared)
+        f.skip(utf8Declared ? 3 : 2);
     QByteArray chunk;
-    while (!(chunk = f.read(64 * 1024)).isEmpty()) {
-        for (const char c : std::as_const(chunk)) {
-            if (c == '\n' && afterCR) {
-                afterCR = false;
-                continue;
-            }
-            afterCR = c == '\r';
-            if (c == '\r' || c == '\n') {
-                endLine();
-            } else if (!tooLong) {
-                line += c;
-                if (line.size() > kMaxLineBytes) {
-                    tooLong = true;
-                    line.clear();
-                }
-            }
-        }
+    if (utf16le || utf16be) {
+        // decoded as it comes, then cut: a line end is two bytes there
+        QStringDecoder decoder(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        TElevesLineCutter<QString> cutter([&](const QString *line) {
+            if (!line)
+                refuse(tropLongue, raccourcissez);
+            else if (line->contains(QChar::ReplacementCharacter))
+                refuse(QStringLiteral("elle contient des caractères illisibles, elle n'a pas été lue."), corrigez);
+            else
+                lines << *line;
+        });
+        while (!(chunk = f.read(64 * 1024)).isEmpty())
+            cutter.feed(QString(decoder.decode(chunk)));
+        cutter.finish();
+    } else {
+        // each line in its own encoding
+        TElevesLineCutter<QByteArray> cutter([&](const QByteArray *line) {
+            if (!line)
+                return refuse(tropLongue, raccourcissez);
+            if (std::optional<QString> text = decodeWindowsLine(*line, utf8Declared))
+                lines << *text;
+            else
+                refuse(pasUtf8, corrigez);
+        });
+        while (!(chunk = f.read(64 * 1024)).isEmpty())
+            cutter.feed(chunk);
+        cutter.finish();
     }
     if (f.error() != QFileDevice::NoError)
         return false;
-    if (!line.isEmpty() || tooLong)
-        endLine();
     f.close();
-    log = importText(decodeFile(kept));
-    FTooLong.clear();
-    return true;
+    FRefusees = std::move(refusees);
+    log = importLines(lines);
+    FRefusees.clear();
+    return FRefus.isEmpty();
 }
 
 QStringList TElevesImport::importText(const QString &text)
@@ -215,12 +355,29 @@ QStringList TElevesImport::importText(const QString &text)
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = text.split(lineEnd);
     // a final line break does not start one more line
-    if (!lines.isEmpty() && lines.last().isEmpty() && !FTooLong.contains(int(lines.size()) - 1))
+    if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    FRefus.clear();
+    FRefusees.clear();
+    return importLines(lines);
+}
+
+QStringList TElevesImport::importLines(const QStringList &lines)
+{
     QStringList log;
     if (lines.size() < 2 || !iAccessDB)
         return log;
-    const rElevesImportColumns col = findColumns(splitLine(lines.first()));
+    if (FRefusees.contains(0)) {
+        FRefus = FRefusees.value(0).first() +
+                 QStringLiteral("\nC'est la ligne qui nomme les colonnes : aucun élève n'a été importé.\n") +
+                 FRefusees.value(0).last().trimmed();
+        return log;
+    }
+    const QStringList header = splitLine(lines.first());
+    FRefus = headerRefusal(header);
+    if (!FRefus.isEmpty())
+        return log;
+    const rElevesImportColumns col = findColumns(header);
     const int total = int(lines.size()) - 1;
 
     TContext ctx;
@@ -239,11 +396,9 @@ QStringList TElevesImport::importText(const QString &text)
             onProgress(i, total);
         const QString &line = lines.at(i);
         const int nLine = i + 1;
-        if (FTooLong.contains(i)) {
+        if (FRefusees.contains(i)) {
             log << kSeparateur;
-            log << QStringLiteral("Ligne %1 refusée : plus de %2 caractères, elle n'a pas été lue.")
-                       .arg(nLine)
-                       .arg(kMaxLineBytes);
+            log << FRefusees.value(i);
             continue;
         }
         if (isBlankLine(line))
@@ -298,19 +453,26 @@ QStringList TElevesImport::importText(const QString &text)
 
         // association
         const QString sigle = field(fields, col.sigleAs);
-        QString assNumec = ctx.associationParSigle.value(DelphiTrim(sigle));
-        bool assTrouvee = !assNumec.isEmpty();
-        if (!assTrouvee && bCreerReferences && !DelphiTrim(sigle).isEmpty()) {
+        const QVector<recElevesImportReferences::recAssociation> associations =
+            ctx.associationsParSigle.value(DelphiTrim(sigle));
+        QString assNumec = associations.size() == 1 ? associations.first().numec : QString();
+        if (associations.isEmpty() && bCreerReferences && !DelphiTrim(sigle).isEmpty()) {
             if (ctx.write(QStringLiteral("insertOrUpdateAssociation"), [&] {
                     insertOrUpdateAssociation(*ctx.batch, sigle, sigle + QStringLiteral(" importé pour élève"),
                                               QString(), sigle);
                 })) {
                 assNumec = DelphiTrim(sigle);
-                ctx.associationParSigle.insert(assNumec, assNumec);
-                assTrouvee = true;
+                ctx.associationsParSigle.insert(assNumec, {{assNumec, sigle + QStringLiteral(" importé pour élève")}});
             }
         }
-        if (assTrouvee) {
+        if (associations.size() > 1) {
+            // which one the student belongs to, the file cannot tell
+            log << QStringLiteral("  Plusieurs associations ont le sigle = ") + quoted(sigle) + QStringLiteral(" :");
+            for (const auto &a : associations)
+                log << QStringLiteral("    ") + quoted(a.nom) + QStringLiteral(", Numec = ") + quoted(a.numec);
+            log << QStringLiteral("  Créez cet élève par « Nouvelle fiche élève... » en choisissant son association !");
+            erreur = true;
+        } else if (!assNumec.isEmpty()) {
             log << QStringLiteral("  Association TROUVEE avec le sigle = ") + quoted(sigle) +
                        QStringLiteral(", Numec = ") + quoted(assNumec);
         } else {

@@ -1,22 +1,28 @@
 #pragma once
-// The students file: a ";"-separated text (Windows-1252, or UTF-8 when it is
-// valid UTF-8) whose first line names the columns. Each data line creates a
-// student unless he is already known (same surname, first name and birth
-// date), links him to a structure and gives him his default categories; every
-// step is told in a log of French lines.
+// The students file: a ";"-separated text whose first line names the columns
+// (matched whole, accents and case aside, in any order). Each data line
+// creates a student unless he is already known (same surname, first name and
+// birth date as stored), links him to a structure and gives him his default
+// categories; every step is told in a log of French lines. A file whose first
+// line does not name the columns is refused whole, saying which it expects.
+//
+// Each line is decoded alone: UTF-8 when valid, Windows-1252 otherwise, since
+// a file put together from several sources may mix them; a file that begins
+// with the UTF-8 byte-order mark declares UTF-8, and a line that is not is
+// refused, named in the log. UTF-16 with its byte-order mark is read too.
 //
 // The whole file is written in one transaction; the schools, associations,
 // sexes, categories and known students are read once before the first line.
 
 #include <QDate>
 #include <QDateTime>
-#include <QSet>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-// The header cell of each column, found by a key (see TElevesImport::findColumn).
+// The header cell of each column, -1 when the header has none.
 struct rElevesImportColumns {
     int nom = -1;
     int prenom = -1;
@@ -39,17 +45,24 @@ public:
     std::function<void(int nDone, int nTotal)> onProgress;
 
     // Imports the text of a file; answers the log (empty when the file holds
-    // no data line).
+    // no data line, or when it is refused whole: see refus()).
     QStringList importText(const QString &text);
-    // Reads and imports a file; false, with nothing imported, when it cannot be read.
+    // Reads and imports a file; false, with nothing imported, when it cannot
+    // be read or is refused whole (refus() then says why).
     bool importFile(const QString &fileName, QStringList &log);
+    // Why the last file was refused whole (its columns, its first line), in
+    // French with what to do; empty when its lines were read.
+    QString refus() const { return FRefus; }
 
-    // The file's bytes as text.
-    static QString decodeFile(const QByteArray &data);
-    // The first header cell from the left that, accents removed and
-    // upper-cased, contains the key; -1 when none.
+    // The first line of a file that names every column, as the user is told it.
+    static QString enteteAttendue();
+    // The first header cell that, accents, case and surrounding blanks aside,
+    // is the key; -1 when none.
     static int findColumn(const QStringList &header, const QString &key);
     static rElevesImportColumns findColumns(const QStringList &header);
+    // Why a header cannot be read (a required column missing or one named
+    // twice); empty when it can.
+    static QString headerRefusal(const QStringList &header);
     // The line cut at ";" (double quotes may enclose a ";").
     static QStringList splitLine(const QString &line);
     // A line that is empty or made only of ";".
@@ -66,5 +79,8 @@ public:
 
 private:
     struct TContext;
-    QSet<int> FTooLong; // indices of the lines importFile refused for their length
+    QStringList importLines(const QStringList &lines);
+
+    QHash<int, QStringList> FRefusees; // lines refused before being read (index -> the log's lines)
+    QString FRefus;
 };

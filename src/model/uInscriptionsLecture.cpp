@@ -71,6 +71,10 @@ void readTour(const TLecteurResultats &v, recInscriptionTourValues &t, const TCo
     t.ordre_de_passage = read(codes.ordre_de_passage);
     t.exaequo_priorite = read(codes.exaequo_priorite);
     t.qualifie = read(codes.qualifie);
+    t.performance_2 = read(codes.performance_2);
+    t.etat_2 = read(codes.etat_2);
+    t.serie_2 = read(codes.serie_2);
+    t.couloir_2 = read(codes.couloir_2);
 }
 
 TDateTime TInscriptionLecture::dateHeureDebutCompetition() const

@@ -61,7 +61,7 @@ struct TCodesTour {
     static int ecrit(int code) { return code ? code : EMPTY_INT_ID; }
 };
 
-// Reads the round's values stored under the entry's event (the first nine codes).
+// Reads the round's values stored under the entry's event (every code but the wind's, a text).
 void readTour(const TLecteurResultats &v, recInscriptionTourValues &t, const TCodesTour &codes);
 
 // What one load gives the slice of its kind.

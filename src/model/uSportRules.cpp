@@ -66,6 +66,11 @@ TChampionnatKindMenus ISportRules::menus(eChampionnatSports kind) const
     return kindMenus(kind);
 }
 
+QString ISportRules::libellesIncompris(const QVector<TContenuLibelle> &) const
+{
+    return {};
+}
+
 const ISportRules &sportRules(eChampionnatSports kind)
 {
     static const ISportRules neutral;

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <optional>
 
@@ -62,6 +63,12 @@ struct TClassementProfil {
     QString refus;                   // not empty: the kind has no ranking print, this says so
 };
 
+// The names of one competition and one of its events, as a championship's download wrote them.
+struct TContenuLibelle {
+    QString competition;
+    QString epreuve;
+};
+
 class ISportRules {
 public:
     virtual ~ISportRules() = default;
@@ -100,6 +107,11 @@ public:
 
     // How the main menu presents the kind: its classification's menus unless the sport says otherwise.
     virtual TChampionnatKindMenus menus(eChampionnatSports kind) const;
+
+    // What the kind cannot read in the names of a championship's competitions and events (a level,
+    // a stroke its points need), in French with the names it expects and what to do; empty when it
+    // reads them all. Asked once a download has written them.
+    virtual QString libellesIncompris(const QVector<TContenuLibelle> &libelles) const;
 };
 
 // The rules of that kind in sportHooks(), or the neutral ones.

@@ -28,6 +28,16 @@ QString trimBlanks(const QString &s)
     return s.mid(b, e - b);
 }
 
+// The bytes as UTF-8, or nullopt when they are not valid UTF-8.
+std::optional<QString> strictUtf8(QByteArrayView data)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 QString TIniFile::decode(const QByteArray &data)
@@ -79,11 +89,18 @@ QString decodeWindowsText(const QByteArray &data)
         QStringDecoder d(QStringDecoder::Utf16BE);
         return d.decode(data.mid(2));
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(data);
-    if (!utf8.hasError())
-        return text;
+    if (std::optional<QString> text = strictUtf8(data))
+        return *text;
     return fromWindows1252(data);
+}
+
+std::optional<QString> decodeWindowsLine(QByteArrayView line, bool bUtf8Declared)
+{
+    if (std::optional<QString> text = strictUtf8(line))
+        return text;
+    if (bUtf8Declared)
+        return std::nullopt;
+    return fromWindows1252(line.toByteArray());
 }
 
 TIniFile::TIniFile(const QString &fileName) : FFileName(fileName)

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 class TIniFile {
 public:
     // Reads the file; a missing or unreadable file reads as empty.
@@ -51,6 +53,10 @@ private:
 // Text of a hand-written Windows file: UTF-8 when valid (byte-order mark
 // dropped), UTF-16 with its byte-order mark, Windows-1252 otherwise.
 QString decodeWindowsText(const QByteArray &data);
+// One line of such a file read alone, for files whose lines come from several hands: UTF-8 when
+// valid, Windows-1252 otherwise. Where the file's byte-order mark declared UTF-8 (`bUtf8Declared`),
+// a line that is not valid UTF-8 gives nullopt rather than replacement characters.
+std::optional<QString> decodeWindowsLine(QByteArrayView line, bool bUtf8Declared);
 // Windows-1252 both ways; a character the code page lacks is written "?".
 QString fromWindows1252(const QByteArray &data);
 QByteArray toWindows1252(const QString &text);

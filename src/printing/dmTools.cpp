@@ -40,11 +40,35 @@ QString missingTemplateMessage(const QString &sFileName)
            QStringLiteral("\r\nOpération annulée");
 }
 
+namespace {
+
+// In development mode a sport's own template is read in its folder of the source tree, as the shared ones
+// are in Reports/; a template shipped inside the program (the tests' sport's) is read from there.
+QString sportReportPath(const QString &sFileName)
+{
+    if (!igSession.mode_developpement || sFileName.isEmpty() || sFileName.contains(QLatin1Char('/')))
+        return {};
+    const QDir sports(GetSourceTreeDirectory() + QStringLiteral("src/sports"));
+    for (const QString &sport : sports.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = sports.filePath(sport + QStringLiteral("/Reports/") + sFileName);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    const QString shipped = QStringLiteral(":/Reports/") + sFileName;
+    return QFileInfo(shipped).isFile() ? shipped : QString();
+}
+
+} // namespace
+
 bool isCorrectPrintFilename(const QString &sFileName, QString &sFullPath)
 {
     sFullPath = GetCommonAppDataDirectoryReport() + sFileName;
     if (QFileInfo(sFullPath).isFile())
         return true;
+    if (const QString sport = sportReportPath(sFileName); !sport.isEmpty()) {
+        sFullPath = sport;
+        return true;
+    }
     MessageDlg(missingTemplateMessage(sFileName), mtError, {mbOK});
     return false;
 }
@@ -646,7 +670,9 @@ bool TReportDataModule::loadPrintTemplate(const QString &sFileName, bool bNamedM
             return false;
     } else {
         path = GetCommonAppDataDirectoryReport() + sFileName;
-        if (!QFileInfo(path).isFile()) {
+        if (!QFileInfo(path).isFile())
+            path = sportReportPath(sFileName);
+        if (path.isEmpty()) {
             MessageDlg(missingTemplateMessage(), mtError, {mbOK});
             return false;
         }

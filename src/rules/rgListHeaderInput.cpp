@@ -520,12 +520,14 @@ QString TRgListHeaderInput::vstListeGetText_Qualifie(const rInscriptionInput &ro
 QString TRgListHeaderInput::vstListeGetText_Performance(const rInscriptionInput &row)
 {
     const int etat = row.tour.etat;
-    if (etat == ETAT_ABANDON || etat == ETAT_DISQUALIFIE || etat == ETAT_NON_CLASSE)
+    // the point a state leaves, where the kind has points
+    if ((etat == ETAT_ABANDON || etat == ETAT_DISQUALIFIE || etat == ETAT_NON_CLASSE) &&
+        igCurrentChampionnat.havePoints())
         return QStringLiteral("1 pts.");
     if (row.tour.performance <= 0)
         return QStringLiteral("Aucune\r\nperformance");
     QString s = vstListeGetText_formated(lhc_Performance, row.tour.performance);
-    if (row.tour.points > 0)
+    if (row.tour.points > 0 && igCurrentChampionnat.havePoints())
         s += QStringLiteral("\r\n") + QString::number(row.tour.points) + QStringLiteral(" pts.");
     if (isPerformanceElectriqueConvertie(row))
         s += QStringLiteral("\r\n(élec.: ") +
@@ -561,6 +563,24 @@ QString TRgListHeaderInput::getText(const rInscriptionInput &row, int column)
 
 // ---------------------------------------------------------------- editing
 
+TSaisieMarque TRgListHeaderInput::marqueSaisie(const rInscriptionInput *row)
+{
+    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
+    if (const TInscription *e = row ? getInscription(*row) : nullptr)
+        return saisieMarque(kind, e->data);
+    // the labels the grid holds of the event
+    rInscription r;
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    r.competition.id = row ? row->inscription.competition.id : sel.competition.id;
+    r.competition.libelle = row ? row->inscription.competition.libelle : sel.competition.nom;
+    r.competition.categorie = row ? row->inscription.competition.category : sel.competition.category;
+    r.competition.is_relais = sel.competition.is_relais;
+    r.epreuve.id = row ? row->inscription.epreuve.id : sel.epreuve.id;
+    r.epreuve.libelle = row ? row->inscription.epreuve.libelle : sel.epreuve.nom;
+    r.groupes = row ? row->inscription.groupes : sel.competition.groupes;
+    return saisieMarque(kind, r);
+}
+
 bool TRgListHeaderInput::canEdit(const rInscriptionInput &row, int column)
 {
     if (!vstListeEditing_Authorized())
@@ -591,44 +611,74 @@ bool TRgListHeaderInput::canEdit(const rInscriptionInput &row, int column)
     return false;
 }
 
-int TRgListHeaderInput::vstListeEdited_UpdateValueInscriptionType(
-    enumInputUpdateType updateType, recInscriptionTourValues &rec, int nTypeRef, int nTypePerf, int nTypePlace,
-    int nTypeEtat, int nTypeSerie, int nTypeCouloir, int nTypeOrdrePassage, int nPriorite, int nQualifie, int nValue)
+namespace {
+
+// The result codes of a round as a grid writes them: -9999 for a value not stored.
+struct TCodesEcrits {
+    int reference, performance, place, etat, serie, couloir, ordre_de_passage, exaequo_priorite, qualifie;
+    int performance_2 = EMPTY_INT_ID, etat_2 = EMPTY_INT_ID, serie_2 = EMPTY_INT_ID, couloir_2 = EMPTY_INT_ID;
+};
+
+int updateValueTour(enumInputUpdateType updateType, recInscriptionTourValues &rec, const TCodesEcrits &c, int nValue)
 {
     switch (updateType) {
     case iut_Reference:
         rec.reference = nValue;
-        return nTypeRef;
+        return c.reference;
     case iut_Performance:
         rec.performance = nValue;
-        return nTypePerf;
+        return c.performance;
+    case iut_Performance_2:
+        rec.performance_2 = nValue;
+        return c.performance_2;
     case iut_Etat:
         rec.etat = nValue;
-        return nTypeEtat;
+        return c.etat;
+    case iut_Etat_2:
+        rec.etat_2 = nValue;
+        return c.etat_2;
     case iut_Place:
         rec.place = nValue;
-        return nTypePlace;
+        return c.place;
     case iut_Serie:
         rec.serie = nValue;
-        return nTypeSerie;
+        return c.serie;
     case iut_Couloir:
         rec.couloir = nValue;
-        return nTypeCouloir;
+        return c.couloir;
+    case iut_Serie_2:
+        rec.serie_2 = nValue;
+        return c.serie_2;
+    case iut_Couloir_2:
+        rec.couloir_2 = nValue;
+        return c.couloir_2;
     case iut_Points:
         rec.points = nValue;
         return EMPTY_INT_ID; // points are computed, never stored
     case iut_OrdrePassage:
         rec.ordre_de_passage = nValue;
-        return nTypeOrdrePassage;
+        return c.ordre_de_passage;
     case iut_ExaequoPriorite:
         rec.exaequo_priorite = nValue;
-        return nPriorite;
+        return c.exaequo_priorite;
     case iut_Qualifie:
         rec.qualifie = nValue;
-        return nQualifie;
+        return c.qualifie;
     default:
         return EMPTY_INT_ID;
     }
+}
+
+} // namespace
+
+int TRgListHeaderInput::vstListeEdited_UpdateValueInscriptionType(
+    enumInputUpdateType updateType, recInscriptionTourValues &rec, int nTypeRef, int nTypePerf, int nTypePlace,
+    int nTypeEtat, int nTypeSerie, int nTypeCouloir, int nTypeOrdrePassage, int nPriorite, int nQualifie, int nValue)
+{
+    return updateValueTour(
+        updateType, rec,
+        {nTypeRef, nTypePerf, nTypePlace, nTypeEtat, nTypeSerie, nTypeCouloir, nTypeOrdrePassage, nPriorite, nQualifie},
+        nValue);
 }
 
 int TRgListHeaderInput::vstListeEdited_UpdateValueInscriptionType(enumInputUpdateType updateType,
@@ -636,10 +686,13 @@ int TRgListHeaderInput::vstListeEdited_UpdateValueInscriptionType(enumInputUpdat
                                                                   const TCodesTour &codes, int nValue)
 {
     using C = TCodesTour;
-    return vstListeEdited_UpdateValueInscriptionType(
-        updateType, rec, C::ecrit(codes.reference), C::ecrit(codes.performance), C::ecrit(codes.place),
-        C::ecrit(codes.etat), C::ecrit(codes.serie), C::ecrit(codes.couloir), C::ecrit(codes.ordre_de_passage),
-        C::ecrit(codes.exaequo_priorite), C::ecrit(codes.qualifie), nValue);
+    return updateValueTour(updateType, rec,
+                           {C::ecrit(codes.reference), C::ecrit(codes.performance), C::ecrit(codes.place),
+                            C::ecrit(codes.etat), C::ecrit(codes.serie), C::ecrit(codes.couloir),
+                            C::ecrit(codes.ordre_de_passage), C::ecrit(codes.exaequo_priorite),
+                            C::ecrit(codes.qualifie), C::ecrit(codes.performance_2), C::ecrit(codes.etat_2),
+                            C::ecrit(codes.serie_2), C::ecrit(codes.couloir_2)},
+                           nValue);
 }
 
 bool TRgListHeaderInput::vstListeEdited_UpdateValueResultat(enumInputUpdateType updateType, int nValue,
@@ -675,6 +728,9 @@ void TRgListHeaderInput::vstListeEdited_UpdateNodeValue(const rInscriptionInput 
         break;
     case iut_Performance:
         value = row.tour.performance;
+        break;
+    case iut_Performance_2:
+        value = row.tour.performance_2;
         break;
     case iut_OrdrePassage:
         value = row.tour.ordre_de_passage;
@@ -724,6 +780,8 @@ void TRgListHeaderInput::vstListeEdited_UpdatePerformance(rInscriptionInput &row
     // the performance and the places it moved reach the store together
     TWriteGroup group(*this, rows);
     vstListeEdited_UpdateNodeValue(row, iut_Performance);
+    // a cell may hold both marks: the second goes with it where the kind stores one
+    vstListeEdited_UpdateNodeValue(row, iut_Performance_2);
     vstListeEdited_CalculateAndUpdatePerformancePoints(row);
     recalculatePlaceByPointsAndPerformances(rows);
     group.commit();
@@ -731,8 +789,13 @@ void TRgListHeaderInput::vstListeEdited_UpdatePerformance(rInscriptionInput &row
 
 QString TRgListHeaderInput::getSortIdentifiant(const rInscriptionInput &row, int nPoints, int nPerf, int nPriorite)
 {
-    const int p = getSortIdentifiantNbCotation() - nPoints;
-    const int q = (recalculatePlaceByPointsAndPerformances_SortCotation(row) || nPerf < 1) ? 99999999 - nPerf : nPerf;
+    // ten digits hold any int the store gives, shifted or complemented never below 0: the key
+    // orders every pair of values; no performance (0 or less) after every one
+    constexpr qint64 DIX_CHIFFRES = 9999999999;
+    const qint64 p = qint64(getSortIdentifiantNbCotation()) - nPoints + (qint64(1) << 31);
+    const qint64 q = nPerf < 1                                                   ? DIX_CHIFFRES
+                     : recalculatePlaceByPointsAndPerformances_SortCotation(row) ? DIX_CHIFFRES - nPerf
+                                                                                 : qint64(nPerf);
     return leadChar(QString::number(p), 10, QLatin1Char('0'), LEAD_CHAR_PREFIX) +
            leadChar(QString::number(q), 10, QLatin1Char('0'), LEAD_CHAR_PREFIX) +
            leadChar(QString::number(nPriorite), getSortIdentifiantNbPriorite(), QLatin1Char('0'), LEAD_CHAR_PREFIX);

@@ -19,6 +19,7 @@
 #include "model/uInscriptionInput.h"
 #include "model/uInscriptionRecord.h"
 #include "model/uInscriptionsLecture.h"
+#include "model/uSaisieMarque.h"
 
 #include <QHash>
 #include <QList>
@@ -177,6 +178,9 @@ public:
     void resetInscriptions();
 
     // ---- Editing
+    // What the marks of a row are typed in: the kind's reading of the row's
+    // event (model/uSaisieMarque); without a row, the selected event's.
+    TSaisieMarque marqueSaisie(const rInscriptionInput *row = nullptr);
     // Whether a cell may be edited; a refusal shows its message.
     bool canEdit(const rInscriptionInput &row, int column);
     // Stores one of the five row values (reference, performance, order, heat, lane).

@@ -14,15 +14,18 @@ template <class Form> void addBarreSelectionNouveau(Form *f, QBoxLayout *layout,
                                                     const QString &sAucun, const QString &sSelectionner)
 {
     auto *lblNouveau = new QLabel(sNouveau, f);
+    // the name reads from left to right: the association's sigle, then the number
     f->edtNumero = new QSpinBox(f);
     f->edtNumero->setRange(0, 100);
-    f->edtNumero->setToolTip(QStringLiteral("Nom de l'équipe"));
+    f->edtNumero->setValue(1);
+    f->edtNumero->setPrefix(QStringLiteral("N° "));
+    f->edtNumero->setToolTip(QStringLiteral("Numéro : le nom est le sigle de l'association suivi de ce numéro"));
     f->btnAssociation = new QPushButton(QStringLiteral("Association"), f);
     f->btnAjouter = new QPushButton(QStringLiteral("Ajouter dans la liste"), f);
     f->btnFermer = new QPushButton(QStringLiteral("Fermer"), f);
     f->btnAucun = new QPushButton(sAucun, f);
     f->btnSelectionner = new QPushButton(sSelectionner, f);
-    TFormBase::addButtonBar(layout, {lblNouveau, f->edtNumero, f->btnAssociation, f->btnAjouter},
+    TFormBase::addButtonBar(layout, {lblNouveau, f->btnAssociation, f->edtNumero, f->btnAjouter},
                             {f->btnAucun, f->btnSelectionner, f->btnFermer});
     QObject::connect(f->btnFermer, &QPushButton::clicked, f, [f] { f->setModalResult(mrCancel); });
     QObject::connect(f->btnAucun, &QPushButton::clicked, f, [f] { f->setModalResult(mrIgnore); });

@@ -1,5 +1,7 @@
 #include "ui/cEditors.h"
 
+#include "core/uDialogService.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -255,4 +257,50 @@ bool TCommonEditIntLink::isIntText(const QString &s)
     bool ok = false;
     s.trimmed().toInt(&ok);
     return ok;
+}
+
+// ---------------------------------------------------------------- TMarqueEditLink
+
+QString TMarqueEditLink::getValue()
+{
+    return FNode ? texteSaisieMarque(saisie, marque()) : QString();
+}
+
+TMarqueLue lireSaisieOuRefuser(const TSaisieMarque &saisie, const QString &sTexte)
+{
+    const TMarqueLue lu = lireSaisieMarque(saisie, sTexte);
+    if (lu.refusee)
+        ShowMessage(lu.message);
+    return lu;
+}
+
+void indiquerSaisieMarque(QLineEdit *edit, const TSaisieMarque &saisie)
+{
+    if (!edit)
+        return;
+    const QString indication = indicationSaisieMarque(saisie);
+    edit->setToolTip(indication);
+    edit->setPlaceholderText(indication);
+}
+
+bool TMarqueEditLink::isValidValue(const QString &value)
+{
+    return !lireSaisieOuRefuser(saisie, value).refusee;
+}
+
+void TMarqueEditLink::setValue(const QString &value)
+{
+    if (!FNode)
+        return;
+    const TMarqueLue lu = lireSaisieMarque(saisie, value);
+    if (!lu.refusee)
+        setMarque(lu.vide ? marqueVide() : lu.valeur);
+}
+
+bool TMarqueEditLink::PrepareEdit(TVirtualStringTree *tree, PVirtualNode node, int column)
+{
+    if (!TCommonEditIntLink::PrepareEdit(tree, node, column))
+        return false;
+    indiquerSaisieMarque(FEdit, saisie);
+    return true;
 }

@@ -7,6 +7,7 @@
 // Links are shared: the tree holds the link for the time of the edit, and
 // the edit box is released after the current event when the link goes.
 
+#include "model/uSaisieMarque.h"
 #include "platform/widgets/VirtualTrees.h"
 
 #include <QLineEdit>
@@ -87,4 +88,30 @@ public:
     static int convertStrToInt(const QString &s);
     // A whole number, with an optional sign, blanks around allowed.
     static bool isIntText(const QString &s);
+};
+
+// A typed text read in `saisie`; a refusal shows its message (what was typed, why, what to type).
+TMarqueLue lireSaisieOuRefuser(const TSaisieMarque &saisie, const QString &sTexte);
+// The hint of the expected form as the box's tooltip, and its placeholder once emptied.
+void indiquerSaisieMarque(QLineEdit *edit, const TSaisieMarque &saisie);
+
+// An editor of one mark (a time, a distance, a score, points, a count): it
+// opens on the mark as its cell writes it (4,26, not 426), reads what is typed
+// through the shared reading of marks and refuses, with its message, what is
+// no such mark or lies outside the event's range: the node keeps its value.
+// The window gives `saisie`; the box's tooltip is the hint of the expected form.
+class TMarqueEditLink : public TCommonEditIntLink {
+public:
+    TSaisieMarque saisie;
+
+    QString getValue() override;
+    bool isValidValue(const QString &value) override;
+    void setValue(const QString &value) override;
+    bool PrepareEdit(TVirtualStringTree *tree, PVirtualNode node, int column) override;
+
+protected:
+    // The node's mark, and where a mark read goes (marqueVide() when the cell is cleared).
+    virtual int marque() = 0;
+    virtual void setMarque(int nValeur) = 0;
+    virtual int marqueVide() const { return 0; }
 };

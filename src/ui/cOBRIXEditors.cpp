@@ -52,40 +52,45 @@ bool TInscriptionInputEditLink::isTwoIntParts(const QString &s)
 
 // ---------------------------------------------------------------- single values
 
-QString TInputPerformanceEditLink::getValue()
+rInscriptionInput *TInscriptionInputMarqueEditLink::record() const
+{
+    return TVirtualStringTree::GetNodeData<rInscriptionInput>(FNode);
+}
+
+int TInputPerformanceEditLink::marque()
 {
     const rInscriptionInput *r = record();
-    return r ? convertIntToStr(r->tour.performance) : QString();
+    return r ? r->tour.performance : 0;
 }
 
-void TInputPerformanceEditLink::setValue(const QString &value)
+void TInputPerformanceEditLink::setMarque(int nValeur)
 {
     if (rInscriptionInput *r = record())
-        r->tour.performance = toInt(value);
+        r->tour.performance = nValeur;
 }
 
-QString TInputPerformance2EditLink::getValue()
+int TInputPerformance2EditLink::marque()
 {
     const rInscriptionInput *r = record();
-    return r ? convertIntToStr(r->tour.performance_2) : QString();
+    return r ? r->tour.performance_2 : 0;
 }
 
-void TInputPerformance2EditLink::setValue(const QString &value)
+void TInputPerformance2EditLink::setMarque(int nValeur)
 {
     if (rInscriptionInput *r = record())
-        r->tour.performance_2 = toInt(value);
+        r->tour.performance_2 = nValeur;
 }
 
-QString TInputPerfReferenceEditLink::getValue()
+int TInputPerfReferenceEditLink::marque()
 {
     const rInscriptionInput *r = record();
-    return r ? convertIntToStr(r->tour.reference) : QString();
+    return r ? r->tour.reference : 0;
 }
 
-void TInputPerfReferenceEditLink::setValue(const QString &value)
+void TInputPerfReferenceEditLink::setMarque(int nValeur)
 {
     if (rInscriptionInput *r = record())
-        r->tour.reference = toInt(value);
+        r->tour.reference = nValeur;
 }
 
 QString TInputOrdreDePassageEditLink::getValue()

@@ -2,12 +2,13 @@
 // The row record of the performance-entry lists and the cell editors that
 // read and write one of its round values.
 //
-// Number cells take a whole number (empty gives 0); a text that is not one
-// leaves the value as it was. Two-part cells read "3 5", "3-5", "3.5" or
-// "3/5" as 3 and 5.
+// Number cells take a whole number (empty gives 0), mark cells a mark as the
+// shared reading reads it; a text that is not one leaves the value as it was. Two-part cells read "3 5", "3-5", "3.5"
+// or "3/5" as 3 and 5.
 
 #include "core/uDateTime.h"
 #include "model/uInscriptionInput.h"
+#include "rules/rgListHeaderInput.h"
 #include "ui/cEditors.h"
 
 // The common part: the node's record, and the reading of typed texts.
@@ -24,26 +25,38 @@ public:
     static bool isTwoIntParts(const QString &s);
 };
 
-class TInputPerformanceEditLink : public TInscriptionInputEditLink {
+// The marks of the row: read through the shared reading of marks, in the
+// `saisie` its window gives (the row's event's).
+class TInscriptionInputMarqueEditLink : public TMarqueEditLink {
 public:
-    QString getValue() override;
-    void setValue(const QString &value) override;
-    bool isValidValue(const QString &value) override { return isIntOrEmpty(value); }
+    rInscriptionInput *record() const;
 };
 
-class TInputPerformance2EditLink : public TInscriptionInputEditLink {
-public:
-    QString getValue() override;
-    void setValue(const QString &value) override;
-    bool isValidValue(const QString &value) override { return isIntOrEmpty(value); }
+class TInputPerformanceEditLink : public TInscriptionInputMarqueEditLink {
+protected:
+    int marque() override;
+    void setMarque(int nValeur) override;
 };
 
-class TInputPerfReferenceEditLink : public TInscriptionInputEditLink {
-public:
-    QString getValue() override;
-    void setValue(const QString &value) override;
-    bool isValidValue(const QString &value) override { return isIntOrEmpty(value); }
+class TInputPerformance2EditLink : public TInscriptionInputMarqueEditLink {
+protected:
+    int marque() override;
+    void setMarque(int nValeur) override;
 };
+
+class TInputPerfReferenceEditLink : public TInscriptionInputMarqueEditLink {
+protected:
+    int marque() override;
+    void setMarque(int nValeur) override;
+};
+
+// A mark editor of the node's row, in the range of the row's event as the grid's rules give it.
+template <class TLink> std::shared_ptr<TLink> inputMarqueEditLink(TRgListHeaderInput &saisie, PVirtualNode node)
+{
+    auto link = std::make_shared<TLink>();
+    link->saisie = saisie.marqueSaisie(TVirtualStringTree::GetNodeData<rInscriptionInput>(node));
+    return link;
+}
 
 class TInputOrdreDePassageEditLink : public TInscriptionInputEditLink {
 public:

@@ -503,7 +503,10 @@ void TFormEleveListe::btnImportEleveClick()
 {
     if (isEmptyValue(igCurrentChampionnat.data.structure.numec))
         return;
-    const QString file = shellGetOpenFileName(this, QStringLiteral("Importer des élèves"), QString(), QString());
+    // the columns are told before the file is chosen: the first line to write
+    const QString file = shellGetOpenFileName(
+        this, QStringLiteral("Importer des élèves (") + TElevesImport::enteteAttendue() + QLatin1Char(')'), QString(),
+        QStringLiteral("Fichier d'élèves CSV (*.csv *.txt);;Tous les fichiers (*)"));
     if (file.isEmpty())
         return;
     const bool licences =
@@ -514,28 +517,29 @@ void TFormEleveListe::btnImportEleveClick()
 
 bool TFormEleveListe::importElevesFile(const QString &fileName, bool bCreerLicences)
 {
-    TElevesImport import;
+    TElevesImport eleves;
     // the students of every structure are listed: they join the current championship's structure
-    import.sStructureNumec =
+    eleves.sStructureNumec =
         isEmptyValue(sStructureNumec) ? igCurrentChampionnat.data.structure.numec : sStructureNumec;
-    import.bCreerLicences = bCreerLicences;
-    import.bCreerReferences = igSession.mode_debug;
+    eleves.bCreerLicences = bCreerLicences;
+    eleves.bCreerReferences = igSession.mode_debug;
+    eleves.onProgress = [](int done, int total) { waitBox().setProgress(done, total); };
     QStringList log;
     bool read = false;
     {
         TWaitBoxOpen wait(kTitre, QStringLiteral("Import des élèves..."));
-        import.onProgress = [](int done, int total) { waitBox().setProgress(done, total);
-    };
-    read = import.importFile(fileName, log);
-}
-if (!read) {
-    MessageDlg(QStringLiteral("Le fichier \"") + fileName + QStringLiteral("\" ne peut pas être lu !"), mtError,
-               {mbOK});
-    return false;
-}
-TFormDisplayMemo::display(QStringLiteral("import_eleve"), log, false);
-FillData();
-return true;
+        read = eleves.importFile(fileName, log);
+    }
+    if (!read) {
+        MessageDlg(eleves.refus().isEmpty()
+                       ? QStringLiteral("Le fichier \"") + fileName + QStringLiteral("\" ne peut pas être lu !")
+                       : eleves.refus(),
+                   mtError, {mbOK});
+        return false;
+    }
+    TFormDisplayMemo::display(QStringLiteral("import_eleve"), log, false);
+    FillData();
+    return true;
 }
 
 // ---------------------------------------------------------------- entries

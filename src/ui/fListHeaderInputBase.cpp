@@ -9,6 +9,7 @@
 #include "ui/uSetupServices.h"
 #include "ui/uThemes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -60,6 +61,7 @@ TFormListHeaderInputBase::TFormListHeaderInputBase(std::unique_ptr<TRgListHeader
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnSerieCouloir = new QPushButton(QStringLiteral("Affectation Série et Couloir..."), this);
     btnSerieCouloir->setObjectName(QStringLiteral("btnSerieCouloir"));
+    lblIndication = addSaisieIndication(this, layout);
     addButtonBar(layout, {btnSerieCouloir}, {btnClose});
 
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
@@ -152,6 +154,12 @@ void TFormListHeaderInputBase::adaptButtonCaption()
     }
     btnCompetitions->setText(FSaisie->competitionCaption());
     btnJournees->setText(FSaisie->journeeCaption());
+    updateIndication();
+}
+
+void TFormListHeaderInputBase::updateIndication()
+{
+    setSaisieIndication(lblIndication, *FSaisie);
 }
 
 void TFormListHeaderInputBase::fillData(bool bFilterData)
@@ -164,6 +172,7 @@ void TFormListHeaderInputBase::fillData(bool bFilterData)
         vstListe->SetMultiLine(n, true);
     }
     vstListe->EndUpdate();
+    updateIndication();
     fillData_Done();
     if (bFilterData)
         filterData();
@@ -235,30 +244,16 @@ void TFormListHeaderInputBase::vstListeEditing(PVirtualNode node, int column, bo
     const rInscriptionInput *r = row(node);
     allowed = r && FSaisie->canEdit(*r, column);
     if (allowed)
-        FEditStartValue = editedValue(*r, column);
+        FEditStart = r->tour;
 }
 
-int TFormListHeaderInputBase::editedValue(const rInscriptionInput &r, int column) const
-{
-    switch (column) {
-    case lhc_Reference:
-        return r.tour.reference;
-    case lhc_Performance:
-        return r.tour.performance;
-    case lhc_Serie:
-        return r.tour.serie * 1000000 + r.tour.couloir * 1000 + r.tour.ordre_de_passage;
-    default:
-        return 0;
-    }
-}
-
-IVTEditLinkPtr TFormListHeaderInputBase::vstListeCreateEditor(PVirtualNode, int column)
+IVTEditLinkPtr TFormListHeaderInputBase::vstListeCreateEditor(PVirtualNode node, int column)
 {
     std::shared_ptr<TPropertyEditLink> link;
     if (column == lhc_Reference)
-        link = std::make_shared<TInputPerfReferenceEditLink>();
+        link = inputMarqueEditLink<TInputPerfReferenceEditLink>(*FSaisie, node);
     else if (column == lhc_Performance)
-        link = std::make_shared<TInputPerformanceEditLink>();
+        link = inputMarqueEditLink<TInputPerformanceEditLink>(*FSaisie, node);
     else if (column == lhc_Serie)
         link = std::dynamic_pointer_cast<TPropertyEditLink>(vstListeCreateEditor_Serie());
     if (link)
@@ -271,8 +266,9 @@ void TFormListHeaderInputBase::vstListeEdited(PVirtualNode node, int column)
     rInscriptionInput *r = row(node);
     if (!r || (column != lhc_Reference && column != lhc_Performance && column != lhc_Serie))
         return;
-    // a refused text left the cell as it was: nothing to store
-    if (editedValue(*r, column) != FEditStartValue) {
+    // a refused text left the cell as it was: nothing to store; any value the
+    // cell's editor changed is (a performance cell may hold the second mark too)
+    if (r->tour != FEditStart) {
         vstListe->BeginUpdate();
         if (column == lhc_Reference)
             FSaisie->vstListeEdited_UpdatePerfReference(*r);

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QAction;
@@ -42,6 +43,7 @@ public:
     QAction *MnuViderSerieCouloirOrdrePassage;
     QAction *Voirlesdonnesdellve1;
     TVirtualStringTree *vstListe;
+    QLabel *lblIndication; // how the event's marks are typed
 
     // ---- Virtual operations of the window
     bool AutoResizeVstListeColumns() override { return true; }
@@ -82,6 +84,8 @@ public:
     void vstListeEditing(PVirtualNode node, int column, bool &allowed);
     virtual IVTEditLinkPtr vstListeCreateEditor(PVirtualNode node, int column);
     void vstListeEdited(PVirtualNode node, int column);
+    // The hint under the grid: how the selected event's marks are typed.
+    void updateIndication();
     void vstListeNodeDblClick(PVirtualNode node, int column);
 
     virtual void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
@@ -89,6 +93,5 @@ public:
 
 private:
     std::unique_ptr<TRgListHeaderInput> FSaisie;
-    int FEditStartValue = 0; // the value of the edited cell when its editor opened
-    int editedValue(const rInscriptionInput &r, int column) const;
+    recInscriptionTourValues FEditStart; // the row's values when the cell's editor opened
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -81,4 +82,32 @@ void filterListHeaderInputRows(TVirtualStringTree *tree, const std::function<boo
     for (PVirtualNode n = tree->GetFirst(); n; n = tree->GetNext(n))
         tree->SetVisible(n, matches(*rowOf(n)));
     tree->EndUpdate();
+}
+
+QLabel *addSaisieIndication(QWidget *owner, QBoxLayout *layout)
+{
+    auto *label = new QLabel(owner);
+    label->setObjectName(QStringLiteral("lblIndication"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->hide();
+    layout->addWidget(label);
+    return label;
+}
+
+void setSaisieIndication(QLabel *label, const QString &sIndication)
+{
+    if (!label)
+        return;
+    label->setText(sIndication);
+    label->setToolTip(sIndication);
+    label->setVisible(!sIndication.isEmpty());
+}
+
+void setSaisieIndication(QLabel *label, TRgListHeaderInput &saisie)
+{
+    const rInscriptionIdentifiants &sel = saisie.selectHeaderIdentifiants;
+    setSaisieIndication(label, sel.competition.id > 0 && sel.epreuve.id > 0
+                                   ? indicationSaisieMarque(saisie.marqueSaisie())
+                                   : QString());
 }

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QBoxLayout;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -29,6 +31,13 @@ void installListHeaderInputBehaviour(QWidget *owner, TVirtualStringTree *tree, Q
 TRgListHeaderInput::TRows listHeaderInputRows(const TVirtualStringTree *tree);
 // Shows the rows that match, hides the others, in one update.
 void filterListHeaderInputRows(TVirtualStringTree *tree, const std::function<bool(const rInscriptionInput &)> &matches);
+
+// The line under the grid that says how its marks are typed (the shared
+// reading's hint, indicationSaisieMarque), named lblIndication; hidden while empty.
+QLabel *addSaisieIndication(QWidget *owner, QBoxLayout *layout);
+void setSaisieIndication(QLabel *label, const QString &sIndication);
+// The hint of the grid's selected event; none before an event is chosen.
+void setSaisieIndication(QLabel *label, TRgListHeaderInput &saisie);
 
 // The list's editing and painting events sent to the window's handlers of those names.
 template <class TWindow> void connectListHeaderInputEvents(TWindow *w, TVirtualStringTree *tree)

@@ -4,6 +4,7 @@
 // climbing and cross-country, whose bib typed at the finish gives the next place).
 
 #include "app/ProgramDemoTest.h"
+#include "app/ProgramGrids.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "support/ModalScript.h"
 #include "support/ScopeStep.h"
@@ -68,18 +69,6 @@
 
 namespace {
 
-// Types a text in a cell's in-place editor and validates it, as the user does.
-void typeInCell(TVirtualStringTree *tree, PVirtualNode node, int column, const QString &text)
-{
-    ASSERT_TRUE(node);
-    tree->SetFocusedNode(node);
-    ASSERT_TRUE(tree->EditNode(node, column));
-    auto link = std::dynamic_pointer_cast<TPropertyEditLink>(tree->EditLink());
-    ASSERT_TRUE(link && link->edit());
-    link->edit()->setText(text);
-    ASSERT_TRUE(tree->EndEditNode());
-}
-
 // Where a name first comes in the ranking's printed texts; -1 when it is not printed.
 int printedAt(const QStringList &texts, const QString &name)
 {
@@ -122,18 +111,6 @@ const TPreparedReport *apercuOuvert()
     return nullptr;
 }
 
-// An entry's competition and event, as the competition chooser answers them.
-rInscriptionIdentifiants choixDe(const rInscription &d)
-{
-    rInscriptionIdentifiants choix;
-    choix.structure_numec = demoDatabase().structureNumec;
-    choix.competition.id = d.competition.id;
-    choix.competition.nom = d.competition.libelle;
-    choix.epreuve.id = d.epreuve.id;
-    choix.epreuve.nom = d.epreuve.libelle;
-    return choix;
-}
-
 // One entry of a grid as the test follows it: its printed name, its place and its mark.
 struct TSuivi {
     QString nom;
@@ -148,6 +125,8 @@ protected:
     {
         TProgramDemoTest::SetUp();
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+        // and the templates the sports keep in their folders, shipped inside the program
+        installShippedReports();
     }
     void TearDown() override
     {
@@ -243,35 +222,6 @@ template <class TForm> TSuivi suivi(PVirtualNode n)
 {
     const auto *r = TForm::row(n);
     return {nomImprime(*r), [r] { return r->tour.place; }, [r] { return r->tour.performance; }};
-}
-
-// The heats of the first swim with entries, individual or relay, chosen as the competition chooser would.
-void choisirNage(TFormNatation &form, bool bRelais)
-{
-    form.initInscriptions();
-    const TInscriptions &l = *form.inscriptions();
-    for (int i = 0; i < l.count(); ++i) {
-        const rInscription &d = l.item(i)->data;
-        if (d.competition.is_relais != bRelais || d.flag_actif != INSCRIPTION_ETAT_ACTIVE)
-            continue;
-        rNatationSelection &sel = form.selectIdentifiants();
-        sel.competition.id = d.competition.id;
-        sel.competition.nom = d.competition.libelle;
-        sel.competition.is_relais = bRelais;
-        sel.epreuve.id = d.epreuve.id;
-        sel.epreuve.nom = d.epreuve.libelle;
-        sel.tour.mode_tour = igCurrentChampionnat.getParamModeTour(sel.competition.id, sel.epreuve.id);
-        const recJourneeData j =
-            getJourneeSiUniqueOrSameDate(sel.structure_numec, sel.competition.id, sel.epreuve.id, TDateTime());
-        sel.journee.numero = j.numero;
-        sel.journee.date_debut = j.date_debut;
-        sel.tour.current = NATATION_TOUR_SERIE;
-        form.onChangeCompetition();
-        form.adaptButtonCaption();
-        form.fillData();
-        return;
-    }
-    FAIL() << "no such swim in the demo";
 }
 
 TEST_F(ProgramMarksTest, IndoorAthleticsRun)
@@ -443,15 +393,7 @@ TEST_F(ProgramMarksTest, IndoorTriathlonRun)
             course = &d;
     }
     ASSERT_TRUE(course) << "a run in the demo";
-    rInscriptionIdentifiants &sel = s.selectHeaderIdentifiants;
-    sel.competition.id = course->competition.id;
-    sel.competition.nom = course->competition.libelle;
-    sel.competition.groupes = course->groupes;
-    sel.epreuve.id = course->epreuve.id;
-    sel.epreuve.nom = course->epreuve.libelle;
-    sel.journee.numero = course->journee.numero;
-    sel.journee.date_debut = course->journee.debut;
-    s.CompetitionHaveChanged();
+    choisirEntree(s, *course);
     form->fillData();
 
     // places go by points: a time twice as fast as the best earns more of them than the leader holds
@@ -459,37 +401,12 @@ TEST_F(ProgramMarksTest, IndoorTriathlonRun)
     const auto [dernier, premier] = deuxLignes(*form, lhc_Performance);
     ASSERT_TRUE(dernier && premier && dernier != premier);
     QList<ModalScript::Step> perimetres{scope(pi_courante)};
-    if (sel.tour.current > 0)
+    if (s.selectHeaderIdentifiants.tour.current > 0)
         perimetres << scope(pi_courante);
     enTete(
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form) / 2,
         [&, n = dernier](int t) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
         [&] { return classementImprime([&] { form->MnuPrintClassement->trigger(); }, perimetres); });
-}
-
-// The competition chooser answered with the entry's competition and event.
-class TChoixCompetition : public ISetupServices {
-public:
-    rInscriptionIdentifiants choix;
-    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
-                                               TInscriptions *) override
-    {
-        return choix;
-    }
-};
-
-// The competition and event of the first entry, chosen through the window's competition button.
-void choisirCompetitionVtt(TFormVttInputBase &form)
-{
-    TChoixCompetition choix;
-    setSetupServices(&choix);
-    form.btnCompetitionsClick(); // loads the entries
-    if (form.iInscriptions && form.iInscriptions->count() > 0) {
-        choix.choix = choixDe(form.iInscriptions->item(0)->data);
-        form.btnCompetitionsClick();
-    }
-    setSetupServices(nullptr);
-    ASSERT_GT(form.selectIdentifiants.competition.id, 0) << "a mountain-bike entry in the demo";
 }
 
 // The results print's layout dialog, answered "general".
@@ -577,15 +494,7 @@ TEST_F(ProgramMarksTest, ClimbingRouteScore)
 {
     selectChampionnat(DEMO_ESCALADE_CHAMPIONNAT);
     auto form = TFormBase::createForm<TFormEscaladeInput>();
-    {
-        const std::unique_ptr<TInscriptions> entrees = TInscriptions::createForCurrentChampionnat();
-        ASSERT_GT(entrees->count(), 0) << "a climbing entry in the demo";
-        TChoixCompetition choix;
-        choix.choix = choixDe(entrees->item(0)->data);
-        setSetupServices(&choix);
-        form->choisirCompetition();
-        setSetupServices(nullptr);
-    }
+    choisirEscalade(*form);
     ASSERT_GT(form->journeeNumero, 0) << "the event's day";
 
     const auto ligne = [](PVirtualNode n) { return TVirtualStringTree::GetNodeData<recCordeeInput>(n); };

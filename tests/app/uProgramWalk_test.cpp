@@ -4,18 +4,20 @@
 // preview; then the sport's entry window, on the competition of most entries, with each of its prints
 // (a results print must list that competition's entries). The walk fails on an error message, on a
 // failure that reaches the event loop, on a window that opens out of reach behind a modal one or closes
-// the window it came from, and on the end of the program. A sport adds its demo championship to the
-// table at the end.
+// the window it came from, and on the end of the program. Every championship of the program's demo is
+// walked, under the sport whose demo wrote it: a sport's demo is walked as soon as it is registered.
 
 #include "support/OfflineClient.h"
 #include "support/ProgramDemo.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 
 #include "app/uSports.h"
 #include "core/DataModSGBD.h"
 #include "core/uSession.h"
 #include "core/uUtilisateurs.h"
 #include "demo/uDemoDatabase.h"
+#include "demo/uDemoSports.h"
 #include "exchange/uPlatformClient.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
@@ -24,14 +26,6 @@
 #include "printing/dmTools.h"
 #include "printing/engine/ReportPreview.h"
 #include "setup/fCompetitions.h"
-#include "sports/athletics/rules/uAthlePleinAirDemo.h"
-#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
-#include "sports/climbing/rules/uEscaladeDemo.h"
-#include "sports/cross/rules/uCrossDemo.h"
-#include "sports/gymnastics/rules/uGymnastiqueDemo.h"
-#include "sports/mountainbike/rules/uVttDemo.h"
-#include "sports/racket/rules/uRaquettesDemo.h"
-#include "sports/swimming/rules/uNatationDemo.h"
 #include "ui/fMain.h"
 #include "ui/uExceptionBoundary.h"
 #include "ui/uShellWindows.h"
@@ -498,30 +492,42 @@ private:
     QStringList FEntryNames; // of the pair chosen last
 };
 
-// A demo championship: the member of the demo's record that holds it, and its name.
+// The sports whose demos the program writes, by the names they registered them under.
+std::vector<QString> walkedSports()
+{
+    std::vector<QString> sports;
+    for (const TDemoSports::TSport &s : demoSports().sports())
+        sports.push_back(s.nom);
+    return sports;
+}
+
+// A walked championship: its identifier and title.
 struct TWalkedChampionnat {
     int championnat;
-    const char *name;
+    QString name;
 };
 
-void PrintTo(const TWalkedChampionnat &c, std::ostream *os)
+// The championships the sport's demo wrote into the program's demo.
+std::vector<TWalkedChampionnat> championnatsOf(const QString &sport)
 {
-    *os << c.name;
+    std::vector<TWalkedChampionnat> out;
+    for (const auto &[s, id] : std::as_const(programDemoChampionnats()))
+        if (s == sport)
+            out.push_back({id, iAccessDB->getQueryStrValue(
+                                   QStringLiteral("SELECT LIBELLE FROM CHAMPIONNATS WHERE ID = ?"), {id})});
+    return out;
 }
 
 // With $ARENOV_WALK_KEEP set, the PDFs of a walk are copied to a folder of that one named after the
 // championship, with index.txt naming the command that printed each: to look at them afterwards.
-void keepPdfs(const QString &pdfFolder, const QStringList &exported, const QString &suffix = {})
+void keepPdfs(const QString &pdfFolder, const QStringList &exported, const QString &name)
 {
     const QString keep = qEnvironmentVariable("ARENOV_WALK_KEEP");
     if (keep.isEmpty())
         return;
-    const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->value_param());
-    QDir target(
-        QDir(keep).filePath(QString(name).replace(QRegularExpression(QStringLiteral("[^\\w]+"),
-                                                                     QRegularExpression::UseUnicodePropertiesOption),
-                                                  QStringLiteral("_")) +
-                            suffix));
+    QDir target(QDir(keep).filePath(QString(name).replace(
+        QRegularExpression(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption),
+        QStringLiteral("_"))));
     target.mkpath(QStringLiteral("."));
     for (const QString &line : exported) {
         const QString file = line.section(QLatin1Char('\t'), 0, 0);
@@ -535,7 +541,7 @@ void keepPdfs(const QString &pdfFolder, const QStringList &exported, const QStri
 
 // The demo is written once per program, and the championships of a program are walked on it one
 // after the other, as one user would: the walks spread over the test's shards.
-class ProgramWalkTest : public ::testing::TestWithParam<TWalkedChampionnat> {
+class ProgramWalkTest : public ::testing::TestWithParam<QString> {
 protected:
     static void SetUpTestSuite() { openProgramDemoDatabase(); }
     static void TearDownTestSuite() { closeProgramDemoDatabase(); }
@@ -553,6 +559,8 @@ protected:
         shellActions().terminate = [this] { ++terminated; };
         shellActions().openUrl = [](const QUrl &) { return true; };
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+        // and the templates the sports keep in their folders, shipped inside the program
+        installShippedReports();
     }
     void TearDown() override
     {
@@ -570,80 +578,69 @@ protected:
 TEST_P(ProgramWalkTest, EveryCommandOfTheDemoChampionship)
 {
     const rDemoDatabase &d = demoDatabase();
-    SCOPED_TRACE(GetParam().name);
-    const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk"));
-    ASSERT_TRUE(QDir().mkpath(pdfFolder));
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(GetParam().championnat, d.structureNumec));
-    auto form = TFormBase::createForm<TFormMain>();
-    form->show();
-    TWalker walker(dialogs, pdfFolder);
-    for (QAction *a : TWalker::commandsOf(form.get())) {
-        if (kMainLeftOut.count(a->objectName()))
-            continue;
-        walker.run(QString::fromUtf8(GetParam().name) + QStringLiteral(" : ") + caption(a), a, form.get());
-        if (FormMain != form.get())
-            break;
+    const std::vector<TWalkedChampionnat> championnats = championnatsOf(GetParam());
+    EXPECT_FALSE(championnats.empty()) << "the sport's demo wrote no championship";
+    for (const TWalkedChampionnat &c : championnats) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk"));
+        ASSERT_TRUE(QDir().mkpath(pdfFolder));
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(c.championnat, d.structureNumec));
+        auto form = TFormBase::createForm<TFormMain>();
+        form->show();
+        TWalker walker(dialogs, pdfFolder);
+        for (QAction *a : TWalker::commandsOf(form.get())) {
+            if (kMainLeftOut.count(a->objectName()))
+                continue;
+            walker.run(c.name + QStringLiteral(" : ") + caption(a), a, form.get());
+            if (FormMain != form.get())
+                break;
+        }
+        form->adaptStatusBarPanelsAndMenus();
+        keepPdfs(pdfFolder, walker.exported, c.name);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal state is left behind";
+        EXPECT_TRUE(walker.failures.isEmpty()) << walker.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+        dialogs.errors.clear();
+        EXPECT_TRUE(walker.walked.contains(QStringLiteral("TFormParticipants")))
+            << walker.walked.join(QLatin1Char(' ')).toStdString();
+        EXPECT_GT(walker.pdfs, 0);
+        EXPECT_EQ(terminated, 0) << "the program was ended";
     }
-    form->adaptStatusBarPanelsAndMenus();
-    keepPdfs(pdfFolder, walker.exported);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal state is left behind";
-    EXPECT_TRUE(walker.failures.isEmpty()) << walker.failures.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(walker.walked.contains(QStringLiteral("TFormParticipants")))
-        << walker.walked.join(QLatin1Char(' ')).toStdString();
-    EXPECT_GT(walker.pdfs, 0);
-    EXPECT_EQ(terminated, 0) << "the program was ended";
 }
 
 // The results prints an organiser reaches from the sport's entry window, on the competition with most entries.
 TEST_P(ProgramWalkTest, ResultsPrintsOfTheEntryWindow)
 {
     const rDemoDatabase &d = demoDatabase();
-    SCOPED_TRACE(GetParam().name);
-    const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk-saisie"));
-    ASSERT_TRUE(QDir().mkpath(pdfFolder));
-    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(GetParam().championnat, d.structureNumec));
-    auto form = TFormBase::createForm<TFormMain>();
-    form->show();
-    auto *saisie = form->findChild<QAction *>(QStringLiteral("MnuSaisieDesResultats"));
-    ASSERT_TRUE(saisie && saisie->isEnabled());
-    TWalker walker(dialogs, pdfFolder);
-    walker.runEntry(QString::fromUtf8(GetParam().name) + QStringLiteral(" : ") + caption(saisie), saisie);
-    keepPdfs(pdfFolder, walker.exported, QStringLiteral("_saisie"));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal state is left behind";
-    EXPECT_TRUE(walker.failures.isEmpty()) << walker.failures.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GT(walker.resultsPdfs, 0) << walker.exported.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(terminated, 0) << "the program was ended";
+    const std::vector<TWalkedChampionnat> championnats = championnatsOf(GetParam());
+    EXPECT_FALSE(championnats.empty()) << "the sport's demo wrote no championship";
+    for (const TWalkedChampionnat &c : championnats) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString pdfFolder = QDir(testDataFolder()).filePath(QStringLiteral("walk-saisie"));
+        ASSERT_TRUE(QDir().mkpath(pdfFolder));
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(c.championnat, d.structureNumec));
+        auto form = TFormBase::createForm<TFormMain>();
+        form->show();
+        auto *saisie = form->findChild<QAction *>(QStringLiteral("MnuSaisieDesResultats"));
+        ASSERT_TRUE(saisie && saisie->isEnabled());
+        TWalker walker(dialogs, pdfFolder);
+        walker.runEntry(c.name + QStringLiteral(" : ") + caption(saisie), saisie);
+        keepPdfs(pdfFolder, walker.exported, c.name + QStringLiteral("_saisie"));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal state is left behind";
+        EXPECT_TRUE(walker.failures.isEmpty()) << walker.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+        dialogs.errors.clear();
+        EXPECT_GT(walker.resultsPdfs, 0) << walker.exported.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(terminated, 0) << "the program was ended";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DemoChampionnats, ProgramWalkTest,
-    ::testing::Values(
-        TWalkedChampionnat{demoDatabase().championnatCourant, "athlétisme plein air"},
-        TWalkedChampionnat{DEMO_CROSS_CHAMPIONNAT, "cross"},
-        TWalkedChampionnat{DEMO_NATATION_CHAMPIONNAT, "natation Critérium"},
-        TWalkedChampionnat{DEMO_ATHLE_INDOOR_CHAMPIONNAT, "athlétisme en salle"},
-        TWalkedChampionnat{DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL, "natation promotionnelle"},
-        TWalkedChampionnat{DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON, "badminton"},
-        TWalkedChampionnat{DEMO_RAQUETTES_CHAMPIONNAT_TENNIS_DE_TABLE_EQUIPE, "tennis de table par équipes"},
-        TWalkedChampionnat{DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_TABLEAU, "badminton, pré-tour et tableau"},
-        TWalkedChampionnat{DEMO_ATHLE_INDOOR_CHAMPIONNAT_CHALLENGES, "athlétisme en salle, challenges"},
-        TWalkedChampionnat{DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON, "triathlon en salle"},
-        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME, "gymnastique élite filles"},
-        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_HOMME, "gymnastique élite garçons"},
-        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_FEMME, "gymnastique promotionnelle filles"},
-        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_MIXTE, "gymnastique promotionnelle mixte"},
-        TWalkedChampionnat{DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ, "athlétisme plein air CJ"},
-        TWalkedChampionnat{DEMO_NATATION_CHAMPIONNAT_ELITE, "natation Elite"},
-        TWalkedChampionnat{DEMO_NATATION_CHAMPIONNAT_SIMPLE, "natation"},
-        TWalkedChampionnat{DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON_CJ, "triathlon en salle CJ"},
-        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_PROMOTIONNEL_HOMME, "gymnastique promotionnelle garçons"},
-        TWalkedChampionnat{DEMO_GYMNASTIQUE_CHAMPIONNAT_LYCEE, "gymnastique lycées"},
-        TWalkedChampionnat{DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_EQUIPE, "badminton par équipes"},
-        TWalkedChampionnat{DEMO_RAQUETTES_CHAMPIONNAT_TENNIS_DE_TABLE, "tennis de table"},
-        TWalkedChampionnat{DEMO_ESCALADE_CHAMPIONNAT, "escalade"},
-        TWalkedChampionnat{DEMO_VTT_CHAMPIONNAT_INDIVIDUEL, "VTT individuel"},
-        TWalkedChampionnat{DEMO_VTT_CHAMPIONNAT_EQUIPE, "VTT par équipes"}));
+INSTANTIATE_TEST_SUITE_P(DemoSports, ProgramWalkTest, ::testing::ValuesIn(walkedSports()),
+                         [](const ::testing::TestParamInfo<QString> &info) {
+                             // a test name of letters and digits
+                             QString name = info.param.normalized(QString::NormalizationForm_D);
+                             name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+                             return name.toStdString() + std::to_string(info.index);
+                         });
 
 } // namespace

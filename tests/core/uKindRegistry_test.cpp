@@ -197,6 +197,33 @@ TEST_F(KindRegistryTest, AValueAlreadyTakenIsRefusedByName)
     EXPECT_EQ(resultatCodeNom(500), QString());
 }
 
+// A sport gives the forms of its own codes only, and giving them again replaces them; a code without one holds a text.
+TEST_F(KindRegistryTest, ResultCodeFormsOfItsOwnCodesOnly)
+{
+    registerResultatCodes(QStringLiteral("Essai"), 500, 509);
+    for (const TResultatForme &ailleurs : {TResultatForme{505, 515, rf_Entier}, TResultatForme{12, 12, rf_Texte}}) {
+        try {
+            registerResultatFormes(QStringLiteral("Essai"), {{500, 500, rf_Entier}, ailleurs});
+            ADD_FAILURE() << "accepted " << ailleurs.premier;
+        } catch (const std::logic_error &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Essai"))) << e.what();
+        }
+    }
+    EXPECT_EQ(resultatCodeForme(500), rf_Texte) << "nothing registered";
+    EXPECT_EQ(resultatCodeForme(12), rf_Entier);
+
+    registerResultatFormes(QStringLiteral("Essai"), {{504, 500, rf_Entier}, {505, 505, rf_DateHeure}});
+    const std::pair<int, eResultatForme> formes[] = {{500, rf_Entier}, {504, rf_Entier}, {505, rf_DateHeure},
+                                                     {506, rf_Texte},  {1, rf_Entier},   {9899, rf_Texte}};
+    for (const auto &[code, forme] : formes)
+        EXPECT_EQ(resultatCodeForme(code), forme) << code;
+    registerResultatFormes(QStringLiteral("Essai"), {{506, 506, rf_Entier}});
+    EXPECT_EQ(resultatCodeForme(500), rf_Texte);
+    EXPECT_EQ(resultatCodeForme(506), rf_Entier);
+    unregisterResultatCodes(QStringLiteral("Essai"));
+    EXPECT_EQ(resultatCodeForme(506), rf_Texte);
+}
+
 // A badge without a place of its own gets the first one no other look holds after the error badge, and
 // keeps it while its kind is registered; a second kind of the same look shares it.
 TEST_F(KindRegistryTest, ABadgeWithoutAPlaceIsGivenOne)

@@ -233,4 +233,77 @@ TEST_F(DemoDatabaseTest, ASportsRegistrationGivesItsStudentsAndTheProgramDemosOp
     }
 }
 
+// Two sports' demos share one identifier space: a second sport that wants an event, a competition or a championship
+// another holds under another name is refused by name, before it writes; one event under one name is shared.
+TEST_F(DemoDatabaseTest, AnIdentifierTakenByAnotherSportIsRefusedByName)
+{
+    const struct TRestore {
+        TDemoSports saved = demoSports();
+        ~TRestore() { demoSports() = saved; }
+    } restore;
+    struct TEcrit {
+        int championnat;
+        const char *titre;
+        int competition;
+        const char *nom;
+        TDemoEpreuve epreuve;
+    };
+    auto ecrire = [](TDemoContexte &ctx, const TEcrit &w) {
+        writeDemoChampionnat(
+            ctx.structure(),
+            TDemoChampionnat{
+                w.championnat,
+                w.titre,
+                1,
+                DEMO_MODE_INDIVIDUEL,
+                DEMO_NIVEAU_DEPARTEMENTAL,
+                0,
+                {{w.competition, w.nom, {w.epreuve.id}, {demoPaire(DEMO_CAT_B, DEMO_GENRE_F)}, DEMO_LIEU_SALLE}},
+                QDate(2025, 1, 22)},
+            {w.epreuve});
+    };
+    const TEcrit premier{901, "Salle", 9011, "BF 50M", {81, "50M", 0}};
+    const struct {
+        const char *what;
+        TEcrit second;
+        const char *refus; // empty: accepted
+    } cases[] = {
+        {"the same event under its name is shared", {902, "Tir", 9021, "BF 50M", {81, "50M", 0}}, ""},
+        {"an event under another name",
+         {902, "Tir", 9021, "BF Tir", {81, "TIR 18 M", 0}},
+         "L'épreuve 81 « TIR 18 M », voulue par Tir à l'arc, est déjà prise par Salle sous le nom « 50M »."},
+        {"another championship's competition",
+         {902, "Tir", 9011, "BF 50M", {81, "50M", 0}},
+         "La compétition 9011 « BF 50M (championnat 902) », voulue par Tir à l'arc, est déjà prise par Salle sous le "
+         "nom « BF 50M (championnat 901) »."},
+        {"a championship under another title",
+         {901, "Tir", 9021, "BF 50M", {81, "50M", 0}},
+         "Le championnat 901 « Tir », voulu par Tir à l'arc, est déjà pris par Salle sous le nom « Salle »."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        demoSports().clear();
+        demoSports().add(QStringLiteral("Salle"), [&](TDemoContexte &ctx) { ecrire(ctx, premier); });
+        demoSports().add(QStringLiteral("Tir à l'arc"), [&](TDemoContexte &ctx) { ecrire(ctx, c.second); });
+        rDemoOptions options;
+        options.eleves = 0;
+        options.inscriptions = false;
+        if (!*c.refus) {
+            EXPECT_NO_THROW(buildDemoDatabase(options));
+            continue;
+        }
+        try {
+            buildDemoDatabase(options);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.refus))) << e.what();
+        }
+        // nothing was renamed
+        EXPECT_EQ(count("SELECT COUNT(*) FROM EPREUVES WHERE ID = 81 AND NOM <> '50M'"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CHAMPIONNATS WHERE ID = 901 AND LIBELLE <> 'Salle'"), 0);
+    }
+}
+
 } // namespace

@@ -811,6 +811,19 @@ QStringList finalesDeGymnastique()
     return out;
 }
 
+// Every value stored has the form its code's sport gave it (a number, a date and time): the values a satellite
+// results file brings are checked against it, so that a form given wrongly would refuse an organiser's own file.
+QStringList valeursALaFormeDeLeurCode()
+{
+    QStringList out;
+    const auto ds = iAccessDB->getQueryDataset(
+        QStringLiteral("SELECT TYPE_RESULTAT, VALEUR_RESULTAT FROM RESULTATS ORDER BY TYPE_RESULTAT"));
+    for (const QVariantList row : ds->rows())
+        if (const QString faute = resultatValeurRefus(row.at(0).toInt(), row.at(1).toString()); !faute.isEmpty())
+            out << QStringLiteral("code %1 : \"%2\" %3").arg(row.at(0).toString(), row.at(1).toString(), faute);
+    return out;
+}
+
 struct TRegle {
     const char *nom;
     std::function<QStringList()> fautes;
@@ -899,6 +912,11 @@ const std::vector<TRegle> &regles()
          // the elite girls' floor final without its scores
          {QStringLiteral(
              "DELETE FROM RESULTATS WHERE TYPE_RESULTAT = 90 AND COMPETITION_ID = 1091 AND EPREUVE_ID = 44")}},
+        {"valeurs à la forme de leur code",
+         valeursALaFormeDeLeurCode,
+         // a swimming time typed as it is said, a cross-country arrival as a clock reads it
+         {QStringLiteral("UPDATE RESULTATS SET VALEUR_RESULTAT = '1 min 05' WHERE TYPE_RESULTAT = 12"),
+          QStringLiteral("UPDATE RESULTATS SET VALEUR_RESULTAT = '10:10' WHERE TYPE_RESULTAT = 2")}},
         {"natation Elite cotée",
          natationCotee,
          // a BF 100 m time no table row reaches

@@ -321,7 +321,8 @@ TEST_F(SatelliteTest, AValueIsItsElementsOwnText)
                prefix + "STRUCTURE></" + prefix + "CHAMPIONNAT><" + prefix + "RESULTAT><" + prefix +
                "NUMEC_ELEVE>E1</" + prefix + "NUMEC_ELEVE><" + prefix + "STRUCTURE>S1</" + prefix + "STRUCTURE><" +
                prefix + "COMPETITION>1</" + prefix + "COMPETITION><" + prefix + "EPREUVE>11</" + prefix + "EPREUVE><" +
-               prefix + "TYPE>22</" + prefix + "TYPE>" + valeur + "</" + prefix + "RESULTAT></" + prefix + "SATELLITE>";
+               prefix + "TYPE>9899</" + prefix + "TYPE>" + valeur + "</" + prefix + "RESULTAT></" + prefix +
+               "SATELLITE>";
     };
     const struct {
         const char *what;
@@ -347,6 +348,113 @@ TEST_F(SatelliteTest, AValueIsItsElementsOwnText)
     }
 }
 
+// A value is checked against the form its code's sport gave it: a text where a number is kept, or a clock's reading
+// where a date and time is, refuses the file with its line, nothing written. A text code takes any text.
+TEST_F(SatelliteTest, AValueOfAnotherFormThanItsCodeIsRefusedWithItsLine)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SATELLITE>\n"
+                            "<CHAMPIONNAT><IDENTIFIANT>10</IDENTIFIANT><STRUCTURE>S1</STRUCTURE></CHAMPIONNAT>\n"
+                            "<RESULTAT><NUMEC_ELEVE>E2</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>1"
+                            "</COMPETITION><EPREUVE>12</EPREUVE><TYPE>22</TYPE><VALEUR>4500</VALEUR></RESULTAT>\n";
+    const auto file = [&head](const char *type, const char *valeur, const char *structure = "S1") {
+        return head + "<RESULTAT>\n<NUMEC_ELEVE>E1</NUMEC_ELEVE><STRUCTURE>" + structure +
+               "</STRUCTURE><COMPETITION>1</COMPETITION><EPREUVE>11</EPREUVE><TYPE>" + type + "</TYPE><VALEUR>" +
+               valeur + "</VALEUR></RESULTAT>\n</SATELLITE>";
+    };
+    const QString entier = QStringLiteral("n'est pas un nombre entier");
+    const QString dateHeure = QStringLiteral("n'est pas une date et heure AAAAMMJJhhmmsszzz");
+    const struct {
+        const char *type;
+        const char *valeur;
+        QString faute; // empty: taken
+    } cases[] = {
+        {"22", "4500", {}},
+        {"22", "", {}},
+        {"22", " -9999 ", {}},
+        {"22", "1'05\"00", entier},
+        {"22", "45.00", entier},
+        {"22", "99999999999", entier},
+        {"12", "abc", entier},
+        {"2", "20241120101000000", {}},
+        {"2", "10:10", dateHeure},
+        {"2", "20241320101000000", dateHeure},
+        {"211", "1001:21!-9999;21!-9999;-9999!-9999;:2", {}},
+        {"10211", "1001:21!-9999;21!-9999;-9999!-9999;:2", {}},
+        {"10205", "A", entier},
+        {"130", "3+;12;45", {}},
+        {"9899", "SAUTS", {}},
+        {"9993", "oui", entier},
+        {"1", "12b", entier},
+        {"0", "libre", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " / " + c.valeur);
+        const QStringList before = dump();
+        QString error;
+        const auto lecture = TSatelliteResultatsImportXML::importFile(writeFile(file(c.type, c.valeur)), &error);
+        if (c.faute.isEmpty()) {
+            EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Importe) << error.toStdString();
+            EXPECT_EQ(queryRows(QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = 'E1'")),
+                      QStringList{QString::fromUtf8(c.valeur).trimmed()});
+        } else {
+            EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Erreur);
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Ligne 5 : la valeur \"%1\"").arg(QString::fromUtf8(c.valeur))))
+                << error.toStdString();
+            EXPECT_TRUE(error.contains(c.faute)) << error.toStdString();
+            EXPECT_EQ(dump(), before) << "nothing written";
+        }
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
+    }
+    QString error;
+    EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(file("22", "45.00")), &error),
+              TSatelliteResultatsImportXML::sl_Erreur);
+    EXPECT_EQ(error, QStringLiteral("Ligne 5 : la valeur \"45.00\" du résultat de code 22 (NATATION_FINALE_A_PERFS) de "
+                                    "l'élève \"E1\" n'est pas un nombre entier. Le fichier n'est pas importé : "
+                                    "exportez-le de nouveau depuis le poste satellite."));
+    // a row of another structure is not taken, whatever it holds
+    EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(file("22", "45.00", "S9")), &error),
+              TSatelliteResultatsImportXML::sl_Importe)
+        << error.toStdString();
+}
+
+// A file the XML reader cannot read is refused in French, saying what is wrong, where, and what to do.
+TEST_F(SatelliteTest, AMalformedFileIsToldInFrench)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SATELLITE>\n"
+                            "<CHAMPIONNAT><IDENTIFIANT>10</IDENTIFIANT><STRUCTURE>S1</STRUCTURE></CHAMPIONNAT>\n";
+    const QByteArray resultat = "<RESULTAT><NUMEC_ELEVE>E1</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>1"
+                                "</COMPETITION><EPREUVE>11</EPREUVE><TYPE>22</TYPE>";
+    const struct {
+        const char *what;
+        QByteArray xml;
+        const char *says; // after "Le fichier XML est illisible à la ligne "
+    } cases[] = {
+        {"cut short", head + resultat + "<VALEUR>45",
+         "4, colonne 139 : il s'arrête au milieu d'un élément, comme un fichier coupé"},
+        {"a stray <", head + resultat + "<VALEUR>4<5</VALEUR></RESULTAT>\n</SATELLITE>",
+         "4, colonne 139 : une balise est mal écrite ou un caractère est interdit à cet endroit"},
+        {"a tag closed by another", head + resultat + "<VALEUR>45</VALEUR></RESULTA>\n</SATELLITE>",
+         "4, colonne 150 : une balise fermante ne correspond pas à la balise ouverte"},
+        {"an entity of HTML", head + resultat + "<VALEUR>4&nbsp;5</VALEUR></RESULTAT>\n</SATELLITE>",
+         "4, colonne 138 : une référence « &...; » ne désigne aucun caractère connu"},
+        {"a control character", head + resultat + "<VALEUR>4&#1;5</VALEUR></RESULTAT>\n</SATELLITE>",
+         "4, colonne 138 : une référence de caractère « &#...; » désigne un caractère interdit"},
+        {"after the root", head + "</SATELLITE>\n<SATELLITE/>",
+         "5, colonne 1 : du contenu suit la fin de l'élément SATELLITE"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = dump();
+        QString error;
+        EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(c.xml), &error),
+                  TSatelliteResultatsImportXML::sl_Erreur);
+        EXPECT_EQ(error,
+                  QStringLiteral("Le fichier XML est illisible à la ligne ") + QString::fromUtf8(c.says) +
+                      QStringLiteral(". Il n'est pas importé : exportez-le de nouveau depuis le poste satellite."));
+        EXPECT_EQ(dump(), before) << "nothing written";
+    }
+}
+
 // The file is written as it is read: what decides comes from anywhere in it.
 TEST_F(SatelliteTest, WhatComesLaterInTheFileStillDecides)
 {
@@ -357,7 +465,7 @@ TEST_F(SatelliteTest, WhatComesLaterInTheFileStillDecides)
     for (int i = 0; i < 3000; ++i)
         results += "<RESULTAT><NUMEC_ELEVE>E" + QByteArray::number(1 + i % 2) +
                    "</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>1</COMPETITION><EPREUVE>" +
-                   QByteArray::number(11 + i % 2) + "</EPREUVE><TYPE>" + QByteArray::number(i) +
+                   QByteArray::number(11 + i % 2) + "</EPREUVE><TYPE>" + QByteArray::number(1000 + i) +
                    "</TYPE><VALEUR>4500</VALEUR></RESULTAT>\n";
     const QByteArray lateStudent = "<RESULTAT><NUMEC_ELEVE>L9</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>1"
                                    "</COMPETITION><EPREUVE>11</EPREUVE><TYPE>22</TYPE><VALEUR>61</VALEUR></RESULTAT>\n"

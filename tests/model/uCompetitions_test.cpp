@@ -205,11 +205,17 @@ TEST_F(CompetitionsTest, DaysOfTheStructureOnceEach)
                                TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
     TJournees::setDateDebutBdd(STRUCTURE, 1011, 2, 1,
                                TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(11, 0, 0))));
+    // whatever days the demo holds: each date of the structure's days once, in order
+    QList<QDate> dates;
+    for (const QString &d : iAccessDB->getQueryList(
+             QStringLiteral("SELECT DISTINCT CAST(DATE_DEBUT AS DATE) FROM JOURNEES WHERE FK_STRUCTURES_NUMEC = ?"),
+             {STRUCTURE}))
+        dates << QDate::fromString(d.left(10), Qt::ISODate);
+    std::sort(dates.begin(), dates.end());
+    ASSERT_TRUE(dates.contains(QDate(2025, 5, 14)));
     auto l = TJournees::createWithParams(STRUCTURE, -9999, -9999);
-    ASSERT_EQ(l->list.count(), 7);
-    const QDate dates[] = {QDate(2024, 11, 20), QDate(2025, 1, 22), QDate(2025, 2, 5), QDate(2025, 3, 12),
-                           QDate(2025, 3, 19),  QDate(2025, 4, 9),  QDate(2025, 5, 14)};
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(l->list.count(), dates.size());
+    for (int i = 0; i < dates.size(); ++i) {
         const rJournee &d = l->item(i)->data;
         EXPECT_EQ(d.date_debut, TDateTime::fromDate(dates[i])) << i;
         EXPECT_EQ(d.numero, 1);
@@ -218,9 +224,11 @@ TEST_F(CompetitionsTest, DaysOfTheStructureOnceEach)
         EXPECT_EQ(d.localisation.id, -9999);
         EXPECT_EQ(d.nb_inscrits, 0);
     }
-    EXPECT_EQ(l->item(6)->data.horaire, TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
+    // the day of two start times starts at the earlier
+    EXPECT_EQ(l->item(int(dates.indexOf(QDate(2025, 5, 14))))->data.horaire,
+              TDateTime::fromDateTime(QDateTime(QDate(2025, 5, 14), QTime(9, 0, 0))));
     // a competition given without an event is the same list
-    EXPECT_EQ(TJournees::createWithParams(STRUCTURE, 1011, -9999)->list.count(), 7);
+    EXPECT_EQ(TJournees::createWithParams(STRUCTURE, 1011, -9999)->list.count(), dates.size());
     EXPECT_EQ(TJournees::createWithParams(QStringLiteral("S0002"), -9999, -9999)->list.count(), 0);
 }
 

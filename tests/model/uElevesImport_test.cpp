@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -54,13 +55,34 @@ protected:
         }
         return out;
     }
-    static QStringList import(const QString &text, bool licences = false, bool references = false)
+    // An import into the structure S0001.
+    static TElevesImport nouvelImport()
     {
         TElevesImport imp;
         imp.sStructureNumec = QStringLiteral("S0001");
+        return imp;
+    }
+    static QStringList import(const QString &text, bool licences = false, bool references = false)
+    {
+        TElevesImport imp = nouvelImport();
         imp.bCreerLicences = licences;
         imp.bCreerReferences = references;
         return imp.importText(text);
+    }
+    // A file of the test's data folder that holds these bytes.
+    static QString fichier(const char *name, const QByteArray &bytes)
+    {
+        const QString path = QDir(testDataFolder()).filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return path;
+    }
+    static void sansEleves()
+    {
+        for (const char *sql : {"DELETE FROM ELEVES_CATEGORIES_SPORTS", "DELETE FROM STRUCTURES_ELEVES",
+                                "DELETE FROM ELEVES", "DELETE FROM LICENCES"})
+            exec(sql);
     }
     static QStringList lines(std::initializer_list<const char *> l)
     {
@@ -80,11 +102,14 @@ TEST(ElevesImportColumns, HeaderCellsFoundByKey)
     } cases[] = {
         {"Nom;Prénom", "Nom", 0},
         {"Nom;Prénom", "Prénom", 1},
-        // the first cell containing NOM wins: a first name left of the surname hides it
-        {"Prénom;Nom", "Nom", 0},
-        {"NOM DE L'ELEVE;PRENOM DE L'ELEVE", "Prénom", 1},
-        {"ÉLÈVE;date de naissance (jj/mm/aaaa)", "Date de naissance", 1},
-        {"Code RNE établissement;Sigle AS", "SIGLE AS", 1},
+        // a cell is its key whole: "PRENOM" holds "NOM" but is not it
+        {"Prénom;Nom", "Nom", 1},
+        {"PRENOM;NOM", "Prénom", 0},
+        {" prénom ; nom ", "Nom", 1},
+        {"Date  de\tnaissance", "Date de naissance", 0},
+        {"\"Sigle AS\";Code RNE", "SIGLE AS", 0},
+        {"NOM DE L'ELEVE;PRENOM DE L'ELEVE", "Nom", -1},
+        {"Code RNE établissement", "Code RNE", -1},
         {"Nom;Prénom", "Catégorie", -1},
     };
     for (const auto &c : cases)
@@ -105,21 +130,6 @@ TEST(ElevesImportColumns, LinesAndNumecs)
     const QDateTime at(QDate(2026, 11, 5), QTime(14, 30));
     EXPECT_EQ(TElevesImport::numecForLine(at, 2), QStringLiteral("20261105143000002"));
     EXPECT_EQ(TElevesImport::numecForLine(at, 1234), QStringLiteral("202611051430001234"));
-}
-
-TEST(ElevesImportColumns, WindowsAndUtf8Files)
-{
-    const QString helene = QStringLiteral("Hélène;Œuvré");
-    const struct {
-        QByteArray bytes;
-        const char *what;
-    } cases[] = {
-        {QByteArray("H\xE9l\xE8ne;\x8Cuvr\xE9"), "Windows-1252"},
-        {helene.toUtf8(), "UTF-8"},
-        {QByteArray("\xEF\xBB\xBF") + helene.toUtf8(), "UTF-8 with its mark"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(TElevesImport::decodeFile(c.bytes), helene) << c.what;
 }
 
 TEST_F(ElevesImportTest, LogOfEveryLine)
@@ -245,12 +255,8 @@ TEST_F(ElevesImportTest, FilesWithoutDataLines)
 
 TEST_F(ElevesImportTest, WindowsFileReadFromDisk)
 {
-    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("eleves.csv"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS;Cat\xE9gorie\r\n"
-            "L\xC9VEQUE;H\xE9l\xE8ne;05/03/2012;F;0350001A;ASAB;B\r\n");
-    f.close();
+    const QString path = fichier("eleves.csv", "Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS;Cat\xE9gorie\r\n"
+                                               "L\xC9VEQUE;H\xE9l\xE8ne;05/03/2012;F;0350001A;ASAB;B\r\n");
     TElevesImport imp;
     imp.sStructureNumec = QStringLiteral("S0001");
     QStringList log;
@@ -353,23 +359,16 @@ TEST_F(ElevesImportTest, FuzzedFilesWriteOnlyValidLines)
                           {"\r\n", TFuzz::huge(9000, ';')},
                           {"29/02/2012", "29/02/2011"},
                       });
-    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("fuzz.csv"));
     const QDate today = appClock().currentDateTime().date();
     for (int i = 0; i < 300; ++i) {
         const TFuzz::TVariant v = fuzz.next();
         SCOPED_TRACE(QStringLiteral("variante %1 : ").arg(i).toStdString() + v.describe().toStdString());
-        for (const char *sql : {"DELETE FROM ELEVES_CATEGORIES_SPORTS", "DELETE FROM STRUCTURES_ELEVES",
-                                "DELETE FROM ELEVES", "DELETE FROM LICENCES"})
-            exec(sql);
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(v.data);
-        }
-        TElevesImport imp;
-        imp.sStructureNumec = QStringLiteral("S0001");
+        sansEleves();
+        TElevesImport imp = nouvelImport();
         QStringList log;
-        ASSERT_TRUE(imp.importFile(path, log));
+        // read, or refused whole for its first line, with the reason
+        const bool lu = imp.importFile(fichier("fuzz.csv", v.data), log);
+        ASSERT_NE(lu, !imp.refus().isEmpty());
         const QStringList eleves = select("SELECT DATE_NAISSANCE, FK_GENRES_ID FROM ELEVES");
         EXPECT_EQ(eleves.size(),
                   log.count(QStringLiteral("    -> Création d'un élève dans la base de données de ARENOV")));
@@ -390,6 +389,191 @@ TEST_F(ElevesImportTest, FuzzedFilesWriteOnlyValidLines)
             EXPECT_TRUE(c.at(1) == QLatin1String("1") || c.at(1) == QLatin1String("2")) << row.toStdString();
         }
     }
+}
+
+// ---------------------------------------------------------------- the columns, the encodings, the keys
+
+// The first line names the columns whole, accents and case aside, in any order; a column it adds is left alone and
+// "Catégorie" may be missing.
+TEST_F(ElevesImportTest, ColumnsFoundByTheirNamesInAnyOrder)
+{
+    const struct {
+        const char *header;
+        const char *line;
+        const char *categories;
+    } cases[] = {
+        {"Nom;Prénom;Code RNE;SIGLE AS;Date de naissance;Sexe;Catégorie", "ROUSSEAU;Inès;0350001A;ASAB;05/03/2012;F;B",
+         "1"},
+        {"Prénom;Nom;Code RNE;SIGLE AS;Date de naissance;Sexe;Catégorie", "Inès;ROUSSEAU;0350001A;ASAB;05/03/2012;F;B",
+         "1"},
+        {"CATEGORIE;SEXE;DATE DE NAISSANCE;sigle as;code rne;NOM;PRENOM", "B;F;05/03/2012;ASAB;0350001A;ROUSSEAU;Inès",
+         "1"},
+        {"Classe;\"Prénom\";Nom de naissance;Nom;Sexe;Date de naissance;SIGLE AS;Code RNE",
+         "6e B;Inès;DUVAL;ROUSSEAU;F;05/03/2012;ASAB;0350001A", "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.header);
+        sansEleves();
+        TElevesImport imp = nouvelImport();
+        const QStringList log = imp.importText(QString::fromUtf8(c.header) + QLatin1Char('\n') +
+                                               QString::fromUtf8(c.line) + QLatin1Char('\n'));
+        EXPECT_EQ(imp.refus(), QString());
+        EXPECT_EQ(log.value(1), QStringLiteral("ROUSSEAU Inès -> ligne dans le fichier : 2"));
+        EXPECT_EQ(select("SELECT NOM, PRENOM, DATE_NAISSANCE, FK_ETABLISSEMENTS_NUMEC, FK_ASSOCIATIONS_NUMEC,"
+                         " FK_GENRES_ID FROM ELEVES"),
+                  QStringList{QStringLiteral("ROUSSEAU|Inès|2012-03-05|ETB1|AS1|2")});
+        EXPECT_EQ(select("SELECT COUNT(*) FROM ELEVES_CATEGORIES_SPORTS"),
+                  QStringList{QString::fromUtf8(c.categories)});
+    }
+}
+
+// A first line that does not name the columns refuses the file at once, saying which columns it expects and what
+// it read: no line is tried, nothing is written.
+TEST_F(ElevesImportTest, AFileWithOtherColumnsIsRefusedWhole)
+{
+    const QString ligne = QStringLiteral("\nDUPONT;Léa;05/03/2012;F;0350001A;ASAB;B\n");
+    {
+        TElevesImport imp = nouvelImport();
+        EXPECT_TRUE(imp.importText(QStringLiteral("Nom;Prenom;Date;Sexe;Code RNE;SIGLE AS") + ligne).isEmpty());
+        EXPECT_EQ(imp.refus(),
+                  QStringLiteral("Le fichier n'est pas un fichier d'élèves lisible : il y manque la colonne « Date de "
+                                 "naissance ».\n\nSa première ligne doit nommer ces colonnes, séparées par « ; », dans "
+                                 "n'importe quel ordre (« Catégorie » peut manquer) :\nNom;Prénom;Code RNE;SIGLE AS;"
+                                 "Date de naissance;Sexe;Catégorie\n\nSa première ligne est :\nNom;Prenom;Date;Sexe;"
+                                 "Code RNE;SIGLE AS\n\nAucun élève n'a été importé : corrigez la première ligne du "
+                                 "fichier, puis importez-le de nouveau."));
+    }
+    const struct {
+        const char *header;
+        const char *says;
+    } cases[] = {
+        {"NOM DE L'ELEVE;PRENOM DE L'ELEVE;Date de naissance;Sexe;Code RNE;SIGLE AS",
+         "il y manque les colonnes « Nom », « Prénom »."},
+        {"Nom,Prénom,Date de naissance,Sexe,Code RNE,SIGLE AS",
+         "il y manque les colonnes « Nom », « Prénom », « Code RNE », « SIGLE AS », « Date de naissance », « Sexe »."},
+        {"Nom;Prénom;NOM;Date de naissance;Sexe;Code RNE;SIGLE AS", ": la colonne « Nom » y est nommée deux fois."},
+        {"Nom;Prénom;Date de naissance;Sexe;Code RNE;Catégorie;catégorie",
+         ": il y manque la colonne « SIGLE AS » et la colonne « Catégorie » y est nommée deux fois."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.header);
+        TElevesImport imp = nouvelImport();
+        EXPECT_TRUE(imp.importText(QString::fromUtf8(c.header) + ligne).isEmpty());
+        EXPECT_TRUE(imp.refus().contains(QString::fromUtf8(c.says))) << imp.refus().toStdString();
+        EXPECT_TRUE(imp.refus().contains(TElevesImport::enteteAttendue()));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(select("SELECT COUNT(*) FROM ELEVES"), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(select("SELECT COUNT(*) FROM STRUCTURES_ELEVES"), QStringList{QStringLiteral("0")});
+}
+
+// Each line is read in its own encoding: a file put together from a UTF-8 list and a Windows one keeps every name.
+// A file that declares UTF-8 by its mark has a line that is not refused, named, never stored with replacement
+// characters.
+TEST_F(ElevesImportTest, EachLineReadInItsEncoding)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray enteteUtf8 = "Nom;Pr\xC3\xA9nom;Date de naissance;Sexe;Code RNE;SIGLE AS\r\n";
+    const QByteArray ente1252 = "Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS\r\n";
+    const QByteArray menardUtf8 = "M\xC3\x89NARD;Zo\xC3\xA9;01/01/2011;F;0350001A;ASAB\r\n";
+    const QByteArray leveque1252 = "L\xC9VEQUE;H\xE9l\xE8ne;05/03/2012;F;0350001A;ASAB\r\n";
+    const QByteArray noelUtf8 = "NO\xC3\x8BL;R\xC3\xA9mi;29/02/2012;H;0350001A;ASAB\r\n";
+    // the same lines in UTF-16, as a spreadsheet saves "Unicode text"
+    QStringEncoder toUtf16(QStringEncoder::Utf16LE);
+    const QByteArray utf16le = "\xFF\xFE" + QByteArray(toUtf16.encode(QString::fromUtf8(enteteUtf8 + menardUtf8)));
+    const QString menard = QStringLiteral("MÉNARD|Zoé");
+    const QString leveque = QStringLiteral("LÉVEQUE|Hélène");
+    const QString noel = QStringLiteral("NOËL|Rémi");
+    const QString nonUtf8 =
+        QStringLiteral("Ligne %1 refusée : elle n'est pas en UTF-8 comme le fichier l'annonce, elle n'a pas été lue.");
+    const QString corrigez =
+        QStringLiteral("Corrigez-la, ou enregistrez tout le fichier en UTF-8, puis importez-le de nouveau.");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QStringList stored;
+        QString refused; // the log's line of a line refused, or the refusal of the file
+    } cases[] = {
+        {"Windows-1252", ente1252 + leveque1252, {leveque}, {}},
+        {"UTF-8", enteteUtf8 + menardUtf8 + noelUtf8, {menard, noel}, {}},
+        {"UTF-8 with one Windows-1252 line",
+         enteteUtf8 + menardUtf8 + leveque1252 + noelUtf8,
+         {leveque, menard, noel},
+         {}},
+        {"a Windows-1252 header over UTF-8 lines", ente1252 + menardUtf8, {menard}, {}},
+        {"UTF-8 declared, one line not",
+         bom + enteteUtf8 + menardUtf8 + leveque1252 + noelUtf8,
+         {menard, noel},
+         nonUtf8.arg(3)},
+        {"UTF-8 declared, an invalid byte in a name",
+         bom + enteteUtf8 +
+             "DUPONT;L\xC3"
+             "a;05/03/2012;F;0350001A;ASAB\r\n",
+         {},
+         nonUtf8.arg(2)},
+        {"UTF-16 with its mark", utf16le, {menard}, {}},
+        {"UTF-8 declared, the header not",
+         bom + ente1252 + menardUtf8,
+         {},
+         nonUtf8.arg(1) + QStringLiteral("\nC'est la ligne qui nomme les colonnes : aucun élève n'a été importé.\n") +
+             corrigez},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        sansEleves();
+        TElevesImport imp = nouvelImport();
+        QStringList log;
+        const bool lu = imp.importFile(fichier("encodages.csv", c.bytes), log);
+        const bool refusWhole = c.refused.contains(QStringLiteral("aucun élève"));
+        EXPECT_EQ(lu, !refusWhole);
+        if (refusWhole) {
+            EXPECT_EQ(imp.refus(), c.refused);
+        } else if (!c.refused.isEmpty()) {
+            // what to do comes on the next line
+            const qsizetype at = log.indexOf(c.refused);
+            EXPECT_GE(at, 0) << log.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(log.value(at + 1), QStringLiteral("  ") + corrigez);
+        }
+        EXPECT_EQ(select("SELECT NOM, PRENOM FROM ELEVES ORDER BY NOM"), c.stored);
+        EXPECT_TRUE(select("SELECT NOM || PRENOM FROM ELEVES").join(QString()).indexOf(QChar::ReplacementCharacter) <
+                    0);
+    }
+}
+
+// An acronym two associations share names neither: the line is refused naming both, and the next line goes on.
+TEST_F(ElevesImportTest, AnAcronymOfTwoAssociationsIsRefusedForItsLine)
+{
+    exec("INSERT INTO ASSOCIATIONS VALUES ('AS2', 'AS du lycée', 'ASAB ', 'Rennes')");
+    exec("INSERT INTO ASSOCIATIONS VALUES ('AS3', 'AS de la ville', 'ASV', 'Rennes')");
+    const QString text = kHeader + QStringLiteral("\nDUPONT;Léa;05/03/2012;F;0350001A;ASAB;B\n"
+                                                  "MARTIN;Hugo;17/10/2010;H;0350001A;ASV;M\n");
+    for (const bool references : {false, true}) {
+        SCOPED_TRACE(references ? "debug mode" : "normal mode");
+        const QStringList log = import(text, false, references);
+        EXPECT_EQ(log.mid(3, 5),
+                  QStringList({QStringLiteral("  Plusieurs associations ont le sigle = \"ASAB\" :"),
+                               QStringLiteral("    \"AS du collège\", Numec = \"AS1\""),
+                               QStringLiteral("    \"AS du lycée\", Numec = \"AS2\""),
+                               QStringLiteral("  Créez cet élève par « Nouvelle fiche élève... » en choisissant son "
+                                              "association !"),
+                               QStringLiteral("  L'élève est un NOUVEL élève")}));
+        EXPECT_TRUE(log.mid(0, 12).contains(
+            QStringLiteral("    -> AUCUNE création d'élève dans la base de données de ARENOV !")));
+        EXPECT_EQ(select("SELECT NOM, FK_ASSOCIATIONS_NUMEC FROM ELEVES"), QStringList{QStringLiteral("MARTIN|AS3")});
+        EXPECT_EQ(select("SELECT COUNT(*) FROM ASSOCIATIONS"), QStringList{QStringLiteral("3")});
+    }
+}
+
+// A name longer than its column is stored cut; a second import of the same file finds the student it stored.
+TEST_F(ElevesImportTest, ALongNameImportedTwiceGivesOneStudent)
+{
+    const QString nom = QStringLiteral("DE LA ") + QString(294, QLatin1Char('N'));
+    const QString text = kHeader + QLatin1Char('\n') + nom + QStringLiteral(";Léa;05/03/2012;F;0350001A;ASAB;B\n");
+    EXPECT_TRUE(import(text).contains(QStringLiteral("    -> Création d'un élève dans la base de données de ARENOV")));
+    EXPECT_TRUE(import(text).contains(QStringLiteral("  Elève déjà présent en base de données !")));
+    EXPECT_EQ(select("SELECT COUNT(*), MAX(CHAR_LENGTH(NOM)), MAX(NOM) FROM ELEVES"),
+              QStringList{QStringLiteral("1|255|") + nom.left(255)});
+    EXPECT_EQ(select("SELECT COUNT(*) FROM STRUCTURES_ELEVES"), QStringList{QStringLiteral("1")});
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
@@ -29,9 +31,37 @@ QString reportsFolder()
     return testSourceDir() + QStringLiteral("/../Reports");
 }
 
+// Every template shipped: those of Reports/ and those of each sport's folder (the program's sports and the tests'
+// own), by path.
 QStringList shippedTemplates()
 {
-    return QDir(reportsFolder()).entryList({QStringLiteral("*.fr3")}, QDir::Files, QDir::Name);
+    QStringList paths;
+    QStringList folders{reportsFolder()};
+    for (const QString &root :
+         {testSourceDir() + QStringLiteral("/../src/sports"), testSourceDir() + QStringLiteral("/src/sports")})
+        for (const QString &sport : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            folders << QDir(root).filePath(sport + QStringLiteral("/Reports"));
+    for (const QString &folder : std::as_const(folders))
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.fr3")}, QDir::Files, QDir::Name))
+            paths << QDir(folder).filePath(name);
+    return paths;
+}
+
+// The longest values a sport declares beside its templates (Reports/longest-values.txt of its folder): one
+// "FIELD=value" or "SET.FIELD=value" a line, "#" for a comment. Reports/ itself declares none: its are below.
+std::map<QString, QString> declaredLongestValues(const QString &folder)
+{
+    std::map<QString, QString> values;
+    QFile f(QDir(folder).filePath(QStringLiteral("longest-values.txt")));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return values;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (line.startsWith(QLatin1Char('#')) || eq <= 0)
+            continue;
+        values[line.left(eq).trimmed()] = line.mid(eq + 1);
+    }
+    return values;
 }
 
 void closeShippedReportPreviews()
@@ -359,7 +389,7 @@ const std::map<QString, QString> &longestValues()
             v[QStringLiteral("H_") + s] = QStringLiteral("BLOC 5");
             v[QStringLiteral("Z_") + s] = QStringLiteral("APPEL EN CHAMBRE D'APPEL 20 MINUTES AVANT LE DÉPART");
         }
-        for (const char *f : {"B", "D", "V", "T", "F", "B_P", "V_P", "V_T", "CORDEE_B", "CORDEE_D"})
+        for (const char *f : {"B", "D", "V", "T", "F", "B_P", "V_P", "V_T", "CORDEE_B", "CORDEE_D", "CORDEE_V"})
             v[QLatin1String(f)] = QStringLiteral("9999");
         for (const char *f : {"B_R_Q", "V_R_Q", "F_R_Q"})
             v[QLatin1String(f)] = QStringLiteral("SQ");
@@ -426,11 +456,11 @@ const std::map<QString, QString> &longestValues()
         v[QStringLiteral("T_POINTS")] = QStringLiteral("999");
         v[QStringLiteral("I_PENALITE")] = QStringLiteral("99pts.");
         for (const char *t : {"S_TEMPS", "I_TEMPS"})
-            v[QLatin1String(t)] = QStringLiteral("99 m 59 s 99");
-        v[QStringLiteral("C_BONUS")] = QStringLiteral("- 99 m 59 s 99");
-        v[QStringLiteral("C_ECART")] = QStringLiteral("+ 199 m 59 s 99");
-        v[QStringLiteral("C_CHRONO")] = QStringLiteral("99 m 59 s ");
-        v[QStringLiteral("POINTS")] = QStringLiteral("199 m 59 s 99 !");
+            v[QLatin1String(t)] = QStringLiteral("99' 59\" 99");
+        v[QStringLiteral("C_BONUS")] = QStringLiteral("- 99' 59\" 99");
+        v[QStringLiteral("C_ECART")] = QStringLiteral("+ 199' 59\" 99");
+        v[QStringLiteral("C_CHRONO")] = QStringLiteral("99' 59\"");
+        v[QStringLiteral("POINTS")] = QStringLiteral("199' 59\" 99 !");
         for (const char *t : {"SPECIALE", "TEMPS", "ECART"})
             v[QLatin1String(t)] = QStringLiteral("99 min 59 sec 99 ct");
         v[QStringLiteral("TRIAL")] = QStringLiteral("999 pts.");
@@ -666,7 +696,8 @@ std::map<QString, TAlternative> alternativesOf(const TfrxReport &report)
 }
 
 // The value of a field: group and sort keys differ from row to row, so that every group prints.
-QString valueOf(const TReference &r, int row, const std::map<QString, TAlternative> &alternatives, QStringList &unknown)
+QString valueOf(const TReference &r, int row, const std::map<QString, TAlternative> &alternatives,
+                const std::map<QString, QString> &declared, QStringList &unknown)
 {
     const QString field = r.field.toUpper();
     if (field.endsWith(QLatin1String("_X")) || field == QLatin1String("TYPE"))
@@ -677,10 +708,10 @@ QString valueOf(const TReference &r, int row, const std::map<QString, TAlternati
     QString bare = field;
     if (bare.endsWith(QLatin1String("_L")) || bare.endsWith(QLatin1String("_R")))
         bare.chop(2);
-    const auto &values = longestValues();
-    for (const QString &key : {r.set + QLatin1Char('.') + bare, bare})
-        if (auto it = values.find(key); it != values.end())
-            return it->second;
+    for (const auto *values : {&declared, &longestValues()})
+        for (const QString &key : {r.set + QLatin1Char('.') + bare, bare})
+            if (auto it = values->find(key); it != values->end())
+                return it->second;
     unknown << r.set + QLatin1Char('.') + r.field;
     return {};
 }
@@ -690,10 +721,11 @@ TEST(ShippedReportsFit, EveryTextFitsItsBoxWithTheLongestValues)
     const QStringList templates = shippedTemplates();
     ASSERT_GE(templates.size(), 20);
     constexpr int ROWS = 30; // enough for a second page of the lists and sheets
-    for (const QString &name : templates) {
-        SCOPED_TRACE(name.toStdString());
+    for (const QString &path : templates) {
+        SCOPED_TRACE(path.toStdString());
         TfrxReport report;
-        ASSERT_TRUE(report.loadFromFile(QDir(reportsFolder()).filePath(name))) << report.lastError().toStdString();
+        ASSERT_TRUE(report.loadFromFile(path)) << report.lastError().toStdString();
+        const std::map<QString, QString> declared = declaredLongestValues(QFileInfo(path).absolutePath());
         std::map<QString, std::unique_ptr<TMemDataset>> sets;
         std::map<QString, QVector<TReference>> fields;
         for (const TReference &r : referencesOf(report)) {
@@ -717,7 +749,7 @@ TEST(ShippedReportsFit, EveryTextFitsItsBoxWithTheLongestValues)
                 ds->append();
                 for (const TReference &r : refs)
                     if (!r.field.startsWith(QLatin1String("QRCODE_")))
-                        ds->setValue(r.field, valueOf(r, row, alternatives, unknown));
+                        ds->setValue(r.field, valueOf(r, row, alternatives, declared, unknown));
                 ds->post();
             }
             report.registerDataSet(set, ds.get());

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <tuple>
 
@@ -236,6 +237,33 @@ TEST_F(ListHeaderInputTest, PlacesShareEqualKeysAndSkipTheNext)
             EXPECT_EQ(stored(QStringLiteral("E%1").arg(i + 1), QUALIF_PLACE),
                       c.expected[i] ? QString::number(c.expected[i])
                                     : QStringLiteral("-")); // no place, nothing written
+    }
+}
+
+// The place key orders any performance the store holds, in both directions; none (0 or less) takes no place.
+TEST_F(ListHeaderInputTest, PlacesHoldForAnyPerformanceTheStoreHolds)
+{
+    const QList<int> perfs{2147483647, 100000000, 99999999, 5, 0, -5};
+    entrants(perfs);
+    for (const bool higher : {false, true}) {
+        SCOPED_TRACE(higher ? "higher is better" : "lower is better");
+        s.higherIsBetter = higher;
+        s.resetInscriptions();
+        select(TOUR_SERIE);
+        fill();
+        s.recalculatePlaceByPointsAndPerformances(rows);
+        // the places worked out here: the rank of each performance among those above 0
+        QList<int> marks;
+        for (int p : perfs)
+            if (p > 0)
+                marks << p;
+        std::sort(marks.begin(), marks.end());
+        if (higher)
+            std::reverse(marks.begin(), marks.end());
+        QList<int> expected;
+        for (int p : perfs)
+            expected << (p > 0 ? int(marks.indexOf(p)) + 1 : 0);
+        EXPECT_EQ(places(), expected);
     }
 }
 

@@ -484,11 +484,13 @@ TEST_F(EpreuvesParametresTest, ASaveIsOneTransaction)
                                       " IF (NEW.CLE = 'MINIMA_NATIONAL') THEN EXCEPTION E_REFUS; END"));
     TEpreuvesParametres p;
     p.initialiseCurrentChampionnat();
+    const QMap<QString, QString> avant = stored(1011, 1);
+    const int nbAvant = iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM COMPETITIONS_PARAMETRES"), -1);
     p.getCompetition(1011, 1)->parametres.records.value = 812;
     EXPECT_THROW(p.insertOrUpdate(1011, 1), std::exception);
-    EXPECT_TRUE(stored(1011, 1).isEmpty());
-    // the shared access object is still usable
-    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM COMPETITIONS_PARAMETRES"), -1), 0);
+    EXPECT_EQ(stored(1011, 1), avant);
+    // the shared access object is still usable, and nothing of the save stayed
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM COMPETITIONS_PARAMETRES"), -1), nbAvant);
 }
 
 TEST_F(EpreuvesParametresTest, RacketSportsSaveTheirTenKeys)

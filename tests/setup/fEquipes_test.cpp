@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -157,6 +158,10 @@ TEST_F(FormEquipesTest, TeamsWindowCreationDeletionAndAnswers)
     EXPECT_EQ(form->answer(mrCancel).id, EMPTY_INT_ID);
     EXPECT_TRUE(form->answer(mrCancel).nom.isEmpty());
 
+    // The new team's bar reads as its name: the association's sigle, then the number, never "0" at first.
+    EXPECT_EQ(form->edtNumero->text(), QStringLiteral("N° 1"));
+    form->layout()->activate();
+    EXPECT_LT(form->btnAssociation->x(), form->edtNumero->x());
     // Creation: refusals, then "ASC 3" and "R - ASC 3".
     form->edtNumero->setValue(3);
     form->btnAjouter->click();

@@ -28,3 +28,12 @@ inline void closePrintPreviews()
             w->close();
     QApplication::processEvents();
 }
+
+// The print previews open and shown.
+inline int openPrintPreviews()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible() ? 1 : 0;
+    return n;
+}

@@ -10,6 +10,7 @@
 #include "core/uSession.h"
 #include "core/uUtilisateurs.h"
 #include "demo/uDemoDatabase.h"
+#include "demo/uDemoSports.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,35 @@ inline QString programDemoCopyPath()
     return QFileInfo(templateDatabasePath()).absolutePath() + QStringLiteral("/DEMO-%1-%2.FDB")
                                                                   .arg(programme.fileName())
                                                                   .arg(programme.lastModified().toMSecsSinceEpoch());
+}
+
+// The championships of the program's demo, each with the sport that wrote it, in order: kept beside the copy,
+// since a program that copies the demo did not write it.
+inline QVector<QPair<QString, int>> &programDemoChampionnats()
+{
+    static QVector<QPair<QString, int>> championnats;
+    return championnats;
+}
+
+inline void saveProgramDemoChampionnats(const QString &fichier)
+{
+    QByteArray texte;
+    for (const auto &[sport, id] : std::as_const(programDemoChampionnats()))
+        texte += QByteArray::number(id) + ';' + sport.toUtf8() + '\n';
+    QFile f(fichier);
+    if (!f.open(QIODevice::WriteOnly) || f.write(texte) != texte.size())
+        throw std::runtime_error("liste des championnats de la démonstration impossible : " + fichier.toStdString());
+}
+
+inline void loadProgramDemoChampionnats(const QString &fichier)
+{
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("liste des championnats de la démonstration illisible : " + fichier.toStdString());
+    programDemoChampionnats().clear();
+    for (const QByteArray &ligne : f.readAll().split('\n'))
+        if (const int sep = ligne.indexOf(';'); sep > 0)
+            programDemoChampionnats().append({QString::fromUtf8(ligne.mid(sep + 1)), ligne.left(sep).toInt()});
 }
 
 inline void openProgramDemoDatabase()
@@ -46,14 +76,20 @@ inline void openProgramDemoDatabase()
     if (!verrou.lock())
         throw std::runtime_error("verrou de la démonstration impossible : " + copie.toStdString());
     const bool dejaEcrite = QFile::exists(copie);
-    if (!dejaEcrite)
+    const QString liste = copie + QStringLiteral(".championnats");
+    if (!dejaEcrite) {
         buildDemoDatabase(programDemoOptions());
+        programDemoChampionnats() = demoChampionnatsEcrits();
+    }
     // a file is copied closed
     delete iAccessDB;
     iAccessDB = nullptr;
     if (dejaEcrite) {
         copyDatabaseFile(copie, base);
+        loadProgramDemoChampionnats(liste);
     } else {
+        // the list first: the copy's name says both are there
+        saveProgramDemoChampionnats(liste);
         const QString partielle = copie + QStringLiteral(".partielle");
         copyDatabaseFile(base, partielle);
         if (!QFile::rename(partielle, copie))

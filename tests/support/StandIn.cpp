@@ -1,6 +1,8 @@
 #include "support/StandIn.h"
 #include "support/TestDatabase.h"
 
+#include "core/uUtilisateurs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -191,6 +193,15 @@ QList<QPair<QString, QString>> wsFields(const QJsonValue &request)
 }
 
 std::unique_ptr<TStandIn> TWebServiceTest::gStandIn;
+
+void connectStandInUser(eKindFamily famille, int nSportId)
+{
+    igUtilisateur = TUtilisateur();
+    igUtilisateur.data.numec = QStringLiteral("U1");
+    igUtilisateur.data.email = QStringLiteral("coord@exemple.fr");
+    igUtilisateur.data.password = QStringLiteral("secret");
+    igUtilisateur.data.sport_identifiants.set(famille, nSportId);
+}
 
 void TWebServiceTest::SetUpTestSuite()
 {

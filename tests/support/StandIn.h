@@ -5,6 +5,7 @@
 // made by the CTest fixture "standin_ca" (or here, when a test program runs
 // alone).
 
+#include "core/uChampionnatSports.h"
 #include "support/TestDatabase.h"
 
 #include <QByteArray>
@@ -73,6 +74,9 @@ QJsonObject wsStatus(int code, const QString &message = {}, const QJsonObject &m
 QJsonObject wsRaw(const QString &body, int http = 200);
 // The fields of a recorded request, in order.
 QList<QPair<QString, QString>> wsFields(const QJsonValue &request);
+
+// The connected user the stand-in answers (numec "U1"), with the platform's identifier of one sport family.
+void connectStandInUser(eKindFamily famille, int nSportId);
 
 // A fresh database, scripted messages, and one stand-in per test program
 // as the web service (reset before each test).

@@ -65,6 +65,17 @@ protected:
         }
         return out;
     }
+    // A students file that the file dialog answers.
+    static void fichierChoisi(const char *name, const QByteArray &bytes)
+    {
+        const QString path = QDir(testDataFolder()).filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        shellActions().getOpenFileName = [path](QWidget *, const QString &, const QString &, const QString &) {
+            return path;
+        };
+    }
     static std::unique_ptr<TFormEleveListe> liste(const QString &structure = QStringLiteral("S0001"))
     {
         auto f = TFormBase::createForm<TFormEleveListe>();
@@ -314,14 +325,17 @@ TEST_F(ElevesWindowsTest, StudentsOfAnAssociationOrASchool)
 
 TEST_F(ElevesWindowsTest, FileImportFromTheList)
 {
-    QString path = QDir(testDataFolder()).filePath(QStringLiteral("import.csv"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS;Cat\xE9gorie\r\n"
-               "NOUVEAU;Jean;01/02/2011;H;0350001A;ASAB;M\r\n");
-    file.close();
+    fichierChoisi("import.csv", "Nom;Pr\xE9nom;Date de naissance;Sexe;Code RNE;SIGLE AS;Cat\xE9gorie\r\n"
+                                "NOUVEAU;Jean;01/02/2011;H;0350001A;ASAB;M\r\n");
     setCurrentKind(cs_Cross, 1, QStringLiteral("S0001"));
-    shellActions().getOpenFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return path; };
+    QString caption;
+    QString filter;
+    shellActions().getOpenFileName = [&, choix = shellActions().getOpenFileName](QWidget *w, const QString &c,
+                                                                                 const QString &d, const QString &f) {
+        caption = c;
+        filter = f;
+        return choix(w, c, d, f);
+    };
     auto f = TFormBase::createForm<TFormEleveListe>();
     f->sStructureNumec = EMPTY_VALUE; // every student: the new one joins the championship's structure
     f->FillData();
@@ -336,12 +350,37 @@ TEST_F(ElevesWindowsTest, FileImportFromTheList)
     f->btnImportEleveClick();
     EXPECT_EQ(dialogs.messages.value(0),
               QStringLiteral("Souhaitez-vous créer automatiquement les licences pour les élèves importés ?"));
+    // the columns are told before a file is chosen
+    EXPECT_EQ(caption, QStringLiteral("Importer des élèves (Nom;Prénom;Code RNE;SIGLE AS;Date de naissance;Sexe;"
+                                      "Catégorie)"));
+    EXPECT_EQ(filter, QStringLiteral("Fichier d'élèves CSV (*.csv *.txt);;Tous les fichiers (*)"));
     EXPECT_EQ(shown.value(1), QStringLiteral("NOUVEAU Jean -> ligne dans le fichier : 2"));
     EXPECT_EQ(f->vstListe->TotalCount(), 6);
     EXPECT_EQ(select("SELECT S.FK_STRUCTURES_NUMEC, L.NUMERO FROM ELEVES E JOIN STRUCTURES_ELEVES S"
                      " ON S.FK_ELEVES_NUMEC = E.NUMEC_ELEVE JOIN LICENCES L ON L.ID = E.FK_LICENCES_ID"
                      " WHERE E.NOM = 'NOUVEAU'"),
               QStringList{"S0001|20261105143000002"});
+}
+
+// A file whose first line does not name the columns is refused by one message that lists them; no log, nothing
+// written, the list as it was.
+TEST_F(ElevesWindowsTest, AFileWithOtherColumnsIsRefusedWithTheColumnsExpected)
+{
+    fichierChoisi("autres.csv", "NOM DE L'ELEVE;PRENOM DE L'ELEVE;NE(E) LE;Sexe;Code RNE;SIGLE AS\r\n"
+                                "NOUVEAU;Jean;01/02/2011;H;0350001A;ASAB\r\n");
+    setCurrentKind(cs_Cross, 1, QStringLiteral("S0001"));
+    auto f = liste();
+    const QStringList before = select("SELECT NUMEC_ELEVE FROM ELEVES ORDER BY 1");
+    dialogs.answers = {mrNo}; // licences
+    f->btnImportEleveClick();
+    ASSERT_EQ(dialogs.messages.size(), 2) << "the licences' question, then the refusal, and no log";
+    EXPECT_TRUE(dialogs.messages.at(1).startsWith(QStringLiteral(
+        "Le fichier n'est pas un fichier d'élèves lisible : il y manque les colonnes « Nom », « Prénom », "
+        "« Date de naissance ».")))
+        << dialogs.messages.at(1).toStdString();
+    EXPECT_TRUE(dialogs.messages.at(1).contains(
+        QStringLiteral(":\nNom;Prénom;Code RNE;SIGLE AS;Date de naissance;Sexe;Catégorie\n")));
+    EXPECT_EQ(select("SELECT NUMEC_ELEVE FROM ELEVES ORDER BY 1"), before);
 }
 
 // ---------------------------------------------------------------- input

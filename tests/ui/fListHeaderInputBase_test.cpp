@@ -4,12 +4,14 @@
 #include "ui/fListHeaderInputBase.h"
 
 #include "core/aCompetitionsParametres.h"
+#include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "support/GridTyping.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestSaisieSport.h"
 #include "ui/cEditors.h"
+#include "ui/cOBRIXEditors.h"
 #include "ui/uSetupServices.h"
 
 #include <QAbstractItemModelTester>
@@ -216,6 +218,106 @@ TEST_F(ListHeaderInputFormTest, TypingStoresNumbersAndRefusesAnythingElse)
     EXPECT_EQ(stored(QStringLiteral("E2"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS), QStringLiteral("900"));
     EXPECT_EQ(stored(QStringLiteral("E2"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE), QStringLiteral("1"));
     EXPECT_EQ(stored(QStringLiteral("E1"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE), QStringLiteral("3"));
+}
+
+// The typed forms of the event's mark are read; anything else is refused with its message and the row
+// and the store keep their value; the hint says how to type, the editor opens on the cell's own text.
+TEST_F(ListHeaderInputFormTest, MarksAreReadInTheFormsTheCellWritesOrRefused)
+{
+    open();
+    chooseSeries();
+    EXPECT_EQ(form->lblIndication->text(),
+              QStringLiteral("Temps : 38\"52, 38.52 ou 3852, 1'05\"30 ou 1:05.30 — de 0\"01 à 1'40\"00"));
+    PVirtualNode n = node(QStringLiteral("Nom1"));
+    ASSERT_TRUE(form->vstListe->EditNode(n, lhc_Performance));
+    auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
+    ASSERT_TRUE(link && link->edit());
+    EXPECT_EQ(link->edit()->text(), QStringLiteral("12\"00"));
+    EXPECT_EQ(link->edit()->toolTip(), form->lblIndication->text());
+    form->vstListe->CancelEditNode();
+
+    const struct {
+        const char *typed;
+        int read; // -1: refused
+    } cases[] = {{"9\"50", 950}, {"9.6", 960}, {"9,70", 970}, {"1'40\"01", -1}, {"9h50", -1}, {"-9", -1}, {"980", 980}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = stored(QStringLiteral("E1"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS);
+        const int rowBefore = TFormListHeaderInputBase::row(n)->tour.performance;
+        dialogs.messages.clear();
+        type(n, lhc_Performance, QString::fromUtf8(c.typed));
+        if (c.read < 0) {
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_TRUE(dialogs.messages[0].startsWith(
+                QStringLiteral("Valeur refusée : « %1 »").arg(QString::fromUtf8(c.typed))));
+            EXPECT_EQ(TFormListHeaderInputBase::row(n)->tour.performance, rowBefore);
+            EXPECT_EQ(stored(QStringLiteral("E1"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS), before);
+        } else {
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+            EXPECT_EQ(TFormListHeaderInputBase::row(n)->tour.performance, c.read);
+            EXPECT_EQ(stored(QStringLiteral("E1"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS),
+                      QString::number(c.read));
+        }
+    }
+}
+
+// A grid of an outdoor kind whose performance cell edits the second mark of the heats alone: the
+// change is stored under the kind's code and read back by the kind's load.
+class TDeuxiemeMarqueSaisie : public TTestSaisieSport {
+public:
+    int vstListeEdited_UpdateValueInscription(enumInputUpdateType t, int nValue, TInscription &e) override
+    {
+        return vstListeEdited_UpdateValueInscriptionType(t, e.data.tours.serie, athlePleinAirCodesTour(1), nValue);
+    }
+};
+
+class TDeuxiemeMarqueForm : public TFormListHeaderInputBase {
+public:
+    using TFormListHeaderInputBase::TFormListHeaderInputBase;
+    IVTEditLinkPtr vstListeCreateEditor(PVirtualNode node, int column) override
+    {
+        if (column != lhc_Performance)
+            return TFormListHeaderInputBase::vstListeCreateEditor(node, column);
+        auto link = inputMarqueEditLink<TInputPerformance2EditLink>(saisie(), node);
+        initEditLink(link.get());
+        return link;
+    }
+};
+
+TEST_F(ListHeaderInputFormTest, AChangeOfTheSecondMarkAloneIsStoredAndReadBack)
+{
+    championnat(cs_AthlePleinAir_BM);
+    epreuve(COMPET, QStringLiteral("Benjamins"), EPREUVE, QStringLiteral("50m"));
+    eleve(QStringLiteral("E1"), QStringLiteral("Nom1"), QStringLiteral("Élève"), GENRE_F);
+    inscrire(QStringLiteral("E1"), COMPET, EPREUVE);
+    const TCodesTour codes = athlePleinAirCodesTour(1);
+    resultat(QStringLiteral("E1"), COMPET, EPREUVE, codes.performance, 800);
+    resultat(QStringLiteral("E1"), COMPET, EPREUVE, codes.performance_2, 790);
+    form = TFormBase::createForm<TDeuxiemeMarqueForm>(std::make_unique<TDeuxiemeMarqueSaisie>());
+    chooseSeries();
+    PVirtualNode n = node(QStringLiteral("Nom1"));
+    EXPECT_EQ(TFormListHeaderInputBase::row(n)->tour.performance_2, 790) << "read by the kind's load";
+    type(n, lhc_Performance, QStringLiteral("7\"75"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(TFormListHeaderInputBase::row(n)->tour.performance_2, 775);
+    EXPECT_EQ(stored(QStringLiteral("E1"), codes.performance_2), QStringLiteral("775"));
+    EXPECT_EQ(stored(QStringLiteral("E1"), codes.performance), QStringLiteral("800"));
+    const auto relues = TInscriptions::createForCurrentChampionnat();
+    ASSERT_EQ(relues->count(), 1);
+    EXPECT_EQ(relues->item(0)->data.tours.serie.performance_2, 775);
+    EXPECT_EQ(relues->item(0)->data.tours.serie.performance, 800);
+}
+
+// A state leaves a point only where the kind has points (the indoor kind's "1 pts." below).
+TEST_F(ListHeaderInputFormTest, AStateShowsNoPointWhereTheKindHasNone)
+{
+    open(cs_GymnastiqueElite);
+    chooseSeries();
+    PVirtualNode n = node(QStringLiteral("Nom1"));
+    form->vstListe->SetFocusedNode(n);
+    form->MenuEtatAction(ETAT_ABANDON);
+    EXPECT_EQ(TFormListHeaderInputBase::row(n)->tour.etat, ETAT_ABANDON);
+    EXPECT_EQ(form->vstListe->OnGetText(form->vstListe, n, lhc_Performance), QStringLiteral("Aucune\r\nperformance"));
 }
 
 TEST_F(ListHeaderInputFormTest, APerformanceOfARowWithAStateIsRefusedBeforeTheEditorOpens)

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -385,17 +387,31 @@ private:
     }
 
     // Group headers never stay alone at the foot of a page: when they and
-    // the first row of their group (with the last rows kept with it) do not
-    // fit, they start the next page.
+    // the first row of their group (as tall as its text makes it, with the
+    // last rows kept with it) do not fit, they start the next page.
     void keepHeadersWithRow(const TChain &c, size_t level, int nRowsAfter)
     {
-        double needed = c.master->height * (1 + nRowsAfter);
+        double needed = std::max(c.master->height, measuredHeight(*c.master)) + c.master->height * nRowsAfter;
         for (size_t g = level; g < c.headers.size(); ++g)
             needed += c.headers[g]->height;
         if (FBodyUsed && FY + needed > bodyBottom() + LAYOUT_TOLERANCE) {
             newPage();
             reprintHeaders(level);
         }
+    }
+
+    // The band's height as the current row lays it out, its memos grown to their text. The hook is left out, and
+    // so is the overflow of a text the hook would have given room: this only measures, and a hook that records
+    // the rows it sees must see each once.
+    double measuredHeight(const TReportBand &band)
+    {
+        const std::function<void(TReportComponent &)> hook = std::exchange(FReport.onBeforePrint, nullptr);
+        FMesure = true;
+        TBandOutput o;
+        const double height = renderBand(band, o) ? o.height : 0.0;
+        FMesure = false;
+        FReport.onBeforePrint = hook;
+        return height;
     }
 
     QString conditionText(const TReportBand &header)
@@ -638,6 +654,8 @@ private:
 
     void overflow(const TReportMemo &m, const QString &text)
     {
+        if (FMesure)
+            return;
         const QString what = QStringLiteral("le texte ne tient pas dans \"%1\" : \"%2\"").arg(m.name, text);
         const QString line = QFileInfo(FTemplate.fileName).fileName() + QStringLiteral(" : ") + what;
         if (!FOut.overflows.contains(line))
@@ -850,6 +868,7 @@ private:
     bool FPageOpen = false;
     bool FBodyUsed = false;
     bool FRowsOnPage = false;       // a band other than a group header printed on the page
+    bool FMesure = false;           // a band laid out only to measure it: no overflow reported
     const TChain *FChain = nullptr; // the chain of groups being printed
     int FPagesOfThisPage = 0;
     double FY = 0;

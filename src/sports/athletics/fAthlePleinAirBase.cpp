@@ -15,6 +15,7 @@
 #include "ui/uSetupServices.h"
 #include "ui/uThemes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -60,6 +61,7 @@ TFormAthlePleinAirBase::TFormAthlePleinAirBase(std::unique_ptr<TRgAthlePleinAirL
     installListHeaderInputBehaviour(this, vstListe, PopupMenuEtat, apc_Genre);
 
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
+    lblIndication = addSaisieIndication(this, layout);
     addButtonBar(layout, {}, {btnClose});
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
     connect(btnCompetitions, &QPushButton::clicked, this, [this] { btnCompetitionsClick(); });
@@ -136,6 +138,7 @@ void TFormAthlePleinAirBase::onChangeCompetition()
     for (int c = 0; c < headers.size(); ++c)
         vstListe->SetColumnText(c, headers[c]);
     vstListe->SetColumnVisible(apc_Dossard, !sel.competition.is_relais);
+    setSaisieIndication(lblIndication, *FSaisie);
     // the second attempt's columns carry nothing (and no caption) outside a two-attempt round
     for (int c : {apc_Emplacement2, apc_Performance2})
         vstListe->SetColumnVisible(c, FSaisie->isDeuxEssais());
@@ -233,12 +236,12 @@ void TFormAthlePleinAirBase::EditerlaprioritClick()
     }
 }
 
-IVTEditLinkPtr TFormAthlePleinAirBase::vstListeCreateEditor(PVirtualNode, int column)
+IVTEditLinkPtr TFormAthlePleinAirBase::vstListeCreateEditor(PVirtualNode node, int column)
 {
     std::shared_ptr<TPropertyEditLink> link;
     switch (column) {
     case apc_Reference:
-        link = std::make_shared<TInputPerfReferenceEditLink>();
+        link = inputMarqueEditLink<TInputPerfReferenceEditLink>(*FSaisie, node);
         break;
     case apc_Emplacement:
         switch (FSaisie->selectHeaderIdentifiants.epreuve.eModePlacement) {
@@ -259,13 +262,13 @@ IVTEditLinkPtr TFormAthlePleinAirBase::vstListeCreateEditor(PVirtualNode, int co
         }
         break;
     case apc_Performance:
-        link = std::make_shared<TInputPerformanceEditLink>();
+        link = inputMarqueEditLink<TInputPerformanceEditLink>(*FSaisie, node);
         break;
     case apc_Emplacement2:
         link = std::make_shared<TInputSerieCouloir2EditLink>();
         break;
     case apc_Performance2:
-        link = std::make_shared<TInputPerformance2EditLink>();
+        link = inputMarqueEditLink<TInputPerformance2EditLink>(*FSaisie, node);
         break;
     case apc_Anemometrie:
         link = std::make_shared<TInputAnemomentrieEditLink>();

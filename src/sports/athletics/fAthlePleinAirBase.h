@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -39,6 +40,7 @@ public:
     QAction *MnuAucunEtat;
     QAction *Editerlapriorit1;
     TVirtualStringTree *vstListe;
+    QLabel *lblIndication; // how the event's marks are typed
 
     bool AutoResizeVstListeColumns() override { return true; }
     TIntegerArray AutoResizeVstListeColumnsRatios() override;

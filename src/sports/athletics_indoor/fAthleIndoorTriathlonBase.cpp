@@ -25,19 +25,18 @@ namespace {
 constexpr int ICON_RECORD = 39;
 
 // The reference column holds the performance brought to the event.
-class TAthleIndoorTriathlonEditReferenceLink : public TInscriptionInputEditLink {
-public:
-    QString getValue() override
+class TAthleIndoorTriathlonEditReferenceLink : public TInscriptionInputMarqueEditLink {
+protected:
+    int marque() override
     {
         const rInscriptionInput *r = record();
-        return r ? convertIntToStr(r->tour.perf_epreuve) : QString();
+        return r ? r->tour.perf_epreuve : 0;
     }
-    void setValue(const QString &value) override
+    void setMarque(int nValeur) override
     {
         if (rInscriptionInput *r = record())
-            r->tour.perf_epreuve = convertStrToInt(value);
+            r->tour.perf_epreuve = nValeur;
     }
-    bool isValidValue(const QString &value) override { return isIntOrEmpty(value); }
 };
 
 } // namespace
@@ -96,6 +95,7 @@ TFormAthleIndoorTriathlonBase::TFormAthleIndoorTriathlonBase(QWidget *parent)
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    lblIndication = addSaisieIndication(this, layout);
     buttonBar = addButtonBar(layout, {btnPrint}, {btnClose});
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
     connect(btnCompetitions, &QPushButton::clicked, this, [this] { btnCompetitionsClick(); });
@@ -161,10 +161,17 @@ void TFormAthleIndoorTriathlonBase::adaptInterfaceAndButtonCaption()
     lblAffectation->setText(FSaisie->affectationCaption());
     lblCotations->setText(FSaisie->cotationsCaption());
     LblRecords->setText(FSaisie->recordCaption());
+    updateIndication();
+}
+
+void TFormAthleIndoorTriathlonBase::updateIndication()
+{
+    setSaisieIndication(lblIndication, *FSaisie);
 }
 
 void TFormAthleIndoorTriathlonBase::fillData()
 {
+    updateIndication();
     vstListe->BeginUpdate();
     vstListe->Clear();
     for (rInscriptionInput &r : FSaisie->fillRows()) {
@@ -245,15 +252,15 @@ void TFormAthleIndoorTriathlonBase::btnRevertClick()
     fillData();
 }
 
-IVTEditLinkPtr TFormAthleIndoorTriathlonBase::vstListeCreateEditor(PVirtualNode, int column)
+IVTEditLinkPtr TFormAthleIndoorTriathlonBase::vstListeCreateEditor(PVirtualNode node, int column)
 {
     std::shared_ptr<TPropertyEditLink> link;
     switch (column) {
     case lhc_Performance:
-        link = std::make_shared<TInputPerformanceEditLink>();
+        link = inputMarqueEditLink<TInputPerformanceEditLink>(*FSaisie, node);
         break;
     case lhc_Reference:
-        link = std::make_shared<TAthleIndoorTriathlonEditReferenceLink>();
+        link = inputMarqueEditLink<TAthleIndoorTriathlonEditReferenceLink>(*FSaisie, node);
         break;
     case lhc_Serie:
         link = std::make_shared<TInputSerieCouloirEditLink>();

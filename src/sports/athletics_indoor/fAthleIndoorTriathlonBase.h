@@ -37,12 +37,15 @@ public:
     QLabel *LblRecords;
     QMenu *PopupMenuEtat;
     TVirtualStringTree *vstListe;
+    QLabel *lblIndication; // how the event's marks are typed
 
     bool AutoResizeVstListeColumns() override { return true; }
     TIntegerArray AutoResizeVstListeColumnsRatios() override { return {7, 7, 22, 7, 7, 15, 7, 7, 7, 14}; }
     void FormCreate() override;
 
     void adaptInterfaceAndButtonCaption();
+    // The hint under the grid: how the selected event's marks are typed.
+    void updateIndication();
     void defaultValues();
     void fillData();
     void filterData();

@@ -2,6 +2,7 @@
 
 #include "core/aChampionnatsParametres.h"
 #include "core/uDateTools.h"
+#include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
@@ -23,6 +24,7 @@
 #include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <QColor>
+#include <QSet>
 
 #include <algorithm>
 #include <set>
@@ -181,7 +183,9 @@ void TDataModuleEscalade::reportBeforePrint(TReportComponent &component)
         if (!memo || k < QLatin1String("1") || k > QLatin1String("5"))
             return;
         const TMemDataset &ds = ClientDataSetData;
-        if (!ds.asString(QStringLiteral("Z_") + k).isEmpty())
+        if (!ds.asString(QStringLiteral("C_") + k).isEmpty())
+            memo->fill = QColor(255, 196, 120); // a rope team booked elsewhere at the same time
+        else if (!ds.asString(QStringLiteral("Z_") + k).isEmpty())
             memo->fill = QColor(255, 219, 219);
         else if (!ds.asString(QLatin1Char('E') + k + QStringLiteral("_1")).isEmpty() ||
                  !ds.asString(QLatin1Char('E') + k + QStringLiteral("_2")).isEmpty())
@@ -190,6 +194,10 @@ void TDataModuleEscalade::reportBeforePrint(TReportComponent &component)
             memo->fill = QColor(234, 234, 234);
     } else if (name == QLatin1String("GroupHeaderAssos"))
         component.visible = !ClientDataSetData.asString(QStringLiteral("ASSOS_X")).isEmpty();
+    // the weighted runs' column only where a rope team's runs are weighted
+    else if (name == QLatin1String("MemoTitreVTR") || name == QLatin1String("MemoVT_1_R") ||
+             name == QLatin1String("MemoVT_2_R"))
+        component.visible = FPondere;
 }
 
 void TDataModuleEscalade::startComposite()
@@ -233,10 +241,11 @@ bool TDataModuleEscalade::print_FeuilleJuge(int nCompetitionId, int nEpreuveId, 
 {
     startComposite();
     auto &ds = ClientDataSetData;
-    initClientDatasetFieldDefs(ds,
-                               QStringLiteral("SORT_X;CORDEE_B;CORDEE_D;EQUIPE;CHAMPIONNAT;CATEGORIE;GRIMPEUR_1;"
-                                              "GRIMPEUR_2;VITESSE_VOIE_1;VITESSE_VOIE_2"),
-                               QStringLiteral("SORT_X"));
+    initClientDatasetFieldDefs(
+        ds,
+        QStringLiteral("SORT_X;CORDEE_B;CORDEE_D;CORDEE_V;EQUIPE;CHAMPIONNAT;CATEGORIE;GRIMPEUR_1;"
+                       "GRIMPEUR_2;VITESSE_VOIE_1;VITESSE_VOIE_2"),
+        QStringLiteral("SORT_X"));
     for (const auto &[key, pg] : cordees.competitions) {
         const TEscaladeCordees &g = *pg;
         if (!groupeDemande(g, nCompetitionId, nEpreuveId, nJournee))
@@ -252,6 +261,7 @@ bool TDataModuleEscalade::print_FeuilleJuge(int nCompetitionId, int nEpreuveId, 
                 // a rope team without order leaves the box empty for the judge to fill
                 ds.setValue(f("CORDEE_B"), printRang(c->passages.bloc));
                 ds.setValue(f("CORDEE_D"), printRang(c->passages.difficulte));
+                ds.setValue(f("CORDEE_V"), printRang(c->passages.vitesse));
                 ds.setValue(f("EQUIPE"), c->nom);
                 ds.setValue(f("CHAMPIONNAT"), igCurrentChampionnat.data.titre);
                 ds.setValue(f("CATEGORIE"), g.competition.libelle + QStringLiteral(" - ") + g.epreuve.libelle +
@@ -446,7 +456,8 @@ void ligneDifficultes(TMemDataset &ds, const TLigneResultats &l)
         ds.setValue(f("EQUIPE"), l.c.nom + QLatin1Char('\n') + voies.identifiant);
 }
 
-void ligneVitesses(TMemDataset &ds, const TLigneResultats &l)
+// Whether the row shows a weighted run.
+bool ligneVitesses(TMemDataset &ds, const TLigneResultats &l)
 {
     const bool etat = l.c.etat != 0;
     // weighted for two girls of a non-mixed championship, in hundredths as the ranks weigh it
@@ -470,13 +481,14 @@ void ligneVitesses(TMemDataset &ds, const TLigneResultats &l)
     const auto &vitesse = l.c.rangs.cordee.vitesse;
     if (etat) {
         ds.setValue(f("V_R"), printEtat(l.c.etat));
-        return;
+        return false;
     }
     ds.setValue(f("V_P"), QString::number(vitesse.points));
     ds.setValue(f("V_R"), QString::number(vitesse.rang));
     ds.setValue(f("V_R_Q"), qualifiedToStr(l.c.qualifie));
     if (igSession.mode_debug)
         ds.setValue(f("EQUIPE"), l.c.nom + QLatin1Char('\n') + vitesse.identifiant);
+    return pondere;
 }
 
 void ligneCombines(TMemDataset &ds, const TLigneResultats &l)
@@ -516,6 +528,7 @@ void TDataModuleEscalade::prepare_Resultats(int nCompetitionId, int nEpreuveId, 
     const std::vector<const TEscaladeCordees *> groupes = groupesTries(cordees, true);
     const auto partie = [&](const TEscaladeCordees &paire, ePartieResultats p, const QString &sTemplate) {
         initClientDatasetFieldDefs(ds, champsResultats(p), QStringLiteral("SORT_X"));
+        FPondere = false;
         const auto &pe = parametresEscalade(parametres, paire);
         for (const TEscaladeCordees *g : groupes) {
             if (g->competition.id != paire.competition.id || g->epreuve.id != paire.epreuve.id)
@@ -547,7 +560,7 @@ void TDataModuleEscalade::prepare_Resultats(int nCompetitionId, int nEpreuveId, 
                     ligneDifficultes(ds, l);
                     break;
                 case pr_Vitesses:
-                    ligneVitesses(ds, l);
+                    FPondere = ligneVitesses(ds, l) || FPondere;
                     break;
                 case pr_Combines:
                     ligneCombines(ds, l);
@@ -725,8 +738,13 @@ bool TDataModuleEscalade::print_PassagePrevisionnel(const TRgEscaladePassagesPre
     for (int k = 1; k <= 5; ++k)
         champs += QStringLiteral(";D%1_1;D%1_2;E%1_1;E%1_2").arg(k);
     for (int k = 1; k <= 5; ++k)
-        champs += QStringLiteral(";Z_%1").arg(k);
+        champs += QStringLiteral(";Z_%1;C_%1").arg(k);
     initClientDatasetFieldDefs(ds, champs, QStringLiteral("SORT_X"));
+    // a rope team booked twice at once: its slots marked, and the organiser told before the preview
+    const std::vector<recEscaladeConflitPassage> conflits = passages.conflits();
+    QSet<const recEscaladePassagesPrevisionnelsPeriode *> enConflit;
+    for (const recEscaladeConflitPassage &c : conflits)
+        enConflit << c.slot1 << c.slot2;
 
     std::vector<std::pair<QString, const TRgEscaladePassagesPrevisionnelsCompetitions *>> groupes;
     for (const auto &g : passages.competitions)
@@ -736,7 +754,6 @@ bool TDataModuleEscalade::print_PassagePrevisionnel(const TRgEscaladePassagesPre
     for (const auto &[cle, pg] : groupes) {
         const TRgEscaladePassagesPrevisionnelsCompetitions &g = *pg;
         const QString sortCompet = getSortCompetitionString(g.sCompetition);
-        const QString entete = g.mode == mcp_Bloc ? QStringLiteral("BLOC ") : QStringLiteral("VOIE ");
         ds.clear();
         for (const auto &[ordre, periodes] : g.periodes) {
             ds.append();
@@ -751,7 +768,9 @@ bool TDataModuleEscalade::print_PassagePrevisionnel(const TRgEscaladePassagesPre
             for (int k = 1; k <= 5; ++k) {
                 const recEscaladePassagesPrevisionnelsPeriode &p = periodes->p(k);
                 const QString s = QString::number(k);
-                ds.setValue(QStringLiteral("H_") + s, entete + s);
+                ds.setValue(QStringLiteral("H_") + s, escaladePassageSlot(g.mode, k));
+                if (enConflit.contains(&p))
+                    ds.setValue(QStringLiteral("C_") + s, QStringLiteral("1"));
                 if (p.special.state) {
                     ds.setValue(QStringLiteral("Z_") + s, p.special.texte.toUpper());
                     continue;
@@ -778,6 +797,8 @@ bool TDataModuleEscalade::print_PassagePrevisionnel(const TRgEscaladePassagesPre
         if (!preparePart(QStringLiteral("escalade_passage_previsionnel_x%1.fr3").arg(nombre)))
             return false;
     }
+    if (const QString alerte = escaladeConflitsMessage(conflits); !alerte.isEmpty())
+        MessageDlg(alerte, mtWarning, {mbOK});
     displayPreparedReport(report);
     return true;
 }

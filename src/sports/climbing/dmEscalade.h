@@ -78,6 +78,8 @@ private:
     void startComposite();
     void headerWithSponsors();
     bool FFirstPart = true;
+    // the speed part being laid out shows weighted runs
+    bool FPondere = false;
 };
 
 // The program's one module.

@@ -164,7 +164,7 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
             [this] { framePerformances->printPerformances(); });
     connect(PopupMenuPrint->addAction(QStringLiteral("Feuilles de juge...")), &QAction::triggered, this,
             [this] { imprimerFeuillesJuge(); });
-    connect(PopupMenuPrint->addAction(QStringLiteral("Ordre de passage....")), &QAction::triggered, this,
+    connect(PopupMenuPrint->addAction(QStringLiteral("Ordre de passage...")), &QAction::triggered, this,
             [this] { imprimerOrdreDePassage(); });
     connect(PopupMenuPrint->addAction(QStringLiteral("Programme prévisionnel...")), &QAction::triggered, this,
             [this] { imprimerProgrammePrevisionnel(); });

@@ -52,6 +52,15 @@ bool TEscaladePerformanceEditLink::isValidValue(const QString &s)
     return row != nullptr;
 }
 
+bool TEscaladePerformanceEditLink::PrepareEdit(TVirtualStringTree *tree, PVirtualNode node, int column)
+{
+    if (!TCommonEditIntLink::PrepareEdit(tree, node, column))
+        return false;
+    if (const recCordeePerformance *row = performanceRowOf(node))
+        edit()->setToolTip(escaladeSaisieIndication(row->ligne.mode));
+    return true;
+}
+
 void TEscaladePerformanceEditLink::setValue(const QString &s)
 {
     recCordeePerformance *row = performanceRowOf(node());
@@ -95,6 +104,11 @@ TFrameEscaladePerformances::TFrameEscaladePerformances(QWidget *parent) : QFrame
     vstListe->AddColumn(QStringLiteral("G2"), 120, Qt::AlignCenter);
     vstListe->SetDefaultNodeHeight(3 * fontMetrics().height() + 6);
     layout->addWidget(vstListe);
+    lblIndication = new QLabel(this);
+    lblIndication->setObjectName(QStringLiteral("lblIndication"));
+    lblIndication->setWordWrap(true);
+    lblIndication->setTextFormat(Qt::PlainText);
+    layout->addWidget(lblIndication);
 
     PopupMenu1 = new QMenu(this);
     MnuPrintPerformances = PopupMenu1->addAction(QStringLiteral("Imprimer les performances de l'épreuve..."));
@@ -169,6 +183,7 @@ void TFrameEscaladePerformances::clear()
     }
     grimpeurs = {};
     request = {};
+    lblIndication->clear();
     FCordee = nullptr;
     vstListe->Clear();
 }
@@ -209,10 +224,17 @@ void TFrameEscaladePerformances::fill(int nCordeeId, const recCordeeInscription 
             e.type_epreuve.difficulte, e.nb_voies, e.type_epreuve.vitesse, e.type_epreuve.bloc ? e.nb_blocs : 0,
             grimpeurs.g1.inscription ? &escaladeOf(grimpeurs.g1.inscription->data) : nullptr,
             grimpeurs.g2.inscription ? &escaladeOf(grimpeurs.g2.inscription->data) : nullptr);
+        QList<enumModeCordee> modes;
         for (const recEscaladeSaisieLigne &l : lignes) {
             PVirtualNode node = vstListe->AddChild(nullptr, recCordeePerformance{l, {}});
             vstListe->SetMultiLine(node, true);
+            if (!modes.contains(l.mode))
+                modes << l.mode;
         }
+        QStringList indications;
+        for (enumModeCordee mode : std::as_const(modes))
+            indications << escaladeSaisieIndication(mode);
+        lblIndication->setText(indications.join(QLatin1Char('\n')));
     }
     vstListe->EndUpdate();
     updateWith(FCordee);

@@ -50,6 +50,7 @@ public:
     QString getValue() override;
     bool isValidValue(const QString &s) override;
     void setValue(const QString &s) override;
+    bool PrepareEdit(TVirtualStringTree *tree, PVirtualNode node, int column) override;
 };
 
 class TFrameEscaladePerformances : public QFrame {
@@ -60,6 +61,7 @@ public:
     QLabel *lblG1;
     QLabel *lblG2;
     TVirtualStringTree *vstListe;
+    QLabel *lblIndication; // how the cells of the event's rows are typed
     QMenu *PopupMenu1;
     QAction *MnuPrintPerformances;
     QAction *Voirlespoints1;

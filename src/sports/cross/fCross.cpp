@@ -7,6 +7,7 @@
 #include "model/uChampionnats.h"
 #include "model/uCompetitions.h"
 #include "model/uInscriptions.h"
+#include "model/uSaisieMarque.h"
 #include "platform/widgets/VirtualTrees.h"
 #include "rules/rgSortCompetitions.h"
 #include "sports/cross/cCrossDossardsPuces.h"
@@ -46,6 +47,22 @@ bool surnameStartsWith(const QString &nom, const QString &text)
     return SupprimeAccents(nom.left(text.size())).compare(SupprimeAccents(text), Qt::CaseInsensitive) == 0;
 }
 
+// A bib typed at the finish: a whole number from 1 to 999999, nothing else.
+TSaisieMarque crossSaisieDossard()
+{
+    TSaisieMarque s = saisieNombre(1, 999999, QStringLiteral("un dossard"));
+    s.effacable = false;
+    return s;
+}
+
+// A text that starts as a number is a bib (a name never does).
+bool isSaisieDossard(const QString &text)
+{
+    const QString t = text.trimmed();
+    return !t.isEmpty() &&
+           (t.at(0).isDigit() || ((t.at(0) == u'-' || t.at(0) == u'+') && t.size() > 1 && t.at(1).isDigit()));
+}
+
 // An integer when the whole (trimmed) text is one; 0 otherwise.
 int integerOf(const QString &text)
 {
@@ -75,7 +92,8 @@ TFormCross::TFormCross(QWidget *parent) : TFormBaseDatamatrix(parent)
     saisie->addWidget(new QLabel(QStringLiteral("Dossard / Elève : "), this));
     EditDossard = new QLineEdit(this);
     EditDossard->setObjectName(QStringLiteral("EditDossard"));
-    EditDossard->setToolTip(QStringLiteral("Numéro de dossard / Elève"));
+    EditDossard->setToolTip(QStringLiteral("Numéro de dossard (1 à 999999) ou début du nom de l'élève"));
+    EditDossard->setPlaceholderText(QStringLiteral("Dossard ou nom"));
     saisie->addWidget(EditDossard);
     btnAjouter = new QPushButton(QStringLiteral("Ajouter"), this);
     saisie->addWidget(btnAjouter);
@@ -294,8 +312,18 @@ void TFormCross::AddParticipantWithInputText(const QString &sText, eInputType in
         bandeauAvertissement(QStringLiteral("Saisissez un numéro de dossard ou le début d'un nom !"));
         return;
     }
-    const int n = integerOf(text);
-    if ((n >= 1 && n <= 999999) || inputType == eit_Numec) {
+    int n = 0;
+    if (inputType != eit_Numec && isSaisieDossard(text)) {
+        const TMarqueLue lu = lireSaisieMarque(crossSaisieDossard(), text);
+        if (lu.refusee) {
+            // the message says what to type: a bib, or the start of a name
+            bandeauErreur(lu.message.chopped(1) + QStringLiteral(", ou le début du nom d'un élève."));
+            updateTotal();
+            return;
+        }
+        n = lu.valeur;
+    }
+    if (n > 0 || inputType == eit_Numec) {
         const rInscription *r = inputType == eit_Numec ? FInscriptions->getInscriptionDataByNumec(text, nCompetitionId)
                                                        : inscriptionByDossard(n);
         if (!r) {

@@ -14,16 +14,20 @@ TFormDuree::TFormDuree(QWidget *parent) : TFormBaseNoResize(parent)
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Durée : "), this));
-    const auto spin = [&](const char *name, int max) {
+    // each box says what it counts, as the duration reads: 1 h 05 min 20 s
+    const auto spin = [&](const char *name, int max, const QString &unite, const QString &nom) {
         auto *s = new QSpinBox(this);
         s->setObjectName(QLatin1String(name));
         s->setRange(0, max);
+        s->setSuffix(QLatin1Char(' ') + unite);
+        s->setAccessibleName(nom);
+        s->setToolTip(nom);
         row->addWidget(s);
         return s;
     };
-    EditHeures = spin("EditHeures", 23);
-    EditMinutes = spin("EditMinutes", 59);
-    EditSecondes = spin("EditSecondes", 59);
+    EditHeures = spin("EditHeures", 23, QStringLiteral("h"), QStringLiteral("Heures"));
+    EditMinutes = spin("EditMinutes", 59, QStringLiteral("min"), QStringLiteral("Minutes"));
+    EditSecondes = spin("EditSecondes", 59, QStringLiteral("s"), QStringLiteral("Secondes"));
     layout->addLayout(row);
     btnFermer = new QPushButton(QStringLiteral("Fermer"), this);
     btnEnregistrer = new QPushButton(QStringLiteral("Enregistrer"), this);

@@ -137,25 +137,24 @@ struct TCategoriePrint {
 // The girls' categories read as the girls' ones: "MINIMES FILLES", "JUNIORES".
 std::vector<TCategoriePrint> categoriesConcours(eProgramme p, bool bGrouped)
 {
-    const auto avecJuniors = [bGrouped](const char *cadets, const char *juniors) {
-        return QString::fromUtf8(cadets) +
-               (bGrouped ? QStringLiteral(" / ") + QLatin1Char(' ') + QString::fromUtf8(juniors) : QString());
+    // the cadets with the juniors when the championship groups them
+    const auto categorie = [bGrouped](int numero, eGymnastiqueCategorie c, eGymnastiqueCategorie juniors) {
+        QString libelle = gymnastiqueCategorieLibelle(c);
+        if (bGrouped && juniors != gc_Aucune)
+            libelle += QStringLiteral(" / ") + QLatin1Char(' ') + gymnastiqueCategorieLibelle(juniors);
+        return TCategoriePrint{numero, libelle, c};
     };
     if (p == gp_EliteHomme)
-        return {{1, QStringLiteral("BENJAMINS"), gc_Benjamins},
-                {2, QStringLiteral("MINIMES"), gc_MinimesGarcons},
-                {3, QStringLiteral("CADETS"), gc_Cadets},
-                {4, QStringLiteral("JUNIORS"), gc_JuniorsGarcons}};
-    std::vector<TCategoriePrint> c{{1, QStringLiteral("BENJAMINES"), gc_Benjamines},
-                                   {2, QStringLiteral("MINIMES FILLES"), gc_MinimesFilles},
-                                   {3, avecJuniors("CADETTES", "JUNIORES"), gc_Cadettes},
-                                   {4, QStringLiteral("JUNIORES"), gc_JuniorsFilles}};
-    if (p == gp_PromoHF) {
-        c.push_back({5, QStringLiteral("BENJAMINS"), gc_Benjamins});
-        c.push_back({6, QStringLiteral("MINIMES"), gc_MinimesGarcons});
-        c.push_back({7, avecJuniors("CADETS", "JUNIORS"), gc_Cadets});
-        c.push_back({8, QStringLiteral("JUNIORS"), gc_JuniorsGarcons});
-    }
+        return {categorie(1, gc_Benjamins, gc_Aucune), categorie(2, gc_MinimesGarcons, gc_Aucune),
+                categorie(3, gc_Cadets, gc_Aucune), categorie(4, gc_JuniorsGarcons, gc_Aucune)};
+    std::vector<TCategoriePrint> c{categorie(1, gc_Benjamines, gc_Aucune), categorie(2, gc_MinimesFilles, gc_Aucune),
+                                   categorie(3, gc_Cadettes, gc_JuniorsFilles),
+                                   categorie(4, gc_JuniorsFilles, gc_Aucune)};
+    if (p == gp_PromoHF)
+        for (const TCategoriePrint &g :
+             {categorie(5, gc_Benjamins, gc_Aucune), categorie(6, gc_MinimesGarcons, gc_Aucune),
+              categorie(7, gc_Cadets, gc_JuniorsGarcons), categorie(8, gc_JuniorsGarcons, gc_Aucune)})
+            c.push_back(g);
     return c;
 }
 
@@ -241,7 +240,6 @@ void TDataModulePrintGymnastique::fillConcours(const TRgGymnastiqueBaseResultats
     auto &ds = ClientDataSetData;
     initClientDatasetFieldDefs(ds, fields.join(QLatin1Char(';')),
                                QStringLiteral("GROUP_X;CONCOURS_X;ETAT_X;PLACE_X;TOTAL_X;ELEVE"));
-    const bool promo = p == gp_PromoHF;
     for (const TCategoriePrint &cat : categoriesConcours(p, r.CadetAndJuniorAreGrouped())) {
         for (const TRgGymnastiqueResultatParticipant *part : r.participants_par_categorie.liste(cat.liste)) {
             const auto &cg = part->calculated_data.concour_general;
@@ -257,9 +255,9 @@ void TDataModulePrintGymnastique::fillConcours(const TRgGymnastiqueBaseResultats
             ds.setValue(QStringLiteral("CONCOURS_X"), QString::number(cat.numero) + QLatin1Char('_') + cat.libelle);
             ds.setValue(QStringLiteral("NUMEC"), printEleveIdentifiant(e.numec, e.licence_numero));
             ds.setValue(QStringLiteral("ELEVE"), e.nom + QLatin1Char(' ') + e.prenom);
-            ds.setValue(QStringLiteral("ASSOCIATION"), promo ? firstChars(e.association.nom, 27) : e.association.nom);
-            ds.setValue(QStringLiteral("ASSOCIATION_VILLE"),
-                        promo ? firstChars(e.association.ville, 22) : e.association.ville);
+            // whole: the association's box wraps its name rather than cut it
+            ds.setValue(QStringLiteral("ASSOCIATION"), e.association.nom);
+            ds.setValue(QStringLiteral("ASSOCIATION_VILLE"), e.association.ville);
             ds.setValue(QStringLiteral("ASSOCIATION_SIGLE"), e.association.sigle);
             ds.setValue(QStringLiteral("PLACE_X"), lead(cg.place, 5));
             ds.setValue(QStringLiteral("PLACE"), cg.total == 0 ? QString() : QString::number(cg.place));
@@ -329,9 +327,7 @@ void TDataModulePrintGymnastique::fillEquipes(const TRgGymnastiqueBaseResultats 
                 ds.setValue(QStringLiteral("ASSOCIATION"),
                             p == gp_EliteFemme ? e.association.nom
                                                : e.association.nom + QStringLiteral(" - ") + eq->libelleCourt());
-                ds.setValue(QStringLiteral("ASSOCIATION_VILLE"), p == gp_PromoHF || p == gp_PromoMixte
-                                                                     ? firstChars(e.association.ville, 22)
-                                                                     : e.association.ville);
+                ds.setValue(QStringLiteral("ASSOCIATION_VILLE"), e.association.ville);
                 ds.setValue(QStringLiteral("ASSOCIATION_SIGLE"), e.association.sigle);
                 for (const TAgreChamp &c : a) {
                     const auto &serie = m->agre(c.agre).serie;

@@ -132,19 +132,6 @@ void TFormGymnastiqueInput::initDisplayMode(enumDisplayMode mode)
 
 // ---------------------------------------------------------------- the framework's answers
 
-IVTEditLinkPtr TFormGymnastiqueInput::vstListeCreateEditor(PVirtualNode node, int column)
-{
-    std::shared_ptr<TPropertyEditLink> link;
-    if (column == lhc_Reference)
-        link = std::make_shared<TGymnastiqueNoteEditLink<TInputPerfReferenceEditLink>>();
-    else if (column == lhc_Performance)
-        link = std::make_shared<TGymnastiqueNoteEditLink<TInputPerformanceEditLink>>();
-    else
-        return TFormListHeaderInputBase::vstListeCreateEditor(node, column);
-    initEditLink(link.get());
-    return link;
-}
-
 IVTEditLinkPtr TFormGymnastiqueInput::vstListeCreateEditor_Serie()
 {
     return std::make_shared<TInputGroupeEtOrdreEditLink>();

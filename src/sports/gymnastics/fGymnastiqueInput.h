@@ -18,12 +18,6 @@ class QPushButton;
 class TDataModulePrintGymnastique;
 class TRgGymnastiqueBaseResultats;
 
-// A score editor of the gymnastics lists: whole hundredths from 0 to 99999.
-template <class TBase> class TGymnastiqueNoteEditLink : public TBase {
-public:
-    bool isValidValue(const QString &value) override { return isGymnastiqueNoteText(value); }
-};
-
 class TFormGymnastiqueInput : public TFormListHeaderInputBase {
     Q_OBJECT
 public:
@@ -69,7 +63,6 @@ public:
     virtual void printResultats(bool bGroupByAssociation);
     virtual void print_presse(bool bExport);
 
-    IVTEditLinkPtr vstListeCreateEditor(PVirtualNode node, int column) override;
     IVTEditLinkPtr vstListeCreateEditor_Serie() override;
     void initMenuCaptions() override;
     void adaptButtonCaption() override;
@@ -113,7 +106,7 @@ public:
     static void display(enumDisplayMode mode);
     QString designedCaption() const override
     {
-        return QStringLiteral("<APP_NAME> - Gymnastique Promotionnelle Homme et Femme- <INPUT_MODE>");
+        return QStringLiteral("<APP_NAME> - Gymnastique Promotionnelle Homme et Femme - <INPUT_MODE>");
     }
 };
 

@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString TInputAllPerformanceEditLink::getValue()
+int TInputAllPerformanceEditLink::marque()
 {
     const auto *r = TVirtualStringTree::GetNodeData<rInputAllEpreuves>(FNode);
-    return r ? QString::number(r->performances.updated) : QString();
+    return r ? r->performances.updated : 0;
 }
 
-void TInputAllPerformanceEditLink::setValue(const QString &value)
+void TInputAllPerformanceEditLink::setMarque(int nValeur)
 {
     if (auto *r = TVirtualStringTree::GetNodeData<rInputAllEpreuves>(FNode))
-        r->performances.updated = convertStrToInt(value);
+        r->performances.updated = nValeur;
 }
 
 TFormInputAllEpreuves::TFormInputAllEpreuves(QWidget *parent) : TFormListBaseTools(parent)
@@ -69,8 +69,10 @@ TFormInputAllEpreuves::TFormInputAllEpreuves(QWidget *parent) : TFormListBaseToo
         const auto *r = TVirtualStringTree::GetNodeData<rInputAllEpreuves>(node);
         allowed = r && column == 1 && model.canEdit(*r);
     };
-    vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int) -> IVTEditLinkPtr {
+    vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode node, int) -> IVTEditLinkPtr {
         auto link = std::make_shared<TInputAllPerformanceEditLink>();
+        if (const auto *r = TVirtualStringTree::GetNodeData<rInputAllEpreuves>(node))
+            link->saisie = gymnastiqueSaisieNote(r->epreuve.nom);
         initEditLink(link.get());
         return link;
     };

@@ -13,12 +13,11 @@ class QLabel;
 class QPushButton;
 class TInscriptions;
 
-// The score cell of the dialog; its row's edited score.
-class TInputAllPerformanceEditLink : public TCommonEditIntLink {
-public:
-    QString getValue() override;
-    void setValue(const QString &value) override;
-    bool isValidValue(const QString &value) override { return isGymnastiqueNoteText(value); }
+// The score cell of the dialog; its row's edited score, in its apparatus's range.
+class TInputAllPerformanceEditLink : public TMarqueEditLink {
+protected:
+    int marque() override;
+    void setMarque(int nValeur) override;
 };
 
 class TFormInputAllEpreuves : public TFormListBaseTools {

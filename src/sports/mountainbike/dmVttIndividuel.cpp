@@ -189,7 +189,9 @@ void TDataModuleVttIndividuel::printVttIndividuelSaisie(const TInscriptions &ins
                                 QStringLiteral(" - ") +
                                 vttHoraireText(h.fin.heure, h.fin.minute, QStringLiteral("AUCUN HORAIRE"));
         const bool bTrial = item.type_epreuve == te_trial;
-        const int nMax = bTrial ? vttParametresOf(p).individuel.trial.points.total : 10;
+        const auto &trial = vttParametresOf(p).individuel.trial;
+        // the most the gates in use give, as the results count them; the time sheets have no points
+        const int nMax = vttIndividuel_TrialPointsMaxi(trial);
         QString path;
         if (!isCorrectPrintFilename(feuille.modele, path) || !loadReportTemplate(report, path))
             continue;
@@ -213,14 +215,15 @@ void TDataModuleVttIndividuel::printVttIndividuelSaisie(const TInscriptions &ins
             ds.setValue(f("ETABLISSEMENT"), d.eleve.etablissement.nom + QLatin1Char('-') + d.eleve.etablissement.ville);
             ds.setValue(f("ORDRE"), positif(ordre));
             ds.setValue(f("SORT_X"), placeX(ordre, 5) + d.eleve.nom);
-            ds.setValue(f("NB_POINTS"), QStringLiteral("/ %1 pts").arg(nMax));
-            ds.setValue(f("NB_POINTS_2"), QStringLiteral("POINTS MONTEE : %1 POINTS MAXI").arg(nMax));
-            if (bTrial)
-                for (int n = 1; n <= 10; ++n)
-                    ds.setValue(zSaisie(n), n <= vttParametresOf(p).individuel.trial.nombre_de_portes
-                                                ? QStringLiteral("%1 pts").arg(vttIndividuel_PortePoints(
-                                                      vttParametresOf(p).individuel.trial.points.portes, n))
-                                                : QStringLiteral("X"));
+            if (bTrial) {
+                ds.setValue(f("NB_POINTS"), QStringLiteral("/ %1 pts").arg(nMax));
+                ds.setValue(f("NB_POINTS_2"), QStringLiteral("POINTS TRIAL : %1 POINTS MAXI").arg(nMax));
+                // a gate not in use (beyond the count, or worth nothing) is crossed out, as the window leaves it
+                for (int n = 1; n <= 10; ++n) {
+                    const int points = vttIndividuel_PortePointsEnService(trial, n);
+                    ds.setValue(zSaisie(n), points > 0 ? QStringLiteral("%1 pts").arg(points) : QStringLiteral("X"));
+                }
+            }
             ds.post();
         }
         if (ds.recordCount() > 0) {
@@ -367,7 +370,8 @@ void TDataModuleVttIndividuel::classementOuPerformances(const TInscriptions &ins
             setAssociation(ds, d, bGroupByAssos);
             ds.setValue(f("GROUP_X"), groupCompetitionEpreuve(d));
             ds.setValue(f("GROUP_Y"), QString::fromLatin1(l.groupe));
-            ds.setValue(f("COMPETITION"), d.competition.libelle);
+            // the kind takes the event's field: the event is named with its competition, as each group is one
+            ds.setValue(f("COMPETITION"), d.competition.libelle + QStringLiteral(" - ") + d.epreuve.libelle);
             ds.setValue(f("EPREUVE"), QString::fromUtf8(l.libelle));
             ds.setValue(f("ELEVE"), eleve(d));
             ds.setValue(f("DOSSARD"), positif(d.common.dossard));

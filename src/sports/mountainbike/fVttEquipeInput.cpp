@@ -14,9 +14,11 @@
 #include "sports/mountainbike/rules/rgVttPassages.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttSaisie.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/cEditors.h"
 #include "ui/fListBaseTools.h"
+#include "ui/uListHeaderInputTools.h"
 #include "ui/uThemes.h"
 
 #include <QMenu>
@@ -46,6 +48,7 @@ TFormVttEquipeInput::TFormVttEquipeInput(QWidget *parent) : TFormVttInputBase(pa
     mnuImprimerClassements->setVisible(false);
     mnuImprimerPerformances->setVisible(false);
     dataModuleFactory = [] { return std::make_unique<TDataModulePrintVttEquipe>(); };
+    setSaisieIndication(lblIndication, indicationSaisieMarque(vttSaisieEquipe()));
     connect(mnuImprimerResultats, &QAction::triggered, this, [this] { imprimerResultats(); });
     connect(mnuImprimerClassements, &QAction::triggered, this, [this] { imprimerResultats(); });
     connect(mnuImprimerSaisie, &QAction::triggered, this, [this] { imprimerFeuillesSaisie(); });
@@ -176,7 +179,14 @@ QString TFormVttEquipeInput::editText(const recNodeVttEquipe &row, int column) c
     const int n = column == COL_VTT_PLACE     ? row.exaequo_priorite
                   : column == COL_VTT_PASSAGE ? row.ordre_de_passage
                                               : row.saisie;
-    return n < 0 ? QString() : QString::number(n);
+    return n < 0 ? QString() : texteSaisieMarque(saisieCellule(column), n);
+}
+
+TSaisieMarque TFormVttEquipeInput::saisieCellule(int column)
+{
+    return column == COL_VTT_PLACE     ? vttSaisiePriorite()
+           : column == COL_VTT_PASSAGE ? vttSaisieOrdre()
+                                       : vttSaisieEquipe();
 }
 
 int TFormVttEquipeInput::compare(const recNodeVttEquipe &a, const recNodeVttEquipe &b, int column) const
@@ -245,12 +255,10 @@ bool TFormVttEquipeInput::setCellValue(PVirtualNode node, int column, const QStr
     recNodeVttEquipe *row = equipeRow(node);
     if (!row || !isEditable(column))
         return false;
-    const QString t = sText.trimmed();
-    if (!t.isEmpty() && !TCommonEditIntLink::isIntText(t)) {
-        ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + sText);
+    const TMarqueLue lu = lireSaisieOuRefuser(saisieCellule(column), sText);
+    if (lu.refusee)
         return false;
-    }
-    const int valeur = t.isEmpty() ? EMPTY_INT_ID : TCommonEditIntLink::convertStrToInt(t);
+    const int valeur = lu.vide ? EMPTY_INT_ID : lu.valeur;
     const enumUpdateVttEquipe kind = column == COL_VTT_PERFORMANCE ? uve_Perf
                                      : column == COL_VTT_PASSAGE   ? uve_Passage
                                                                    : uve_Aexequo;

@@ -61,7 +61,10 @@ public:
     // Only the place (priority), order and time columns take a value.
     static bool isEditable(int column);
     QString cellText(const recNodeVttEquipe &row, int column) const;
+    // The text an editor opens with: the value as the cell writes it.
     QString editText(const recNodeVttEquipe &row, int column) const;
+    // What a column's values are typed in: a tie priority, an order, the team's time.
+    static TSaisieMarque saisieCellule(int column);
     int compare(const recNodeVttEquipe &a, const recNodeVttEquipe &b, int column) const;
     // A typed text stored for the team's members, places computed again; false when refused.
     bool setCellValue(PVirtualNode node, int column, const QString &sText);

@@ -18,10 +18,12 @@
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "sports/mountainbike/rules/uVttParametres.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
+#include "sports/mountainbike/rules/uVttSaisie.h"
 #include "sports/mountainbike/uExportVtt.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
+#include "ui/uListHeaderInputTools.h"
 #include "ui/uThemes.h"
 
 #include <QHBoxLayout>
@@ -289,7 +291,7 @@ void TFormVttIndividuelInput::onChangeCompetition()
     const recEpreuvesParametresCompetitionValues p = parametresSelection();
     const auto &pi = vttParametresOf(p).individuel;
     for (int n = 1; n <= 10; ++n)
-        FPortes[n - 1] = n <= pi.trial.nombre_de_portes ? vttIndividuel_PortePoints(pi.trial.points.portes, n) : 0;
+        FPortes[n - 1] = vttIndividuel_PortePointsEnService(pi.trial, n);
     FPlafondEcart = pi.cross.minutes_ecarts * 10000;
     if (type_epreuve == te_None || (type_epreuve == te_trial && !pi.trial.actif))
         type_epreuve = te_speciale;
@@ -314,6 +316,13 @@ void TFormVttIndividuelInput::adaptColumns()
         vstListe->SetColumnVisible(c, type_epreuve == te_trial);
     vstListe->SetColumnVisible(COL_PERF_SPECIALE, type_epreuve == te_speciale);
     vstListe->SetColumnVisible(COL_PERF_CROSS, type_epreuve == te_cross);
+    setSaisieIndication(
+        lblIndication, type_epreuve == te_speciale ? indicationSaisieMarque(vttSaisieSpeciale())
+                       : type_epreuve == te_cross  ? indicationSaisieMarque(vttSaisieCross())
+                       : type_epreuve == te_trial
+                           ? QStringLiteral("Portes : V ou 1 pour une porte passée, rien pour l'effacer. Pénalité — ") +
+                                 indicationSaisieMarque(vttSaisiePenalite())
+                           : QString());
     FormResize();
     vstListe->Invalidate();
 }
@@ -440,7 +449,23 @@ QString TFormVttIndividuelInput::editText(const rNodeVttIndividuel &row, int col
                   : column == COL_PERF_CROSS         ? v.cross.performance
                   : column == COL_VTT_PENALITE_TRIAL ? v.trial.penalite
                                                      : EMPTY_INT_ID;
-    return n < 0 ? QString() : QString::number(n);
+    return n < 0 ? QString() : texteSaisieMarque(saisieCellule(column), n);
+}
+
+TSaisieMarque TFormVttIndividuelInput::saisieCellule(int column)
+{
+    switch (column) {
+    case COL_PERF_SPECIALE:
+        return vttSaisieSpeciale();
+    case COL_PERF_CROSS:
+        return vttSaisieCross();
+    case COL_VTT_PENALITE_TRIAL:
+        return vttSaisiePenalite();
+    case COL_VTT_PASSAGE:
+        return vttSaisieOrdre();
+    default:
+        return vttSaisiePriorite(); // the place column's tie priority
+    }
 }
 
 int TFormVttIndividuelInput::compare(const rNodeVttIndividuel &a, const rNodeVttIndividuel &b, int column) const
@@ -509,11 +534,10 @@ bool TFormVttIndividuelInput::setCellValue(PVirtualNode node, int column, const 
         const QString t = sText.trimmed();
         valeur = t == QLatin1String("v") || t == QLatin1String("V") || t == QLatin1String("1") ? portePoints(porte) : 0;
     } else {
-        if (!vttValeurEntiereOuVide(sText)) {
-            ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + sText);
+        const TMarqueLue lu = lireSaisieOuRefuser(saisieCellule(column), sText);
+        if (lu.refusee)
             return false;
-        }
-        valeur = sText.trimmed().isEmpty() ? EMPTY_INT_ID : TCommonEditIntLink::convertStrToInt(sText);
+        valeur = lu.vide ? EMPTY_INT_ID : lu.valeur;
     }
     int type = EMPTY_INT_ID;
     if (const int porte = porteOf(column))

@@ -71,8 +71,10 @@ public:
     int portePoints(int nPorte) const { return nPorte >= 1 && nPorte <= 10 ? FPortes[nPorte - 1] : 0; }
     bool isEditable(const rNodeVttIndividuel &row, int column) const;
     QString cellText(const rNodeVttIndividuel &row, int column) const;
-    // The text an editor opens with.
+    // The text an editor opens with: the value as the cell writes it.
     QString editText(const rNodeVttIndividuel &row, int column) const;
+    // What a column's values are typed in (its bounds and forms); the gates take V, 1 or nothing.
+    static TSaisieMarque saisieCellule(int column);
     int compare(const rNodeVttIndividuel &a, const rNodeVttIndividuel &b, int column) const;
     // A typed text: stored, places computed again, rows refreshed; false when refused.
     bool setCellValue(PVirtualNode node, int column, const QString &sText);

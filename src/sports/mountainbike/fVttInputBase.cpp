@@ -63,6 +63,7 @@ TFormVttInputBase::TFormVttInputBase(QWidget *parent) : TFormBaseDatamatrix(pare
     btnJSON = new QPushButton(QStringLiteral("Export JSON..."), this);
     configButtonModeDebug(btnJSON);
     btnParticipants = new QPushButton(QStringLiteral("Participants..."), this);
+    lblIndication = addSaisieIndication(this, layout);
     addButtonBar(layout, {btnSerieCouloir, btnPrint, btnJSON, btnParticipants}, {btnClose});
 
     PopupMenuPrint = new QMenu(this);
@@ -276,7 +277,7 @@ TFormVttIndividuelPerimetre::TFormVttIndividuelPerimetre(QWidget *parent) : TFor
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Veuillez sélectionner le périmètre de l'action"), this));
     chbxTrial = new QRadioButton(QStringLiteral("Pour l'épreuve de Trial"), this);
-    chbxDenivele = new QRadioButton(QStringLiteral("Pour l'épreuve de Spécialité"), this);
+    chbxDenivele = new QRadioButton(QStringLiteral("Pour l'épreuve de Spéciale"), this);
     chbxCross = new QRadioButton(QStringLiteral("Pour l'épreuve de Cross"), this);
     chbxAll = new QRadioButton(QStringLiteral("Pour TOUTES les épreuves"), this);
     for (QRadioButton *b : {chbxTrial, chbxDenivele, chbxCross, chbxAll})
@@ -383,14 +384,4 @@ bool TFormVttInputBase::journeePerimetre(int nCompetitionId, int &nJournee)
     if (p == pi_toutes)
         nJournee = EMPTY_INT_ID;
     return true;
-}
-
-bool vttValeurEntiereOuVide(const QString &s)
-{
-    return s.trimmed().isEmpty() || TCommonEditIntLink::isIntText(s);
-}
-
-void vttRefuseValeur(const QString &s)
-{
-    ShowError(QStringLiteral("La valeur saisie doit être un nombre entier : ") + s);
 }

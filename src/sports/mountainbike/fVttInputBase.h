@@ -67,6 +67,7 @@ public:
     QAction *mnuImprimerClassements;
     QAction *mnuImprimerPerformances;
     QAction *mnuImprimerSaisie;
+    QLabel *lblIndication; // how the shown cells are typed
 
 protected:
     virtual void OnScanDataSetTour(int) {}
@@ -121,10 +122,8 @@ public:
 };
 
 // The cell editor of the two entry windows: the window's text of the cell; a
-// whole number or nothing accepted (anything in the columns `libre` names).
-bool vttValeurEntiereOuVide(const QString &s);
-// "La valeur saisie doit être un nombre entier : …"
-void vttRefuseValeur(const QString &s);
+// value read through the shared reading of marks in the column's range
+// (saisieCellule), anything in the columns `libre` names.
 template <class TForm, class TRow> class TVttEditLink : public TCommonEditIntLink {
 public:
     TForm *form = nullptr;
@@ -136,10 +135,18 @@ public:
     }
     bool isValidValue(const QString &s) override
     {
-        if ((libre && libre(column())) || vttValeurEntiereOuVide(s))
-            return true;
-        vttRefuseValeur(s);
-        return false;
+        return isLibre() || !lireSaisieOuRefuser(form->saisieCellule(column()), s).refusee;
     }
     void setValue(const QString &s) override { form->setCellValue(node(), column(), s); }
+    bool PrepareEdit(TVirtualStringTree *tree, PVirtualNode node, int column) override
+    {
+        if (!TCommonEditIntLink::PrepareEdit(tree, node, column))
+            return false;
+        if (!isLibre())
+            indiquerSaisieMarque(edit(), form->saisieCellule(column));
+        return true;
+    }
+
+private:
+    bool isLibre() const { return libre && libre(column()); }
 };

@@ -15,18 +15,6 @@ void TFeuilleNageEditLink::splitSerieCouloir(const QString &text, int &serie, in
     ligne = SplitXInt(QLatin1Char('/'), s, 2);
 }
 
-QString TFeuilleNageIntEditLink::getValue()
-{
-    rFeuilleNage *r = record();
-    return r ? convertIntToStr(value(*r)) : QString();
-}
-
-void TFeuilleNageIntEditLink::setValue(const QString &text)
-{
-    if (rFeuilleNage *r = record())
-        value(*r) = convertStrToInt(text);
-}
-
 QString TFeuilleNageSerieCouloirEditLink::getValue()
 {
     rFeuilleNage *r = record();
@@ -37,4 +25,21 @@ void TFeuilleNageSerieCouloirEditLink::setValue(const QString &text)
 {
     if (rFeuilleNage *r = record())
         splitSerieCouloir(text, serie(*r), ligne(*r));
+}
+
+rFeuilleNage *TFeuilleNageTempsEditLink::record() const
+{
+    return TVirtualStringTree::GetNodeData<rFeuilleNage>(FNode);
+}
+
+int TFeuilleNageTempsEditLink::marque()
+{
+    rFeuilleNage *r = record();
+    return r ? value(*r) : 0;
+}
+
+void TFeuilleNageTempsEditLink::setMarque(int nValeur)
+{
+    if (rFeuilleNage *r = record())
+        value(*r) = nValeur;
 }

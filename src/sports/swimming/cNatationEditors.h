@@ -1,7 +1,9 @@
 #pragma once
 // The cell editors of the swimming lists; each edits one value of the
-// focused row's rFeuilleNage. A text that is not a number stores 0 (none):
-// in swimming a blank or a typo clears the time, heat or lane.
+// focused row's rFeuilleNage. A time is read through the shared reading of
+// marks, in the swim's range (`saisie`, from the window): a typo is refused
+// with its message and the time kept; nothing typed clears it. A heat or lane
+// that is not a number stores 0 (none).
 
 #include "sports/swimming/rules/uFeuilleNage.h"
 #include "ui/cEditors.h"
@@ -11,16 +13,6 @@ public:
     rFeuilleNage *record() const;
     // "3-5", "3 5", "3;5"... as heat 3 and lane 5; a missing or bad part is 0.
     static void splitSerieCouloir(const QString &text, int &serie, int &ligne);
-};
-
-// One whole number of the row.
-class TFeuilleNageIntEditLink : public TFeuilleNageEditLink {
-public:
-    QString getValue() override;
-    void setValue(const QString &value) override;
-
-protected:
-    virtual int &value(rFeuilleNage &r) = 0;
 };
 
 // A heat and a lane of the row, shown "heat/lane".
@@ -34,17 +26,28 @@ protected:
     virtual int &ligne(rFeuilleNage &r) = 0;
 };
 
-class TPerformanceEditLink : public TFeuilleNageIntEditLink {
+// One time of the row.
+class TFeuilleNageTempsEditLink : public TMarqueEditLink {
+public:
+    rFeuilleNage *record() const;
+
+protected:
+    int marque() override;
+    void setMarque(int nValeur) override;
+    virtual int &value(rFeuilleNage &r) = 0;
+};
+
+class TPerformanceEditLink : public TFeuilleNageTempsEditLink {
 protected:
     int &value(rFeuilleNage &r) override { return r.tour.performance; }
 };
 
-class TPerformanceReferenceEditLink : public TFeuilleNageIntEditLink {
+class TPerformanceReferenceEditLink : public TFeuilleNageTempsEditLink {
 protected:
     int &value(rFeuilleNage &r) override { return r.reference.performance; }
 };
 
-class TPerformance2EditLink : public TFeuilleNageIntEditLink {
+class TPerformance2EditLink : public TFeuilleNageTempsEditLink {
 protected:
     int &value(rFeuilleNage &r) override { return r.tour.second_essai.performance; }
 };

@@ -1,6 +1,7 @@
 #include "sports/swimming/dmNatationCriterium.h"
 
 #include "core/uConstantes.h"
+#include "core/uDialogService.h"
 #include "core/uTools.h"
 #include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
@@ -367,7 +368,12 @@ bool TDataModuleNatationCriterium::prepareResultats(const TInscriptions &inscrip
     if (!loadPrintTemplate(NATATION_CRITERIUM_RESULTATS_PRINT_FILENAME, false, true))
         return false;
     createAndFillChampionnatHeader(ClientDataSetHeader);
-    fillResultats(resultats);
+    // no team: the reader is told why and what to do rather than shown a page of titles; the
+    // non-starters still print
+    if (fillResultats(resultats) == 0) {
+        ShowMessage(natationCriteriumSansEquipe(resultats));
+        return printNonPartantsInscriptions(inscriptions, false);
+    }
     if (!report.prepareReport(true))
         return false;
     printNonPartantsInscriptions(inscriptions, false);

@@ -116,6 +116,24 @@ bool aucuneEquipeClassee(const TRgNatationElitePromoResultats &r)
 
 } // namespace
 
+QString natationAucuneEquipeClassee(bool bIndividuels)
+{
+    return QStringLiteral("Aucune équipe n'est classée dans un challenge : ") +
+           (bIndividuels ? QStringLiteral("seuls les résultats individuels sont imprimés.")
+                         : QStringLiteral("il n'y a pas de challenge par équipes à imprimer.")) +
+           QStringLiteral("\r\nUne équipe est classée dans le challenge de son sous-championnat : donnez un "
+                          "sous-championnat aux inscriptions de ses membres dans « Liste des participants du "
+                          "championnat... » (« Equipes, sous-championnat, relais... » › « Gestion des "
+                          "sous-championnats... »), puis imprimez de nouveau.");
+}
+
+QString natationSansChallenge()
+{
+    return QStringLiteral("Ce championnat est configuré en « Championnat INDIVIDUEL UNIQUEMENT » : il n'a pas de "
+                          "challenge par équipes à imprimer.\r\n« Configurer le championnat... » choisit sa gestion "
+                          "des équipes.");
+}
+
 TDataModulePrintNatationElitePromo::TDataModulePrintNatationElitePromo(const TNatationElitePromoPrintKind &kind)
     : FKind(kind)
 {
@@ -485,15 +503,17 @@ bool TDataModulePrintNatationElitePromo::prepareResultats(TRgNatationElitePromoR
     bool prepared = false;
     if (bIndividuel)
         prepared = printResultats_Individuels(iInscriptions, params_epreuves);
-    if (bChallenge && igCurrentChampionnat.getParamTypeEquipe() != QLatin1String("NONE")) {
-        // no team ranked in any sub-championship: no page headed with challenges that hold nothing
-        if (aucuneEquipeClassee(iResultats)) {
-            if (!bIndividuel)
-                ShowMessage(QStringLiteral("Aucune équipe n'est classée dans un challenge : il n'y a pas de "
-                                           "challenge par équipes à imprimer."));
-        } else {
-            prepared = printResultats_Challenges(iResultats, iInscriptions, prepared) || prepared;
-        }
+    if (!bChallenge)
+        return prepared;
+    // the reader is told why the challenges are missing, whatever else prints
+    if (igCurrentChampionnat.getParamTypeEquipe() == QLatin1String("NONE")) {
+        if (!bIndividuel)
+            ShowMessage(natationSansChallenge());
+    } else if (aucuneEquipeClassee(iResultats)) {
+        // no page headed with challenges that hold nothing
+        ShowMessage(natationAucuneEquipeClassee(bIndividuel));
+    } else {
+        prepared = printResultats_Challenges(iResultats, iInscriptions, prepared) || prepared;
     }
     return prepared;
 }
@@ -531,9 +551,9 @@ void TDataModulePrintNatationElitePromo::reportBeforePrint(TReportComponent &com
         component.visible = is("POINT_R", "1") || is("POINT_R", "0");
         if (memo && is("POINT_R", "1"))
             memo->text =
-                QStringLiteral("Toute autre performance (y compris disqualification et abandon) est côtée 1 point");
+                QStringLiteral("Toute autre performance (y compris disqualification et abandon) est cotée 1 point");
         else if (memo && is("POINT_R", "0"))
-            memo->text = QStringLiteral("Tout forfait est côté 0 point");
+            memo->text = QStringLiteral("Tout forfait est coté 0 point");
     } else if (name == QLatin1String("PictureRecord")) {
         component.visible = is("IS_RECORD", "1");
     } else if (name == QLatin1String("PictureRelaisRecord")) {

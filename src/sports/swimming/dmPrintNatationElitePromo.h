@@ -32,6 +32,11 @@ inline const QString NATATION_PROMOTIONNEL_CHALLENGES_PRINT_FILENAME =
 inline const QString NATATION_PROMOTIONNEL_PERFORMANCES_PRINT_FILENAME =
     QStringLiteral("natation_promotionnel_performances.fr3");
 
+// What the results print says when it holds no challenge: no team ranked (the individual results
+// printed, or nothing), or a championship of individuals only; each with what to do.
+QString natationAucuneEquipeClassee(bool bIndividuels);
+QString natationSansChallenge();
+
 // The columns of one points table: each a ";" item, "competition,event,
 // category,genre" for a relay or the event alone; each title "title,subtitle"
 // or the title alone.

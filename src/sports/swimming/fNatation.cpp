@@ -25,6 +25,7 @@
 #include "sports/swimming/fNatationMotifDisqualification.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/rules/rgNatationSaisieMarque.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uExportResultatsNatation.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -122,7 +123,7 @@ TFormNatation::TFormNatation(QWidget *parent) : TFormListBaseTools(parent), FSai
     vstListe = new TVirtualStringTree(this);
     vstListe->setObjectName(QStringLiteral("vstListe"));
     for (const char *title : {"Place", "Elève / Equipe", "Genre", "Association", "Référence", "Qualif.",
-                              "Série / Ligne", "Performance", "Serie/Ligne 2", "Performance 2"})
+                              "Série / Ligne", "Performance", "Série / Ligne 2", "Performance 2"})
         vstListe->AddColumn(QString::fromUtf8(title));
     vstListe->SetHeaderVisible(true);
     vstListe->SetHeaderClickSorts(true);
@@ -153,6 +154,7 @@ TFormNatation::TFormNatation(QWidget *parent) : TFormListBaseTools(parent), FSai
     btnExporter = new QPushButton(QStringLiteral("Save JSON Resultats"), this);
     configButtonModeDebug(btnExporter);
     btnParticipants = new QPushButton(QStringLiteral("Participants..."), this);
+    lblIndication = addSaisieIndication(this, layout);
     layoutButtons = addButtonBar(layout, {btnParticipants, btnExporter}, {btnClose});
 
     connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
@@ -417,6 +419,9 @@ void TFormNatation::fillData()
         ShowMessage(QStringLiteral("La compétition n'est pas configurée pour gérer ce TOUR !"));
         return;
     }
+    // the swim chosen, or the first row's when the grid lists every swim of its competition
+    setSaisieIndication(lblIndication,
+                        indicationSaisieMarque(natationSaisieMarque(sel.epreuve.nom, sel.competition.nom)));
     for (rFeuilleNage &r : FSaisie->fillRows()) {
         PVirtualNode n = vstListe->AddChild(nullptr, std::move(r));
         vstListe->SetMultiLine(n, true);
@@ -704,12 +709,18 @@ QString TFormNatation::getText(const rFeuilleNage &r, int column)
     }
 }
 
-IVTEditLinkPtr TFormNatation::vstListeCreateEditor(PVirtualNode, int column)
+IVTEditLinkPtr TFormNatation::vstListeCreateEditor(PVirtualNode node, int column)
 {
     std::shared_ptr<TPropertyEditLink> link;
+    // a time in the range of the row's swim
+    const auto temps = [node](auto link) {
+        if (const rFeuilleNage *r = row(node))
+            link->saisie = natationSaisieMarque(r->inscription.epreuve.lib, r->inscription.competition.lib);
+        return link;
+    };
     switch (column) {
     case nc_Reference:
-        link = std::make_shared<TPerformanceReferenceEditLink>();
+        link = temps(std::make_shared<TPerformanceReferenceEditLink>());
         break;
     case nc_SerieLigne:
         link = std::make_shared<TSerieEtCouloirEditLink>();
@@ -718,10 +729,10 @@ IVTEditLinkPtr TFormNatation::vstListeCreateEditor(PVirtualNode, int column)
         link = std::make_shared<TSerieEtCouloir2EditLink>();
         break;
     case nc_Performance2:
-        link = std::make_shared<TPerformance2EditLink>();
+        link = temps(std::make_shared<TPerformance2EditLink>());
         break;
     default:
-        link = std::make_shared<TPerformanceEditLink>();
+        link = temps(std::make_shared<TPerformanceEditLink>());
         break;
     }
     initEditLink(link.get());

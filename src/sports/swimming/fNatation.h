@@ -116,6 +116,7 @@ public:
     QAction *MnuAjouterQualifications;
     QAction *MnuSupprimerQualifications;
     TVirtualStringTree *vstListe;
+    QLabel *lblIndication; // how the swim's times are typed
 
 protected:
     QHBoxLayout *layoutButtons = nullptr; // the bottom bar, for the kinds' own buttons

@@ -194,7 +194,7 @@ std::unique_ptr<TRgNatationCriteriumResultats> TFormNatationCriteriumInput::calc
     try {
         resultats->calculateResultats(*inscriptions());
     } catch (const ENatationCotation &e) {
-        sErreur = e.message();
+        sErreur = QStringLiteral("Les résultats n'ont pas pu être calculés : ") + e.message();
         resultats.reset();
     }
     return resultats;

@@ -19,6 +19,7 @@
 #include "sports/swimming/rules/rgNatationAffectations.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
 #include "sports/swimming/rules/rgNatationGet.h"
+#include "sports/swimming/rules/rgNatationSaisieMarque.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -171,7 +172,7 @@ TFormNatationFeuilleNage::~TFormNatationFeuilleNage() = default;
 void TFormNatationFeuilleNage::setupList()
 {
     for (const char *h : {"Elève", "Genre", "Association", "Perf. de référence", "Série / Ligne dans le tour",
-                          "Performance", "Etat pour le tour", "Serie/Ligne 2", "Etat 2"})
+                          "Performance", "Etat pour le tour", "Série / Ligne 2", "Etat 2"})
         vstListe->AddColumn(QString::fromUtf8(h), 100);
     vstListe->SetHeaderVisible(true);
     vstListe->SetHeaderClickSorts(true);
@@ -234,10 +235,13 @@ void TFormNatationFeuilleNage::setupList()
     vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode, int column, bool &allowed) {
         allowed = column == COL_PERF_REFERENCE && selectIdentifiants.tour.current == NATATION_TOUR_SERIE;
     };
-    vstListe->OnCreateEditor = [](TVirtualStringTree *, PVirtualNode, int column) -> IVTEditLinkPtr {
+    vstListe->OnCreateEditor = [](TVirtualStringTree *, PVirtualNode node, int column) -> IVTEditLinkPtr {
         if (column != COL_PERF_REFERENCE)
             return {};
-        return std::make_shared<TPerformanceReferenceEditLink>();
+        auto link = std::make_shared<TPerformanceReferenceEditLink>();
+        if (const auto *r = TVirtualStringTree::GetNodeData<rFeuilleNage>(node))
+            link->saisie = natationSaisieMarque(r->inscription.epreuve.lib, r->inscription.competition.lib);
+        return link;
     };
     vstListe->OnEdited = [this](TVirtualStringTree *, PVirtualNode node, int column) {
         if (auto *r = TVirtualStringTree::GetNodeData<rFeuilleNage>(node); r && column == COL_PERF_REFERENCE)

@@ -40,6 +40,7 @@
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "support/PdfText.h"
+#include "support/PrintedTimes.h"
 #include "support/SportKinds.h"
 
 #include <QApplication>
@@ -203,6 +204,25 @@ QString imprimerVtt(TInscriptions &l)
     TDataModuleVttIndividuel &m = DataModuleVttIndividuel();
     m.printVttIndividuelClassement(l, EMPTY_INT_ID, false, parametres, EMPTY_INT_ID);
     const QString texte = lu(m.report.preparedPages(), nomDe("classement"));
+    fermerApercus();
+    return texte;
+}
+
+// The other prints of a championship that show its times: the individual mountain bike's results, with every
+// rider's times and gaps, and its intermediate ranking.
+QString imprimerAussi()
+{
+    if (convertCurrentChampionnatSportToEnum() != cs_Vtt_Individuel)
+        return {};
+    auto l = TInscriptions::createForCurrentChampionnat();
+    TEpreuvesParametres parametres;
+    parametres.initialiseCurrentChampionnat();
+    TDataModuleVttIndividuel &m = DataModuleVttIndividuel();
+    m.printVttIndividuelResultats(*l, EMPTY_INT_ID, false, parametres, EMPTY_INT_ID);
+    QString texte = lu(m.report.preparedPages(), nomDe("resultats"));
+    fermerApercus();
+    m.printVttIndividuelClassementIntermediaire(*l, EMPTY_INT_ID, parametres, EMPTY_INT_ID);
+    texte += lu(m.report.preparedPages(), nomDe("intermediaire"));
     fermerApercus();
     return texte;
 }
@@ -907,7 +927,7 @@ TConstatsClassement verifierVttIndividuel(const QString &texte)
     int page = 0;
     for (const QString &ligne : lignesDe(texte)) {
         const QString l = ligne.trimmed();
-        if (l.startsWith(QStringLiteral("VTT ")) && !l.contains(QStringLiteral(" - ")))
+        if (l.startsWith(QStringLiteral("VTT ")) && !l.startsWith(QStringLiteral("VTT - ")))
             categorie = l, ++page;
         else if (!l.isEmpty() && !l.contains(QLatin1Char(' ')))
             epreuve = l;
@@ -1158,6 +1178,8 @@ protected:
     {
         TProgramDemoTest::SetUp();
         installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+        // and the templates the sports keep in their folders, shipped inside the program
+        installShippedReports();
         // a window that waits for an answer is a finding: closed, and named
         QObject::connect(&FModales, &QTimer::timeout, [] {
             if (QWidget *w = QApplication::activeModalWidget()) {
@@ -1417,6 +1439,76 @@ TEST_F(DemoPrintsTest, RacketCheckFindsItsBreak)
     EXPECT_FALSE(verifierRaquettes(poules, altere(pools, QStringLiteral("Classement final\\n[\\s\\S]*?^\\s+(1)\\s+\\S"),
                                                   par(QStringLiteral("99"))))
                      .places.isEmpty());
+}
+
+// Every time the demo's prints show keeps two-digit seconds after its minutes and two-digit hundredths, whatever
+// the sport and the notation.
+TEST_F(DemoPrintsTest, EveryPrintedTimeHasTwoDigitSecondsAndHundredths)
+{
+    int vus = 0;
+    for (int id : championnats()) {
+        SCOPED_TRACE(id);
+        const TTempsImprimes t = tempsImprimes(imprimerChampionnat(id) + imprimerAussi());
+        vus += t.vus;
+        EXPECT_TRUE(t.mal.isEmpty()) << t.mal.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+    }
+    // the prints of the timed sports were read
+    EXPECT_GT(vus, 1000);
+}
+
+// Every sheet of a gymnastics results print is headed: its category (all-around or teams) and its column names,
+// however far a category runs; no sheet holds a row under no heading.
+TEST_F(DemoPrintsTest, EveryGymnasticsSheetIsHeaded)
+{
+    int feuilles = 0;
+    for (int id : championnats()) {
+        EXPECT_TRUE(igCurrentChampionnat.setSelectedChampionnat(id, demoDatabase().structureNumec));
+        if (int(kindFamily(convertCurrentChampionnatSportToEnum())) != int(kf_Gymnastique))
+            continue;
+        SCOPED_TRACE(id);
+        const QStringList pages = imprimerChampionnat(id).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        for (const QString &page : pages) {
+            if (page.trimmed().isEmpty())
+                continue;
+            ++feuilles;
+            EXPECT_TRUE(page.contains(QStringLiteral("CONCOURS GENERAL - ")) ||
+                        page.contains(QStringLiteral("EQUIPES - ")))
+                << page.toStdString();
+            for (const QString &colonne : {QStringLiteral("Elève"), QStringLiteral("Association")})
+                EXPECT_TRUE(page.contains(colonne)) << colonne.toStdString() << "\n" << page.toStdString();
+        }
+    }
+    EXPECT_GT(feuilles, 20);
+}
+
+// The check reads each notation and finds each time written wrong.
+TEST(PrintedTimesTest, FindsTheTimesWithoutTheirTwoDigits)
+{
+    struct Cas {
+        const char *texte;
+        int vus, mal;
+    };
+    const Cas cas[] = {
+        {"1' 05\" 20   9\" 18   9\"18   12'50\"   45\"   1h05'20\"", 6, 0},
+        {"2 min 06 sec 08 ct   19 sec 08 ct   23 ct   15 min 37 sec   8 sec", 4, 0},
+        {"2 m 06 s 08", 1, 0},
+        // the faults seen: hundredths or seconds on one digit, in each notation
+        {"- 19 s 8", 1, 1},
+        {"23 m 9 s 8", 1, 1},
+        {"2' 6\" 08", 1, 1},
+        {"19\" 8", 1, 1},
+        {"11 min 45 sec 5 ct", 1, 1},
+        {"17 min 9 sec", 1, 1},
+        {"12'5\"", 1, 1},
+        {"1' 75\" 00", 1, 1},
+        // no time: names, distances, hours and points
+        {"D'HÉROUVILLE Anaïs  50 m  09:30  25 pts.  Séries 2", 0, 0},
+    };
+    for (const Cas &c : cas) {
+        const TTempsImprimes t = tempsImprimes(QString::fromUtf8(c.texte));
+        EXPECT_EQ(t.vus, c.vus) << c.texte;
+        EXPECT_EQ(t.mal.size(), c.mal) << c.texte << "\n" << t.mal.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace

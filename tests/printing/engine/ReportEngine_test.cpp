@@ -395,6 +395,63 @@ TEST_F(ReportEngineTest, WidowsKeepTheLastRowsOfAGroupTogether)
     EXPECT_TRUE(report.lastError().contains(QStringLiteral("widows"))) << report.lastError().toStdString();
 }
 
+// A group's header goes over with its first row when that row, grown by its text, does not fit under it: the
+// header never stands alone at the foot of a sheet, its rows headless on the next.
+TEST_F(ReportEngineTest, AHeaderGoesOverWithAFirstRowGrownByItsText)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="groupHeader" name="Groupe" height="1" condition="frxDBDatasetData.GROUPE_X">
+  <memo name="MemoGroupe" width="5" height="1">G:[frxDBDatasetData."GROUPE"]</memo>
+</band>
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="2" height="1" stretch="true">[frxDBDatasetData."NOM"]</memo>
+</band>)");
+    // 8 cm of body: Alpha's header and five rows take 6; Beta's header and a row of one line would fit in the 2 left
+    ASSERT_TRUE(load(reportXml(bands, QStringLiteral("<page width=\"10\" height=\"10\" margins=\"1 1 1 1\">"))))
+        << report.lastError().toStdString();
+    for (int i = 1; i <= 5; ++i)
+        addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a%1").arg(i));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("un texte bien plus long sur plusieurs lignes"));
+    ASSERT_TRUE(report.prepareReport());
+    const TPreparedReport &p = report.preparedPages();
+    ASSERT_EQ(p.pageCount(), 2);
+    EXPECT_EQ(p.pageTexts(0).last(), QStringLiteral("a5"));
+    EXPECT_EQ(p.pageTexts(1).first(), QStringLiteral("G:Beta"));
+
+    // a short first row still fits there
+    data.clear();
+    for (int i = 1; i <= 5; ++i)
+        addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a%1").arg(i));
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("b1"));
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_EQ(report.preparedPages().pageCount(), 1);
+
+    // the row is measured as laid out, not reported: a box its hook widens to the text is no overflow, and the
+    // hook sees each row once
+    const QString etroite = QStringLiteral(R"(
+<band kind="groupHeader" name="Groupe" height="1" condition="frxDBDatasetData.GROUPE_X">
+  <memo name="MemoGroupe" width="5" height="1">G:[frxDBDatasetData."GROUPE"]</memo>
+</band>
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="1" height="1" wrap="false">[frxDBDatasetData."NOM"]</memo>
+</band>)");
+    ASSERT_TRUE(load(reportXml(etroite, QStringLiteral("<page width=\"10\" height=\"10\" margins=\"1 1 1 1\">"))))
+        << report.lastError().toStdString();
+    data.clear();
+    addRow(QStringLiteral("B"), QStringLiteral("Beta"), QStringLiteral("un nom bien trop long pour un centimètre"));
+    int lignes = 0;
+    report.onBeforePrint = [&](TReportComponent &c) {
+        if (c.name == QLatin1String("Data"))
+            ++lignes;
+        if (auto *m = c.asMemo(); m && m->name == QLatin1String("MemoNom"))
+            m->rect.setWidth(80);
+    };
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_TRUE(report.preparedPages().overflows.isEmpty())
+        << report.preparedPages().overflows.join(u'\n').toStdString();
+    EXPECT_EQ(lignes, 1);
+}
+
 TEST_F(ReportEngineTest, AGroupCanStartANewPageUnlessTheHookSaysOtherwise)
 {
     QString bands = GROUPS;

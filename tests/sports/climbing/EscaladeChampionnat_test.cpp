@@ -6,7 +6,9 @@
 
 #include "model/uSportHooks.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "printing/dmPresse.h"
 #include "rules/uEpreuvesParametres.h"
+#include "rules/uPresse.h"
 #include "sports/climbing/dmEscalade.h"
 #include "sports/climbing/fEscaladeDisciplines.h"
 #include "sports/climbing/fEscaladeInput.h"
@@ -136,53 +138,72 @@ protected:
         QTest::keyClick(box, Qt::Key_Return);
         grille->CancelEditNode();
     }
+    // The grid of each rope team: route 1, speed runs 1 and 2, boulder 1.
+    void taperTout()
+    {
+        for (int c = 0; c < 4; ++c) {
+            form->vstListe->SetFocusedNode(cordee(QLatin1String(CORDEES[c])));
+            for (int g = 0; g < 2; ++g) {
+                const TGrimpeurTape &t = GRIMPEURS[2 * c + g];
+                const int colonne = g == 0 ? COL_G1 : COL_G2;
+                taper(0, colonne, QLatin1String(t.voie));
+                taper(1, colonne, QString::fromUtf8(t.run1));
+                if (*t.run2)
+                    taper(2, colonne, QString::fromUtf8(t.run2));
+                taper(3, colonne, QString::fromUtf8(t.bloc));
+            }
+        }
+        form->vstListe->SetFocusedNode(nullptr);
+    }
+    struct TCordeeCalculee {
+        QString nom;
+        int bloc = 0, voie = 0, vitesse = 0, total = 0, rang = 0;
+        int temps = 0; // its climbers' best runs added, in hundredths
+        int rangBloc = 0, rangVoie = 0, rangVitesse = 0;
+    };
+    // By hand: a climber's speed points from the rank of the best run among every climber; a rope team adds its
+    // climbers' points in each discipline and ranks on the total, equal totals sharing the place; in speed alone it
+    // ranks on its climbers' best runs added.
+    static std::vector<TCordeeCalculee> calculer()
+    {
+        std::vector<int> meilleurs;
+        for (const TGrimpeurTape &t : GRIMPEURS)
+            meilleurs.push_back(t.meilleur);
+        std::vector<TCordeeCalculee> cordees;
+        for (int c = 0; c < 4; ++c) {
+            TCordeeCalculee k{QLatin1String(CORDEES[c])};
+            for (int g = 0; g < 2; ++g) {
+                const TGrimpeurTape &t = GRIMPEURS[2 * c + g];
+                k.bloc += pointsBloc(t.s1, t.s2, t.top);
+                k.voie += t.score;
+                k.vitesse += pointsVitesse(rangParmi(meilleurs, t.meilleur, std::less<int>()));
+                k.temps += t.meilleur; // under a minute the clock digits are the hundredths
+            }
+            k.total = k.bloc + k.voie + k.vitesse;
+            cordees.push_back(k);
+        }
+        const auto rangs = [&](int TCordeeCalculee::*valeur, int TCordeeCalculee::*rang, bool plusGrand) {
+            std::vector<int> v;
+            for (const TCordeeCalculee &k : cordees)
+                v.push_back(k.*valeur);
+            for (TCordeeCalculee &k : cordees)
+                k.*rang = plusGrand ? rangParmi(v, k.*valeur, std::greater<int>())
+                                    : rangParmi(v, k.*valeur, std::less<int>());
+        };
+        rangs(&TCordeeCalculee::total, &TCordeeCalculee::rang, true);
+        rangs(&TCordeeCalculee::bloc, &TCordeeCalculee::rangBloc, true);
+        rangs(&TCordeeCalculee::voie, &TCordeeCalculee::rangVoie, true);
+        rangs(&TCordeeCalculee::temps, &TCordeeCalculee::rangVitesse, false);
+        return cordees;
+    }
 };
 
 TEST_F(EscaladeChampionnatTest, TypedPerformancesGiveThePointsAndRanksThePrintShows)
 {
     ASSERT_TRUE(dialogs.messages.isEmpty());
-    // the grid of each rope team: route 1, speed runs 1 and 2, boulder 1
-    for (int c = 0; c < 4; ++c) {
-        form->vstListe->SetFocusedNode(cordee(QLatin1String(CORDEES[c])));
-        for (int g = 0; g < 2; ++g) {
-            const TGrimpeurTape &t = GRIMPEURS[2 * c + g];
-            const int colonne = g == 0 ? COL_G1 : COL_G2;
-            taper(0, colonne, QLatin1String(t.voie));
-            taper(1, colonne, QString::fromUtf8(t.run1));
-            if (*t.run2)
-                taper(2, colonne, QString::fromUtf8(t.run2));
-            taper(3, colonne, QString::fromUtf8(t.bloc));
-        }
-    }
+    taperTout();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
-
-    // by hand: a climber's speed points from the rank of the best run among
-    // every climber; a rope team adds its climbers' points in each discipline
-    // and ranks on the total, equal totals sharing the place
-    std::vector<int> meilleurs;
-    for (const TGrimpeurTape &t : GRIMPEURS)
-        meilleurs.push_back(t.meilleur);
-    struct TCordeeCalculee {
-        QString nom;
-        int bloc = 0, voie = 0, vitesse = 0, total = 0, rang = 0;
-    };
-    std::vector<TCordeeCalculee> cordees;
-    for (int c = 0; c < 4; ++c) {
-        TCordeeCalculee k{QLatin1String(CORDEES[c])};
-        for (int g = 0; g < 2; ++g) {
-            const TGrimpeurTape &t = GRIMPEURS[2 * c + g];
-            k.bloc += pointsBloc(t.s1, t.s2, t.top);
-            k.voie += t.score;
-            k.vitesse += pointsVitesse(rangParmi(meilleurs, t.meilleur, std::less<int>()));
-        }
-        k.total = k.bloc + k.voie + k.vitesse;
-        cordees.push_back(k);
-    }
-    std::vector<int> totaux;
-    for (const TCordeeCalculee &k : cordees)
-        totaux.push_back(k.total);
-    for (TCordeeCalculee &k : cordees)
-        k.rang = rangParmi(totaux, k.total, std::greater<int>());
+    const std::vector<TCordeeCalculee> cordees = calculer();
     // Alpha and Bravo: 590 points each, both first; Charlie third
     EXPECT_EQ(cordees[0].total, cordees[1].total);
     EXPECT_EQ(cordees[1].rang, 1);
@@ -193,7 +214,6 @@ TEST_F(EscaladeChampionnatTest, TypedPerformancesGiveThePointsAndRanksThePrintSh
         EXPECT_EQ(form->cellText(r, COL_PLACE), QString::number(k.rang)) << qPrintable(k.nom);
     }
 
-    form->vstListe->SetFocusedNode(nullptr);
     ModalScript script({scope(pi_courante),
                         [](QWidget *w) { modalWindow<TFormEscaladeBoxCheck>(w)->btnSelectionner->click(); },
                         layout(mi_Global)});
@@ -222,6 +242,35 @@ TEST_F(EscaladeChampionnatTest, TypedPerformancesGiveThePointsAndRanksThePrintSh
     // the speed part shows each run as it was read, never a cleared one
     EXPECT_TRUE(texte.contains(QStringLiteral("9\" 13"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("11\" 50"))) << texte.toStdString();
+}
+
+// The press rows of the combined event carry what decides their order: the total, and the ranks in lead, boulders
+// and speed it is made of, as worked out by hand.
+TEST_F(EscaladeChampionnatTest, ThePressRowsCarryTheTotalAndTheRanksThatMakeIt)
+{
+    taperTout();
+    const std::vector<TCordeeCalculee> cordees = calculer();
+    // the speed ranks are not the combined ones: the row needs its own
+    EXPECT_TRUE(
+        std::any_of(cordees.begin(), cordees.end(), [](const TCordeeCalculee &k) { return k.rangVitesse != k.rang; }));
+    TPresse presse;
+    presse.config.max_equipe = 10;
+    presse_Preparer(presse, nullptr);
+    TDataModulePresse module;
+    ASSERT_TRUE(module.prepare(presse));
+    const QStringList lignes = pdfLines(pdfTextOf(module.report.preparedPages(), QStringLiteral("presse")));
+    for (const TCordeeCalculee &k : cordees) {
+        const QString attendu = QStringLiteral("%1 pts (diff. %2, bloc %3, vitesse %4)")
+                                    .arg(k.total)
+                                    .arg(k.rangVoie)
+                                    .arg(k.rangBloc)
+                                    .arg(k.rangVitesse);
+        const auto ligne = std::find_if(lignes.begin(), lignes.end(), [&](const QString &l) {
+            return l.startsWith(QStringLiteral("%1 %2 ").arg(k.rang).arg(k.nom));
+        });
+        ASSERT_NE(ligne, lignes.end()) << qPrintable(k.nom) << "\n" << lignes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ligne->endsWith(attendu)) << ligne->toStdString() << "\n  attendu : " << attendu.toStdString();
+    }
 }
 
 } // namespace

@@ -10,9 +10,11 @@
 #include "sports/climbing/rules/rgEscaladePlanningJeuneOfficiel.h"
 #include "sports/climbing/rules/uEscaladeChampionnatParametres.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/climbing/rules/uEscaladeJournees.h"
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 
 namespace {
 
@@ -67,8 +69,12 @@ TEST_F(EscaladeFeuillesTest, ACombinedEventPrintsDifficultySpeedAndBoulderSheets
         return out;
     };
     EXPECT_EQ(equipes(FEUILLE_D4), QStringList({"Cordée B", "Cordée A", "Cordée D"}));
-    // speed by its own order, not the boulders'
+    // speed by its own order, not the boulders', which its sheet shows for the judge as the others do
     EXPECT_EQ(equipes(FEUILLE_V), QStringList({"Cordée B", "Cordée A", "Cordée D"}));
+    QStringList ordres;
+    for (const TLigneImprimee &r : m.lignesDe(FEUILLE_V))
+        ordres << r["CORDEE_V"];
+    EXPECT_EQ(ordres, QStringList({"1", "2", "4"}));
     EXPECT_EQ(equipes(FEUILLE_B3), QStringList({"Cordée A", "Cordée B", "Cordée D"}));
     const TLigneImprimee a = m.lignesDe(FEUILLE_B3).front();
     EXPECT_EQ(a["SORT_X"], QStringLiteral("00000001000000010001") + QStringLiteral("0001"));
@@ -81,6 +87,9 @@ TEST_F(EscaladeFeuillesTest, ACombinedEventPrintsDifficultySpeedAndBoulderSheets
     EXPECT_EQ(m.lignesDe(FEUILLE_V).back()["GRIMPEUR_2"], QStringLiteral("Aucun grimpeur"));
     const QString texte = pdfText();
     EXPECT_TRUE(texte.contains(QStringLiteral("Feuille de juge - Vitesse"))) << texte.toStdString();
+    const QString vitesse =
+        texte.section(QStringLiteral("Feuille de juge - Vitesse"), 1).section(QLatin1Char('\f'), 0, 0);
+    EXPECT_TRUE(vitesse.contains(QStringLiteral("Ordre"))) << vitesse.toStdString();
     EXPECT_FALSE(texte.contains(QStringLiteral("NOMC1")));
 }
 
@@ -115,7 +124,7 @@ TEST_F(EscaladeFeuillesTest, PassageOrdersPutARopeTeamWithoutOrderFirstAndNameAn
 
 // Rope teams not yet given an order leave the order box empty for the judge,
 // never "0"; twelve rope teams fill one sheet, and of thirteen the last never
-// stands alone on the second.
+// stands alone on the second, which is headed as the first.
 TEST_F(EscaladeFeuillesTest, JudgesSheetsLeaveNoOrderEmptyAndNeverALoneLastRopeTeam)
 {
     disciplines(1, 1, true, false, false, 3, 0);
@@ -140,7 +149,10 @@ TEST_F(EscaladeFeuillesTest, JudgesSheetsLeaveNoOrderEmptyAndNeverALoneLastRopeT
     EXPECT_EQ(douze[0].count(QStringLiteral("Feuille de juge - Blocs")), 1);
     const QStringList treize = sheets(13);
     ASSERT_EQ(treize.size(), 2) << treize.join(QStringLiteral("\n----\n")).toStdString();
-    EXPECT_EQ(treize[1].count(QStringLiteral("Cordée ")), 2) << treize[1].toStdString();
+    EXPECT_EQ(treize[1].count(QRegularExpression(QStringLiteral("Cordée [A-Z]"))), 2) << treize[1].toStdString();
+    // headed as the first: its title and columns
+    EXPECT_TRUE(treize[1].contains(QStringLiteral("Feuille de juge - Blocs"))) << treize[1].toStdString();
+    EXPECT_TRUE(treize[1].contains(QStringLiteral("Ordre"))) << treize[1].toStdString();
     // an order once given is printed
     escaladeOf(grimpeur({"H1", "F", 14})).passages.bloc = 7;
     c = TEscaladeCordeesCompetitions();
@@ -262,6 +274,8 @@ TEST_F(EscaladeResultatsTest, TheWeightedSpeedRunIsForTwoGirlsOfANonMixedChampio
         // 59.50 s weighted in hundredths: 53.55 s, never the clock digits times 0.9
         EXPECT_EQ(v["VT_1_R"], k.pondere ? convertIntegerToDisplayChrono(5355) : QString());
         EXPECT_EQ(v["VT_2_R"], k.pondere ? convertIntegerToDisplayChrono(900) : QString());
+        // the column is headed only where it holds weighted runs, never printed empty
+        EXPECT_EQ(pdfText().contains(QStringLiteral("Pondéré")), k.pondere);
     }
 }
 
@@ -393,6 +407,51 @@ TEST_F(EscaladePrintsTest, APlannedSlotIsRedWithAMomentPlainWithATeamAndGreyWhen
             ++pixels[page.pixel(x, y) & 0xFFFFFF];
     EXPECT_GT(pixels.value(qRgb(255, 219, 219) & 0xFFFFFF), 50);
     EXPECT_GT(pixels.value(qRgb(234, 234, 234) & 0xFFFFFF), 100);
+}
+
+// A programme that books a rope team twice at once: the organiser is warned before the preview, and both of its
+// slots stand out on the page; once the boulders follow the lead, neither.
+TEST_F(EscaladePrintsTest, TheProgrammeWarnsOfARopeTeamBookedTwiceAtOnce)
+{
+    disciplines(1, 1, true, true, false, 1, 1);
+    cordees({{"A1", "F", 1}, {"B1", "F", 2}});
+    for (int id = 1; id <= 2; ++id) {
+        c.getCordeeEx(1, 1, 1, id)->passages.difficulte = id;
+        c.getCordeeEx(1, 1, 1, id)->passages.bloc = id;
+    }
+    TJourneesParametres journees;
+    const auto imprimer = [&] {
+        dialogs.messages.clear();
+        m.lignes.clear();
+        TRgEscaladePassagesPrevisionnels passages;
+        passages.initWith(c, -9999, -9999, -9999, false, parametres, true, true, false, &journees);
+        EXPECT_TRUE(m.print_PassagePrevisionnel(passages, parametres));
+        int marques = 0;
+        for (const TPreparedPage &page : m.report.preparedPages().pages)
+            for (const TPreparedItem &i : page.items)
+                marques += i.type == TPreparedItem::piRect && i.color == QColor(255, 196, 120);
+        return marques;
+    };
+    // both disciplines from 9:00: A on route 1 and on boulder 1 in the first period of each (B's boulder, a shorter
+    // period later, ends before its route starts)
+    EXPECT_EQ(imprimer(), 2);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString message = dialogs.messages.front();
+    EXPECT_TRUE(message.contains(
+        QStringLiteral("- Cordée A (NOMA1 PA1) : 09:00 en DIFFICULTÉS - VOIE 1 et 09:00 en BLOCS - BLOC 1")))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Cordée B"))) << message.toStdString();
+    QStringList marquees;
+    for (const TLigneImprimee &r : m.lignes)
+        if (!r["C_1"].isEmpty())
+            marquees << r["EPREUVE"] + QLatin1Char(' ') + r["PASSAGE"] + QLatin1Char(' ') + r["E1_1"];
+    EXPECT_EQ(marquees, QStringList({QStringLiteral("E1 - Difficultés 09:00 NOMA1 PA1"),
+                                     QStringLiteral("E1 - Blocs 09:00 NOMA1 PA1")}));
+
+    // the boulders once the lead's two periods are over
+    journees.getJourneeParametres(1, 1, 1, JOURNEE_PARAM_ESCALADE_MODE_BLOC)->parametres.horaire.debut = {9, 20};
+    EXPECT_EQ(imprimer(), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(EscaladePrintsTest, TheJuryLabelBreaksAfterItsFirstDash)

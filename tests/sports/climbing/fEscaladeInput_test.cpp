@@ -29,6 +29,7 @@
 #include "ui/uSetupServices.h"
 #include "ui/uShellWindows.h"
 #include "ui/uThemes.h"
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,6 +113,9 @@ TEST_F(EscaladeInputTest, WithoutCompetitionTheHeaderSaysSo)
     }});
     form->imprimerOrdreDePassage();
     EXPECT_EQ(script.remaining(), 0);
+    // each item that opens a dialog says so with one ellipsis
+    for (const QAction *a : form->findChildren<QAction *>())
+        EXPECT_FALSE(a->text().endsWith(QStringLiteral("...."))) << a->text().toStdString();
 }
 
 TEST_F(EscaladeInputTest, AnAbsentRopeTeamIsRedRefusesItsOrdersAndSortsLast)

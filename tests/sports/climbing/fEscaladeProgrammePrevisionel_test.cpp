@@ -109,7 +109,7 @@ TEST_F(EscaladeProgrammeTest, OneRowPerDayAndDisciplinePresent)
                                     "C1 - E1\nJournée 1 - 14/05/2026", "C1 - E1\nJournée 2 - 15/05/2026",
                                     "C1 - E1\nJournée 2 - 15/05/2026", "C1 - E1\nJournée 2 - 15/05/2026",
                                     "C1 - E2\nJournée 1 - 14/05/2025"}));
-    EXPECT_EQ(rows(1), (QStringList{"BLOCS", "DIFFICULTES", "VITESSE", "BLOCS", "DIFFICULTES", "VITESSE", "VITESSE"}));
+    EXPECT_EQ(rows(1), (QStringList{"BLOCS", "DIFFICULTÉS", "VITESSE", "BLOCS", "DIFFICULTÉS", "VITESSE", "VITESSE"}));
     EXPECT_EQ(rows(2), QStringList(7, defaut));
 }
 

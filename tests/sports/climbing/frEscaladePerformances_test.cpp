@@ -162,7 +162,9 @@ TEST_F(EscaladeFramePerformancesTest, ALetterTypedKeepsTheValueAndSaysWhy)
     EXPECT_EQ(escaladeOf(l->item(0)->data).voie_1.valeur, 27);
     EXPECT_EQ(recalculs, 0);
     ASSERT_FALSE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("\"2x\"")));
+    EXPECT_TRUE(dialogs.messages.last().startsWith(
+        QStringLiteral("Valeur refusée : « 2x » n'est pas un nombre entier de points")))
+        << dialogs.messages.last().toStdString();
 }
 
 } // namespace

@@ -161,9 +161,20 @@ TEST_F(CrossWindowTest, TypedBibsAndTheirBanners)
         // a relay counts its four runners
         {"31", "Ajout du dossard 31 correctement éffectué", " Total d'arrivées : 5"},
         {"32", "Le relais Relais A a déjà été enregistré, vérifier votre saisie !", " Total d'arrivées : 5"},
-        {"1000000", "Aucun élève ne correspond à votre critère !", " Total d'arrivées : 5"},
-        {"0", "Aucun élève ne correspond à votre critère !", " Total d'arrivées : 5"},
-        {"1a2", "Aucun élève ne correspond à votre critère !", " Total d'arrivées : 5"},
+        // a text that starts as a number is a bib: refused with what to type when it is none
+        {"1000000",
+         "Valeur refusée : « 1000000 » dépasse 999999, le maximum pour un dossard. Tapez un nombre entier de 1 à "
+         "999999, ou le début du nom d'un élève.",
+         " Total d'arrivées : 5"},
+        {"0",
+         "Valeur refusée : « 0 » est en dessous de 1, le minimum pour un dossard. Tapez un nombre entier de 1 à "
+         "999999, ou le début du nom d'un élève.",
+         " Total d'arrivées : 5"},
+        {"1a2",
+         "Valeur refusée : « 1a2 » n'est pas un nombre entier. Tapez un nombre entier de 1 à 999999, ou le début du "
+         "nom d'un élève.",
+         " Total d'arrivées : 5"},
+        {"zz", "Aucun élève ne correspond à votre critère !", " Total d'arrivées : 5"},
     };
     form->cbPrevenir->setChecked(false);
     for (const auto &c : cases) {

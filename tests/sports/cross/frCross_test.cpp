@@ -158,6 +158,9 @@ TEST_F(FrameCrossTest, PlaceStartAndDurationThroughTheirDialogs)
             auto *f = modalWindow<TFormDuree>(w);
             ASSERT_TRUE(f);
             EXPECT_EQ(f->duree(), 0); // arrived before the start
+            // each box names what it counts
+            EXPECT_EQ(QStringList({f->EditHeures->text(), f->EditMinutes->text(), f->EditSecondes->text()}),
+                      QStringList({QStringLiteral("0 h"), QStringLiteral("0 min"), QStringLiteral("0 s")}));
             f->EditMinutes->setValue(1);
             f->EditSecondes->setValue(10);
             f->btnEnregistrer->click();

@@ -13,6 +13,7 @@
 #include "support/SportKinds.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,47 @@ TEST_F(GymnastiquePrintsTest, ThePromotionalPartsOfEachChampionship)
     EXPECT_EQ(dialogs.messages,
               (QStringList{u"Impossible de charger le rapport d'impression.\r\n"
                            "gymnastique_promo_<genre>_resultats_concours.fr3\r\nOpération annulée"_s}));
+}
+
+// A category running onto a second sheet: every sheet that holds its rows is headed by the category and the column
+// names, its last row never stands alone there, and each association is named whole.
+TEST_F(GymnastiquePrintsTest, EverySheetOfACategoryIsHeadedAndNoRowStandsAlone)
+{
+    kind(cs_GymnastiquePromotionelLycee);
+    equipes("NONE");
+    const int n = 13;
+    for (int i = 1; i <= n; ++i) {
+        rInscription &r = note(u"G%1"_s.arg(i, 2, 10, QLatin1Char('0')), u"CG"_s, u"SOL"_s, 1900 - 10 * i);
+        r.eleve.association.sigle = u"AS EZ"_s;
+        r.eleve.association.nom = u"Association sportive Émile-Zola"_s;
+        r.eleve.association.ville = u"Saint-Jacques-de-la-Lande"_s;
+    }
+    {
+        const auto r = calcul<TRgGymnastiquePromoHFResultats>();
+        ASSERT_TRUE(dm.prepareResultats(*r, false));
+    }
+    const auto lignes = dm.lignesDe(u"gymnastique_promo_g_resultats_concours.fr3"_s);
+    ASSERT_EQ(lignes.size(), size_t(n));
+    EXPECT_EQ(lignes[0]["ASSOCIATION"], u"Association sportive Émile-Zola"_s);
+    EXPECT_EQ(lignes[0]["ASSOCIATION_VILLE"], u"Saint-Jacques-de-la-Lande"_s);
+
+    const QStringList pages = pdfText(u"categorie"_s).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    static const QRegularExpression rangee(u"^ *\\d+ +NOMG\\d+"_s, QRegularExpression::MultilineOption);
+    int vues = 0, feuilles = 0;
+    for (const QString &page : pages) {
+        const int ici = int(page.count(rangee));
+        if (ici == 0)
+            continue;
+        ++feuilles;
+        vues += ici;
+        EXPECT_TRUE(page.contains(u"CONCOURS GENERAL - CADETS"_s)) << page.toStdString();
+        for (const QString &colonne : {u"Place"_s, u"Elève"_s, u"Association"_s, u"Total"_s})
+            EXPECT_TRUE(page.contains(colonne)) << colonne.toStdString() << "\n" << page.toStdString();
+        EXPECT_GE(ici, 2) << page.toStdString();
+        EXPECT_TRUE(page.contains(u"Émile-Zola"_s)) << page.toStdString();
+    }
+    EXPECT_EQ(vues, n);
+    EXPECT_EQ(feuilles, 2); // more rows than a sheet holds
 }
 
 TEST_F(GymnastiquePrintsTest, EntrySheetsOnePerGroupInOrderOfPassage)

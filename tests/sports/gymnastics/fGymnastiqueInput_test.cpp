@@ -130,6 +130,11 @@ TEST_F(GymnastiqueInputTest, TheWindowOfEachModeAndProgramme)
     auto mixte = TFormBase::createForm<TFormGymnastiquePromoMixteInput>();
     EXPECT_TRUE(mixte->Caption().endsWith(
         QStringLiteral(" - Gymnastique Promotionnelle Mixte - Saisie des performances et édition des résultats")));
+    auto hf = TFormBase::createForm<TFormGymnastiquePromoHFInput>();
+    hf->initDisplayMode(dm_Input);
+    EXPECT_TRUE(hf->Caption().endsWith(
+        QStringLiteral(" - Gymnastique Promotionnelle Homme et Femme - Saisie des performances")))
+        << hf->Caption().toStdString();
 }
 
 TEST_F(GymnastiqueInputTest, TypedScoresAndGroupsAreStoredOrRefused)
@@ -141,8 +146,10 @@ TEST_F(GymnastiqueInputTest, TypedScoresAndGroupsAreStoredOrRefused)
         const char *typed;
         const char *stored;
         const char *shown;
-    } scores[] = {{"1480", "1480", "14.80"}, {"", "0", "-"},       {"14.50", "0", "-"},
-                  {"-5", "0", "-"},          {"100000", "0", "-"}, {"1600", "1600", "16.00"}};
+    } scores[] = {{"1480", "1480", "14.80"},   {"", "0", "-"},
+                  {"14.50", "1450", "14.50"},  {"-5", "1450", "14.50"},
+                  {"100000", "1450", "14.50"}, {"20,01", "1450", "14.50"},
+                  {"15,5", "1550", "15.50"},   {"1600", "1600", "16.00"}};
     for (const auto &c : scores) {
         type(QStringLiteral("G4"), lhc_Performance, QLatin1String(c.typed));
         EXPECT_EQ(stored(QStringLiteral("G4"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS), QLatin1String(c.stored))

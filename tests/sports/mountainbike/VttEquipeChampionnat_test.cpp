@@ -41,17 +41,14 @@ const TEquipeTapee EQUIPES[] = {
     {"Jaune", 1, 2, "110910"},
 };
 
-// A time in hundredths as the results write it: "10 min 35 sec 64 ct", a part at 0 left out.
+// A time in hundredths as the results write it: "10 min 35 sec 64 ct", "9 min 05 sec 00 ct", seconds and
+// hundredths on two digits.
 QString texteEquipe(int c)
 {
-    QStringList parts;
-    if (c / 6000 > 0)
-        parts << QStringLiteral("%1 min").arg(c / 6000);
-    if (c / 100 % 60 > 0)
-        parts << QStringLiteral("%1 sec").arg(c / 100 % 60);
-    if (c % 100 > 0)
-        parts << QStringLiteral("%1 ct").arg(c % 100);
-    return parts.join(QLatin1Char(' '));
+    const auto deux = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return (c >= 6000 ? QStringLiteral("%1 min %2 sec").arg(c / 6000).arg(deux(c / 100 % 60))
+                      : QStringLiteral("%1 sec").arg(c / 100 % 60)) +
+           QStringLiteral(" %1 ct").arg(deux(c % 100));
 }
 
 class VttEquipeChampionnatTest : public TInscriptionsTest {

@@ -37,27 +37,26 @@ const TCoureurTape COUREURS[] = {
 };
 constexpr int PLAFOND = 2 * 6000; // the gap deducted is at most 2 minutes (hundredths)
 
-// Hundredths as the results print them: "21 m 40 s", "1 m 50 s 50", "10 s 50".
-QString texteCourt(int c)
+QString deuxChiffres(int n)
 {
-    QStringList parts;
-    const int m = c / 6000, s = c / 100 % 60, cc = c % 100;
-    if (m > 0)
-        parts << QStringLiteral("%1 m").arg(m);
-    if (s > 0 || m > 0)
-        parts << QStringLiteral("%1 s").arg(s);
-    if (cc > 0)
-        parts << QString::number(cc);
-    return parts.join(QLatin1Char(' '));
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// The same in the window's long units: "21 min 40 sec", "1 min 50 sec 50 ct".
+// Hundredths as the results print them, the chrono's way: "21' 40\" 00", "1' 50\" 50", "10\" 50"; a time kept to
+// the second (the cross) without its hundredths: "13' 05\"".
+QString texteCourt(int c, bool centiemes = true)
+{
+    const int m = c / 6000, s = c / 100 % 60;
+    const QString t = m > 0 ? QStringLiteral("%1' %2\"").arg(m).arg(deuxChiffres(s)) : QStringLiteral("%1\"").arg(s);
+    return centiemes ? t + QLatin1Char(' ') + deuxChiffres(c % 100) : t;
+}
+
+// The same in the window's long units: "21 min 40 sec 00 ct", "1 min 50 sec 50 ct".
 QString texteLong(int c)
 {
-    return texteCourt(c)
-               .replace(QStringLiteral(" m"), QStringLiteral(" min"))
-               .replace(QStringLiteral(" s"), QStringLiteral(" sec")) +
-           (c % 100 > 0 ? QStringLiteral(" ct") : QString());
+    const int m = c / 6000, s = c / 100 % 60;
+    return (m > 0 ? QStringLiteral("%1 min %2 sec").arg(m).arg(deuxChiffres(s)) : QStringLiteral("%1 sec").arg(s)) +
+           QLatin1Char(' ') + deuxChiffres(c % 100) + QStringLiteral(" ct");
 }
 
 class VttIndividuelChampionnatTest : public VttDatabaseTest {
@@ -179,7 +178,7 @@ TEST_F(VttIndividuelChampionnatTest, TypedValuesGiveTheTimesGapsAndPlacesThePrin
         const QString &l = ordre.at(qsizetype(i));
         EXPECT_TRUE(l.startsWith(QStringLiteral("%1. ").arg(r.place))) << l.toStdString();
         EXPECT_TRUE(l.contains(QStringLiteral(" NOM") + r.numec + QStringLiteral(" Prénom"))) << l.toStdString();
-        const QString suite = texteCourt(r.interm) + QLatin1Char(' ') + texteCourt(r.cross) +
+        const QString suite = texteCourt(r.interm) + QLatin1Char(' ') + texteCourt(r.cross, false) +
                               (r.ecart > 0 ? QStringLiteral(" - ") + texteCourt(r.ecart) : QString()) +
                               QLatin1Char(' ') + texteCourt(r.global) +
                               (r.global > premier ? QStringLiteral(" + ") + texteCourt(r.global - premier) : QString());

@@ -94,7 +94,7 @@ TEST_F(VttEquipePrintsTest, InputSheetLeavesOutATeamWithAStateAndPlacesTeamsWith
     EXPECT_TRUE((*b)["JOURNEE"].startsWith(QStringLiteral("14/05/2025 - "))) << qPrintable((*b)["JOURNEE"]);
     EXPECT_FALSE((*b)["JOURNEE"].contains(QStringLiteral("--:--")));
     EXPECT_EQ((*b)["MEMBRES"], QStringLiteral("NOMB1 Prénom, NOMB2 Prénom"));
-    EXPECT_EQ((*b)["REFERENCE"], QStringLiteral("1 min "));
+    EXPECT_EQ((*b)["REFERENCE"], QStringLiteral("1 min 00 sec 00 ct"));
     const TLigne *r = m.equipe(QStringLiteral("Rouge"));
     ASSERT_TRUE(r);
     EXPECT_EQ((*r)["ORDRE"], QString());

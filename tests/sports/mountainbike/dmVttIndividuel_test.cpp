@@ -9,17 +9,23 @@
 #include "sports/mountainbike/VttDatabase.h"
 #include "sports/mountainbike/dmVttIndividuel.h"
 #include "sports/mountainbike/rules/VttFixture.h"
+#include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttProgrammePrevisionnel.h"
+#include "support/PdfText.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The keys of the ten gates, as the event parameters and the trial sheet's fields name them.
+const char *const kPortesCles[] = {"Z11", "Z12", "Z13", "Z14", "Z15", "Z16", "Z21", "Z22", "Z23", "Z24"};
 
 struct TLigneModele {
     QString modele;
@@ -104,7 +110,9 @@ TEST_F(VttPrintsTest, InputSheetsOfTheProgrammeSkipRidersWithAStateThere)
 
     const auto speciale = m.lignesDe(QStringLiteral("vtt_individuel_montee_saisie.fr3"));
     ASSERT_EQ(speciale.size(), 2u); // the trial's state does not leave the speciality
-    EXPECT_EQ(speciale[0]["NB_POINTS"], QStringLiteral("/ 10 pts"));
+    // a time sheet has no points
+    EXPECT_EQ(speciale[0]["NB_POINTS"], QString());
+    EXPECT_EQ(speciale[0]["NB_POINTS_2"], QString());
     EXPECT_EQ(speciale[0]["Z11"], QString());
     EXPECT_TRUE(m.lignesDe(QStringLiteral("vtt_individuel_cross_saisie.fr3")).empty());
 
@@ -113,6 +121,41 @@ TEST_F(VttPrintsTest, InputSheetsOfTheProgrammeSkipRidersWithAStateThere)
     m.printVttIndividuelSaisie(*l, C, E, 1, te_speciale, parametres);
     EXPECT_EQ(m.lignes.size(), 2u);
     EXPECT_TRUE(m.lignesDe(QStringLiteral("vtt_individuel_trial_saisie_liste.fr3")).empty());
+}
+
+// The trial sheet heads each gate with the points the window stores for it and the results count: a rider who does
+// every gate in use scores the maximum the sheet prints; a gate worth nothing, or beyond the count, is crossed out.
+TEST_F(VttPrintsTest, TheTrialSheetHeadsEachGateWithItsPoints)
+{
+    const int points[] = {5, 10, 15, 0, 20, 10};
+    for (int n = 0; n < 6; ++n)
+        parametre(QByteArray("VTT_INDIVIDUEL_TRIAL_POINTS") + kPortesCles[n], points[n]);
+    parametres.initialiseCurrentChampionnat();
+    auto &a = vttIndividuelOf(rider(QStringLiteral("A")));
+    int *portes[] = {&a.trial.portes.p1, &a.trial.portes.p2, &a.trial.portes.p3,
+                     &a.trial.portes.p4, &a.trial.portes.p5, &a.trial.portes.p6};
+    int maxi = 0;
+    for (int n = 0; n < 6; ++n)
+        maxi += *portes[n] = points[n];
+    vttIndividuel_CalculatePlacesAndPoints(parametres.getParametres(C, E), {l->item(0)}, nullptr);
+    ASSERT_EQ(a.trial.points, 60);
+
+    m.printVttIndividuelSaisie(*l, C, E, 1, te_trial, parametres);
+    const auto trial = m.lignesDe(QStringLiteral("vtt_individuel_trial_saisie_liste.fr3"));
+    ASSERT_EQ(trial.size(), 1u);
+    for (int n = 0; n < 10; ++n)
+        EXPECT_EQ(trial[0].champs.value(QLatin1String(kPortesCles[n])),
+                  n < 6 && points[n] > 0 ? QStringLiteral("%1 pts").arg(points[n]) : QStringLiteral("X"))
+            << kPortesCles[n];
+    EXPECT_EQ(trial[0]["NB_POINTS"], QStringLiteral("/ %1 pts").arg(maxi));
+    EXPECT_EQ(trial[0]["NB_POINTS_2"], QStringLiteral("POINTS TRIAL : %1 POINTS MAXI").arg(maxi));
+
+    // as the judge reads it
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("trial"));
+    EXPECT_TRUE(texte.contains(QStringLiteral("POINTS TRIAL : %1 POINTS MAXI").arg(maxi))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QRegularExpression(QStringLiteral("(?<!\\d)0 pts")))) << texte.toStdString();
+    for (int p : points)
+        EXPECT_TRUE(p == 0 || texte.contains(QStringLiteral("%1 pts").arg(p))) << p;
 }
 
 TEST_F(VttPrintsTest, ResultsLeaveOutPlaceZeroAndShowAStateLast)
@@ -129,7 +172,7 @@ TEST_F(VttPrintsTest, ResultsLeaveOutPlaceZeroAndShowAStateLast)
     ASSERT_EQ(m.lignes.size(), 2u);
     EXPECT_EQ(m.lignes[0]["ELEVE"], QStringLiteral("A PA"));
     EXPECT_EQ(m.lignes[0]["PLACE"], QStringLiteral("1."));
-    EXPECT_EQ(m.lignes[0]["POINTS"], QStringLiteral("2 m 15 s 23 !"));
+    EXPECT_EQ(m.lignes[0]["POINTS"], QStringLiteral("2' 15\" 23 !"));
     EXPECT_EQ(m.lignes[0]["PENALITE_MAILLOT"], QStringLiteral("1"));
     EXPECT_EQ(m.lignes[0]["T_Z1_1"], QStringLiteral("10"));
     EXPECT_EQ(m.lignes[0]["T_Z1_2"], QString());
@@ -151,8 +194,9 @@ TEST_F(VttPrintsTest, RankingsGroupByPaddedIdsAndKind)
     ASSERT_EQ(m.lignes.size(), 2u);
     EXPECT_EQ(m.lignes[0]["GROUP_Y"], QStringLiteral("20"));
     EXPECT_EQ(m.lignes[1]["GROUP_Y"], QStringLiteral("30"));
-    // 12 and 120 never share a group
+    // 12 and 120 never share a group; each is headed with its competition and event
     EXPECT_EQ(m.lignes[0]["GROUP_X"], QStringLiteral("0000001200000034"));
+    EXPECT_EQ(m.lignes[0]["COMPETITION"], QStringLiteral("C12 - E34"));
     EXPECT_EQ(m.lignes[0]["PLACE"], QStringLiteral("1"));
     EXPECT_EQ(m.lignes[0]["POINTS"], QStringLiteral("40"));
     EXPECT_EQ(m.lignes[1]["PLACE"], QStringLiteral("ABD"));
@@ -207,7 +251,7 @@ TEST_F(VttPrintsTest, JuryLinesAndTheResultsPdf)
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString texte = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(texte.contains(QStringLiteral("A PA"))) << texte.toStdString();
-    EXPECT_TRUE(texte.contains(QStringLiteral("2 m 15 s 23"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("2' 15\" 23"))) << texte.toStdString();
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(VttEquipeInputTest, OneRowPerTeamAndATypedTimeForEveryMember)
     for (const char *numec : {"F1", "G1", "G2"})
         EXPECT_EQ(stored(QLatin1String(numec), TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE), QStringLiteral("10000")) << numec;
     EXPECT_EQ(text(QStringLiteral("Rouge"), TFormVttEquipeInput::COL_VTT_PERFORMANCE),
-              QStringLiteral("Retenu : 57 sec\r\nRéalisé : 1 min"));
+              QStringLiteral("Retenu : 57 sec 00 ct\r\nRéalisé : 1 min 00 sec 00 ct"));
     EXPECT_TRUE(stored(QStringLiteral("G3"), TYPE_RESULTAT_VTT_EQUIPE_PERFORMANCE).isEmpty());
 
     // an empty text clears the time; a text that is no number is refused with its message

@@ -235,6 +235,17 @@ TEST_F(VttInputTest, TypedGatesAndTimesAreStoredAndRankAtOnce)
     EXPECT_EQ(form->typeEpreuve(), te_cross);
 }
 
+// The scope dialog names each kind as the window's own captions do.
+TEST_F(VttInputTest, TheScopeDialogNamesTheKindsAsTheWindowDoes)
+{
+    TFormVttIndividuelPerimetre dialogue;
+    const std::pair<QRadioButton *, QPushButton *> paires[] = {{dialogue.chbxTrial, form->lblTypeMesure},
+                                                               {dialogue.chbxDenivele, form->lblTypeTour},
+                                                               {dialogue.chbxCross, form->lblAffectation}};
+    for (const auto &[choix, type] : paires)
+        EXPECT_EQ(choix->text(), QStringLiteral("Pour l'épreuve de ") + type->text()) << type->text().toStdString();
+}
+
 TEST_F(VttInputTest, EnterMovesOnByTheKindEntered)
 {
     selectionParScan();

@@ -82,7 +82,7 @@ TEST_F(VttTextesTest, RidersSendTheirGlobalResultAsTheDebugTextDetailsIt)
         EXPECT_EQ(epreuveOf(c).value(QStringLiteral("rang")).toString(), QString::fromUtf8(cases[i].rang));
     }
     EXPECT_EQ(competitionOf(a[0]).value(QStringLiteral("debug")).toString(),
-              QStringLiteral("Trial : 40 pts; Spéciale : 2 m 15 s 23; Cross : 13 m 15 s; Penalité - Maillot : NON"));
+              QStringLiteral("Trial : 40 pts; Spéciale : 2' 15\" 23; Cross : 13' 15\"; Penalité - Maillot : NON"));
     EXPECT_TRUE(competitionOf(a[3])
                     .value(QStringLiteral("debug"))
                     .toString()

@@ -1,8 +1,9 @@
 // Orienteering, a sport of the tests' own folder (tests/src/sports/orientation/), joined the way every sport
 // is: its times typed in its entry window on the common grid place the runners, equal times sharing their
-// place; the ranking print and the upload text say the same; a time the store refuses is shown as an error
-// and kept nowhere.
+// place; its results print, on a template of its own folder, and the upload text say the same; a time the store refuses
+// is shown as an error and kept nowhere.
 
+#include "sports/orientation/dmOrientationClassement.h"
 #include "sports/orientation/fOrientationSaisie.h"
 #include "sports/orientation/rules/uOrientationInscription.h"
 #include "sports/orientation/rules/uOrientationKinds.h"
@@ -18,7 +19,6 @@
 
 #include "demo/uDemoSports.h"
 #include "model/uInscriptions.h"
-#include "printing/dmClassement.h"
 #include "ui/uEnvoiResultats.h"
 #include "ui/uSportRegistration.h"
 
@@ -106,14 +106,16 @@ protected:
             return {};
         return iAccessDB->getQueryStrValue(QStringLiteral("SELECT VALEUR_RESULTAT") + where, p);
     }
-    // The ranking print of the window's race, as a reader finds it.
+    // The results print of the window's race, as a reader finds it.
     QString printed()
     {
         QString text;
         form->printClassement = [&text](const TInscriptions &l, int c, int e) {
-            TDataModuleClassement &m = dataModuleClassement();
-            ASSERT_TRUE(m.prepareClassement(l, c, e, TOUR_SERIE, nullptr));
+            TDataModuleOrientationClassement &m = dataModuleOrientationClassement();
+            ASSERT_TRUE(m.prepare(l, c, e));
             ASSERT_TRUE(m.report.prepareReport());
+            EXPECT_TRUE(m.report.preparedPages().overflows.isEmpty())
+                << m.report.preparedPages().overflows.join(QLatin1Char('\n')).toStdString();
             text = pdfTextOf(m.report.preparedPages(), QStringLiteral("orientation"));
         };
         form->btnPrint->click();
@@ -156,9 +158,8 @@ TEST_F(OrientationTest, TypedTimesPlaceTheRunnersInTheWindowThePrintAndTheUpload
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 
     const QString print = printed();
-    EXPECT_TRUE(
-        print.contains(QRegularExpression(QStringLiteral("^\\s*Course\\s*$"), QRegularExpression::MultilineOption)))
-        << "its one round is named the race: " << print.toStdString();
+    EXPECT_TRUE(print.contains(QRegularExpression(QStringLiteral("Place\\s+Coureur\\s+Association\\s+Temps"))))
+        << "its columns are headed: " << print.toStdString();
     const QHash<QString, QJsonObject> upload = uploaded();
     for (const TCoureur &c : coureurs) {
         SCOPED_TRACE(c.numec);

@@ -1,5 +1,8 @@
 #include "sports/swimming/cNatationEditors.h"
 
+#include "core/uDialogService.h"
+#include "sports/swimming/rules/rgNatationSaisieMarque.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,6 +22,8 @@ template <class Link> rFeuilleNage typeInto(const QString &typed, QString *shown
     TVirtualStringTree tree;
     PVirtualNode node = tree.AddChild(nullptr, start);
     auto link = std::make_shared<Link>();
+    if constexpr (std::is_base_of_v<TMarqueEditLink, Link>)
+        link->saisie = natationSaisieMarque(QStringLiteral("50m NL"), QString());
     EXPECT_TRUE(link->PrepareEdit(&tree, node, 0));
     if (shown)
         *shown = link->edit()->text();
@@ -57,34 +62,44 @@ TEST(NatationEditors, HeatAndLaneOfBothAttempts)
     EXPECT_EQ(shown, QStringLiteral("6/2"));
 }
 
-TEST(NatationEditors, TimesStoreTheTypedNumberOrNone)
+// A time is read in every form the cell writes it, in the swim's range; a refused text keeps the
+// time, nothing typed clears it.
+TEST(NatationEditors, TimesAreReadAsTheCellWritesThemOrKept)
 {
     const struct {
         QString typed;
-        int stored;
+        int stored; // -1: refused, the time kept
     } cases[] = {
-        {QStringLiteral("12345"), 12345}, {QStringLiteral(" 2050 "), 2050}, {QStringLiteral("1'02\"50"), 0},
-        {QStringLiteral("abc"), 0},       {QStringLiteral(""), 0},
+        {QStringLiteral("12345"), 12345},   {QStringLiteral(" 2050 "), 2050}, {QStringLiteral("1'02\"50"), 10250},
+        {QStringLiteral("1:02.50"), 10250}, {QStringLiteral("20,5"), 2050},   {QStringLiteral("abc"), -1},
+        {QStringLiteral("10'00\"01"), -1},  {QStringLiteral("-2050"), -1},    {QStringLiteral(""), 0},
     };
+    TScriptedDialogService dialogs;
+    setDialogService(&dialogs);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
+        dialogs.messages.clear();
         const rFeuilleNage t = typeInto<TPerformanceEditLink>(c.typed);
-        EXPECT_EQ(t.tour.performance, c.stored);
+        EXPECT_EQ(t.tour.performance, c.stored < 0 ? 13456 : c.stored);
         EXPECT_EQ(t.reference.performance, 14000);
         const rFeuilleNage ref = typeInto<TPerformanceReferenceEditLink>(c.typed);
-        EXPECT_EQ(ref.reference.performance, c.stored);
+        EXPECT_EQ(ref.reference.performance, c.stored < 0 ? 14000 : c.stored);
         EXPECT_EQ(ref.tour.performance, 13456);
         const rFeuilleNage second = typeInto<TPerformance2EditLink>(c.typed);
-        EXPECT_EQ(second.tour.second_essai.performance, c.stored);
+        EXPECT_EQ(second.tour.second_essai.performance, c.stored < 0 ? 15000 : c.stored);
         EXPECT_EQ(second.tour.performance, 13456);
+        // each refusal says why, once per box
+        EXPECT_EQ(dialogs.messages.size(), c.stored < 0 ? 3 : 0);
     }
+    setDialogService(nullptr);
+    // each box opens on its time as the cell writes it
     QString shown;
-    typeInto<TPerformanceEditLink>(QStringLiteral("13456"), &shown);
-    EXPECT_EQ(shown, QStringLiteral("13456"));
+    typeInto<TPerformanceEditLink>(QStringLiteral("1'34\"56"), &shown);
+    EXPECT_EQ(shown, QStringLiteral("1'34\"56"));
     typeInto<TPerformanceReferenceEditLink>(QStringLiteral("1"), &shown);
-    EXPECT_EQ(shown, QStringLiteral("14000"));
+    EXPECT_EQ(shown, QStringLiteral("1'40\"00"));
     typeInto<TPerformance2EditLink>(QStringLiteral("1"), &shown);
-    EXPECT_EQ(shown, QStringLiteral("15000"));
+    EXPECT_EQ(shown, QStringLiteral("1'50\"00"));
 }
 
 } // namespace

@@ -278,6 +278,32 @@ TEST_F(NatationCriteriumPrintTest, ResultsByLevelThenNonStarters)
     EXPECT_EQ(module.printResultats(*m.l, resultats, false), nullptr);
 }
 
+// Swims of no team make no team: the print says why and what to do rather than show pages of titles, and
+// the non-starters still print.
+TEST_F(NatationCriteriumPrintTest, NoTeamIsSaidAndTheNonStartersStillPrint)
+{
+    swim(0, "50m dos", 20, "Collège Promotionnel");
+    TRgNatationCriteriumResultats resultats;
+    resultats.calculateResultats(*m.l);
+    dialogs.messages.clear();
+    EXPECT_FALSE(module.prepareResultats(*m.l, resultats, false));
+    EXPECT_EQ(module.printResultats(*m.l, resultats, false), nullptr);
+    ASSERT_EQ(dialogs.messages, QStringList(2, natationCriteriumSansEquipe(resultats)))
+        << "no second message saying there is nothing";
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("le nageur inscrit n'a pas d'équipe")));
+
+    swim(0, "50m brasse", 0, "Collège Promotionnel", 0, NATATION_ETAT_NON_PARTANT);
+    TRgNatationCriteriumResultats avecNonPartant;
+    avecNonPartant.calculateResultats(*m.l);
+    dialogs.messages.clear();
+    ASSERT_TRUE(module.prepareResultats(*m.l, avecNonPartant, false));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    const QString text = pdfText(module.report.preparedPages());
+    EXPECT_TRUE(text.contains(QStringLiteral("Collège Promotionnel - 50m brasse - NON PARTANTS")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("COLLEGE PROMOTIONNEL"))) << text.toStdString();
+}
+
 TEST_F(NatationCriteriumPrintTest, NonStartersByRound)
 {
     rInscription &a = swim(0, "50m dos", 0);

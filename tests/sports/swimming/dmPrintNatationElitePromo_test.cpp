@@ -261,7 +261,7 @@ TEST_F(NatationElitePromoPrint, PointsTablesPrintEachPointsOnceUnderUniformTitle
             for (int points : {100, 51, 50, 2})
                 EXPECT_EQ(t.count(QString::number(points)), 1) << page << " " << points;
             EXPECT_EQ(t.count(QStringLiteral("1")), 0) << "1 and 0 point are the closing lines";
-            EXPECT_TRUE(t.contains("Tout forfait est côté 0 point"));
+            EXPECT_TRUE(t.contains("Tout forfait est coté 0 point"));
         }
     }
 }
@@ -318,8 +318,8 @@ TEST_F(NatationElitePromoPrint, BeforePrintRules)
             return memo;
         };
         EXPECT_EQ(run("MemoFinCotation", "POINT_R", "1")->text,
-                  "Toute autre performance (y compris disqualification et abandon) est côtée 1 point");
-        EXPECT_EQ(run("MemoFinCotation", "POINT_R", "0")->text, "Tout forfait est côté 0 point");
+                  "Toute autre performance (y compris disqualification et abandon) est cotée 1 point");
+        EXPECT_EQ(run("MemoFinCotation", "POINT_R", "0")->text, "Tout forfait est coté 0 point");
         EXPECT_FALSE(run("MemoFinCotation", "POINT_R", "2")->visible);
         // the points column gives way to those lines
         EXPECT_FALSE(run("MemoPointR", "POINT_R", "1")->visible);
@@ -530,16 +530,30 @@ TEST_F(NatationElitePromoChallenges, CompositePreview)
 }
 
 // A championship with no challenge set up ranks no team: its results end on
-// their last individual page, and the challenges alone say there is none.
-TEST_F(NatationElitePromoChallenges, NoTeamRankedPrintsNoChallengesPage)
+// their last individual page, and either print says why there is no challenge
+// and what to do (give the entries a sub-championship).
+TEST_F(NatationElitePromoChallenges, NoTeamRankedIsToldWithWhatToDo)
 {
+    const QString quoiFaire = QStringLiteral("\r\nUne équipe est classée dans le challenge de son sous-championnat : "
+                                             "donnez un sous-championnat aux inscriptions de ses membres dans « Liste "
+                                             "des participants du championnat... » (« Equipes, sous-championnat, "
+                                             "relais... » › « Gestion des sous-championnats... »), puis imprimez de "
+                                             "nouveau.");
+    const QString avecIndividuels = QStringLiteral("Aucune équipe n'est classée dans un challenge : seuls les "
+                                                   "résultats individuels sont imprimés.") +
+                                    quoiFaire;
+    const QString seuls = QStringLiteral("Aucune équipe n'est classée dans un challenge : il n'y a pas de challenge "
+                                         "par équipes à imprimer.") +
+                          quoiFaire;
     for (eChampionnatSports k : {cs_NatationElite, cs_NatationPromotionnel}) {
         SCOPED_TRACE(int(k));
         m.l = TBusinessClass::createEmpty<TInscriptions>();
         start(k);
         swim("A1", 1, nn_Dos, 40);
         TDataModulePrintNatationElitePromo &p = module();
+        dialogs.messages.clear();
         ASSERT_TRUE(p.prepareResultats(*resultats, *m.l, false, parametres, true, false));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << "the individuals alone were asked";
         const int individuels = p.report.preparedPages().pageCount();
         // a sub-championship without team, as with none at all
         for (bool sansSousChampionnat : {false, true}) {
@@ -551,12 +565,22 @@ TEST_F(NatationElitePromoChallenges, NoTeamRankedPrintsNoChallengesPage)
             const QString texte = natationPdfTexte(p.report.preparedPages());
             EXPECT_TRUE(texte.contains("Résultats individuels")) << texte.toStdString();
             EXPECT_FALSE(texte.contains("Challenges par équipes")) << texte.toStdString();
-            EXPECT_TRUE(dialogs.messages.isEmpty());
+            EXPECT_EQ(dialogs.messages, QStringList{avecIndividuels});
 
+            dialogs.messages.clear();
             EXPECT_FALSE(p.prepareResultats(*resultats, *m.l, false, parametres, false, true));
-            EXPECT_EQ(dialogs.messages, QStringList{"Aucune équipe n'est classée dans un challenge : il n'y a pas de "
-                                                    "challenge par équipes à imprimer."});
+            EXPECT_EQ(dialogs.messages, QStringList{seuls});
         }
+        // a championship of individuals only: the challenges alone say so, the whole results print its individuals
+        parametre(CHP_PARAM_RESULTATS_EQUIPE, "NONE");
+        dialogs.messages.clear();
+        EXPECT_FALSE(p.prepareResultats(*resultats, *m.l, false, parametres, false, true));
+        EXPECT_EQ(dialogs.messages, QStringList{natationSansChallenge()});
+        EXPECT_TRUE(natationSansChallenge().contains("« Championnat INDIVIDUEL UNIQUEMENT »"));
+        dialogs.messages.clear();
+        ASSERT_TRUE(p.prepareResultats(*resultats, *m.l, false, parametres, true, true));
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        parametre(CHP_PARAM_RESULTATS_EQUIPE, CHP_PARAM_EQUIPE_FORMEE);
     }
 }
 

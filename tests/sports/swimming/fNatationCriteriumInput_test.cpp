@@ -18,6 +18,7 @@
 #include "sports/swimming/uSportNatation.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/PrintSteps.h"
 #include "support/SportKinds.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -68,10 +69,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<QPrintPreviewDialog *>(w))
-                w->close();
-        QApplication::processEvents();
+        closePrintPreviews();
         igSession.mode_debug = false;
         sportHooks().inscriptions.clear();
         sportHooks().presse.clear();
@@ -107,13 +105,6 @@ protected:
         ASSERT_TRUE(link && link->edit());
         link->edit()->setText(value);
         ASSERT_TRUE(form->vstListe->EndEditNode());
-    }
-    static int previews()
-    {
-        int n = 0;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            n += qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible() ? 1 : 0;
-        return n;
     }
 };
 
@@ -231,9 +222,12 @@ TEST_F(NatationCriteriumFormTest, ALabelNamingNoLevelIsToldOnce)
     dialogs.messages.clear();
     choose(3, QStringLiteral("BENJAMINS"), 13, QStringLiteral("50m dos"));
     form->adaptButtonCaption(); // a day chosen again
+    // said in French, with the names expected and what to do; no function name
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("getNatationCriteriumMode : Niveau inconnu")))
+    EXPECT_TRUE(dialogs.messages[0].startsWith(natationCriteriumNiveauInconnu(QStringLiteral("BENJAMINS"))))
         << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].endsWith(NATATION_CRITERIUM_CORRIGER_NOMS));
+    EXPECT_FALSE(dialogs.messages[0].contains(QStringLiteral("getNatationCriteriumMode")));
     EXPECT_FALSE(form->mode().has_value());
     // the window stays usable: the row is there, its time is stored without points
     ASSERT_EQ(listed(), QStringList{QStringLiteral("NOMA Léa")});
@@ -248,9 +242,11 @@ TEST_F(NatationCriteriumFormTest, ALabelNamingNoLevelIsToldOnce)
         m->btnAll->click();
     }});
     form->printResultatsClick();
-    EXPECT_EQ(previews(), 0);
+    EXPECT_EQ(openPrintPreviews(), 0);
     EXPECT_TRUE(form->btnPrint->isEnabled());
-    EXPECT_TRUE(dialogs.messages.last().contains(QStringLiteral("Niveau inconnu")));
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Les résultats n'ont pas pu être calculés : ") +
+                                                   natationCriteriumNiveauInconnu(QStringLiteral("BENJAMINS"))))
+        << dialogs.messages.last().toStdString();
 }
 
 TEST_F(NatationCriteriumFormTest, PrintsFilesAndPlatformTexts)
@@ -260,24 +256,27 @@ TEST_F(NatationCriteriumFormTest, PrintsFilesAndPlatformTexts)
     // a cancelled layout question prints nothing
     ModalScript cancel({[](QWidget *w) { qobject_cast<TFormModeImpression *>(w)->Button1->click(); }});
     form->printResultatsClick();
-    EXPECT_EQ(previews(), 0);
+    EXPECT_EQ(openPrintPreviews(), 0);
     EXPECT_TRUE(form->btnPrint->isEnabled());
 
-    // a swimmer of no team: no team to list, said rather than shown blank
+    // a swimmer of no team: no team to list, said with what to do rather than shown blank
     ModalScript print({[](QWidget *w) { qobject_cast<TFormModeImpression *>(w)->btnAll->click(); }});
+    dialogs.messages.clear();
     form->printResultatsClick();
-    EXPECT_EQ(previews(), 0);
-    EXPECT_EQ(dialogs.messages.last(), REPORT_NOTHING_TO_PRINT_MESSAGE);
+    EXPECT_EQ(openPrintPreviews(), 0);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Aucune équipe à imprimer : ")))
+        << dialogs.messages[0].toStdString();
     // of a team, even incomplete: its results print
     for (int i = 0; i < form->inscriptions()->count(); ++i)
         form->inscriptions()->item(i)->data.equipe.id = 5;
     ModalScript printAgain({[](QWidget *w) { qobject_cast<TFormModeImpression *>(w)->btnAll->click(); }});
     form->printResultatsClick();
-    EXPECT_EQ(previews(), 1);
+    EXPECT_EQ(openPrintPreviews(), 1);
     form->printCotationsClick();
-    EXPECT_EQ(previews(), 2);
+    EXPECT_EQ(openPrintPreviews(), 2);
     form->presseClick(true);
-    EXPECT_EQ(previews(), 3);
+    EXPECT_EQ(openPrintPreviews(), 3);
     EXPECT_TRUE(form->btnPrint->isEnabled());
 
     // performances: a cancelled scope prints nothing, the current event prints
@@ -289,9 +288,9 @@ TEST_F(NatationCriteriumFormTest, PrintsFilesAndPlatformTexts)
                        },
                        [](QWidget *w) { qobject_cast<TFormModeImpression *>(w)->btnAll->click(); }});
     form->printPerformancesClick();
-    EXPECT_EQ(previews(), 3);
+    EXPECT_EQ(openPrintPreviews(), 3);
     form->printPerformancesClick();
-    EXPECT_EQ(previews(), 4);
+    EXPECT_EQ(openPrintPreviews(), 4);
     EXPECT_EQ(scope.remaining(), 0);
 
     // the ranking asks the competition only, the round being the heats
@@ -304,7 +303,7 @@ TEST_F(NatationCriteriumFormTest, PrintsFilesAndPlatformTexts)
     form->MnuPrintClassements->trigger();
     EXPECT_EQ(ranking.remaining(), 0);
     // no place computed yet: nothing to rank, said
-    EXPECT_EQ(previews(), 4);
+    EXPECT_EQ(openPrintPreviews(), 4);
     EXPECT_EQ(dialogs.messages.last(), REPORT_NOTHING_TO_PRINT_MESSAGE);
 
     // FFNex files, not opened

@@ -92,6 +92,9 @@ TEST_F(NatationPresse, TheDemonstrationChampionshipsGiveTheirRowsOrTheirReason)
             << r.join(QLatin1Char('\n')).toStdString();
         for (const QString &row : r)
             EXPECT_EQ(row.count(QLatin1Char('|')), 2) << row.toStdString();
+        // the heats headed as the window and the prints name them
+        EXPECT_FALSE(r.filter(QStringLiteral(" - SÉRIES - ")).isEmpty()) << r.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(r.filter(QStringLiteral("QUALIFICATION")).isEmpty());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindImpressions.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindSetup.h"
+#include "sports/athletics/rules/rgAthleSaisie.h"
 #include "sports/athletics/rules/uAthlePleinAirKindEquipes.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
@@ -276,4 +277,7 @@ void registerAthlePleinAirKindTables()
     cj.sousChampionnatChallenge = true;
     registerKindChampionnat(cs_AthlePleinAir_BM, bm);
     registerKindChampionnat(cs_AthlePleinAir_CJ, cj);
+    // the range of each event's marks
+    for (const eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ})
+        registerKindSaisie(kind, {athleSaisieMarqueInscription});
 }

@@ -80,12 +80,7 @@ public:
     {
         auto &t = r.tours;
         r.common.dossard = v.integer(TYPE_RESULTAT_CROSS_STR_DOSSARD, ls_Championnat);
-        const TCodesTour serie = athlePleinAirCodesTour(1);
-        readTourPleinAir(v, t.serie, serie);
-        t.serie.performance_2 = v.integer(serie.performance_2, ls_Epreuve);
-        t.serie.etat_2 = v.integer(serie.etat_2, ls_Epreuve);
-        t.serie.serie_2 = v.integer(serie.serie_2, ls_Epreuve);
-        t.serie.couloir_2 = v.integer(serie.couloir_2, ls_Epreuve);
+        readTourPleinAir(v, t.serie, athlePleinAirCodesTour(1));
         readTourPleinAir(v, t.finale, athlePleinAirCodesTour(2));
         readTourPleinAir(v, t.demi, athlePleinAirCodesTour(3));
         if (r.competition.is_relais) {

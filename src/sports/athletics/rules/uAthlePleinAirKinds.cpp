@@ -12,6 +12,7 @@ void registerAthlePleinAirKinds()
                              SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, 5});
     // its place in the "sports" field above; its block of result codes here
     registerResultatCodes(QStringLiteral("Athlétisme"), 100, 129);
+    registerResultatFormes(QStringLiteral("Athlétisme"), {{100, 129, rf_Entier}});
     const TKindBadge badge{4, QStringLiteral("ATH"), 0xd84315};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_AthlePleinAir_CJ,

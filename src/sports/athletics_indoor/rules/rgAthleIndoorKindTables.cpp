@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
+#include "sports/athletics/rules/rgAthleSaisie.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindImpressions.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindSetup.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKindEquipes.h"
@@ -156,4 +157,7 @@ void registerAthleIndoorKindTables()
     triathlonSettings.typeEquipeCle = CHP_PARAM_ATINTR_RESULTATS_EQUIPE;
     registerKindChampionnat(cs_AthleIndoorTriathlon_CJ, triathlonSettings);
     registerKindChampionnat(cs_AthleIndoorTriathlon_BM, triathlonSettings);
+    // the range of each event's marks, as outdoors
+    for (const eChampionnatSports kind : {cs_AthleIndoor, cs_AthleIndoorTriathlon_CJ, cs_AthleIndoorTriathlon_BM})
+        registerKindSaisie(kind, {athleSaisieMarqueInscription});
 }

@@ -41,6 +41,7 @@ void registerAthleIndoorKinds()
                            {73, QStringLiteral("ATHLE_INDOOR_DEMI_ETAT")},
                            {74, QStringLiteral("ATHLE_INDOOR_DEMI_SERIE")},
                            {75, QStringLiteral("ATHLE_INDOOR_DEMI_COULOIR")}});
+    registerResultatFormes(QStringLiteral("Athlétisme en salle"), {{40, 45, rf_Entier}, {50, 75, rf_Entier}});
     const TKindBadge badge{2, QStringLiteral("ATH\nSALLE"), 0xe65100};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_AthleIndoor,

@@ -3,6 +3,7 @@
 #include "core/uConstantes.h"
 #include "core/uTools.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/climbing/rules/rgEscaladeProgrammePrevisionnel.h"
 #include "sports/climbing/rules/uEscaladeJournees.h"
 #include "sports/climbing/rules/uEscaladeParametres.h"
 
@@ -72,9 +73,11 @@ void TRgEscaladePassagesPrevisionnelsCompetitions::ajouterMomentsSpeciaux(const 
 
 void TRgEscaladePassagesPrevisionnelsCompetitions::calculateHoraire(int nHeure, int nMinute, int nMinutesParPeriode)
 {
+    minutes_par_periode = nMinutesParPeriode;
     int p = 0;
     for (auto &[n, periode] : periodes) {
         const int minutes = nHeure * 60 + nMinute + p++ * nMinutesParPeriode;
+        periode->debut = minutes;
         // past midnight the hours go on (24, 25...) rather than wrap to an earlier time
         periode->horaire.start = QStringLiteral("%1:%2")
                                      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
@@ -174,6 +177,8 @@ void TRgEscaladePassagesPrevisionnels::place(TRgEscaladePassagesPrevisionnelsCom
         feedbacks << QStringLiteral("     SET PERIODE N°%1").arg(k);
         slot.passage.calcule = nIndex;
         slot.passage.original = nOriginal;
+        slot.cordee = c.id;
+        slot.nom_cordee = c.nom;
         if (TEscaladeCordee::isCorrectGrimpeur(c.grimpeurs.g1)) {
             slot.d1 = QString::number(c.grimpeurs.g1.inscription.dossard);
             slot.e1 = c.grimpeurs.g1.nom + QLatin1Char(' ') + c.grimpeurs.g1.prenom;
@@ -257,4 +262,79 @@ void TRgEscaladePassagesPrevisionnels::initWith(const TEscaladeCordeesCompetitio
     }
     if (bDisplayFeedbacks && !feedbacks.isEmpty())
         displayFeedbacks(QStringLiteral("ESCALADE_PASSAGE_PREVISIONNEL"), &feedbacks);
+}
+
+// ---- Conflicts
+
+QString escaladePassageSlot(enumModeCordee mode, int k)
+{
+    return (mode == mcp_Bloc ? QStringLiteral("BLOC ") : QStringLiteral("VOIE ")) + QString::number(k);
+}
+
+int TRgEscaladePassagesPrevisionnels::fin(const TRgEscaladePassagesPrevisionnelsCompetitions &g, int nDebut)
+{
+    int fin = nDebut;
+    for (const auto &[n, periode] : g.periodes)
+        fin = std::max(fin, periode->debut + std::max(g.minutes_par_periode, 1));
+    return fin;
+}
+
+std::vector<recEscaladeConflitPassage> TRgEscaladePassagesPrevisionnels::conflits() const
+{
+    struct TReservation {
+        const TRgEscaladePassagesPrevisionnelsCompetitions *g;
+        const TRgEscaladePassagesPrevisionnelsPeriodes *periode;
+        const recEscaladePassagesPrevisionnelsPeriode *slot;
+        int debut, fin;
+    };
+    std::vector<TReservation> reservations;
+    for (const auto &g : competitions)
+        for (const auto &[n, periode] : g->periodes)
+            for (int k = 1; k <= 5; ++k) {
+                const recEscaladePassagesPrevisionnelsPeriode &slot = periode->p(k);
+                if (slot.cordee != 0 && !slot.special.state)
+                    reservations.push_back({g.get(), periode.get(), &slot, periode->debut,
+                                            periode->debut + std::max(g->minutes_par_periode, 1)});
+            }
+    std::stable_sort(reservations.begin(), reservations.end(),
+                     [](const TReservation &a, const TReservation &b) { return a.debut < b.debut; });
+    const auto lieu = [](const TReservation &r) {
+        return escaladeProgPrevMode(r.g->mode) + QStringLiteral(" - ") + escaladePassageSlot(r.g->mode, r.slot->numero);
+    };
+    std::vector<recEscaladeConflitPassage> out;
+    for (size_t a = 0; a < reservations.size(); ++a)
+        for (size_t b = a + 1; b < reservations.size(); ++b) {
+            const TReservation &x = reservations[a], &y = reservations[b];
+            if (y.debut >= x.fin)
+                break; // sorted by start: none after overlaps x
+            if (x.slot->cordee != y.slot->cordee || x.g->journee != y.g->journee ||
+                x.g->competition != y.g->competition || x.g->epreuve != y.g->epreuve)
+                continue;
+            QStringList grimpeurs;
+            for (const QString &e : {x.slot->e1, x.slot->e2})
+                if (!e.isEmpty())
+                    grimpeurs << e;
+            out.push_back({x.slot->nom_cordee, grimpeurs.join(QStringLiteral(" / ")), x.periode->horaire.start, lieu(x),
+                           y.periode->horaire.start, lieu(y), x.slot, y.slot});
+        }
+    return out;
+}
+
+QString escaladeConflitsMessage(const std::vector<recEscaladeConflitPassage> &conflits)
+{
+    if (conflits.empty())
+        return {};
+    constexpr size_t MAX_LIGNES = 10;
+    QStringList lignes;
+    for (size_t i = 0; i < conflits.size() && i < MAX_LIGNES; ++i) {
+        const recEscaladeConflitPassage &c = conflits[i];
+        lignes << QStringLiteral("- %1 (%2) : %3 en %4 et %5 en %6")
+                      .arg(c.cordee, c.grimpeurs, c.debut1, c.lieu1, c.debut2, c.lieu2);
+    }
+    if (conflits.size() > MAX_LIGNES)
+        lignes << QStringLiteral("- et %1 autres.").arg(conflits.size() - MAX_LIGNES);
+    return QStringLiteral("Le programme prévisionnel place une cordée à deux endroits en même temps :\n%1\n\n"
+                          "Décalez l'horaire de début d'une discipline (Programme prévisionnel de la journée) pour "
+                          "que les disciplines ne se chevauchent pas, puis imprimez à nouveau.")
+        .arg(lignes.join(QLatin1Char('\n')));
 }

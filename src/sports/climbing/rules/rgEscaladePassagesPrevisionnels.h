@@ -23,6 +23,8 @@ struct recEscaladePassagesPrevisionnelsPeriode {
         int original = 0, calcule = 0;
     } passage;
     QString d1, e1, d2, e2;
+    int cordee = 0; // the rope team's id, 0 for none
+    QString nom_cordee;
     struct {
         bool state = false;
         QString texte;
@@ -37,6 +39,7 @@ public:
     struct {
         QString start = QStringLiteral("xx:xx"), finish = QStringLiteral("xx:xx");
     } horaire;
+    int debut = 0; // its start in minutes from midnight
     recEscaladePassagesPrevisionnelsPeriode p1, p2, p3, p4, p5;
 
     // p1 to p5 by slot number
@@ -50,6 +53,7 @@ public:
     int competition = -9999, epreuve = -9999, journee = -9999;
     QString sCompetition, sEpreuve, sJournee;
     enumModeCordee mode = mcp_Bloc;
+    int minutes_par_periode = 0;
     // by order number, ascending
     std::map<int, std::unique_ptr<TRgEscaladePassagesPrevisionnelsPeriodes>> periodes;
 
@@ -60,6 +64,13 @@ public:
     // The no-text marker when no period has that slot occupied.
     QString startHoraire(int k) const;
     QString endHoraire(int k) const;
+};
+
+// One rope team booked in two places at once: each place's start and its slot ("DIFFICULTÉS - VOIE 2").
+struct recEscaladeConflitPassage {
+    QString cordee, grimpeurs;
+    QString debut1, lieu1, debut2, lieu2;
+    const recEscaladePassagesPrevisionnelsPeriode *slot1 = nullptr, *slot2 = nullptr;
 };
 
 class TRgEscaladePassagesPrevisionnels {
@@ -74,7 +85,18 @@ public:
                   bool bDisplayFeedbacks, TEpreuvesParametres &iParametresEpreuves, bool bBlocs, bool bDifficultes,
                   bool bVitesses, TJourneesParametres *journees = nullptr);
 
+    // Every pair of slots of one rope team whose periods overlap (a period lasts its discipline's minutes, at
+    // least one), on the same day, in the order of the first's start.
+    std::vector<recEscaladeConflitPassage> conflits() const;
+    // The end of a schedule's last period, in minutes from midnight; its start when it has none.
+    static int fin(const TRgEscaladePassagesPrevisionnelsCompetitions &g, int nDebut);
+
 private:
     void place(TRgEscaladePassagesPrevisionnelsCompetitions &g, const TEscaladeCordee &c, int nIndex, int nOriginal,
                int nDecalage, int nCount, const QString &sLigne);
 };
+
+// "BLOC 2" for a boulder, "VOIE 2" for a lead route or a speed lane: the slot's heading.
+QString escaladePassageSlot(enumModeCordee mode, int k);
+// The message that warns of those conflicts and says what to do; empty when there is none.
+QString escaladeConflitsMessage(const std::vector<recEscaladeConflitPassage> &conflits);

@@ -48,7 +48,7 @@ QString escaladeProgPrevMode(enumModeCordee mode)
     case mcp_Bloc:
         return QStringLiteral("BLOCS");
     case mcp_Voie:
-        return QStringLiteral("DIFFICULTES");
+        return QStringLiteral("DIFFICULTÉS");
     case mcp_Vitesse:
         return QStringLiteral("VITESSE");
     }

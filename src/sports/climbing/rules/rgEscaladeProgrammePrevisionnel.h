@@ -33,7 +33,7 @@ std::vector<rEscaladeProgPrev> getEscaladeProgPrevRows(TEpreuvesParametres &para
 
 // "<competition> - <event>", a line break, "Journée <n> - DD/MM/YYYY".
 QString escaladeProgPrevDescription(const rEscaladeProgPrev &r);
-// "BLOCS", "DIFFICULTES" or "VITESSE".
+// "BLOCS", "DIFFICULTÉS" or "VITESSE", as the prints name them.
 QString escaladeProgPrevMode(enumModeCordee mode);
 // The start time, the shift and the number of moments, on three lines.
 QString escaladeProgPrevPassage(const TJourneeParametres &journee);

@@ -457,16 +457,23 @@ void TEscaladeRangs::preparePrintPresse(const TEscaladeCordeesCompetitions &cord
             const auto &cc = c->rangs.cordee;
             auto item = std::make_unique<TPresseItem>();
             item->nom = c->nom;
+            // what decides the order: the combined total and the ranks it adds up, a discipline's points
             if (escalade_IsCombine(types)) {
                 item->place = c->rangs.rang;
-                item->performance_formatee =
-                    QStringLiteral("diff.: %1, bloc : %2").arg(cc.voies.rang).arg(cc.blocs.rang);
+                item->performance_formatee = QStringLiteral("%1 pts (diff. %2, bloc %3, vitesse %4)")
+                                                 .arg(c->rangs.points)
+                                                 .arg(cc.voies.rang)
+                                                 .arg(cc.blocs.rang)
+                                                 .arg(cc.vitesse.rang);
             } else if (types.vitesse)
                 item->place = cc.vitesse.rang;
-            else if (types.bloc)
+            else if (types.bloc) {
                 item->place = cc.blocs.rang;
-            else
+                item->performance_formatee = QStringLiteral("%1 pts").arg(cc.blocs.points);
+            } else {
                 item->place = cc.voies.rang;
+                item->performance_formatee = QStringLiteral("%1 pts").arg(cc.voies.points);
+            }
             item->nom_as = c->grimpeurs.g1.etablissement.nom;
             item->ville = c->grimpeurs.g1.etablissement.ville;
             item->inscription.competition.id = g->competition.id;

@@ -4,6 +4,7 @@
 #include "core/uDisplayValueTools.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
+#include "model/uSaisieMarque.h"
 #include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -29,177 +29,106 @@ bool isDigits(const QString &s)
     return digits.match(s).hasMatch();
 }
 
-const QString kErreur = QStringLiteral("La saisie \"%1\" n'est pas une performance : seuls des chiffres sont "
-                                       "acceptés (séparés par \"/\" pour les essais d'un bloc).");
-
-// Digits read as a number of at most nMax; nothing beyond, so that a value too
-// large for the field is refused rather than read as 0.
-std::optional<int> escaladeNombre(const QString &digits, int nMax)
+// A boulder's three counts, each read as a count of attempts; the message names the whole text.
+QString escaladeBlocRefus(const QString &texte, const QString &pourquoi)
 {
-    bool ok = false;
-    const qulonglong v = digits.toULongLong(&ok);
-    if (!ok || v > qulonglong(nMax))
-        return std::nullopt;
-    return int(v);
+    return QStringLiteral("Valeur refusée : « %1 » %2. Tapez les essais du bloc (S1/S2/TOP), chacun un nombre entier "
+                          "de 0 à %3, par exemple 2/1/3 ou 213, ou rien pour effacer.")
+        .arg(texte, pourquoi)
+        .arg(ESCALADE_ESSAIS_MAX);
 }
 
-// A speed time in the time coding whose hundredths stay below the no-time mark.
-std::optional<int> escaladeTempsVitesse(const QString &digits)
+std::optional<std::array<int, 3>> escaladeBloc(const QString &texte, QString *sError)
 {
-    const std::optional<int> v = escaladeNombre(digits, INT_MAX);
-    if (!v || convertResultatMsChronoToMs(*v) > convertResultatMsChronoToMs(ESCALADE_VITESSE_MAX))
-        return std::nullopt;
-    return v;
-}
-
-const QString kErreurTemps = QStringLiteral("La saisie \"%1\" n'est pas un temps : tapez par exemple 913, 9\"13, "
-                                            "9.13, 9,13, 9:13 (9 secondes 13 centièmes) ou 1'05\"20.");
-
-// A speed time typed as it is written, hours never: 9"13, 9.13 and 9,13 are
-// 9 s 13 hundredths (one digit after the mark is tenths), 1'05"20 and 1:05.20
-// one minute more, 1'05 a minute and 5 s; with colons alone the last group is
-// the hundredths (9:13, 1:05:20). Nothing when the text is no such time.
-std::optional<int> escaladeTempsSaisi(const QString &texte)
-{
-    const auto isDecimale = [](QChar c) { return QStringLiteral(".,\"”″").contains(c); };
-    const auto isMinute = [](QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019); };
-    QStringList groupes;
-    QString marques;
-    for (const QChar c : texte) {
-        if (c.isSpace())
-            continue;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            if (groupes.size() == marques.size())
-                groupes << QString();
-            groupes.last() += c;
-        } else if ((isDecimale(c) || isMinute(c) || c == QLatin1Char(':')) && groupes.size() == marques.size() + 1) {
-            marques += c;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (groupes.isEmpty())
-        return std::nullopt;
-    // the groups' units from the left: minutes, seconds, hundredths
-    QString minutes, secondes, centiemes;
-    const qsizetype d = std::find_if(marques.cbegin(), marques.cend(), isDecimale) - marques.cbegin();
-    const bool avecMinute = std::any_of(marques.cbegin(), marques.cend(), isMinute);
-    if (d < marques.size()) {
-        // one decimal or second mark, the seconds before it, a minute group before them
-        if (d + 1 < marques.size() || d > 1 || (d == 1 && isDecimale(marques.at(0))))
-            return std::nullopt;
-        secondes = groupes.at(d);
-        minutes = d == 1 ? groupes.at(0) : QString();
-        centiemes = groupes.size() > d + 1 ? groupes.at(d + 1) : QString();
-    } else if (avecMinute) {
-        if (marques.size() > 2 || marques.contains(QLatin1Char(':')) || !isMinute(marques.at(0)))
-            return std::nullopt;
-        minutes = groupes.at(0);
-        secondes = groupes.value(1);
-    } else {
-        if (marques.size() > 2 || groupes.size() < 2)
-            return std::nullopt;
-        centiemes = groupes.last();
-        secondes = groupes.at(groupes.size() - 2);
-        minutes = groupes.size() == 3 ? groupes.at(0) : QString();
-    }
-    if (centiemes.size() > 2)
-        return std::nullopt;
-    const std::optional<int> m = minutes.isEmpty() ? std::optional<int>(0) : escaladeNombre(minutes, 99);
-    const std::optional<int> sec =
-        secondes.isEmpty() ? std::optional<int>(0) : escaladeNombre(secondes, minutes.isEmpty() ? 9999 : 59);
-    if (!m || !sec)
-        return std::nullopt;
-    const int cc = centiemes.isEmpty() ? 0 : centiemes.toInt() * (centiemes.size() == 1 ? 10 : 1);
-    return convertResultatMsToMsChrono((*m * 60 + *sec) * 100 + cc);
-}
-
-} // namespace
-
-std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte, QString *sError)
-{
-    const QString texte = sTexte.trimmed();
     std::array<int, 3> v{NONE, NONE, NONE};
-    const auto refuse = [&]() -> std::optional<std::array<int, 3>> {
+    const auto refuse = [&](const QString &pourquoi) -> std::optional<std::array<int, 3>> {
         if (sError)
-            *sError = kErreur.arg(texte);
-        return std::nullopt;
-    };
-    const auto tropGrand = [&](const QString &sMax) -> std::optional<std::array<int, 3>> {
-        if (sError)
-            *sError =
-                QStringLiteral("La saisie \"%1\" dépasse la valeur la plus grande du champ (%2).").arg(texte, sMax);
+            *sError = escaladeBlocRefus(texte, pourquoi);
         return std::nullopt;
     };
     // a minus sign before digits is a negative number, not a separator
     static const QRegularExpression negatif(QStringLiteral("^-[0-9]+$"));
     if (negatif.match(texte).hasMatch())
-        return refuse();
-    if (mode == mcp_Voie) {
-        if (texte.isEmpty())
-            return v;
-        if (!isDigits(texte))
-            return refuse();
-        const std::optional<int> score = escaladeNombre(texte, ESCALADE_VOIE_MAX);
-        if (!score)
-            return tropGrand(QStringLiteral("%1 pour le score d'une voie").arg(ESCALADE_VOIE_MAX));
-        v[0] = *score;
-        return v;
-    }
+        return refuse(QStringLiteral("est négatif"));
     const QString s = withSlashes(texte);
-    if (mode == mcp_Vitesse) {
-        if (texte.isEmpty())
-            return v;
-        // digits alone are the time coding (1234 is 12" 34); written times are read as written
-        std::optional<int> temps;
-        if (const QString chiffres = QString(texte).remove(QLatin1Char(' ')); isDigits(chiffres)) {
-            temps = escaladeTempsVitesse(chiffres);
-        } else {
-            temps = escaladeTempsSaisi(texte);
-            if (!temps) {
-                if (sError)
-                    *sError = kErreurTemps.arg(texte);
-                return std::nullopt;
-            }
-            if (*temps > ESCALADE_VITESSE_MAX)
-                temps.reset();
-        }
-        if (!temps)
-            return tropGrand(
-                QStringLiteral("%1 pour un temps de vitesse").arg(convertIntegerToDisplayChrono(ESCALADE_VITESSE_MAX)));
-        v[0] = *temps;
-        return v;
-    }
     if (isDigits(s) && s.size() <= 3) {
         v = {0, 0, 0};
         for (qsizetype i = 0; i < s.size(); ++i)
             v[size_t(i)] = s.at(i).digitValue();
         return v;
     }
+    const TSaisieMarque essais = escaladeSaisieMarque(mcp_Bloc);
     const QStringList parts = s.split(QLatin1Char('/'));
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (parts.at(i).isEmpty())
             continue;
         if (!isDigits(parts.at(i)))
-            return refuse();
+            return refuse(QStringLiteral("n'est pas un nombre d'essais"));
         if (i >= 3)
             continue;
-        const std::optional<int> essais = escaladeNombre(parts.at(i), ESCALADE_ESSAIS_MAX);
-        if (!essais)
-            return tropGrand(QStringLiteral("%1 essais pour un bloc").arg(ESCALADE_ESSAIS_MAX));
-        v[size_t(i)] = *essais;
+        const TMarqueLue lu = lireSaisieMarque(essais, parts.at(i));
+        if (lu.refusee)
+            return refuse(QStringLiteral("dépasse %1 essais, le maximum pour un bloc").arg(ESCALADE_ESSAIS_MAX));
+        v[size_t(i)] = lu.valeur;
     }
+    return v;
+}
+
+} // namespace
+
+TSaisieMarque escaladeSaisieMarque(enumModeCordee mode)
+{
+    switch (mode) {
+    case mcp_Voie:
+        return saisiePoints(0, ESCALADE_VOIE_MAX, QStringLiteral("le score d'une voie"));
+    case mcp_Vitesse: {
+        // a time of 0 is kept: it is not the absence of a time
+        TSaisieMarque s = saisieTemps(ESCALADE_VITESSE_MAX, QStringLiteral("un temps de vitesse"));
+        s.minimum = 0;
+        s.zeroVide = false;
+        return s;
+    }
+    case mcp_Bloc:
+        break;
+    }
+    return saisieNombre(0, ESCALADE_ESSAIS_MAX, QStringLiteral("les essais d'un bloc"));
+}
+
+QString escaladeSaisieIndication(enumModeCordee mode)
+{
+    switch (mode) {
+    case mcp_Voie:
+        return QStringLiteral("Voie — ") + indicationSaisieMarque(escaladeSaisieMarque(mode));
+    case mcp_Vitesse:
+        return QStringLiteral("Vitesse — ") + indicationSaisieMarque(escaladeSaisieMarque(mode));
+    case mcp_Bloc:
+        break;
+    }
+    return QStringLiteral("Bloc — essais S1/S2/TOP : 2/1/3 ou 213, chacun de 0 à %1").arg(ESCALADE_ESSAIS_MAX);
+}
+
+std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte, QString *sError)
+{
+    const QString texte = sTexte.trimmed();
+    if (mode == mcp_Bloc)
+        return escaladeBloc(texte, sError);
+    const TMarqueLue lu = lireSaisieMarque(escaladeSaisieMarque(mode), texte);
+    if (lu.refusee) {
+        if (sError)
+            *sError = lu.message;
+        return std::nullopt;
+    }
+    std::array<int, 3> v{NONE, NONE, NONE};
+    if (!lu.vide)
+        v[0] = lu.valeur;
     return v;
 }
 
 QString escaladeSaisieEditText(enumModeCordee mode, const std::array<int, 3> &valeurs)
 {
-    const auto text = [](int n) { return n < 0 ? QString() : QString::number(n); };
-    // a time as it reads, which the cell reads back
-    if (mode == mcp_Vitesse && valeurs[0] > 0)
-        return convertIntegerToDisplayChrono(valeurs[0]).remove(QLatin1Char(' '));
     if (mode != mcp_Bloc)
-        return text(valeurs[0]);
+        return texteSaisieMarque(escaladeSaisieMarque(mode), valeurs[0] < 0 ? EMPTY_INT_ID : valeurs[0]);
+    const auto text = [](int n) { return n < 0 ? QString() : QString::number(n); };
     return text(valeurs[0]) + QLatin1Char('/') + text(valeurs[1]) + QLatin1Char('/') + text(valeurs[2]);
 }
 

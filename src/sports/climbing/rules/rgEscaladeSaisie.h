@@ -2,6 +2,7 @@
 // What is typed in a climber's cell of the performance grid, how the cell
 // reads, and the saving of both climbers' performance texts at once.
 
+#include "model/uSaisieMarque.h"
 #include "sports/climbing/rules/uEscaladeJournees.h"
 
 #include <QString>
@@ -33,12 +34,18 @@ struct recEscaladeSaisieLigne {
 
 // The typed text read as the row's values: " ; , . : -" separate the counts of
 // a boulder; three digits alone are its three counts, two the sections, one
-// the first section. A speed time is digits in the time coding (1234) or
+// the first section. A route's score and a speed time go through the shared
+// reading of marks (escaladeSaisieMarque): a time in the time coding (1234) or
 // written (12"34, 12.34, 12,34, 12:34, 1'02"34). A part left empty is -9999.
 // Nothing (the cell kept, with sError in French) for letters, a negative
 // number, a time that does not read as one or a value beyond the field's largest.
 std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte,
                                                       QString *sError = nullptr);
+// What a cell of a row of that kind is typed in: a route's score, a speed
+// time, a boulder's count of attempts (each of its three).
+TSaisieMarque escaladeSaisieMarque(enumModeCordee mode);
+// The hint of a row of that kind: "Voie : ...", "Vitesse : ...", "Bloc : ...".
+QString escaladeSaisieIndication(enumModeCordee mode);
 // The text put in the editor: the three counts joined by "/", a missing one
 // empty; a speed time as written (9"13).
 QString escaladeSaisieEditText(enumModeCordee mode, const std::array<int, 3> &valeurs);

@@ -8,10 +8,12 @@
 #include "model/uInscriptions.h"
 #include "rules/uDemoRegles.h"
 #include "rules/uEpreuvesParametres.h"
+#include "rules/uJourneesParametres.h"
 #include "sports/climbing/rules/rgEscaladeAffectations.h"
 #include "sports/climbing/rules/rgEscaladeCordees.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
+#include "sports/climbing/rules/rgEscaladePassagesPrevisionnels.h"
 #include "sports/climbing/rules/rgEscaladeRules.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
@@ -103,9 +105,39 @@ void writeEscalade(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbGrim
     }
 }
 
+// The day's disciplines one after the other, as an organiser sets their starts in the programme window: lead from
+// 9:00, the boulders once the last route is climbed, speed after the boulders; no rope team in two places at once.
+void planifierEscalade(const TEscaladeCordeesCompetitions &cordees)
+{
+    TJourneesParametres journees;
+    journees.initialiseCurrentChampionnat();
+    for (const auto &[cle, g] : cordees.competitions) {
+        int debut = 9 * 60;
+        for (enumModeCordee mode : {mcp_Voie, mcp_Bloc, mcp_Vitesse}) {
+            const int m = escaladeTypeToMode(mode);
+            TJourneeParametres &j =
+                *journees.getJourneeParametres(g->competition.id, g->epreuve.id, g->journee.numero, m);
+            j.parametres.horaire.debut.heure = debut / 60;
+            j.parametres.horaire.debut.minute = debut % 60;
+            journees.insertOrUpdate(g->competition.id, g->epreuve.id, g->journee.numero, m);
+            TRgEscaladePassagesPrevisionnels seule;
+            seule.initWith(cordees, g->competition.id, g->epreuve.id, g->journee.numero, false, igEpreuvesParametres,
+                           mode == mcp_Bloc, mode == mcp_Voie, mode == mcp_Vitesse, &journees);
+            for (const auto &p : seule.competitions)
+                if (p->mode == mode)
+                    debut = TRgEscaladePassagesPrevisionnels::fin(*p, debut);
+        }
+    }
+    TRgEscaladePassagesPrevisionnels programme;
+    programme.initWith(cordees, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, false, igEpreuvesParametres, true, true, true,
+                       &journees);
+    if (const QString conflits = escaladeConflitsMessage(programme.conflits()); !conflits.isEmpty())
+        throw std::runtime_error(QStringLiteral("Base de démonstration : %1").arg(conflits).toStdString());
+}
+
 // Each rope team's orders of passage in every discipline, as the entry window draws them by the event's
-// assignment.
-void ordonnerEscalade(const QString &structure)
+// assignment, then the day's programme from those orders.
+void organiserEscalade(const QString &structure)
 {
     TDemoRegles regles([](TSportHooks &hooks) {
         registerEscaladeLecture(hooks);
@@ -124,6 +156,12 @@ void ordonnerEscalade(const QString &structure)
     regles.verifier(QStringLiteral("les ordres de passage de l'escalade"));
     if (!ordonne)
         throw std::runtime_error("Base de démonstration : les ordres de passage de l'escalade sont refusés.");
+    // the orders as stored
+    l = TInscriptions::createForCurrentChampionnat();
+    TEscaladeCordeesCompetitions ordonnees;
+    ordonnees.initWith(*l);
+    planifierEscalade(ordonnees);
+    regles.verifier(QStringLiteral("le programme prévisionnel de l'escalade"));
 }
 
 void writeEscaladeDemo(TDemoContexte &c)
@@ -136,7 +174,7 @@ void writeEscaladeDemo(TDemoContexte &c)
     writeEscalade(c.writer(), c.eleves(),
                   std::min<int>(demoOptions<rEscaladeDemoOptions>(c.options()).inscriptions, int(c.eleves().size())));
     c.writer().commit();
-    ordonnerEscalade(c.structure());
+    organiserEscalade(c.structure());
 }
 
 } // namespace

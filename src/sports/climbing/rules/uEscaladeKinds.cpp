@@ -11,6 +11,8 @@ void registerEscaladeKinds()
                              PARAM_SPORT_ESCALADE_ID, SPORTS_ESCALADE_ID_DEFAULT, SPORTS_ESCALADE_ID_DEFAULT, 7});
     // its place in the "sports" field above; its block of result codes here
     registerResultatCodes(QStringLiteral("Escalade"), 130, 139);
+    // the performances are a text of their own
+    registerResultatFormes(QStringLiteral("Escalade"), {{131, 134, rf_Entier}});
     const TKindBadge badge{5, QStringLiteral("ESC"), 0x558b2f};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_Escalade,

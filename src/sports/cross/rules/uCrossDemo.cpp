@@ -168,6 +168,7 @@ void writeCrossCourses(const QString &structure, const rDemoOptions &options)
             nom = QStringLiteral("Relais cross");
         else if (k == demoOptions<rCrossDemoOptions>(options).courses - 1)
             nom = QStringLiteral("Relais INCLUSIF cross");
+        demoPrendCompetition(id, championnat, nom);
         demoNeed(insertOrUpdateCompetition(id, nom, championnat), QStringLiteral("compétitions"));
         demoNeed(insertOrUpdateStructureCompetition(structure, championnat, id), QStringLiteral("compétitions"));
         for (int pair : {demoPaire(DEMO_CAT_B, DEMO_GENRE_F), demoPaire(DEMO_CAT_B, DEMO_GENRE_G),

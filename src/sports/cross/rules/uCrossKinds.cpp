@@ -15,6 +15,7 @@ void registerCrossKinds()
                           {{2, QStringLiteral("CROSS_DATE/HEURE ARRIVEE")},
                            {3, QStringLiteral("CROSS_RANG")},
                            {4, QStringLiteral("CROSS_ETAT")}});
+    registerResultatFormes(QStringLiteral("Cross-country"), {{2, 2, rf_DateHeure}, {3, 5, rf_Entier}});
     const TKindBadge badge{0, QStringLiteral("CROSS"), 0x795548};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_Cross,

@@ -1,9 +1,12 @@
 #include "sports/gymnastics/rules/rgGymnastiqueKindTables.h"
 
+#include "model/uInscriptionRecord.h"
 #include "model/uKindMenus.h"
+#include "model/uSaisieMarque.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/gymnastics/rules/rgGymnastiqueKindSetup.h"
+#include "sports/gymnastics/rules/rgGymnastiqueSaisie.h"
 #include "sports/gymnastics/rules/uGymnastiqueKindEquipes.h"
 #include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
@@ -58,6 +61,11 @@ void registerGymnastiqueKindTables()
          {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme,
           cs_GymnastiquePromotionelMixte, cs_GymnastiquePromotionelLycee})
         registerKindParametres(kind, parametres);
+    // an apparatus's score, in every programme
+    for (const eChampionnatSports kind :
+         {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme,
+          cs_GymnastiquePromotionelMixte, cs_GymnastiquePromotionelLycee})
+        registerKindSaisie(kind, {[](const rInscription &r) { return gymnastiqueSaisieNote(r.epreuve.libelle); }});
     // what the set-up windows ask of its kinds
     registerGymnastiqueKindSetup();
     registerGymnastiqueKindEquipes();

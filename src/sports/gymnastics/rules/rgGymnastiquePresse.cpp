@@ -149,12 +149,11 @@ void TRgGymnastiqueBaseResultats::preparePrintPresse(TPresse &presse) const
 {
     struct recBloc {
         eGymnastiqueCategorie categorie;
-        const char *code;
         int rang; // the apparatus block's; the all-around adds 10, the teams 20
     };
-    static const recBloc kBlocs[] = {
-        {gc_Benjamines, "BF", 1}, {gc_MinimesFilles, "MF", 2},  {gc_Cadettes, "CF", 3}, {gc_JuniorsFilles, "JF", 4},
-        {gc_Benjamins, "BG", 6},  {gc_MinimesGarcons, "MG", 7}, {gc_Cadets, "CG", 8},   {gc_JuniorsGarcons, "JG", 9}};
+    static const recBloc kBlocs[] = {{gc_Benjamines, 1},    {gc_MinimesFilles, 2}, {gc_Cadettes, 3},
+                                     {gc_JuniorsFilles, 4}, {gc_Benjamins, 6},     {gc_MinimesGarcons, 7},
+                                     {gc_Cadets, 8},        {gc_JuniorsGarcons, 9}};
     const auto prefixe = [](int rang) { return QStringLiteral("%1").arg(rang, 2, 10, QLatin1Char('0')); };
     const auto &p = participants_par_categorie;
     if (gymnastiqueDispatchByCompetitionCategories()) {
@@ -166,12 +165,14 @@ void TRgGymnastiqueBaseResultats::preparePrintPresse(TPresse &presse) const
             tous.insert(tous.end(), l->begin(), l->end());
         dispatche(presse, tous, prefixe(1));
     }
+    // each block named with its category as the results print heads it, never its code
     for (const recBloc &b : kBlocs)
-        dispatcheConcours(presse, p.liste(b.categorie), QStringLiteral("Concours Général ") + QLatin1String(b.code),
+        dispatcheConcours(presse, p.liste(b.categorie),
+                          QStringLiteral("Concours Général - ") + gymnastiqueCategorieLibelle(b.categorie),
                           prefixe(10 + b.rang));
     for (const recBloc &b : kBlocs)
-        dispatcheEquipe(presse, equipes.liste(b.categorie), QStringLiteral("Equipes ") + QLatin1String(b.code),
-                        prefixe(20 + b.rang));
+        dispatcheEquipe(presse, equipes.liste(b.categorie),
+                        QStringLiteral("Equipes - ") + gymnastiqueCategorieLibelle(b.categorie), prefixe(20 + b.rang));
     if (const TRgGymnastiqueEquipes *autres = preparePrintPresse_OthersEquipes())
         dispatcheEquipe(presse, *autres, QStringLiteral("Equipes"), prefixe(20));
 }

@@ -667,3 +667,28 @@ TRgGymnastiqueEliteHommeResultats::agresConcoursGeneral(const TRgGymnastiqueResu
 {
     return sautSolEt(meilleursAgres(p, {ga_BarresParraleles, ga_BarresFixes, ga_MinTrampoline}, 2));
 }
+
+QString gymnastiqueCategorieLibelle(eGymnastiqueCategorie c)
+{
+    switch (c) {
+    case gc_Benjamines:
+        return QStringLiteral("BENJAMINES");
+    case gc_MinimesFilles:
+        return QStringLiteral("MINIMES FILLES");
+    case gc_Cadettes:
+        return QStringLiteral("CADETTES");
+    case gc_JuniorsFilles:
+        return QStringLiteral("JUNIORES");
+    case gc_Benjamins:
+        return QStringLiteral("BENJAMINS");
+    case gc_MinimesGarcons:
+        return QStringLiteral("MINIMES");
+    case gc_Cadets:
+        return QStringLiteral("CADETS");
+    case gc_JuniorsGarcons:
+        return QStringLiteral("JUNIORS");
+    case gc_Aucune:
+        break;
+    }
+    return {};
+}

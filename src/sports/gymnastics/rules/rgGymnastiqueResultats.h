@@ -168,6 +168,10 @@ enum eGymnastiqueCategorie {
     gc_JuniorsGarcons
 };
 
+// The category as the results prints head it: "BENJAMINES", "MINIMES FILLES", "JUNIORES" for the girls, "MINIMES",
+// "JUNIORS" for the boys; empty for none.
+QString gymnastiqueCategorieLibelle(eGymnastiqueCategorie c);
+
 // The eight category lists of participants or of teams; they own nothing.
 template <class T> class TRgGymnastiqueCategories {
 public:

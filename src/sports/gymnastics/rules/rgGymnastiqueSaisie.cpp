@@ -9,13 +9,9 @@
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 
-#include <QRegularExpression>
-
-bool isGymnastiqueNoteText(const QString &sText)
+TSaisieMarque gymnastiqueSaisieNote(const QString &sAgres)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
-    const QString t = sText.trimmed();
-    return t.isEmpty() || digits.match(t).hasMatch();
+    return saisieNote(GYMNASTIQUE_NOTE_MAX, sAgres);
 }
 
 // ---------------------------------------------------------------- all-apparatus dialog

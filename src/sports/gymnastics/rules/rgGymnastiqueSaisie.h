@@ -18,9 +18,11 @@
 
 class TInscriptions;
 
-// A score text: empty (0) or a whole number of hundredths from 0 to 99999,
-// without sign: the place key holds five digits.
-bool isGymnastiqueNoteText(const QString &sText);
+// The largest score typed on an apparatus: 20.00 points.
+constexpr int GYMNASTIQUE_NOTE_MAX = 2000;
+// What an apparatus's scores are typed in: a score from 0.01 to 20.00, written
+// 15.50, 15,5 or 1550 (hundredths), as the grids write it.
+TSaisieMarque gymnastiqueSaisieNote(const QString &sAgres);
 
 // One entry of a gymnast in the all-apparatus dialog.
 struct rInputAllEpreuves {

@@ -23,6 +23,7 @@ void registerGymnastiqueKinds()
                            {92, QStringLiteral("GYMNASTIQUE_FINALE_PLACE")},
                            {93, QStringLiteral("GYMNASTIQUE_FINALE_ETAT")},
                            {94, QStringLiteral("GYMNASTIQUE_FINALE_ORDRE_PASSAGE")}});
+    registerResultatFormes(QStringLiteral("Gymnastique"), {{80, 94, rf_Entier}});
     const TKindBadge badge{3, QStringLiteral("GYM"), 0x8e24aa};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_GymnastiquePromotionelLycee,

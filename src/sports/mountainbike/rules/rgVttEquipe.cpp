@@ -39,14 +39,7 @@ QString vttEquipe_GetDisplayPerformance(int nValue, bool bEmptyWhenNone)
 {
     if (isEmptyIntValue(nValue))
         return bEmptyWhenNone ? QString() : QStringLiteral("Aucune\r\nperformance");
-    QString r;
-    if (nValue / 10000 > 0)
-        r += QString::number(nValue / 10000) + QStringLiteral(" min ");
-    if ((nValue % 10000) / 100 > 0)
-        r += QString::number((nValue % 10000) / 100) + QStringLiteral(" sec ");
-    if (nValue % 100 > 0)
-        r += QString::number(nValue % 100) + QStringLiteral(" ct");
-    return r;
+    return vttIndividuel_GetDisplayPerformance(VTT_PERFORMANCE_CENTIEMES, nValue, true);
 }
 
 int vttEquipe_ValidatePerformance(int nValue)

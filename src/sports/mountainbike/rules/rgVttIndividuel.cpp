@@ -30,14 +30,28 @@ TPortes portesOf(const recPortes &p)
     return {p.p1, p.p2, p.p3, p.p4, p.p5, p.p6, p.p7, p.p8, p.p9, p.p10};
 }
 
-// Minutes and seconds, each shown from the first that is not 0.
-QString minutesSecondes(int nMinutes, int nSecondes, bool bLongUnits)
+// A time of minutes, seconds and hundredths (below 0: kept to the second), empty when all are 0. Short units are
+// the chrono's, as every sport prints its times (2' 06" 08); long ones words (2 min 06 sec 08 ct). Seconds after
+// minutes and hundredths after seconds keep their two digits, so that 19"08 never reads 19"8.
+QString vttTemps(int nMinutes, int nSecondes, int nCentiemes, bool bLongUnits)
 {
-    QString r;
-    if (nMinutes > 0)
-        r += QString::number(nMinutes) + (bLongUnits ? QStringLiteral(" min ") : QStringLiteral(" m "));
-    if (nSecondes > 0 || nMinutes > 0)
-        r += QString::number(nSecondes) + (bLongUnits ? QStringLiteral(" sec ") : QStringLiteral(" s "));
+    const bool centiemes = nCentiemes >= 0;
+    if (nMinutes <= 0 && nSecondes <= 0 && nCentiemes <= 0)
+        return {};
+    if (!bLongUnits) {
+        if (nMinutes <= 0 && nSecondes <= 0) // never a bare number for a gap of hundredths
+            return QStringLiteral("0\" ") + leadPrefixeIntChar(nCentiemes, 2);
+        const QString chrono = convertIntegerToDisplayChrono((nMinutes / 60) * 1000000 + (nMinutes % 60) * 10000 +
+                                                             nSecondes * 100 + std::max(nCentiemes, 0));
+        return centiemes ? chrono : chrono.left(chrono.lastIndexOf(QLatin1Char('"')) + 1);
+    }
+    if (nMinutes <= 0 && nSecondes <= 0)
+        return QString::number(nCentiemes) + QStringLiteral(" ct");
+    QString r = nMinutes > 0 ? QString::number(nMinutes) + QStringLiteral(" min ") + leadPrefixeIntChar(nSecondes, 2)
+                             : QString::number(nSecondes);
+    r += QStringLiteral(" sec");
+    if (centiemes)
+        r += QLatin1Char(' ') + leadPrefixeIntChar(nCentiemes, 2) + QStringLiteral(" ct");
     return r;
 }
 
@@ -288,13 +302,9 @@ QString vttIndividuel_GetDisplayPerformance(int nKind, int nValue, bool bLongUni
     case VTT_PERFORMANCE_POINTS_STR:
         return QString::number(nValue) + QStringLiteral(" pts.");
     case VTT_PERFORMANCE_SECONDES:
-        return minutesSecondes(nValue / 100, nValue % 100, bLongUnits).trimmed();
-    case VTT_PERFORMANCE_CENTIEMES: {
-        QString r = minutesSecondes(nValue / 10000, (nValue % 10000) / 100, bLongUnits);
-        if (nValue % 100 > 0)
-            r += QString::number(nValue % 100) + (bLongUnits ? QStringLiteral(" ct") : QString());
-        return r.trimmed();
-    }
+        return vttTemps(nValue / 100, nValue % 100, -1, bLongUnits);
+    case VTT_PERFORMANCE_CENTIEMES:
+        return vttTemps(nValue / 10000, (nValue % 10000) / 100, nValue % 100, bLongUnits);
     default:
         return {};
     }
@@ -340,6 +350,19 @@ int vttIndividuel_NbPerformancesTrial(const recVttIndividuel &v, int nNbPortes)
 int vttIndividuel_PortePoints(const recPortes &portes, int nPorte)
 {
     return nPorte >= 1 && nPorte <= 10 ? portesOf(portes).at(size_t(nPorte - 1)) : 0;
+}
+
+int vttIndividuel_PortePointsEnService(const recVttIndividuelParametres::TTrial &trial, int nPorte)
+{
+    return nPorte <= trial.nombre_de_portes ? std::max(vttIndividuel_PortePoints(trial.points.portes, nPorte), 0) : 0;
+}
+
+int vttIndividuel_TrialPointsMaxi(const recVttIndividuelParametres::TTrial &trial)
+{
+    int total = 0;
+    for (int n = 1; n <= 10; ++n)
+        total += vttIndividuel_PortePointsEnService(trial, n);
+    return total;
 }
 
 QString vttIndividuel_GetPortesValuesStr(const recPortes &portes, int nNbPortes)

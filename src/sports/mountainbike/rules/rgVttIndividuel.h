@@ -60,6 +60,10 @@ int vttIndividuel_GetPerformanceTrial(const recVttIndividuel &v, int nNbPortes);
 int vttIndividuel_NbPerformancesTrial(const recVttIndividuel &v, int nNbPortes);
 // The configured points of gate nPorte (1 to 10); 0 out of range.
 int vttIndividuel_PortePoints(const recPortes &portes, int nPorte);
+// A gate's points as the window stores them for a gate done: its configured points when it is within the trial's
+// count, else 0 (a gate not in use); and the most a rider can score over the gates in use.
+int vttIndividuel_PortePointsEnService(const recVttIndividuelParametres::TTrial &trial, int nPorte);
+int vttIndividuel_TrialPointsMaxi(const recVttIndividuelParametres::TTrial &trial);
 // The points of the first nNbPortes gates joined by ",".
 QString vttIndividuel_GetPortesValuesStr(const recPortes &portes, int nNbPortes);
 // HHMMSS (a cross time mmss fits) in seconds.

@@ -11,20 +11,29 @@
 #include "sports/mountainbike/rules/rgVttHooks.h"
 #include "sports/mountainbike/rules/rgVttPassages.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 
 #include <stdexcept>
 
 namespace {
 
+// The points of the trial's five gates (its default count), adding up to its default total, as the configuration
+// window refuses any other sum.
+constexpr int VTT_DEMO_PORTES[] = {10, 10, 10, 15, 15};
+
+// The one course each race rides: the Benjamins', the Minimes' and the open race's.
+int vttDemoParcours(int competition)
+{
+    return competition == 1101 || competition == 1102 ? 50 : competition == 1105 ? 52 : 51;
+}
+
 void writeVttChampionnats(const QString &structure)
 {
-    const QVector<int> parcours = {50, 51, 52, 53, 54, 55};
     const QVector<int> paires = {demoPaire(DEMO_CAT_B, DEMO_GENRE_G), demoPaire(DEMO_CAT_B, DEMO_GENRE_F),
                                  demoPaire(DEMO_CAT_M, DEMO_GENRE_G), demoPaire(DEMO_CAT_M, DEMO_GENRE_F)};
-    const QVector<TDemoEpreuve> epreuves = {{50, "Parcours 1", 0}, {51, "Parcours 2", 0}, {52, "Parcours 3", 0},
-                                            {53, "Parcours 4", 0}, {54, "Parcours 5", 0}, {55, "Parcours 6", 0},
-                                            {56, "Relais VTT", 0}};
+    const QVector<TDemoEpreuve> epreuves = {
+        {50, "Parcours 1", 0}, {51, "Parcours 2", 0}, {52, "Parcours 3", 0}, {56, "Relais VTT", 0}};
     writeDemoChampionnat(
         structure,
         {DEMO_VTT_CHAMPIONNAT_INDIVIDUEL,
@@ -34,11 +43,11 @@ void writeVttChampionnats(const QString &structure)
          DEMO_NIVEAU_DEPARTEMENTAL,
          0,
          // each race runs its own category and sex, the open one all of them
-         {{1101, "VTT Benjamines", parcours, {demoPaire(DEMO_CAT_B, DEMO_GENRE_F)}, DEMO_LIEU_PARC},
-          {1102, "VTT Benjamins", parcours, {demoPaire(DEMO_CAT_B, DEMO_GENRE_G)}, DEMO_LIEU_PARC},
-          {1103, "VTT Minimes filles", parcours, {demoPaire(DEMO_CAT_M, DEMO_GENRE_F)}, DEMO_LIEU_PARC},
-          {1104, "VTT Minimes garçons", parcours, {demoPaire(DEMO_CAT_M, DEMO_GENRE_G)}, DEMO_LIEU_PARC},
-          {1105, "VTT Open", parcours, paires, DEMO_LIEU_PARC}},
+         {{1101, "VTT Benjamines", {vttDemoParcours(1101)}, {demoPaire(DEMO_CAT_B, DEMO_GENRE_F)}, DEMO_LIEU_PARC},
+          {1102, "VTT Benjamins", {vttDemoParcours(1102)}, {demoPaire(DEMO_CAT_B, DEMO_GENRE_G)}, DEMO_LIEU_PARC},
+          {1103, "VTT Minimes filles", {vttDemoParcours(1103)}, {demoPaire(DEMO_CAT_M, DEMO_GENRE_F)}, DEMO_LIEU_PARC},
+          {1104, "VTT Minimes garçons", {vttDemoParcours(1104)}, {demoPaire(DEMO_CAT_M, DEMO_GENRE_G)}, DEMO_LIEU_PARC},
+          {1105, "VTT Open", {vttDemoParcours(1105)}, paires, DEMO_LIEU_PARC}},
          QDate(2025, 6, 4)},
         epreuves);
     writeDemoChampionnat(structure,
@@ -53,26 +62,26 @@ void writeVttChampionnats(const QString &structure)
                          epreuves);
 }
 
-// Riders in the race of their category and sex (one in four of each in the open race), spread over its
-// 6 events, each with a speciality time, five trial gates, a cross time and reference points, a few
-// having given up; full teams of three of one association and sex in the team championship, each member with
+// Riders in the race of their category and sex (one in four of each in the open race), on its course, each with
+// a speciality time, the trial's gates done (worth their points) or missed, a cross time and reference points, a
+// few having given up; full teams of three of one association and sex in the team championship, each member with
 // the team's time.
 void writeVtt(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbRiders)
 {
-    QHash<int, int> parCategorie, parCourse;
+    QHash<int, int> parCategorie;
     for (int i = 0; i < nbRiders; ++i) {
         const TDemoEleve &e = eleves[i];
         if (e.categorie >= DEMO_CAT_C)
             continue;
         const int course = e.minime ? (e.fille ? 1103 : 1104) : (e.fille ? 1101 : 1102);
         const int competition = parCategorie[course]++ % 4 == 3 ? 1105 : course;
-        const int epreuve = 50 + parCourse[competition]++ % 6;
+        const int epreuve = vttDemoParcours(competition);
         w.journee(w.inscription(e), competition, epreuve, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID);
         w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF,
                    demoChrono(9000 + demoSpread(i, 6000)));
         for (int g = 0; g < 5; ++g)
             w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S1 + g,
-                       5 * demoSpread(i + g, 3));
+                       demoSpread(i + g, 3) > 0 ? VTT_DEMO_PORTES[g] : 0);
         w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_TEMPS,
                    (15 + demoSpread(i, 10)) * 100 + demoSpread(i + 3, 60));
         w.resultat(e.numec, competition, epreuve, TYPE_RESULTAT_VTT_INDIVIDUEL_POINTS_REFERENCE,
@@ -96,6 +105,23 @@ void writeVtt(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbRiders)
                        demoChrono(60000 + demoSpread(equipe, 12000)));
         }
     }
+}
+
+// Each race's trial gates worth their points, saved as the configuration window saves them.
+void configurerTrialVtt(TDemoRegles &regles, const QString &structure)
+{
+    regles.selectionner(structure, DEMO_VTT_CHAMPIONNAT_INDIVIDUEL);
+    for (int competition = 1101; competition <= 1105; ++competition) {
+        const int epreuve = vttDemoParcours(competition);
+        recPortes &portes = vttParametresOf(igEpreuvesParametres.getCompetition(competition, epreuve)->parametres)
+                                .individuel.trial.points.portes;
+        int *const gates[] = {&portes.p1, &portes.p2, &portes.p3, &portes.p4, &portes.p5};
+        for (int g = 0; g < 5; ++g)
+            *gates[g] = VTT_DEMO_PORTES[g];
+        igEpreuvesParametres.insertOrUpdate(competition, epreuve);
+    }
+    regles.relireParametres();
+    regles.verifier(QStringLiteral("les portes du trial du championnat %1").arg(DEMO_VTT_CHAMPIONNAT_INDIVIDUEL));
 }
 
 // Bibs numbered as the participants list numbers them, then the orders of passage by bib, as the entry windows
@@ -138,6 +164,7 @@ void writeVttDemo(TDemoContexte &c)
              std::min<int>(demoOptions<rVttDemoOptions>(c.options()).inscriptions, int(c.eleves().size())));
     c.writer().commit();
     TDemoRegles regles(registerVttHooks);
+    configurerTrialVtt(regles, c.structure());
     numeroterVtt(regles, c.structure(), DEMO_VTT_CHAMPIONNAT_INDIVIDUEL, false);
     numeroterVtt(regles, c.structure(), DEMO_VTT_CHAMPIONNAT_EQUIPE, true);
 }

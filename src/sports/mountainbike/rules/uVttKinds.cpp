@@ -37,6 +37,7 @@ void registerVttKinds()
                            {180, QStringLiteral("VTT_EQUIPE_PERFORMANCE")},
                            {181, QStringLiteral("VTT_EQUIPE_PERF_REFRERENCE")},
                            {182, QStringLiteral("VTT_EQUIPE_PASSAGE")}});
+    registerResultatFormes(QStringLiteral("VTT"), {{140, 182, rf_Entier}});
     const TKindBadge equipe{7, QStringLiteral("VTT\nEQ"), 0x1b5e20};
     const TKindBadge individuel{6, QStringLiteral("VTT"), 0x2e7d32};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme; the states

@@ -50,6 +50,13 @@ void registerRaquettesKinds()
                            {234, QStringLiteral("RAQUETTES_TABLEAU_MATCH_10")}});
     registerResultatCodes(QStringLiteral("Raquettes"), TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE,
                           std::numeric_limits<int>::max());
+    // the matches are texts; every other value a number
+    registerResultatFormes(
+        QStringLiteral("Raquettes"),
+        {{TYPE_RESULTAT_RAQUETTES_PERF_REF, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, rf_Entier},
+         {TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, rf_Entier},
+         {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL, rf_Entier},
+         {TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, TYPE_RESULTAT_RAQUETTES_MAX, rf_Entier}});
     registerCodesJournee(TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE, isRaquettesCodeJournee);
     // the values stored before the days were told apart go to their days with version 38
     registerUpgradeStep(38, moveRaquettesResultatsVersJournee);

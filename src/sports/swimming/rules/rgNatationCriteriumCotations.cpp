@@ -2,19 +2,59 @@
 
 #include "core/uTools.h"
 #include "model/uSportHooks.h"
+#include "model/uSportRules.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
 
 std::unique_ptr<TNatationCriteriumCotations> igNatationCriteriumCotations;
 
 namespace {
 
-[[noreturn]] void raiseMode(const QString &what, const QString &label)
-{
-    throw ENatationCotation(
-        QStringLiteral("Message d'erreur : getNatationCriteriumMode : %1 inconnu \"%2\" !").arg(what, label));
-}
+// The strokes as their labels read once cleaned, in the order of eNatationCriteriumEpreuve.
+const QString EPREUVES_CRITERIUM[] = {
+    QStringLiteral("25M PAP"),       QStringLiteral("50M DOS"),      QStringLiteral("50M BRASSE"),
+    QStringLiteral("50M NL"),        QStringLiteral("100M 4 NAGES"), QStringLiteral("200M NL"),
+    QStringLiteral("4X25M 4 NAGES"), QStringLiteral("4X25M NL"),
+};
 
 } // namespace
+
+std::optional<eNatationCriteriumNiveau> findNatationCriteriumNiveau(const QString &sCompetitionLibelle)
+{
+    const QString competition = cleanStringToToken(sCompetitionLibelle);
+    const bool elite = competition.contains(QLatin1String("ELITE"));
+    const bool promotion = competition.contains(QLatin1String("PROMOTIONNEL"));
+    if (!elite && !promotion)
+        return std::nullopt;
+    if (competition.contains(QLatin1String("COLLEGE")))
+        return elite ? ncn_college_elite : ncn_college_promotion;
+    if (competition.contains(QLatin1String("LYCEE")))
+        return elite ? ncn_lycee_elite : ncn_lycee_promotion;
+    return std::nullopt;
+}
+
+std::optional<eNatationCriteriumEpreuve> findNatationCriteriumEpreuve(const QString &sEpreuveLibelle)
+{
+    const QString epreuve = cleanStringToToken(sEpreuveLibelle);
+    for (int i = 0; i < 8; ++i)
+        if (epreuve == EPREUVES_CRITERIUM[i])
+            return eNatationCriteriumEpreuve(i);
+    return std::nullopt;
+}
+
+QString natationCriteriumNiveauInconnu(const QString &sCompetitionLibelle)
+{
+    return QStringLiteral("La compétition « %1 » ne nomme aucun niveau du Critérium : son nom doit contenir "
+                          "« Collège » ou « Lycée », et « Elite » ou « Promotionnel » (par exemple « Collège "
+                          "Promotionnel »).")
+        .arg(sCompetitionLibelle);
+}
+
+QString natationCriteriumEpreuveInconnue(const QString &sEpreuveLibelle)
+{
+    return QStringLiteral("L'épreuve « %1 » n'est pas une nage du Critérium : les noms attendus sont 25m pap, 50m dos, "
+                          "50m brasse, 50m NL, 100m 4 nages, 200m NL, 4x25m 4 nages et 4x25m NL.")
+        .arg(sEpreuveLibelle);
+}
 
 int TNatationCriteriumCotationPoints::getEpreuvePerformance(int nEpreuve) const
 {
@@ -163,35 +203,45 @@ recNatationCriteriumPoint getNatationCriteriumCotations(recNatationCriteriumMode
 recNatationCriteriumMode getNatationCriteriumMode(const QString &sCompetitionLibelle, const QString &sEpreuveLibelle,
                                                   const QString &)
 {
-    recNatationCriteriumMode mode;
-    const QString competition = cleanStringToToken(sCompetitionLibelle);
-    const bool elite = competition.contains(QLatin1String("ELITE"));
-    const bool promotion = competition.contains(QLatin1String("PROMOTIONNEL"));
-    if (competition.contains(QLatin1String("COLLEGE"))) {
-        if (!elite && !promotion)
-            raiseMode(QStringLiteral("Challenge"), competition);
-        mode.niveau = elite ? ncn_college_elite : ncn_college_promotion;
-    } else if (competition.contains(QLatin1String("LYCEE"))) {
-        if (!elite && !promotion)
-            raiseMode(QStringLiteral("Challenge"), competition);
-        mode.niveau = elite ? ncn_lycee_elite : ncn_lycee_promotion;
-    } else {
-        raiseMode(QStringLiteral("Niveau"), competition);
-    }
-
-    static const QString epreuves[] = {
-        QStringLiteral("25M PAP"),       QStringLiteral("50M DOS"),      QStringLiteral("50M BRASSE"),
-        QStringLiteral("50M NL"),        QStringLiteral("100M 4 NAGES"), QStringLiteral("200M NL"),
-        QStringLiteral("4X25M 4 NAGES"), QStringLiteral("4X25M NL"),
+    // what the user reads: which name, what it should be, and what to do
+    const auto refus = [](const QString &sPourquoi) {
+        return ENatationCotation(sPourquoi + QStringLiteral(" Les temps de ses nageurs sont gardés, sans points. ") +
+                                 NATATION_CRITERIUM_CORRIGER_NOMS);
     };
-    const QString epreuve = cleanStringToToken(sEpreuveLibelle);
-    for (int i = 0; i < 8; ++i) {
-        if (epreuve == epreuves[i]) {
-            mode.epreuve = eNatationCriteriumEpreuve(i);
-            return mode;
+    const std::optional<eNatationCriteriumNiveau> niveau = findNatationCriteriumNiveau(sCompetitionLibelle);
+    if (!niveau)
+        throw refus(natationCriteriumNiveauInconnu(sCompetitionLibelle));
+    const std::optional<eNatationCriteriumEpreuve> epreuve = findNatationCriteriumEpreuve(sEpreuveLibelle);
+    if (!epreuve)
+        throw refus(natationCriteriumEpreuveInconnue(sEpreuveLibelle));
+    return {*niveau, *epreuve};
+}
+
+QString natationCriteriumLibellesIncompris(const QVector<TContenuLibelle> &libelles)
+{
+    QStringList lignes;
+    QStringList vus;
+    const auto une = [&](const QString &sCle, const QString &sLigne) {
+        if (!vus.contains(sCle)) {
+            vus << sCle;
+            lignes << QStringLiteral("- ") + sLigne;
         }
+    };
+    for (const TContenuLibelle &l : libelles) {
+        if (!findNatationCriteriumNiveau(l.competition))
+            une(QStringLiteral("C|") + l.competition, natationCriteriumNiveauInconnu(l.competition));
+        if (!findNatationCriteriumEpreuve(l.epreuve))
+            une(QStringLiteral("E|") + l.epreuve, natationCriteriumEpreuveInconnue(l.epreuve));
     }
-    raiseMode(QStringLiteral("Epreuve"), epreuve);
+    if (lignes.isEmpty())
+        return {};
+    return QStringLiteral("Ce championnat de Critérium nomme des compétitions ou des épreuves que le programme ne "
+                          "sait pas lire :\r\n") +
+           lignes.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\nLes temps de leurs nageurs seront gardés, mais sans points, et les résultats ne "
+                          "pourront être ni imprimés ni envoyés.\r\n") +
+           QStringLiteral("Faites corriger ces noms sur Tessor, puis « Mettre à jour le contenu du championnat... » "
+                          "dans la liste des championnats.");
 }
 
 QVector<TCotationLigne> TNatationCriteriumCotationsSource::getLignes(const QString &sEpreuve) const

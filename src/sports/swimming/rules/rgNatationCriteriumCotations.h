@@ -7,9 +7,11 @@
 #include "rules/rgBaseCotations.h"
 
 #include <QString>
+#include <QVector>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -46,6 +48,8 @@ struct recNatationCriteriumPoint {
 
 // A label that does not decode; the message is French.
 struct TSportHooks;
+
+struct TContenuLibelle;
 
 class ENatationCotation : public std::runtime_error {
 public:
@@ -120,9 +124,25 @@ TNatationCriteriumCotations &natationCriteriumCotations();
 recNatationCriteriumPoint getNatationCriteriumCotations(recNatationCriteriumMode rMode, const QString &sGenre,
                                                         const QString &sCategorie, int nPerf);
 // The level and event of a competition and event label; raises
-// ENatationCotation when either does not decode. The group label is not used.
+// ENatationCotation when either does not decode, its French message naming
+// the label, the names expected and what to do. The group label is not used.
 recNatationCriteriumMode getNatationCriteriumMode(const QString &sCompetitionLibelle, const QString &sEpreuveLibelle,
                                                   const QString &sGroupeLibelle = QString());
+// The level a competition label names ("Collège" or "Lycée", and "Elite" or
+// "Promotionnel", accents and case aside); none when it names none.
+std::optional<eNatationCriteriumNiveau> findNatationCriteriumNiveau(const QString &sCompetitionLibelle);
+// The stroke an event label names ("50m NL"...); none when it names none.
+std::optional<eNatationCriteriumEpreuve> findNatationCriteriumEpreuve(const QString &sEpreuveLibelle);
+// Why a label does not decode, with the names expected (French, one sentence).
+QString natationCriteriumNiveauInconnu(const QString &sCompetitionLibelle);
+QString natationCriteriumEpreuveInconnue(const QString &sEpreuveLibelle);
+// The names of a championship's competitions and events that do not decode, each told once with the names
+// expected, and what to do (French); empty when all decode.
+QString natationCriteriumLibellesIncompris(const QVector<TContenuLibelle> &libelles);
+// What to do about a name that does not decode.
+inline const QString NATATION_CRITERIUM_CORRIGER_NOMS =
+    QStringLiteral("Faites corriger ce nom sur Tessor, puis « Mettre à jour le contenu du championnat... » dans la "
+                   "liste des championnats.");
 
 // What the points-table store reads of the Criterium tables: the rows of an
 // event ("25M_PAP" ... "RELAI_4x25M_NL") by table identifier, and the

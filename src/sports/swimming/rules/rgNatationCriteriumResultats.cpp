@@ -5,6 +5,8 @@
 #include "rules/uPresse.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 bool natationCriterium_correctEtat(int nEtat)
@@ -53,6 +55,17 @@ std::vector<TRgNatationCriteriumResultat *> TRgNatationCriteriumResultatEquipe::
 {
     return {groupe_1.g25m_pap, groupe_1.g50m_dos, groupe_1.g50m_brasse, groupe_1.g50m_ou_200m_nage_libre,
             groupe_2.gBest_1,  groupe_2.gBest_2,  groupe_2.gBest_3,     groupe_2.gBest_4};
+}
+
+std::vector<TRgNatationCriteriumResultat *> TRgNatationCriteriumResultatEquipe::nages() const
+{
+    std::vector<TRgNatationCriteriumResultat *> out;
+    for (TRgNatationCriteriumResultat *r : individuels())
+        if (r)
+            out.push_back(r);
+    for (const auto *list : {&groupe_3.gBest_relais_4x25m_4_nages.list, &groupe_3.gBest_relais_4x25m_nage_libre.list})
+        out.insert(out.end(), list->begin(), list->end());
+    return out;
 }
 
 TRgNatationCriteriumResultatNiveauEpreuve &
@@ -115,9 +128,55 @@ void TRgNatationCriteriumResultatNiveau::addParticipant(const rInscription &d, r
     r->performance.cotation_points = natationCriterium_getPoints(serie.etat, serie.cotation.points);
     r->type_resultat = etr_Individuel;
 
-    equipe_identifiants.add(getEquipeIndentifiant(*r));
+    // a swim of no team is still the swimmer's result; it makes no team
+    if (d.equipe.id > 0)
+        equipe_identifiants.add(getEquipeIndentifiant(*r));
     epreuves.of(mode.epreuve).participants.push_back(r.get());
     FResultats.push_back(std::move(r));
+}
+
+bool TRgNatationCriteriumResultatNiveau::sansEquipe() const
+{
+    return equipes.empty() && incompletes.empty();
+}
+
+int TRgNatationCriteriumResultats::nageursSansEquipe() const
+{
+    QSet<QString> numecs;
+    for (const TRgNatationCriteriumResultatNiveau *n :
+         {&niveaux.college_elite, &niveaux.college_promotionnel, &niveaux.lycee_elite, &niveaux.lycee_promotionnel})
+        for (const auto &r : n->FResultats)
+            if (r->equipe.id <= 0)
+                numecs.insert(r->eleve.numec);
+    return int(numecs.size());
+}
+
+bool TRgNatationCriteriumResultats::sansEquipe() const
+{
+    return niveaux.college_elite.sansEquipe() && niveaux.college_promotionnel.sansEquipe() &&
+           niveaux.lycee_elite.sansEquipe() && niveaux.lycee_promotionnel.sansEquipe();
+}
+
+QString natationCriteriumSansEquipe(const TRgNatationCriteriumResultats &resultats)
+{
+    if (!resultats.sansEquipe())
+        return {};
+    const int n = resultats.nageursSansEquipe();
+    if (n == 0)
+        return QStringLiteral("Aucune équipe à imprimer : aucune inscription du championnat ne compte pour le "
+                              "Critérium (les non-partants, absents et hors-concours n'y comptent pas).");
+    const QString qui = n == 1 ? QStringLiteral("le nageur inscrit n'a pas d'équipe")
+                               : QStringLiteral("les %1 nageurs inscrits n'ont pas d'équipe").arg(n);
+    return QStringLiteral("Aucune équipe à imprimer : les résultats du Critérium classent les équipes des "
+                          "associations, et ") +
+           qui +
+           QStringLiteral(".\r\nDonnez une équipe à chaque inscription dans « Liste des participants du "
+                          "championnat... » : « Equipes, relais... » › « Gestion des équipes... » crée l'équipe de "
+                          "l'association, puis un double-clic dans la colonne « Equipes, relais » d'une inscription "
+                          "la lui donne.\r\nUne équipe est classée quand elle a nagé le 25m pap, le 50m dos, le 50m "
+                          "brasse, le 50m ou le 200m NL, quatre autres nages et les deux relais 4x25m (4 nages et "
+                          "NL).\r\nLe temps et les points de chaque nageur s'impriment par « Impression des "
+                          "performances... ».");
 }
 
 TRgNatationCriteriumResultatNiveau &TRgNatationCriteriumResultats::niveau(eNatationCriteriumNiveau n)
@@ -139,7 +198,7 @@ void TRgNatationCriteriumResultats::calculateResultats(const TInscriptions &insc
 {
     for (int i = 0; i < inscriptions.count(); ++i) {
         const rInscription &d = inscriptions.item(i)->data;
-        if (d.equipe.id <= 0 || !natationCriterium_correctEtat(natationOf(d).serie.etat))
+        if (!natationCriterium_correctEtat(natationOf(d).serie.etat))
             continue;
         const recNatationCriteriumMode mode =
             getNatationCriteriumMode(d.competition.libelle, d.epreuve.libelle, d.groupes);
@@ -218,6 +277,11 @@ void TRgNatationCriteriumResultats::calculateEquipe(TRgNatationCriteriumResultat
             equipe->competition.journee.numero = tete->inscription.journee.numero;
             equipe->tessor_id = tete->equipe.tessor_id;
         }
+        if (!complete) {
+            // a team not ranked sends its swims as the swimmers' own results
+            for (TRgNatationCriteriumResultat *r : equipe->nages())
+                r->type_resultat = etr_Individuel;
+        }
         (complete ? niveau.equipes : niveau.incompletes).push_back(std::move(equipe));
     }
 
@@ -262,13 +326,8 @@ void TRgNatationCriteriumResultats::preparePrintPresse(TPresse &presse)
             item->inscription.competition.prefixe = QLatin1String(s.code);
             item->inscription.competition.libelle = QLatin1String(s.titre);
             QStringList noms;
-            const auto individuels = equipe.individuels();
-            std::vector<const TRgNatationCriteriumResultat *> nageurs(individuels.begin(), individuels.end());
-            for (const auto *list : {&equipe.groupe_3.gBest_relais_4x25m_4_nages.list,
-                                     &equipe.groupe_3.gBest_relais_4x25m_nage_libre.list})
-                nageurs.insert(nageurs.end(), list->begin(), list->end());
-            for (const TRgNatationCriteriumResultat *r : nageurs)
-                if (r && !noms.contains(nomPrenom(*r)))
+            for (const TRgNatationCriteriumResultat *r : equipe.nages())
+                if (!noms.contains(nomPrenom(*r)))
                     noms << nomPrenom(*r);
             item->membres = noms.join(QStringLiteral(" - "));
             presse.list.equipe.push_back(std::move(item));

@@ -2,7 +2,9 @@
 // Criterium swimming results: the entries of a championship sorted into its
 // four levels and eight events, each team's score composed of three groups
 // of swims, the teams of each level ranked, and the team lines of the press.
-// The points were stored in the entries by their load; nothing is written.
+// A swim that no ranked team holds (its entry has no team, or its team is
+// incomplete) stays the swimmer's own result, sent as such. The points were
+// stored in the entries by their load; nothing is written.
 
 #include "core/uConstantes.h"
 #include "core/uDateTime.h"
@@ -107,6 +109,8 @@ public:
     QString getSortedIdentifiant() const;
     // The eight individual swims, group 1 then group 2 (none where unset).
     std::vector<TRgNatationCriteriumResultat *> individuels() const;
+    // Every swim the team holds: the individual ones set, then the medley and the freestyle relays'.
+    std::vector<TRgNatationCriteriumResultat *> nages() const;
 };
 
 class TRgNatationCriteriumResultatNiveauEpreuve {
@@ -127,8 +131,11 @@ public:
     TSortedStringList<> equipe_identifiants;                                  // each once, in text order
     std::vector<std::unique_ptr<TRgNatationCriteriumResultatEquipe>> equipes; // the complete teams
     // The teams that miss a swim or a relay: not ranked (place 0), with their name, association and the
-    // points of what they swam, so that the results still show them.
+    // points of what they swam, so that the results still show them; their swims stay the swimmers' own
+    // results (etr_Individuel), as do the swims of entries without a team.
     std::vector<std::unique_ptr<TRgNatationCriteriumResultatEquipe>> incompletes;
+    // No team at all, ranked or not.
+    bool sansEquipe() const;
 
     void addParticipant(const rInscription &inscription, recNatationCriteriumMode mode);
 
@@ -147,6 +154,9 @@ public:
     // Fills the levels and ranks their teams; a label that does not decode
     // raises ENatationCotation (the computation stops).
     void calculateResultats(const TInscriptions &inscriptions);
+    // No level holds a team; the swimmers (by student) whose swims have no team.
+    bool sansEquipe() const;
+    int nageursSansEquipe() const;
     void calculateEquipe(TRgNatationCriteriumResultatNiveau &niveau);
     // The best free swim of the team over the lists, in their order; it is taken.
     static TRgNatationCriteriumResultat *
@@ -162,5 +172,7 @@ bool natationCriterium_correctEtat(int nEtat);
 int natationCriterium_getPoints(int nEtat, int nPoints);
 // The girls of the relay in that competition and event, at most 4.
 int natationCriterium_getNbFilles(const TInscriptions &inscriptions, int nRelaisId, int nCompetitionId, int nEpreuveId);
+// Why the results hold no team to print, and how to give one (French); empty when a level holds a team.
+QString natationCriteriumSansEquipe(const TRgNatationCriteriumResultats &resultats);
 // id + "|" + team name.
 QString getEquipeIndentifiant(const TRgNatationCriteriumResultat &resultat);

@@ -8,6 +8,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationKindImpressions.h"
 #include "sports/swimming/rules/rgNatationKindSetup.h"
+#include "sports/swimming/rules/rgNatationSaisieMarque.h"
 #include "sports/swimming/rules/uNatationKindEquipes.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
@@ -47,6 +48,7 @@ void registerNatationKindTables()
          {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite}) {
         registerKindMenus(kind, menus);
         registerKindResultats(kind, resultats);
+        registerKindSaisie(kind, {natationSaisieMarqueInscription});
     }
     // plain swimming keeps its values per competition
     resultats.sansEpreuve = true;

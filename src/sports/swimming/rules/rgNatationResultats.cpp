@@ -28,7 +28,7 @@ std::unique_ptr<TPresseItem> newItem(const TRgNatationResultatsCompetition &c, c
     competition.id = c.competition.id;
     competition.libelle =
         c.competition.libelle +
-        (sLettre == QLatin1String("S") ? QStringLiteral(" - QUALIFICATION") : QStringLiteral(" - FINALE ") + sLettre);
+        (sLettre == QLatin1String("S") ? QStringLiteral(" - SÉRIES") : QStringLiteral(" - FINALE ") + sLettre);
     item->inscription.epreuve.id = c.epreuve.id;
     item->inscription.epreuve.libelle = c.epreuve.libelle;
     return item;

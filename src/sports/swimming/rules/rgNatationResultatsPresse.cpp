@@ -46,8 +46,7 @@ void addRow(TPresse &presse, const TRgNatationElitePromoResultats_IndividuelComp
     auto &competition = item->inscription.competition;
     competition.suffixe = bFinale ? QStringLiteral("A") : QStringLiteral("S");
     competition.id = c.competition.id;
-    competition.libelle =
-        c.competition.nom + (bFinale ? QStringLiteral(" - FINALE A") : QStringLiteral(" - QUALIFICATION"));
+    competition.libelle = c.competition.nom + (bFinale ? QStringLiteral(" - FINALE A") : QStringLiteral(" - SÉRIES"));
     item->inscription.epreuve.id = c.epreuve.id;
     item->inscription.epreuve.libelle = c.epreuve.nom;
     if (c.is_relais)

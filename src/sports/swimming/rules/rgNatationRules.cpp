@@ -5,6 +5,7 @@
 #include "model/uChampionnats.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "sports/swimming/rules/rgNatationCalculCouloirs.h"
+#include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
@@ -136,6 +137,11 @@ QString TRgNatationRules::etatMotif(int nEtat, int nMotif) const
     if (nEtat != 2 || nMotif <= 0)
         return {};
     return QLatin1Char('(') + getNatationEtatMotif(nMotif, true) + QLatin1Char(')');
+}
+
+QString TRgNatationRules::libellesIncompris(const QVector<TContenuLibelle> &libelles) const
+{
+    return FKind == cs_NatationCriterium ? natationCriteriumLibellesIncompris(libelles) : QString();
 }
 
 std::optional<bool> TRgNatationRules::programmeIsCorrectInscription(const rInscription &r, int nTour, int nNiveau) const

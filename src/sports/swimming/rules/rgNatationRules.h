@@ -49,6 +49,8 @@ public:
     // The timetable: a swimmer with a state leaves the heat; the record is a time.
     std::optional<bool> programmeIsCorrectInscription(const rInscription &r, int nTour, int nNiveau) const override;
     std::optional<QString> programmeRecordToDisplay(int nRecord) const override;
+    // Criterium: the competitions naming no level and the events naming no stroke.
+    QString libellesIncompris(const QVector<TContenuLibelle> &libelles) const override;
 
 private:
     eChampionnatSports FKind;

@@ -27,6 +27,7 @@ void registerNatationKinds()
          {33, QStringLiteral("NATATION_FINALE_B_PLACE")},      {34, QStringLiteral("NATATION_FINALE_B_ETAT")},
          {35, QStringLiteral("NATATION_REFERENCE_PERFS")},     {36, QStringLiteral("NATATION_REFERENCE_PLACE")},
          {37, QStringLiteral("NATATION_FINALE_B_ETAT_MOTIF")}});
+    registerResultatFormes(QStringLiteral("Natation"), {{10, 37, rf_Entier}});
     const TKindBadge badge{1, QStringLiteral("NAT"), 0x0096d6};
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_Natation,

@@ -4,8 +4,11 @@
 #include "core/aInscriptions.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uSportHooks.h"
+#include "rules/uEpreuvesParametres.h"
+#include "rules/uJourneesParametres.h"
 #include "rules/uPresse.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/rgEscaladePassagesPrevisionnels.h"
 #include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
@@ -71,9 +74,18 @@ TEST_F(EscaladeChargementTest, ThePressTakesTheRopeTeamsRankedToItsLimit)
     EXPECT_EQ(premier.nom, QStringLiteral("Cordée B"));
     EXPECT_EQ(premier.place, 1);
     EXPECT_EQ(premier.membres, QStringLiteral("NOMB1 P - NOMB2 P"));
-    EXPECT_EQ(premier.performance_formatee, QStringLiteral("diff.: 1, bloc : 1"));
+    // the combined row: its total, then its ranks in lead (it decides here), boulders and speed (all equal)
+    EXPECT_TRUE(premier.performance_formatee.endsWith(QStringLiteral(" pts (diff. 1, bloc 1, vitesse 1)")))
+        << premier.performance_formatee.toStdString();
     EXPECT_EQ(premier.inscription.epreuve.libelle, QStringLiteral("Difficulté - BLOC DIFFICULTE VITESSE"));
-    EXPECT_EQ(presse.list.equipe[0]->place, 2);
+    const TPresseItem &second = *presse.list.equipe[0];
+    EXPECT_EQ(second.place, 2);
+    EXPECT_TRUE(second.performance_formatee.endsWith(QStringLiteral(" pts (diff. 2, bloc 1, vitesse 1)")))
+        << second.performance_formatee.toStdString();
+    // 50 lead points against 39: the same boulders and speed points, 11 more in all
+    EXPECT_EQ(premier.performance_formatee.section(QLatin1Char(' '), 0, 0).toInt() -
+                  second.performance_formatee.section(QLatin1Char(' '), 0, 0).toInt(),
+              11);
 }
 
 } // namespace
@@ -114,6 +126,32 @@ TEST_F(EscaladeDemoTest, PressOfTheDemoClimbingGivesRopeTeamRows)
         EXPECT_LE(row->place, 3);
         EXPECT_EQ(row->membres.count(QStringLiteral(" - ")), 1);
     }
+}
+
+// The demo's programme runs its disciplines one after the other: lead from 9:00, the boulders from the lead's end,
+// speed from the boulders' end; no rope team is booked twice at once.
+TEST_F(EscaladeDemoTest, TheDemoProgrammeBooksNoRopeTeamTwiceAtOnce)
+{
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ESCALADE_CHAMPIONNAT, demoDatabase().structureNumec));
+    auto l = TInscriptions::createForCurrentChampionnat();
+    TEscaladeCordeesCompetitions cordees;
+    cordees.initWith(*l);
+    TEpreuvesParametres parametres;
+    parametres.initialiseCurrentChampionnat();
+    TJourneesParametres journees;
+    journees.initialiseCurrentChampionnat();
+    TRgEscaladePassagesPrevisionnels programme;
+    programme.initWith(cordees, EMPTY_INT_ID, EMPTY_INT_ID, EMPTY_INT_ID, false, parametres, true, true, true,
+                       &journees);
+    EXPECT_TRUE(programme.conflits().empty()) << escaladeConflitsMessage(programme.conflits()).toStdString();
+    std::map<enumModeCordee, std::pair<int, int>> horaires; // first period's start, last period's end
+    for (const auto &g : programme.competitions)
+        if (!g->periodes.empty())
+            horaires[g->mode] = {g->periodes.begin()->second->debut, TRgEscaladePassagesPrevisionnels::fin(*g, 0)};
+    ASSERT_EQ(horaires.size(), 3U);
+    EXPECT_EQ(horaires[mcp_Voie].first, 9 * 60);
+    EXPECT_EQ(horaires[mcp_Bloc].first, horaires[mcp_Voie].second);
+    EXPECT_EQ(horaires[mcp_Vitesse].first, horaires[mcp_Bloc].second);
 }
 
 } // namespace

@@ -99,4 +99,53 @@ TEST_F(EscaladePassagesTest, OrderKeysTiesByIdAndNoOrderLast)
               (QStringList{"0|23:50|NOMB1 PB1|", "1|24:00|NOMC1 PC1|", "2|24:10|NOMA1 PA1|NOMB1 PB1"}));
 }
 
+// One rope team booked in two places at once is listed with both places and their times; disciplines run one
+// after the other are not.
+TEST_F(EscaladePassagesTest, ARopeTeamBookedTwiceAtOnceIsListed)
+{
+    TEpreuvesParametres::updateParametre(S, 1, 1, QStringLiteral("ESCALADE_BLOC"), 1);
+    TEpreuvesParametres::updateParametre(S, 1, 1, QStringLiteral("ESCALADE_NB_BLOCS"), 2);
+    m.cordees({{"A1", "G", 1}, {"A2", "G", 1}, {"B1", "G", 2}, {"C1", "G", 3}});
+    for (int id = 1; id <= 3; ++id) {
+        m.c.getCordeeEx(1, 1, 1, id)->passages.difficulte = id;
+        m.c.getCordeeEx(1, 1, 1, id)->passages.bloc = id;
+    }
+    TEpreuvesParametres p;
+    p.initialiseCurrentChampionnat();
+    TJourneeParametres &blocs = *journees.getJourneeParametres(1, 1, 1, JOURNEE_PARAM_ESCALADE_MODE_BLOC);
+    const auto calculer = [&](int heure, int minute) {
+        blocs.parametres.horaire.debut = {heure, minute};
+        auto pp = std::make_unique<TRgEscaladePassagesPrevisionnels>();
+        pp->initWith(m.c, -9999, -9999, -9999, false, p, true, true, false, &journees);
+        return pp;
+    };
+
+    // both from 9:00: each rope team climbs its first route and its first boulder in the same period
+    const auto ensemble = calculer(9, 0);
+    const std::vector<recEscaladeConflitPassage> conflits = ensemble->conflits();
+    ASSERT_FALSE(conflits.empty());
+    const recEscaladeConflitPassage &a = conflits.front();
+    EXPECT_EQ(a.cordee, QStringLiteral("Cordée A"));
+    EXPECT_EQ(a.grimpeurs, QStringLiteral("NOMA1 PA1 / NOMA2 PA2"));
+    EXPECT_EQ(QStringList({a.debut1 + QLatin1Char(' ') + a.lieu1, a.debut2 + QLatin1Char(' ') + a.lieu2}),
+              QStringList({QStringLiteral("09:00 DIFFICULTÉS - VOIE 1"), QStringLiteral("09:00 BLOCS - BLOC 1")}));
+    const QString message = escaladeConflitsMessage(conflits);
+    EXPECT_TRUE(message.contains(QStringLiteral("- Cordée A (NOMA1 PA1 / NOMA2 PA2) : 09:00 en DIFFICULTÉS - VOIE 1 et "
+                                                "09:00 en BLOCS - BLOC 1")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Décalez l'horaire de début"))) << message.toStdString();
+    // every pair of overlapping places of one rope team, and only those
+    for (const recEscaladeConflitPassage &c : conflits)
+        EXPECT_NE(c.slot1, c.slot2);
+
+    // the boulders from the end of the lead: no rope team twice at once
+    int finVoies = 0;
+    for (const auto &g : ensemble->competitions)
+        if (g->mode == mcp_Voie)
+            finVoies = TRgEscaladePassagesPrevisionnels::fin(*g, 0);
+    EXPECT_EQ(finVoies, 9 * 60 + 50); // five periods of ten minutes
+    EXPECT_TRUE(calculer(finVoies / 60, finVoies % 60)->conflits().empty());
+    EXPECT_EQ(escaladeConflitsMessage({}), QString());
+}
+
 } // namespace

@@ -65,8 +65,9 @@ TEST(EscaladeSaisieTest, WrittenSpeedTimesAreReadOrRefusedNeverCleared)
          {"12.345", "1:2:3:4", "12..3", "1.2.3", "1'60\"00", "12:", "1-05", "9\"1\"3", "'12", "abc"}) {
         QString error;
         EXPECT_FALSE(parseEscaladeSaisie(mcp_Vitesse, QLatin1String(texte), &error).has_value()) << texte;
-        EXPECT_EQ(error, QStringLiteral("La saisie \"%1\" n'est pas un temps : tapez par exemple 913, 9\"13, 9.13, "
-                                        "9,13, 9:13 (9 secondes 13 centièmes) ou 1'05\"20.")
+        EXPECT_EQ(error, QStringLiteral("Valeur refusée : « %1 » n'est pas un temps. Tapez un temps de 0\"00 à "
+                                        "16'39\"98, par exemple 38\"52, 38.52 ou 3852, 1'05\"30 ou 1:05.30, ou rien "
+                                        "pour effacer.")
                              .arg(QLatin1String(texte)));
     }
     // a written time beyond the field is refused as the digits are
@@ -85,7 +86,9 @@ TEST(EscaladeSaisieTest, LettersAndNegativeNumbersAreRefusedWithAMessage)
                                {mcp_Vitesse, "-120"}}) {
         QString error;
         EXPECT_FALSE(parseEscaladeSaisie(mode, QLatin1String(texte), &error).has_value()) << texte;
-        EXPECT_TRUE(error.contains(QLatin1String(texte)) && error.contains(QStringLiteral("chiffres"))) << texte;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Valeur refusée : « %1 » ").arg(QLatin1String(texte))) &&
+                    error.contains(QStringLiteral(". Tapez ")))
+            << texte << " " << error.toStdString();
     }
 }
 
@@ -96,21 +99,22 @@ TEST(EscaladeSaisieTest, ValuesBeyondTheFieldAreRefused)
     const struct {
         enumModeCordee mode;
         const char *texte;
-        const char *champ; // in the message
+        const char *pourquoi; // in the message
     } refuses[] = {
-        {mcp_Vitesse, "2147483648", "16' 39\" 98 pour un temps de vitesse"},
-        {mcp_Vitesse, "99999999999999999999999", "16' 39\" 98 pour un temps de vitesse"},
-        {mcp_Vitesse, "163999", "16' 39\" 98 pour un temps de vitesse"},
-        {mcp_Voie, "2147483647", "99999 pour le score d'une voie"},
-        {mcp_Voie, "100000", "99999 pour le score d'une voie"},
-        {mcp_Bloc, "1000/1/1", "999 essais pour un bloc"},
-        {mcp_Bloc, "1/2/4294967297", "999 essais pour un bloc"},
+        {mcp_Vitesse, "2147483648", "dépasse 16'39\"98, le maximum pour un temps de vitesse"},
+        {mcp_Vitesse, "99999999999999999999999", "dépasse 16'39\"98, le maximum pour un temps de vitesse"},
+        {mcp_Vitesse, "163999", "(soit 16'39\"99) dépasse 16'39\"98, le maximum pour un temps de vitesse"},
+        {mcp_Voie, "2147483647", "dépasse 99999, le maximum pour le score d'une voie"},
+        {mcp_Voie, "100000", "dépasse 99999, le maximum pour le score d'une voie"},
+        {mcp_Bloc, "1000/1/1", "dépasse 999 essais, le maximum pour un bloc"},
+        {mcp_Bloc, "1/2/4294967297", "dépasse 999 essais, le maximum pour un bloc"},
     };
     for (const auto &r : refuses) {
         QString error;
         EXPECT_FALSE(parseEscaladeSaisie(r.mode, QLatin1String(r.texte), &error).has_value()) << r.texte;
-        EXPECT_EQ(error, QStringLiteral("La saisie \"%1\" dépasse la valeur la plus grande du champ (%2).")
-                             .arg(QLatin1String(r.texte), QString::fromUtf8(r.champ)));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Valeur refusée : « %1 » ").arg(QLatin1String(r.texte))))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(r.pourquoi))) << error.toStdString();
     }
     // the largest values themselves are kept
     EXPECT_EQ(parseEscaladeSaisie(mcp_Vitesse, QStringLiteral("163998")), (V{163998, N, N}));

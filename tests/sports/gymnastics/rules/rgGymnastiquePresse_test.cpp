@@ -82,12 +82,14 @@ TEST_F(GymnastiquePresse, AllAroundAndTeamRowsOfTheComputedListsOnly)
         note(u"G%1"_s.arg(i), u"MG"_s, u"SAUT"_s, 1000 + i);
     }
     presse_Preparer(presse, m.l.get());
-    EXPECT_EQ(lignes(presse.list.individuel, u"12"_s), QStringList({u"12|Concours Général MF||1|NOMF3 PF3|10.03|"_s,
-                                                                    u"12|Concours Général MF||2|NOMF2 PF2|10.02|"_s,
-                                                                    u"12|Concours Général MF||3|NOMF1 PF1|10.01|"_s}));
+    EXPECT_EQ(lignes(presse.list.individuel, u"12"_s),
+              QStringList({u"12|Concours Général - MINIMES FILLES||1|NOMF3 PF3|10.03|"_s,
+                           u"12|Concours Général - MINIMES FILLES||2|NOMF2 PF2|10.02|"_s,
+                           u"12|Concours Général - MINIMES FILLES||3|NOMF1 PF1|10.01|"_s}));
     EXPECT_TRUE(lignes(presse.list.individuel, u"17"_s).isEmpty());
-    EXPECT_EQ(lignes(presse.list.equipe),
-              QStringList({u"22|Equipes MF||1|ASA - Équipe 1 |30.06|NOMF3 PF3 - NOMF2 PF2 - NOMF1 PF1"_s}));
+    EXPECT_EQ(
+        lignes(presse.list.equipe),
+        QStringList({u"22|Equipes - MINIMES FILLES||1|ASA - Équipe 1 |30.06|NOMF3 PF3 - NOMF2 PF2 - NOMF1 PF1"_s}));
 }
 
 TEST_F(GymnastiquePresse, MixedTeamsComeUnderTheirOwnBlock)

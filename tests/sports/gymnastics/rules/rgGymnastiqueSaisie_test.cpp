@@ -98,20 +98,6 @@ protected:
     }
 };
 
-TEST(GymnastiqueNoteText, OnlyWholeHundredthsTheKeyCanHold)
-{
-    for (auto [text, ok] : {std::pair{"1480", true},
-                            {"", true},
-                            {" 99999 ", true},
-                            {"0", true},
-                            {"14.50", false},
-                            {"-5", false},
-                            {"+5", false},
-                            {"100000", false},
-                            {"abc", false}})
-        EXPECT_EQ(isGymnastiqueNoteText(QLatin1String(text)), ok) << text;
-}
-
 TEST_F(GymnastiqueSaisieTest, PlacesComeFromTheScoreAloneAndAStateTakesNone)
 {
     setUpKind();

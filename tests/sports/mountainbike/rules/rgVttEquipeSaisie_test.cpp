@@ -31,12 +31,12 @@ TEST_F(VttEquipeSaisieTest, ATimeReachesTheMembersOfItsCompetitionOnlyWithTheGir
     EXPECT_NE(vtt(QStringLiteral("G3")).performance, 10000);
     EXPECT_EQ(TRgVttEquipeSaisie::textePerformance(vtt(QStringLiteral("G1")).performance,
                                                    vtt(QStringLiteral("G1")).performance_2),
-              QStringLiteral("Retenu : 57 sec\r\nRéalisé : 1 min"));
+              QStringLiteral("Retenu : 57 sec 00 ct\r\nRéalisé : 1 min 00 sec 00 ct"));
 
     // no girl: no reduction, so Bleue at 58 s ranks behind Rouge's 57 s; seconds carried
     ASSERT_TRUE(saisie().ecrire(bleue, C, E, uve_Perf, 5800));
     EXPECT_EQ(vtt(QStringLiteral("B1")).performance_2, 5800);
-    EXPECT_EQ(TRgVttEquipeSaisie::textePerformance(5800, 5800), QStringLiteral("58 sec"));
+    EXPECT_EQ(TRgVttEquipeSaisie::textePerformance(5800, 5800), QStringLiteral("58 sec 00 ct"));
     EXPECT_EQ(vtt(QStringLiteral("B2")).place, 2);
     ASSERT_TRUE(saisie().ecrire(bleue, C, E, uve_Perf, 17500));
     EXPECT_EQ(vtt(QStringLiteral("B1")).performance, 21500);

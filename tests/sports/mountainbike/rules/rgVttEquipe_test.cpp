@@ -16,8 +16,9 @@ namespace {
 
 TEST(VttEquipeValeursTest, DisplayAndGirlsReduction)
 {
-    EXPECT_EQ(vttEquipe_GetDisplayPerformance(20005, false), QStringLiteral("2 min 5 ct"));
-    EXPECT_EQ(vttEquipe_GetDisplayPerformance(20000, false), QStringLiteral("2 min "));
+    // as the individual times in long units: every part shown, with two digits
+    EXPECT_EQ(vttEquipe_GetDisplayPerformance(20005, false), QStringLiteral("2 min 00 sec 05 ct"));
+    EXPECT_EQ(vttEquipe_GetDisplayPerformance(102100, false), QStringLiteral("10 min 21 sec 00 ct"));
     EXPECT_EQ(vttEquipe_GetDisplayPerformance(0, false), QStringLiteral("Aucune\r\nperformance"));
     EXPECT_EQ(vttEquipe_GetDisplayPerformance(EMPTY_INT_ID, true), QString());
     EXPECT_EQ(vttEquipe_ValidatePerformance(17500), 21500);

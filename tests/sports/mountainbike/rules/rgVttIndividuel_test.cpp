@@ -23,16 +23,27 @@ TEST(VttValeursTest, DisplayAndNormalisation)
         const char *expected;
     };
     const Case cases[] = {
-        {VTT_PERFORMANCE_SECONDES, 1305, true, "13 min 5 sec"},
-        {VTT_PERFORMANCE_SECONDES, 1305, false, "13 m 5 s"},
-        {VTT_PERFORMANCE_SECONDES, 1300, true, "13 min 0 sec"},
+        // seconds after minutes, and hundredths, keep two digits: 19"08 never reads 19"8
+        {VTT_PERFORMANCE_SECONDES, 1305, true, "13 min 05 sec"},
+        {VTT_PERFORMANCE_SECONDES, 1305, false, "13' 05\""},
+        {VTT_PERFORMANCE_SECONDES, 1300, true, "13 min 00 sec"},
+        {VTT_PERFORMANCE_SECONDES, 45, false, "45\""},
         {VTT_PERFORMANCE_SECONDES, 0, true, ""},
         {VTT_PERFORMANCE_SECONDES, EMPTY_INT_ID, true, ""},
         {VTT_PERFORMANCE_CENTIEMES, 21523, true, "2 min 15 sec 23 ct"},
-        {VTT_PERFORMANCE_CENTIEMES, 21523, false, "2 m 15 s 23"},
-        {VTT_PERFORMANCE_CENTIEMES, 100, true, "1 sec"},
-        {VTT_PERFORMANCE_CENTIEMES, 10000, true, "1 min 0 sec"},
+        {VTT_PERFORMANCE_CENTIEMES, 21523, false, "2' 15\" 23"},
+        {VTT_PERFORMANCE_CENTIEMES, 1908, true, "19 sec 08 ct"},
+        {VTT_PERFORMANCE_CENTIEMES, 1908, false, "19\" 08"},
+        {VTT_PERFORMANCE_CENTIEMES, 20608, false, "2' 06\" 08"},
+        {VTT_PERFORMANCE_CENTIEMES, 114505, true, "11 min 45 sec 05 ct"},
+        {VTT_PERFORMANCE_CENTIEMES, 102100, true, "10 min 21 sec 00 ct"},
+        {VTT_PERFORMANCE_CENTIEMES, 100, true, "1 sec 00 ct"},
+        {VTT_PERFORMANCE_CENTIEMES, 10000, true, "1 min 00 sec 00 ct"},
         {VTT_PERFORMANCE_CENTIEMES, 23, true, "23 ct"},
+        {VTT_PERFORMANCE_CENTIEMES, 8, false, "0\" 08"},
+        // past an hour the minutes go on, as the stored minutes say
+        {VTT_PERFORMANCE_CENTIEMES, 1250102, false, "125' 01\" 02"},
+        {VTT_PERFORMANCE_CENTIEMES, 1250102, true, "125 min 01 sec 02 ct"},
         {VTT_PERFORMANCE_POINTS, 0, true, "0"},
         {VTT_PERFORMANCE_POINTS_STR, 0, true, "0 pts."},
         {VTT_PERFORMANCE_POINTS_POSITIF_STR, 0, true, ""},
@@ -128,7 +139,7 @@ TEST_F(VttPlacesTest, TwoRidersOfTheWorkedExample)
     }
     EXPECT_EQ(v(1).places.global.identifiant, QStringLiteral("0021200000001940000100029999B"));
     EXPECT_TRUE(feedback.contains(QStringLiteral("RECUPERATION DES PLACES")));
-    EXPECT_TRUE(feedback.contains(QStringLiteral("Speciale (perf) = 2 min 10 sec")));
+    EXPECT_TRUE(feedback.contains(QStringLiteral("Speciale (perf) = 2 min 10 sec 00 ct")));
 
     // a second run starts from the entries' values again
     calcule();

@@ -10,10 +10,12 @@
 #include "rules/uEpreuvesParametres.h"
 #include "rules/uPresse.h"
 #include "sports/mountainbike/rules/rgVttEquipe.h"
+#include "sports/mountainbike/rules/rgVttIndividuel.h"
 #include "sports/mountainbike/rules/rgVttInscriptionsHooks.h"
 #include "sports/mountainbike/rules/uVttDemo.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
+#include "sports/mountainbike/rules/uVttParametres.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -160,14 +162,27 @@ TEST_F(VttDemoTest, BothChampionshipsLoadRanked)
     ASSERT_TRUE(isVttIndividuel(igCurrentChampionnat));
     auto l = TInscriptions::createForCurrentChampionnat();
     ASSERT_EQ(l->count(), 90);
-    // riders in each of the 30 competition-events, each placed from 1 to their number
+    // riders of each of the 5 races on its one course, each placed from 1 to their number; every trial gate done
+    // worth its configured points (as the window stores it), the gates adding up to the trial's total
+    TEpreuvesParametres parametres;
+    parametres.initialiseCurrentChampionnat();
     QHash<QString, QList<int>> places;
+    int faites = 0;
     for (int i = 0; i < l->count(); ++i) {
         const rInscription &r = l->item(i)->data;
-        places[QStringLiteral("%1/%2").arg(r.competition.id).arg(r.epreuve.id)]
-            << vttIndividuelOf(r).places.global.place;
+        const recVttIndividuel &v = vttIndividuelOf(r);
+        places[QStringLiteral("%1/%2").arg(r.competition.id).arg(r.epreuve.id)] << v.places.global.place;
+        const auto &trial = vttParametresOf(parametres.getParametres(r.competition.id, r.epreuve.id)).individuel.trial;
+        EXPECT_EQ(vttIndividuel_TrialPointsMaxi(trial), trial.points.total);
+        recVttPortes portes = v.trial.portes;
+        for (int n = 1; n <= 10; ++n) {
+            const int points = vttIndividuel_PortePointsEnService(trial, n);
+            EXPECT_TRUE(portes.at(n) <= 0 || portes.at(n) == points) << n << " " << points;
+            faites += portes.at(n) > 0;
+        }
     }
-    ASSERT_EQ(places.size(), 30);
+    EXPECT_GT(faites, l->count());
+    ASSERT_EQ(places.size(), 5);
     for (QList<int> p : std::as_const(places)) {
         std::sort(p.begin(), p.end());
         EXPECT_EQ(p.first(), 1);

@@ -6,6 +6,7 @@
 #include "demo/uDemoDatabase.h"
 #include "model/uCompetitions.h"
 #include "model/uSportHooks.h"
+#include "model/uSportRules.h"
 #include "sports/swimming/rules/rgNatationCriteriumCotations.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
 #include "sports/swimming/rules/uNatationDemo.h"
@@ -142,15 +143,54 @@ TEST(NatationCriteriumCotations, LabelsDecode)
     }
     EXPECT_EQ((recNatationCriteriumMode{ncn_lycee_elite, nce_50m_dos}.value()), 2 + 256);
 
-    const QString prefix = QStringLiteral("Message d'erreur : getNatationCriteriumMode : ");
-    EXPECT_EQ(raisedText([] { getNatationCriteriumMode("Benjamins", "25m pap"); }),
-              prefix + "Niveau inconnu \"BENJAMINS\" !");
-    EXPECT_EQ(raisedText([] { getNatationCriteriumMode(QStringLiteral("Lycée"), "25m pap"); }),
-              prefix + "Challenge inconnu \"LYCEE\" !");
-    EXPECT_EQ(raisedText([] { getNatationCriteriumMode("College Elite", "50 m NL"); }),
-              prefix + "Epreuve inconnu \"50 M NL\" !");
-    EXPECT_EQ(raisedText([] { getNatationCriteriumMode("College Elite", "100m NL"); }),
-              prefix + "Epreuve inconnu \"100M NL\" !");
+    // a label that names no level or no stroke: which, what is expected, and what to do
+    const QString suite =
+        QStringLiteral(" Les temps de ses nageurs sont gardés, sans points. ") + NATATION_CRITERIUM_CORRIGER_NOMS;
+    const QString niveau = QStringLiteral("ne nomme aucun niveau du Critérium : son nom doit contenir « Collège » ou "
+                                          "« Lycée », et « Elite » ou « Promotionnel » (par exemple « Collège "
+                                          "Promotionnel »).");
+    const QString nages = QStringLiteral("n'est pas une nage du Critérium : les noms attendus sont 25m pap, 50m dos, "
+                                         "50m brasse, 50m NL, 100m 4 nages, 200m NL, 4x25m 4 nages et 4x25m NL.");
+    const struct {
+        const char *competition, *epreuve;
+        QString expected;
+    } refus[] = {
+        {"Benjamins", "25m pap", "La compétition « Benjamins » " + niveau},
+        {"Lycée", "25m pap", "La compétition « Lycée » " + niveau},
+        {"Elite", "25m pap", "La compétition « Elite » " + niveau},
+        {"College Elite", "50 m NL", "L'épreuve « 50 m NL » " + nages},
+        {"College Elite", "100m NL", "L'épreuve « 100m NL » " + nages},
+        {"Benjamins", "100m NL", "La compétition « Benjamins » " + niveau}, // the level first
+    };
+    for (const auto &k : refus) {
+        EXPECT_EQ(raisedText([&] { getNatationCriteriumMode(QString::fromUtf8(k.competition), k.epreuve); }),
+                  k.expected + suite);
+        EXPECT_FALSE(raisedText([&] {
+                         getNatationCriteriumMode(QString::fromUtf8(k.competition), k.epreuve);
+                     }).contains("getNatationCriteriumMode"));
+    }
+}
+
+// What a download says of a championship's names: each unreadable one once, with the names expected.
+TEST(NatationCriteriumCotations, UnreadableNamesOfAContent)
+{
+    EXPECT_TRUE(natationCriteriumLibellesIncompris({{"Collège Promotionnel", "50m NL"}, {"Lycée Elite", "4x25m NL"}})
+                    .isEmpty());
+    const QString texte = natationCriteriumLibellesIncompris({{"Benjamins", "50 m nage libre"},
+                                                              {"Benjamins", "100 m brasse"},
+                                                              {"Minimes", "50 m nage libre"},
+                                                              {"Collège Elite", "50m NL"}});
+    EXPECT_EQ(texte.split("\r\n"),
+              (QStringList{"Ce championnat de Critérium nomme des compétitions ou des épreuves que le programme ne "
+                           "sait pas lire :",
+                           "- " + natationCriteriumNiveauInconnu("Benjamins"),
+                           "- " + natationCriteriumEpreuveInconnue("50 m nage libre"),
+                           "- " + natationCriteriumEpreuveInconnue("100 m brasse"),
+                           "- " + natationCriteriumNiveauInconnu("Minimes"),
+                           "Les temps de leurs nageurs seront gardés, mais sans points, et les résultats ne pourront "
+                           "être ni imprimés ni envoyés.",
+                           "Faites corriger ces noms sur Tessor, puis « Mettre à jour le contenu du championnat... » "
+                           "dans la liste des championnats."}));
 }
 
 TEST(NatationCriteriumCotations, BadFilesScoreOnePoint)

@@ -5,6 +5,7 @@
 #include "rules/uPresse.h"
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "support/CurrentKind.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
@@ -95,7 +96,7 @@ TEST_F(CriteriumResultats, SlotsOfATeam)
     swim(1, "25m pap", 6);
     swim(1, "50m dos", 6);     // equal to the butterfly: the first met
     swim(1, "50m dos", 99, 3); // a state that is not counted
-    swim(0, "50m dos", 99);    // no team
+    swim(0, "50m dos", 99);    // no team: the swimmer's own result, in no team
     for (int i = 0; i < 4; ++i)
         swim(1, "4x25m 4 nages", i == 0 ? 70 : 5, 0, 11);
     swim(1, "4x25m NL", 60, 0, 12);
@@ -119,8 +120,17 @@ TEST_F(CriteriumResultats, SlotsOfATeam)
     EXPECT_EQ(e.place, 1);
     EXPECT_EQ(e.nom, "Equipe 1");
     EXPECT_EQ(e.structure_numec, "S1");
-    EXPECT_EQ(niveau.epreuves.e50m_dos.participants.size(), 2u);
+    EXPECT_EQ(niveau.epreuves.e50m_dos.participants.size(), 3u);
     EXPECT_TRUE(r->niveaux.lycee_elite.equipes.empty());
+    // the swims no team holds stay the swimmers' own: the one of no team, and those the team left
+    std::vector<std::pair<QString, int>> libres;
+    for (const auto *list : {&niveau.epreuves.e50m_dos, &niveau.epreuves.eRelais_4x25m_nage_libre})
+        for (const TRgNatationCriteriumResultat *s : list->participants)
+            if (s->type_resultat == etr_Individuel)
+                libres.emplace_back(s->inscription.epreuve.lib, s->performance.cotation_points);
+    EXPECT_EQ(libres, (std::vector<std::pair<QString, int>>{{"50m dos", 99}, {"4x25m NL", 60}}));
+    EXPECT_FALSE(r->sansEquipe());
+    EXPECT_EQ(r->nageursSansEquipe(), 1);
 }
 
 TEST_F(CriteriumResultats, LevelsIncompleteTeamsAndTies)
@@ -155,6 +165,12 @@ TEST_F(CriteriumResultats, LevelsIncompleteTeamsAndTies)
         incompletes.emplace_back(e->nom, e->place, e->points);
     EXPECT_EQ(incompletes, (std::vector<std::tuple<QString, int, int>>{{"Equipe 5", 0, 8 * 90 + 90},
                                                                        {"Equipe 6", 0, 7 * 90 + 2 * 90}}));
+    // their swims, which no ranked team holds, are the swimmers' own results
+    for (const auto &e : niveau.incompletes)
+        for (const TRgNatationCriteriumResultat *s : e->nages())
+            EXPECT_EQ(s->type_resultat, etr_Individuel) << e->nom.toStdString();
+    for (const TRgNatationCriteriumResultat *s : niveau.equipes[0]->nages())
+        EXPECT_EQ(s->type_resultat, etr_Equipe);
     ASSERT_EQ(r->niveaux.lycee_promotionnel.equipes.size(), 1u);
     EXPECT_EQ(r->niveaux.lycee_promotionnel.equipes[0]->place, 1);
     EXPECT_TRUE(r->niveaux.college_promotionnel.equipes.empty());
@@ -170,14 +186,42 @@ TEST_F(CriteriumResultats, AnUndecodableLabelStopsTheComputation)
     swim(1, "50 m NL", 10);
     TRgNatationCriteriumResultats r;
     EXPECT_EQ(raisedText([&] { r.calculateResultats(*m.l); }),
-              "Message d'erreur : getNatationCriteriumMode : Epreuve inconnu \"50 M NL\" !");
-    // an ignored entry is not decoded
+              natationCriteriumEpreuveInconnue("50 m NL") + " Les temps de ses nageurs sont gardés, sans points. " +
+                  NATATION_CRITERIUM_CORRIGER_NOMS);
+    // a swim of no team counts, hence is decoded; a state that does not count is not
     TInscriptionsMemory other;
     other.kind(cs_NatationCriterium);
     m.l = std::move(other.l);
-    swim(0, "50 m NL", 10);
     swim(1, "50 m NL", 10, 5);
     EXPECT_NO_THROW(calculate());
+    swim(0, "50 m NL", 10);
+    EXPECT_THROW(calculate(), ENatationCotation);
+}
+
+// Swims without a team make no team: the results print says why it holds none and how to give one.
+TEST_F(CriteriumResultats, NoTeamIsToldWithWhatToDo)
+{
+    EXPECT_TRUE(natationCriteriumSansEquipe(*calculate())
+                    .startsWith("Aucune équipe à imprimer : aucune inscription du championnat ne compte pour le "
+                                "Critérium"));
+    swim(0, "50m NL", 100, 0, 0, "Collège Promotionnel", "A");
+    swim(0, "50m brasse", 100, 0, 0, "Collège Promotionnel", "A");
+    swim(0, "50m brasse", 1, 0, 0, "Collège Promotionnel", "B");
+    swim(0, "50m brasse", 1, NATATION_ETAT_NON_PARTANT, 0, "Collège Promotionnel", "C");
+    auto r = calculate();
+    EXPECT_TRUE(r->sansEquipe());
+    EXPECT_EQ(r->nageursSansEquipe(), 2);
+    EXPECT_EQ(r->niveaux.college_promotionnel.epreuves.e50m_brasse.participants.size(), 2u);
+    const QString texte = natationCriteriumSansEquipe(*r);
+    EXPECT_TRUE(texte.startsWith("Aucune équipe à imprimer : les résultats du Critérium classent les équipes des "
+                                 "associations, et les 2 nageurs inscrits n'ont pas d'équipe.\r\n"))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains("« Gestion des équipes... »"));
+    // a team, even one that cannot be ranked, prints
+    swim(3, "50m NL", 100, 0, 0, "Collège Promotionnel", "D");
+    r = calculate();
+    EXPECT_FALSE(r->sansEquipe());
+    EXPECT_TRUE(natationCriteriumSansEquipe(*r).isEmpty());
 }
 
 TEST_F(CriteriumResultats, PressLines)

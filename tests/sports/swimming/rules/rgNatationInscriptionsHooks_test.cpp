@@ -133,8 +133,8 @@ TEST_F(NatationLoadTest, CriteriumEntriesAndAnUndecodableLabel)
         EXPECT_EQ(natationOf(of(*l, numec)).serie.cotation.categorie, QString()) << numec;
     }
     ASSERT_EQ(l->cotationsErreurs.size(), 2);
-    EXPECT_TRUE(l->cotationsErreurs.join('\n').contains("Niveau inconnu \"BENJAMINS\" !"));
-    EXPECT_TRUE(l->cotationsErreurs.join('\n').contains("Epreuve inconnu \"50 M NL\" !"));
+    EXPECT_TRUE(l->cotationsErreurs.join('\n').contains("La compétition « Benjamins » ne nomme aucun niveau"));
+    EXPECT_TRUE(l->cotationsErreurs.join('\n').contains("L'épreuve « 50 m NL » n'est pas une nage du Critérium"));
     EXPECT_TRUE(l->cotationsErreurs[0].contains(QString::number(of(*l, "NIVEAU").identifiant)));
 
     // a load without fault leaves the report empty

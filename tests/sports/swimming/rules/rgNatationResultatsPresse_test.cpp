@@ -71,7 +71,7 @@ TEST_F(NatationResultatsPresse, HeatsFastestFirstOrFinalAOnly)
     EXPECT_EQ(rows(presse.list.individuel),
               (QStringList{"S NOMS2", "S NOMS3", "S NOMS4", "S NOMS1", "S NOMS1", "S NOMS6", "A NOMD2"}));
     const TPresseItem &first = *presse.list.individuel.front();
-    EXPECT_EQ(first.inscription.competition.libelle, QStringLiteral("C1 BF  - QUALIFICATION"));
+    EXPECT_EQ(first.inscription.competition.libelle, QStringLiteral("C1 BF  - SÉRIES"));
     EXPECT_EQ(first.inscription.epreuve.libelle, QStringLiteral("100m pap"));
     EXPECT_EQ(first.prenom, QStringLiteral("PS2"));
     EXPECT_EQ(first.performance_formatee, convertIntegerToDisplayChrono(2900));

@@ -82,7 +82,7 @@ TEST_F(NatationPresseSeriesFinales, HeatsOnlyWhenTheEventHasNoFinals)
     const TPresse &p = *pp;
     EXPECT_EQ(rows(p.list.individuel), (QStringList{"S1 NOMN02", "S2 NOMN01", "S3 NOMN05", "S3 NOMN04"}));
     const TPresseItem &first = *p.list.individuel.front();
-    EXPECT_EQ(first.inscription.competition.libelle, QStringLiteral("C1 - QUALIFICATION"));
+    EXPECT_EQ(first.inscription.competition.libelle, QStringLiteral("C1 - SÉRIES"));
     EXPECT_EQ(first.inscription.competition.prefixe, QString());
     EXPECT_EQ(first.inscription.competition.id, 1);
     EXPECT_EQ(first.inscription.epreuve.libelle, QStringLiteral("E1"));
@@ -156,7 +156,7 @@ TEST_F(NatationPresseSeriesFinales, ARelayIsOneRowWithItsMembers)
     EXPECT_EQ(r.prenom, QString());
     EXPECT_EQ(r.priorite, 1);
     EXPECT_EQ(r.membres, QStringLiteral("NOMN01 PN01 - NOMN02 PN02 - NOMN03 PN03 - NOMN04 PN04"));
-    EXPECT_EQ(r.inscription.competition.libelle, QStringLiteral("C2 - QUALIFICATION"));
+    EXPECT_EQ(r.inscription.competition.libelle, QStringLiteral("C2 - SÉRIES"));
     EXPECT_EQ(rows(p.list.individuel), QStringList{"S1 NOMN09"});
     EXPECT_EQ(presse(5, 1)->list.relais.size(), 1u);
 }

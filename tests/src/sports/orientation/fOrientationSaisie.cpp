@@ -1,7 +1,7 @@
 #include "sports/orientation/fOrientationSaisie.h"
 
 #include "model/uInscriptions.h"
-#include "printing/dmClassement.h"
+#include "sports/orientation/dmOrientationClassement.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -19,7 +19,7 @@ TFormOrientationSaisie::TFormOrientationSaisie(QWidget *parent)
         bar->insertWidget(1, btnPrint);
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     printClassement = [](const TInscriptions &l, int nCompetitionId, int nEpreuveId) {
-        dataModuleClassement().printClassement(l, nCompetitionId, nEpreuveId, TOUR_SERIE, nullptr);
+        dataModuleOrientationClassement().print(l, nCompetitionId, nEpreuveId);
     };
     resize(1000, 650);
 }

@@ -1,0 +1,85 @@
+#pragma once
+// How a mark typed in an entry grid is read: one reading per kind of value (a
+// time, a distance or height, a score in hundredths, points, a whole number),
+// which every sport's editor uses. What is typed is read in any form the
+// cell's own text takes (38"52, 38.52, 38,52, 3852; 4,26, 4.26, 4m26, 426),
+// or refused with a message that says what was typed, why, and what to type:
+// a typo never clears nor invents a value. Digits alone are the stored
+// coding (a time HHMMSSCC, a distance in centimetres, a score in hundredths).
+//
+// The range of each event is its sport's: registerKindSaisie, from the
+// sport's own folder, for the kind's entries; a kind without one reads its
+// mark's nature (ISportRules::marque) over the widest range.
+
+#include "core/uChampionnatSports.h"
+
+#include <QString>
+
+#include <functional>
+
+struct rInscription;
+
+enum eNatureSaisie {
+    ns_Nombre,   // a whole number (a count, an order)
+    ns_Points,   // a whole number of points
+    ns_Note,     // a score in hundredths of a point, written 15.50
+    ns_Temps,    // a time
+    ns_Distance, // centimetres, written 4,26 (m)
+    ns_Hauteur   // read and written as a distance
+};
+
+// How a time is stored.
+enum eCodageTemps {
+    ct_Chrono,           // HHMMSSCC
+    ct_MinutesCentiemes, // minutes * 10000 + seconds * 100 + hundredths, the minutes unbounded
+    ct_MinutesSecondes   // minutes * 100 + seconds: a time to the second
+};
+
+struct TSaisieMarque {
+    eNatureSaisie nature = ns_Nombre;
+    eCodageTemps codage = ct_Chrono;
+    int minimum = 0; // the smallest and largest values, in the stored coding
+    int maximum = 999999999;
+    // 0 is no mark (times, distances, scores): "0" clears the cell as nothing typed does
+    bool zeroVide = false;
+    bool effacable = true; // nothing typed clears the cell
+    QString epreuve;       // what the range is of, in the messages ("50m NL", "Longueur")
+};
+
+// A time, a distance, a height or a score from its smallest unit up to nMaximum (stored coding).
+TSaisieMarque saisieTemps(int nMaximum, const QString &sEpreuve = {}, eCodageTemps codage = ct_Chrono);
+TSaisieMarque saisieDistance(int nMaximum, const QString &sEpreuve = {});
+TSaisieMarque saisieHauteur(int nMaximum, const QString &sEpreuve = {});
+TSaisieMarque saisieNote(int nMaximum, const QString &sEpreuve = {});
+TSaisieMarque saisiePoints(int nMinimum, int nMaximum, const QString &sEpreuve = {});
+TSaisieMarque saisieNombre(int nMinimum, int nMaximum, const QString &sEpreuve = {});
+
+// A time in hundredths of a second in a coding, and back.
+int tempsCode(qint64 nCentiemes, eCodageTemps codage = ct_Chrono);
+qint64 tempsCentiemes(int nValeur, eCodageTemps codage = ct_Chrono);
+
+// What a typed text gives.
+struct TMarqueLue {
+    bool refusee = false;
+    bool vide = false; // nothing typed (or 0 where 0 is no mark): the value is cleared
+    int valeur = 0;    // the value in the stored coding, when neither
+    QString message;   // why it is refused and what to type, in French
+};
+TMarqueLue lireSaisieMarque(const TSaisieMarque &saisie, const QString &sTexte);
+
+// The value as the cell writes it, without its spaces and unit: what the
+// editor opens with (38"52, 1'05"30, 4,26, 15.50); empty for no value.
+QString texteSaisieMarque(const TSaisieMarque &saisie, int nValeur);
+// The short hint of the expected form and range ("Temps : 38"52, 38.52 ou 3852 ...").
+QString indicationSaisieMarque(const TSaisieMarque &saisie);
+
+// The metres of an event's label: "50m NL" 50, "4x25m 4 nages" 100, "4 x 60 m" 240; 0 without one.
+int metresLibelle(const QString &sLibelle);
+
+// What a kind's entries are typed in, registered by its sport with its kinds.
+struct TKindSaisie {
+    std::function<TSaisieMarque(const rInscription &)> marque;
+};
+void registerKindSaisie(eChampionnatSports kind, const TKindSaisie &saisie);
+// The mark typed for the entry's performance in its kind.
+TSaisieMarque saisieMarque(eChampionnatSports kind, const rInscription &r);

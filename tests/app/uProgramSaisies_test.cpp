@@ -1,0 +1,586 @@
+// The entry grids of every sport but the racket sports, on the demonstration database, typed in as a user
+// does: every form a cell writes its mark in is read as that mark, in the row and in the store (the entry
+// loaded again from the database); any other text, and a value outside the event's range, is refused with a
+// message that names it, the row and every stored result left as they were. Each window says under its grid
+// how its marks are typed, and its editor opens on the mark as the cell writes it.
+
+#include "app/ProgramDemoTest.h"
+#include "app/ProgramGrids.h"
+
+#include "core/uTools.h"
+#include "sports/athletics/fAthlePleinAirInput.h"
+#include "sports/athletics_indoor/fAthleIndoorInput.h"
+#include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
+#include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
+#include "sports/climbing/fEscaladeInput.h"
+#include "sports/climbing/frEscaladePerformances.h"
+#include "sports/climbing/rules/uEscaladeDemo.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
+#include "sports/cross/fCross.h"
+#include "sports/cross/frCross.h"
+#include "sports/cross/rules/uCrossDemo.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
+#include "sports/gymnastics/fGymnastiqueInput.h"
+#include "sports/gymnastics/rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/uGymnastiqueDemo.h"
+#include "sports/mountainbike/fVttEquipeInput.h"
+#include "sports/mountainbike/fVttIndividuelInput.h"
+#include "sports/mountainbike/rules/uVttDemo.h"
+#include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/swimming/fNatationCriteriumInput.h"
+#include "sports/swimming/fNatationPromotionnelInput.h"
+#include "sports/swimming/fNatationResultats.h"
+#include "sports/swimming/rules/uNatationDemo.h"
+#include "sports/swimming/rules/uNatationInscription.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr int SAISIE_REFUSEE = std::numeric_limits<int>::min();
+
+// A text typed in a cell and what it gives: the mark read (0: the cell cleared), or a refusal and
+// what its message says of it, after the text typed.
+struct TSaisieCas {
+    const char *tape;
+    int valeur;
+    QString pourquoi = {};
+};
+
+// Every stored result, one line each: what a refusal leaves as it was.
+QStringList resultatsStockes()
+{
+    return iAccessDB->getQueryList(QStringLiteral(
+        "SELECT NUMEC_ELEVE || '|' || STRUCTURE_NUMEC || '|' || COALESCE(COMPETITION_ID, 0) || '|' || "
+        "COALESCE(EPREUVE_ID, 0) || '|' || TYPE_RESULTAT || '|' || COALESCE(VALEUR_RESULTAT, '') FROM RESULTATS "
+        "ORDER BY NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT"));
+}
+
+// The entry as the store holds it now: loaded again, alone, through its kind's reading.
+rInscription relue(const rInscription &d)
+{
+    const auto l = TInscriptions::createWithParams(demoDatabase().structureNumec, igCurrentChampionnat.data.identifiant,
+                                                   d.competition.id, d.epreuve.id, d.journee.numero,
+                                                   INSCRIPTION_ETAT_ACTIVE, d.identifiant);
+    EXPECT_EQ(l->count(), 1) << "entry " << d.identifiant;
+    return l->count() > 0 ? l->item(0)->data : rInscription();
+}
+
+// A grid's cell as the test types in it: the value its row holds, the value the store holds for its entry.
+struct TGrille {
+    TVirtualStringTree *tree = nullptr;
+    std::function<PVirtualNode()> noeud;
+    int colonne = 0;
+    std::function<int()> ligne;
+    std::function<int()> stocke;
+};
+
+// The first entry of the current championship that `garder` keeps.
+const rInscription *premiereEntree(const TInscriptions &l, const std::function<bool(const rInscription &)> &garder)
+{
+    for (int i = 0; i < l.count(); ++i)
+        if (const rInscription &d = l.item(i)->data; d.flag_actif == INSCRIPTION_ETAT_ACTIVE && garder(d))
+            return &d;
+    return nullptr;
+}
+
+class ProgramSaisiesTest : public TProgramDemoTest {
+protected:
+    void saisir(const TGrille &g, std::initializer_list<TSaisieCas> cas)
+    {
+        for (const TSaisieCas &c : cas) {
+            const QString tape = QString::fromUtf8(c.tape);
+            SCOPED_TRACE("typed « " + tape.toStdString() + " »");
+            const QStringList avant = resultatsStockes();
+            const int ligneAvant = g.ligne(), stockeAvant = g.stocke();
+            dialogs.messages.clear();
+            dialogs.answers = {mrYes, mrYes, mrYes}; // the later rounds a new mark upsets are dropped
+            typeInCell(g.tree, g.noeud(), g.colonne, tape);
+            g.tree->CancelEditNode();
+            if (c.valeur == SAISIE_REFUSEE) {
+                ASSERT_FALSE(dialogs.messages.isEmpty());
+                const QString message = dialogs.messages.last();
+                EXPECT_TRUE(message.startsWith(QStringLiteral("Valeur refusée : « %1 » ").arg(tape.trimmed())) &&
+                            message.contains(c.pourquoi) && message.contains(QStringLiteral(". Tapez ")))
+                    << message.toStdString() << "\n"
+                    << c.pourquoi.toStdString();
+                EXPECT_EQ(g.ligne(), ligneAvant);
+                EXPECT_EQ(g.stocke(), stockeAvant);
+                EXPECT_EQ(resultatsStockes(), avant);
+            } else {
+                EXPECT_EQ(g.ligne(), c.valeur) << dialogs.messages.join(u'|').toStdString();
+                EXPECT_EQ(g.stocke(), c.valeur);
+            }
+        }
+    }
+    // The editor opens on the mark as the cell writes it.
+    static void ouvertSur(const TGrille &g, const QString &texte)
+    {
+        ASSERT_TRUE(g.tree->EditNode(g.noeud(), g.colonne));
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(g.tree->EditLink());
+        ASSERT_TRUE(link && link->edit());
+        EXPECT_EQ(link->edit()->text(), texte);
+        g.tree->CancelEditNode();
+    }
+};
+
+// A row of a common grid (rInscriptionInput rows) of an entry, and its round-1 performance.
+template <class TForm> TGrille grilleCommune(TForm &form, int colonne, const rInscription &entree)
+{
+    const int id = entree.identifiant;
+    const rInscription cle = entree;
+    TGrille g;
+    g.tree = form.vstListe;
+    g.colonne = colonne;
+    g.noeud = [&form, id] {
+        for (PVirtualNode n = form.vstListe->GetFirst(); n; n = form.vstListe->GetNext(n))
+            if (TForm::row(n)->inscription.identifiant == id)
+                return n;
+        return PVirtualNode(nullptr);
+    };
+    g.ligne = [noeud = g.noeud] { return TForm::row(noeud())->tour.performance; };
+    g.stocke = [cle] { return relue(cle).tours.serie.performance; };
+    return g;
+}
+
+const QString TEMPS = QStringLiteral("Temps : 38\"52, 38.52 ou 3852, 1'05\"30 ou 1:05.30 — de 0\"01 à ");
+
+TEST_F(ProgramSaisiesTest, OutdoorAthleticsJumpAndSprint)
+{
+    selectChampionnat(demoDatabase().championnatCourant);
+    auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
+    TRgAthlePleinAirListHeaderInput &s = form->saisie();
+    s.initInscriptions();
+    const rInscription *saut = premiereEntree(*s.iInscriptions, [](const rInscription &d) {
+        return cleanStringToToken(d.epreuve.libelle) == QLatin1String("LONGUEUR") && d.tours.serie.etat == 0;
+    });
+    ASSERT_TRUE(saut) << "a long jump in the demo";
+    s.selectInscription(*saut, TOUR_SERIE);
+    form->onChangeCompetition();
+    EXPECT_EQ(form->lblIndication->text(), QStringLiteral("Distance : 4,26, 4.26, 4m26 ou 426 — de 0,01 m à 10,00 m"));
+    const QString longueur = saut->epreuve.libelle;
+    const TGrille g = grilleCommune(*form, apc_Performance, *saut);
+    saisir(g, {
+                  {"4,26", 426},
+                  {"4.50", 450},
+                  {"4,5", 450},
+                  {"3,52", 352},
+                  {"4m26", 426},
+                  {"99999", SAISIE_REFUSEE, "(soit 999,99 m) dépasse 10,00 m, le maximum pour " + longueur},
+                  {"-5", SAISIE_REFUSEE, QStringLiteral("est négatif")},
+                  {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas une distance")},
+                  {"4,265", SAISIE_REFUSEE, QStringLiteral("n'est pas une distance")},
+                  {"", 0},
+                  {"378", 378},
+              });
+    ouvertSur(g, QStringLiteral("3,78"));
+
+    const rInscription *course = premiereEntree(*s.iInscriptions, [](const rInscription &d) {
+        return d.groupes == QLatin1String("VITESSE") && !d.competition.is_relais && d.tours.serie.etat == 0;
+    });
+    ASSERT_TRUE(course) << "a sprint in the demo";
+    s.selectInscription(*course, TOUR_SERIE);
+    form->onChangeCompetition();
+    EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
+    const TGrille c = grilleCommune(*form, apc_Performance, *course);
+    saisir(c, {
+                  {"7\"52", 752},
+                  {"7.5", 750},
+                  {"7,52", 752},
+                  {"38.52", 3852},
+                  {"752", 752},
+                  {"999999", SAISIE_REFUSEE, QStringLiteral("(soit 100'39\"99) dépasse ")},
+                  {"7''52x", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
+              });
+    ouvertSur(c, QStringLiteral("7\"52"));
+}
+
+TEST_F(ProgramSaisiesTest, IndoorAthleticsRunAndJump)
+{
+    selectChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT);
+    auto form = TFormBase::createForm<TFormAthleIndoorInput>();
+    TRgListHeaderInput &s = form->saisie();
+    s.initInscriptions();
+    const auto choisir = [&](const rInscription &d) {
+        rInscriptionIdentifiants choix = choixDe(d);
+        choix.competition.groupes = d.groupes;
+        ASSERT_TRUE(s.applyCompetitionChoice(choix));
+        s.selectHeaderIdentifiants.tour.current = TOUR_SERIE;
+        s.CompetitionHaveChanged();
+        form->adaptButtonCaption();
+        form->fillData(true);
+    };
+    const rInscription *course = premiereEntree(*s.iInscriptions, [](const rInscription &d) {
+        return d.groupes.startsWith(QLatin1String("GROUPE I")) && d.groupes != QLatin1String("GROUPE IV") &&
+               d.tours.serie.etat == 0;
+    });
+    ASSERT_TRUE(course) << "a run in the demo";
+    choisir(*course);
+    EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
+    const TGrille c = grilleCommune(*form, lhc_Performance, *course);
+    saisir(c, {
+                  {"8\"05", 805},
+                  {"8.1", 810},
+                  {"8,05", 805},
+                  {"805", 805},
+                  {"-805", SAISIE_REFUSEE, QStringLiteral("est négatif")},
+                  {"8'05", SAISIE_REFUSEE, QStringLiteral("dépasse ")},
+              });
+    ouvertSur(c, QStringLiteral("8\"05"));
+
+    const rInscription *saut = premiereEntree(*s.iInscriptions, [](const rInscription &d) {
+        return d.groupes == QLatin1String("GROUPE IV") && d.tours.serie.etat == 0;
+    });
+    ASSERT_TRUE(saut) << "a jump in the demo";
+    choisir(*saut);
+    EXPECT_TRUE(form->lblIndication->text().contains(QStringLiteral(" — de 0,01 m à ")))
+        << form->lblIndication->text().toStdString();
+    const TGrille g = grilleCommune(*form, lhc_Performance, *saut);
+    saisir(g, {
+                  {"1,5", 150},
+                  {"1m52", 152},
+                  {"30,01", SAISIE_REFUSEE, QStringLiteral("dépasse ")},
+                  {"1,52 m", 152},
+              });
+    ouvertSur(g, QStringLiteral("1,52"));
+}
+
+TEST_F(ProgramSaisiesTest, IndoorTriathlonRun)
+{
+    selectChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT_TRIATHLON);
+    auto form = TFormBase::createForm<TFormAthleIndoorTriathlonInput>();
+    TRgListHeaderInput &s = form->saisie();
+    s.initInscriptions();
+    const rInscription *course = premiereEntree(*s.iInscriptions, [](const rInscription &d) {
+        return d.groupes == QLatin1String("COURSES") && d.tours.serie.etat == 0;
+    });
+    ASSERT_TRUE(course) << "a run in the demo";
+    choisirEntree(s, *course);
+    form->fillData();
+    EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
+    const TGrille c = grilleCommune(*form, lhc_Performance, *course);
+    saisir(c, {
+                  {"9\"40", 940},
+                  {"9.4", 940},
+                  {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
+                  {"99999999", SAISIE_REFUSEE, QStringLiteral("(soit 6040'39\"99) dépasse ")},
+                  {"940", 940},
+              });
+    ouvertSur(c, QStringLiteral("9\"40"));
+}
+
+// The times of a swimming kind's first swim (individual or relay): the forms the cell writes, and what the
+// store held as 0 or as an impossible time before.
+template <class TForm>
+void nageSaisie(int championnat, bool bRelais, const std::function<void(const TGrille &, const QString &sNage)> &saisir)
+{
+    const rDemoDatabase &d = demoDatabase();
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, d.structureNumec));
+    auto form = TFormBase::createForm<TForm>();
+    choisirNage(*form, bRelais);
+    const int nage = form->selectIdentifiants().epreuve.id;
+    PVirtualNode premier = nullptr;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n && !premier; n = form->vstListe->GetNext(n))
+        if (TForm::row(n)->inscription.epreuve.id == nage && TForm::row(n)->tour.etat == 0)
+            premier = n;
+    ASSERT_TRUE(premier) << "a swimmer of the swim";
+    const int id = TForm::row(premier)->inscription.identifiant;
+    const TInscription *entree = nullptr;
+    for (int i = 0; i < form->inscriptions()->count() && !entree; ++i)
+        if (const TInscription *e = form->inscriptions()->item(i);
+            e->data.identifiant == id && e->data.epreuve.id == nage)
+            entree = e;
+    ASSERT_TRUE(entree);
+    const rInscription cle = entree->data;
+    TGrille g;
+    g.tree = form->vstListe;
+    g.colonne = nc_Performance;
+    g.noeud = [&form, id, nage] {
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            if (TForm::row(n)->inscription.identifiant == id && TForm::row(n)->inscription.epreuve.id == nage)
+                return n;
+        return PVirtualNode(nullptr);
+    };
+    g.ligne = [noeud = g.noeud] { return TForm::row(noeud())->tour.performance; };
+    g.stocke = [cle] { return natationOf(relue(cle)).serie.perf; };
+    EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
+    saisir(g, form->selectIdentifiants().epreuve.nom);
+}
+
+TEST_F(ProgramSaisiesTest, SwimmingPlainCriteriumEliteAndRelays)
+{
+    const auto cas = [this](const TGrille &g, const QString &nage) {
+        saisir(g, {
+                      {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
+                      {"12,5", 1250},
+                      {"1:05.30", 10530},
+                      {"1:05,30", 10530},
+                      {"1'05\"30", 10530},
+                      {"-5", SAISIE_REFUSEE, QStringLiteral("est négatif")},
+                      {"-500", SAISIE_REFUSEE, QStringLiteral("est négatif")},
+                      {"999999999", SAISIE_REFUSEE, QStringLiteral("(soit 60040'39\"99) dépasse ")},
+                      {"1000'00\"00", SAISIE_REFUSEE, QStringLiteral(", le maximum pour ") + nage},
+                      {"38.52", 3852},
+                      {"0'38\"52", 3852},
+                      {"38,52", 3852},
+                      {"3852", 3852},
+                      {"", 0},
+                      {"38\"52", 3852},
+                  });
+        ouvertSur(g, QStringLiteral("38\"52"));
+    };
+    {
+        SCOPED_TRACE("plain swimming");
+        nageSaisie<TFormNatationResultats>(DEMO_NATATION_CHAMPIONNAT_SIMPLE, false, cas);
+    }
+    {
+        SCOPED_TRACE("Critérium");
+        nageSaisie<TFormNatationCriteriumInput>(DEMO_NATATION_CHAMPIONNAT, false, cas);
+    }
+    {
+        SCOPED_TRACE("Elite");
+        nageSaisie<TFormNatationEliteInput>(DEMO_NATATION_CHAMPIONNAT_ELITE, false, cas);
+    }
+    {
+        SCOPED_TRACE("Promotionnel relays");
+        nageSaisie<TFormNatationPromotionnelInput>(DEMO_NATATION_CHAMPIONNAT_PROMOTIONNEL, true, cas);
+    }
+}
+
+TEST_F(ProgramSaisiesTest, GymnasticsScores)
+{
+    selectChampionnat(DEMO_GYMNASTIQUE_CHAMPIONNAT_ELITE_FEMME);
+    auto form = TFormBase::createForm<TFormGymnastiqueInput>();
+    TRgListHeaderInput &s = form->saisie();
+    s.initInscriptions();
+    // an apparatus without a final: the final's results lock its qualification scores
+    const rInscription *entree = premiereEntree(*s.iInscriptions, [](const rInscription &r) {
+        return r.tours.serie.etat == 0 &&
+               !TRgGymnastique::existResultatsForFinale(demoDatabase().structureNumec, r.competition.id, r.epreuve.id);
+    });
+    ASSERT_TRUE(entree);
+    ASSERT_TRUE(s.applyCompetitionChoice(choixDe(*entree)));
+    form->adaptButtonCaption();
+    form->fillData(true);
+    EXPECT_EQ(form->lblIndication->text(), QStringLiteral("Note : 15.50, 15,5 ou 1550 — de 0.01 à 20.00"));
+    const TGrille g = grilleCommune(*form, lhc_Performance, *entree);
+    saisir(g, {
+                  {"15.50", 1550},
+                  {"15,5", 1550},
+                  {"1405", 1405},
+                  {"20.01", SAISIE_REFUSEE, "dépasse 20.00, le maximum pour " + entree->epreuve.libelle},
+                  {"-5", SAISIE_REFUSEE, QStringLiteral("est négatif")},
+                  {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas une note")},
+                  {"14.05", 1405},
+              });
+    ouvertSur(g, QStringLiteral("14.05"));
+}
+
+TEST_F(ProgramSaisiesTest, ClimbingRouteAndSpeed)
+{
+    selectChampionnat(DEMO_ESCALADE_CHAMPIONNAT);
+    auto form = TFormBase::createForm<TFormEscaladeInput>();
+    choisirEscalade(*form);
+    PVirtualNode cordee = nullptr;
+    for (PVirtualNode n = form->vstListe->GetFirst(); n && !cordee; n = form->vstListe->GetNext(n)) {
+        const auto *r = TVirtualStringTree::GetNodeData<recCordeeInput>(n);
+        if (r->etat == 0 && r->grimpeurs.g1.inscription.identifiant > 0)
+            cordee = n;
+    }
+    ASSERT_TRUE(cordee) << "a rope team in the demo";
+    form->vstListe->SetFocusedNode(cordee);
+    const TInscription *grimpeur =
+        form->inscriptionOf(TVirtualStringTree::GetNodeData<recCordeeInput>(cordee)->grimpeurs.g1);
+    ASSERT_TRUE(grimpeur);
+    const rInscription cle = grimpeur->data;
+    TFrameEscaladePerformances *grille = form->framePerformances;
+    const auto ligneDe = [grille](enumModeCordee mode) {
+        for (PVirtualNode n = grille->vstListe->GetFirst(); n; n = grille->vstListe->GetNext(n))
+            if (const auto *r = TVirtualStringTree::GetNodeData<recCordeePerformance>(n);
+                r->ligne.mode == mode && r->ligne.index == 1)
+                return n;
+        return PVirtualNode(nullptr);
+    };
+    const auto cellule = [&](enumModeCordee mode, std::function<int(recEscaladePerformances &)> stocke) {
+        TGrille g;
+        g.tree = grille->vstListe;
+        g.colonne = COL_G1;
+        g.noeud = [ligneDe, mode] { return ligneDe(mode); };
+        g.ligne = [noeud = g.noeud] {
+            return TVirtualStringTree::GetNodeData<recCordeePerformance>(noeud())->ligne.g1[0];
+        };
+        g.stocke = [cle, stocke] {
+            rInscription r = relue(cle);
+            return stocke(escaladeOf(r));
+        };
+        return g;
+    };
+    ASSERT_TRUE(ligneDe(mcp_Voie)) << "a lead route in the demo's climbing event";
+    EXPECT_TRUE(grille->lblIndication->text().contains(QStringLiteral("Voie — Points : un nombre entier de 0 à 99999")))
+        << grille->lblIndication->text().toStdString();
+    const TGrille voie = cellule(mcp_Voie, [](recEscaladePerformances &p) { return p.voie_1.valeur; });
+    saisir(voie, {
+                     {"27", 27},
+                     {"2x", SAISIE_REFUSEE, QStringLiteral("n'est pas un nombre entier de points")},
+                     {"100000", SAISIE_REFUSEE, QStringLiteral("dépasse 99999, le maximum pour le score d'une voie")},
+                     {"-5", SAISIE_REFUSEE, QStringLiteral("est négatif")},
+                     {"31", 31},
+                 });
+    ouvertSur(voie, QStringLiteral("31"));
+    if (!ligneDe(mcp_Vitesse))
+        return; // the demo's event runs no speed
+    const TGrille vitesse = cellule(mcp_Vitesse, [](recEscaladePerformances &p) { return p.vitesse_1.performance; });
+    saisir(vitesse, {
+                        {"9\"13", 913},
+                        {"9.5", 950},
+                        {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
+                        {"16'40", SAISIE_REFUSEE, QStringLiteral("dépasse 16'39\"98")},
+                        {"913", 913},
+                    });
+    ouvertSur(vitesse, QStringLiteral("9\"13"));
+}
+
+// A row of a mountain-bike grid and the value its entry stores.
+template <class TRow> TGrille grilleVtt(TFormVttInputBase &form, int colonne, std::function<int(const TRow &)> ligne,
+                                        std::function<int(const rInscription &)> stocke)
+{
+    PVirtualNode premier = form.vstListe->GetFirst();
+    EXPECT_TRUE(premier) << "a mountain-bike row in the demo";
+    const TInscription *e = premier ? TVirtualStringTree::GetNodeData<TRow>(premier)->inscription : nullptr;
+    const rInscription cle = e ? e->data : rInscription();
+    TGrille g;
+    g.tree = form.vstListe;
+    g.colonne = colonne;
+    g.noeud = [&form, id = cle.identifiant] {
+        for (PVirtualNode n = form.vstListe->GetFirst(); n; n = form.vstListe->GetNext(n))
+            if (const TRow *r = TVirtualStringTree::GetNodeData<TRow>(n);
+                r->inscription && r->inscription->data.identifiant == id)
+                return n;
+        return PVirtualNode(nullptr);
+    };
+    g.ligne = [noeud = g.noeud, ligne] { return ligne(*TVirtualStringTree::GetNodeData<TRow>(noeud())); };
+    g.stocke = [cle, stocke] { return stocke(relue(cle)); };
+    return g;
+}
+
+TEST_F(ProgramSaisiesTest, IndividualMountainBikeCrossAndSpecialStage)
+{
+    selectChampionnat(DEMO_VTT_CHAMPIONNAT_INDIVIDUEL);
+    auto form = TFormBase::createForm<TFormVttIndividuelInput>();
+    choisirCompetitionVtt(*form);
+    ASSERT_TRUE(form->setTypeEpreuve(te_cross)) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(form->lblIndication->text(),
+              QStringLiteral("Temps : 12'30 ou 1230 (minutes et secondes) — de 0'01 à 180'00"));
+    const TGrille cross = grilleVtt<rNodeVttIndividuel>(
+        *form, COL_PERF_CROSS, [](const rNodeVttIndividuel &r) { return r.vtt.cross.performance; },
+        [](const rInscription &r) { return vttIndividuelOf(r).cross.performance; });
+    saisir(cross,
+           {
+               {"12'30", 1230},
+               {"1230", 1230},
+               {"12'30\"45", SAISIE_REFUSEE, QStringLiteral("a des centièmes : ce temps se saisit à la seconde")},
+               {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
+               {"181'00", SAISIE_REFUSEE, QStringLiteral("dépasse 180'00, le maximum pour le cross")},
+               {"-5", SAISIE_REFUSEE, QStringLiteral("est négatif")},
+               {"75", 115},
+           });
+    ouvertSur(cross, QStringLiteral("1'15"));
+
+    ASSERT_TRUE(form->setTypeEpreuve(te_speciale)) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
+    const TGrille speciale = grilleVtt<rNodeVttIndividuel>(
+        *form, COL_PERF_SPECIALE, [](const rNodeVttIndividuel &r) { return r.vtt.speciale.performance_en_ct; },
+        [](const rInscription &r) { return vttIndividuelOf(r).speciale.performance_en_ct; });
+    saisir(speciale,
+           {
+               {"2'15\"23", 21523},
+               {"2:15.23", 21523},
+               {"31'00\"00", SAISIE_REFUSEE, QStringLiteral("dépasse 30'00\"00, le maximum pour la spéciale")},
+               {"17523", 21523},
+           });
+    ouvertSur(speciale, QStringLiteral("2'15\"23"));
+}
+
+TEST_F(ProgramSaisiesTest, TeamMountainBike)
+{
+    selectChampionnat(DEMO_VTT_CHAMPIONNAT_EQUIPE);
+    auto form = TFormBase::createForm<TFormVttEquipeInput>();
+    choisirCompetitionVtt(*form);
+    EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
+    const TGrille equipe = grilleVtt<recNodeVttEquipe>(
+        *form, TFormVttEquipeInput::COL_VTT_PERFORMANCE, [](const recNodeVttEquipe &r) { return r.saisie; },
+        [](const rInscription &r) { return vttEquipeOf(r).performance; });
+    saisir(equipe, {
+                       {"11'09\"10", 110910},
+                       {"x", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
+                       {"301'00\"00", SAISIE_REFUSEE,
+                        QStringLiteral("dépasse 300'00\"00, le maximum pour le temps d'une équipe")},
+                       {"11:09.1", 110910},
+                   });
+    ouvertSur(equipe, QStringLiteral("11'09\"10"));
+}
+
+// The finish line: a text that starts as a number is a bib, refused with what to type when it is none,
+// nothing stored; a bib is the runner's arrival.
+TEST_F(ProgramSaisiesTest, CrossFinishLineBibs)
+{
+    selectChampionnat(DEMO_CROSS_CHAMPIONNAT);
+    auto form = TFormBase::createForm<TFormCross>();
+    form->cbPrevenir->setChecked(false);
+    const rInscription *coureur = nullptr;
+    for (int t = 0; t < form->PageControl->count() && !coureur; ++t) {
+        form->PageControl->setCurrentIndex(t);
+        TFrameCross *f = form->activeFrame();
+        if (!f || f->arrivees.isRelais())
+            continue;
+        coureur = premiereEntree(*form->inscriptions(), [f](const rInscription &e) {
+            return e.competition.id == f->arrivees.competitionId() && e.common.dossard > 0 &&
+                   f->canAddFinisher(e) == afs_Added;
+        });
+    }
+    ASSERT_TRUE(coureur) << "a runner of the demo not arrived yet";
+    EXPECT_EQ(form->EditDossard->toolTip(),
+              QStringLiteral("Numéro de dossard (1 à 999999) ou début du nom de l'élève"));
+    const auto taper = [&](const QString &texte) {
+        form->EditDossard->setText(texte);
+        QTest::keyClick(form->EditDossard, Qt::Key_Return);
+        return form->lblMessage->text();
+    };
+    const QString tapez = QStringLiteral(". Tapez un nombre entier de 1 à 999999, ou le début du nom d'un élève.");
+    const struct {
+        const char *tape;
+        const char *pourquoi;
+    } refus[] = {{"0", "est en dessous de 1, le minimum pour un dossard"},
+                 {"1000000", "dépasse 999999, le maximum pour un dossard"},
+                 {"12,5", "n'est pas un nombre entier"},
+                 {"-3", "est négatif"}};
+    for (const auto &r : refus) {
+        SCOPED_TRACE(r.tape);
+        const QStringList avant = resultatsStockes();
+        EXPECT_EQ(
+            taper(QLatin1String(r.tape)),
+            QStringLiteral("Valeur refusée : « %1 » %2").arg(QLatin1String(r.tape), QString::fromUtf8(r.pourquoi)) +
+                tapez);
+        EXPECT_EQ(resultatsStockes(), avant);
+        EXPECT_EQ(form->EditDossard->text(), QLatin1String(r.tape)) << "the text stays to be mended";
+    }
+    const int dossard = coureur->common.dossard;
+    EXPECT_EQ(taper(QStringLiteral(" %1 ").arg(dossard)),
+              QStringLiteral("Ajout du dossard %1 correctement éffectué").arg(dossard));
+    EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE NUMEC_ELEVE = ? AND "
+                                                         "COMPETITION_ID = ? AND TYPE_RESULTAT = ?"),
+                                          0,
+                                          {SqlStr(coureur->eleve.numec_eleve), SqlInt(coureur->competition.id),
+                                           SqlInt(TYPE_RESULTAT_CROSS_INT_RANG)}),
+              1)
+        << "the arrival is stored";
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// The one reading of typed marks: every form a cell's own text takes is read as
+// that value, anything else and any value outside the event's range is refused
+// with a message naming what was typed, why, and what to type.
+
+#include "model/uSaisieMarque.h"
+
+#include "core/uConstantes.h"
+#include "model/uInscriptionRecord.h"
+#include "support/SportKinds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TLu {
+    const char *texte;
+    int valeur; // -1: cleared
+};
+
+void expectLus(const TSaisieMarque &s, std::initializer_list<TLu> cases)
+{
+    for (const TLu &c : cases) {
+        const TMarqueLue r = lireSaisieMarque(s, QString::fromUtf8(c.texte));
+        EXPECT_FALSE(r.refusee) << c.texte << " " << r.message.toStdString();
+        if (c.valeur < 0) {
+            EXPECT_TRUE(r.vide) << c.texte;
+        } else {
+            EXPECT_FALSE(r.vide) << c.texte;
+            EXPECT_EQ(r.valeur, c.valeur) << c.texte;
+            // what the editor opens with reads back as the same value
+            const TMarqueLue relu = lireSaisieMarque(s, texteSaisieMarque(s, r.valeur));
+            EXPECT_EQ(relu.valeur, r.valeur) << c.texte << " " << texteSaisieMarque(s, r.valeur).toStdString();
+        }
+    }
+}
+
+struct TRefus {
+    const char *texte;
+    const char *pourquoi; // in the message, after the typed text
+};
+
+void expectRefus(const TSaisieMarque &s, std::initializer_list<TRefus> cases)
+{
+    for (const TRefus &c : cases) {
+        const TMarqueLue r = lireSaisieMarque(s, QString::fromUtf8(c.texte));
+        EXPECT_TRUE(r.refusee) << c.texte << " read as " << r.valeur;
+        const QString debut = QStringLiteral("Valeur refusée : « %1 » %2. Tapez ")
+                                  .arg(QString::fromUtf8(c.texte).trimmed(), QString::fromUtf8(c.pourquoi));
+        EXPECT_TRUE(r.message.startsWith(debut)) << r.message.toStdString() << "\n" << debut.toStdString();
+        EXPECT_TRUE(r.message.endsWith(QStringLiteral(", ou rien pour effacer."))) << r.message.toStdString();
+    }
+}
+
+TEST(SaisieMarque, TimesInEveryFormTheCellWritesThem)
+{
+    const TSaisieMarque s = saisieTemps(100000, QStringLiteral("50m NL"));
+    expectLus(s, {
+                     {"3852", 3852},
+                     {"38\"52", 3852},
+                     {"38.52", 3852},
+                     {"38,52", 3852},
+                     {"38.5", 3850},
+                     {"1'05\"30", 10530},
+                     {"1:05.30", 10530},
+                     {"1:05,30", 10530},
+                     {"0'38\"52", 3852},
+                     {"38''52", 3852},
+                     {" 38 \" 52 ", 3852},
+                     {"1'05", 10500},
+                     {"1’ 05″ 30", 10530},
+                     {"9:13", 913},
+                     {"1:05:30", 10530},
+                     {"38\"", 3800},
+                     {"9000", 13000},
+                     {"0\"01", 1},
+                     {"10'00\"00", 100000},
+                     {"", -1},
+                     {"0", -1},
+                     {"0\"00", -1},
+                 });
+    expectRefus(s, {
+                       {"abc", "n'est pas un temps"},
+                       {"12,5x", "n'est pas un temps"},
+                       {"1'75\"00", "n'est pas un temps"},
+                       {"12.345", "n'est pas un temps"},
+                       {"1:2:3:4", "n'est pas un temps"},
+                       {"-5", "est négatif"},
+                       {"-500", "est négatif"},
+                       {"10'00\"01", "dépasse 10'00\"00, le maximum pour 50m NL"},
+                       {"999999", "(soit 100'39\"99) dépasse 10'00\"00, le maximum pour 50m NL"},
+                       {"99999999999999999999", "dépasse 10'00\"00, le maximum pour 50m NL"},
+                   });
+    EXPECT_EQ(lireSaisieMarque(s, QStringLiteral("12,5x")).message,
+              QStringLiteral("Valeur refusée : « 12,5x » n'est pas un temps. Tapez un temps de 0\"01 à 10'00\"00, "
+                             "par exemple 38\"52, 38.52 ou 3852, 1'05\"30 ou 1:05.30, ou rien pour effacer."));
+    EXPECT_EQ(indicationSaisieMarque(s),
+              QStringLiteral("Temps : 38\"52, 38.52 ou 3852, 1'05\"30 ou 1:05.30 — de 0\"01 à 10'00\"00"));
+}
+
+TEST(SaisieMarque, TimesInTheCodingsOfTheirStore)
+{
+    // minutes unbounded, to the hundredth
+    expectLus(saisieTemps(990000, {}, ct_MinutesCentiemes),
+              {{"61'00\"00", 610000}, {"10530", 10530}, {"75:00.00", 750000}});
+    // to the second: hundredths are refused, not dropped
+    const TSaisieMarque s = saisieTemps(18000, QStringLiteral("le cross"), ct_MinutesSecondes);
+    expectLus(s, {{"12'30", 1230}, {"1230", 1230}, {"90'00", 9000}, {"75", 115}, {"45\"", 45}});
+    expectRefus(s, {{"12'30\"45", "a des centièmes : ce temps se saisit à la seconde"},
+                    {"18001", "(soit 180'01) dépasse 180'00, le maximum pour le cross"}});
+    EXPECT_EQ(texteSaisieMarque(s, 1230), QStringLiteral("12'30"));
+    EXPECT_EQ(tempsCode(9000 * 100 + 5, ct_Chrono), 2300005); // 2 h 30 min
+    EXPECT_EQ(tempsCentiemes(2300005), 900005);
+}
+
+TEST(SaisieMarque, DistancesAndHeights)
+{
+    const TSaisieMarque s = saisieDistance(1000, QStringLiteral("Longueur"));
+    expectLus(s, {
+                     {"426", 426},
+                     {"4,26", 426},
+                     {"4.26", 426},
+                     {"4m26", 426},
+                     {"4 m 26", 426},
+                     {"4,26 m", 426},
+                     {"4,5", 450},
+                     {"4.50", 450},
+                     {"4m", 400},
+                     {"4m5", 450},
+                     {",50", 50},
+                     {"10,00", 1000},
+                     {"0", -1},
+                     {"", -1},
+                 });
+    expectRefus(s, {
+                       {"4,265", "n'est pas une distance"},
+                       {"4,2,6", "n'est pas une distance"},
+                       {"quatre", "n'est pas une distance"},
+                       {"4m2m6", "n'est pas une distance"},
+                       {"-5", "est négatif"},
+                       {"99999", "(soit 999,99 m) dépasse 10,00 m, le maximum pour Longueur"},
+                       {"10,01", "dépasse 10,00 m, le maximum pour Longueur"},
+                   });
+    EXPECT_EQ(texteSaisieMarque(s, 426), QStringLiteral("4,26"));
+    EXPECT_EQ(texteSaisieMarque(s, 5), QStringLiteral("0,05"));
+    EXPECT_EQ(indicationSaisieMarque(saisieHauteur(300)),
+              QStringLiteral("Hauteur : 1,45, 1.45, 1m45 ou 145 — de 0,01 m à 3,00 m"));
+}
+
+TEST(SaisieMarque, ScoresPointsAndCounts)
+{
+    const TSaisieMarque note = saisieNote(2000, QStringLiteral("Sol"));
+    expectLus(note, {{"1550", 1550}, {"15.50", 1550}, {"15,5", 1550}, {".50", 50}, {"0", -1}});
+    expectRefus(note, {{"15.505", "n'est pas une note"}, {"20.01", "dépasse 20.00, le maximum pour Sol"}});
+    EXPECT_EQ(texteSaisieMarque(note, 50), QStringLiteral("0.50"));
+
+    // 0 is a number of points, not none
+    const TSaisieMarque points = saisiePoints(0, 50);
+    expectLus(points, {{"12", 12}, {"0", 0}, {" 7 ", 7}, {"", -1}});
+    expectRefus(points, {{"1.5", "n'est pas un nombre entier de points"},
+                         {"51", "dépasse 50, le maximum admis"},
+                         {"-1", "est négatif"}});
+    EXPECT_EQ(lireSaisieMarque(points, QStringLiteral("51")).message,
+              QStringLiteral("Valeur refusée : « 51 » dépasse 50, le maximum admis. Tapez un nombre entier de points "
+                             "de 0 à 50, ou rien pour effacer."));
+
+    TSaisieMarque dossard = saisieNombre(1, 999999, QStringLiteral("un dossard"));
+    dossard.effacable = false;
+    EXPECT_EQ(lireSaisieMarque(dossard, QStringLiteral("0")).message,
+              QStringLiteral("Valeur refusée : « 0 » est en dessous de 1, le minimum pour un dossard. Tapez un nombre "
+                             "entier de 1 à 999999."));
+    EXPECT_TRUE(lireSaisieMarque(dossard, QString()).refusee);
+    EXPECT_EQ(texteSaisieMarque(points, EMPTY_INT_ID), QString());
+    EXPECT_EQ(texteSaisieMarque(points, 0), QStringLiteral("0"));
+}
+
+TEST(SaisieMarque, MetresOfALabel)
+{
+    const struct {
+        const char *libelle;
+        int metres;
+    } cases[] = {{"50m NL", 50},      {"4x25m 4 nages", 100}, {"4 x 60 m", 240},
+                 {"100M HAIES", 100}, {"Longueur", 0},        {"200m Open Filles", 200},
+                 {"1000m", 1000},     {"4X100M", 400},        {"Benjamins minimes", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(metresLibelle(QString::fromUtf8(c.libelle)), c.metres) << c.libelle;
+}
+
+TEST(SaisieMarque, AKindReadsWhatItsSportRegistered)
+{
+    const eChampionnatSports kind = kindSansSport();
+    rInscription r;
+    // a kind without a sport: whole numbers, the neutral mark
+    EXPECT_EQ(saisieMarque(kind, r).nature, ns_Points);
+    registerKindSaisie(kind, {[](const rInscription &e) { return saisieDistance(metresLibelle(e.epreuve.libelle)); }});
+    r.epreuve.libelle = QStringLiteral("12m");
+    const TSaisieMarque s = saisieMarque(kind, r);
+    EXPECT_EQ(s.nature, ns_Distance);
+    EXPECT_EQ(s.maximum, 12);
+    registerKindSaisie(kind, {});
+    EXPECT_EQ(saisieMarque(kind, r).nature, ns_Points);
+}
+
+} // namespace
