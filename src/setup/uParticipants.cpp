@@ -9,7 +9,6 @@
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
-#include "core/uGetTextTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
@@ -703,49 +702,6 @@ int TParticipantsHub::purgeDoublons()
     return n;
 }
 
-namespace {
-
-// A value typed in one of the entry's rounds: a performance or a state.
-bool aUnResultat(const rInscription &r)
-{
-    for (const recInscriptionTourValues *t : {&r.tours.serie, &r.tours.demi, &r.tours.finale})
-        if (t->performance > 0 || t->etat != 0)
-            return true;
-    return false;
-}
-
-// Why the automatic teams of those entries came to nothing, and what to do.
-QString pourquoiAucuneEquipe(const QVector<TInscription *> &entries, const rInscription *focused)
-{
-    QSet<QString> associations;
-    int avecResultat = 0;
-    for (const TInscription *i : entries) {
-        associations.insert(i->data.eleve.association.numec);
-        if (aUnResultat(i->data))
-            ++avecResultat;
-    }
-    const QString qui = focused ? QStringLiteral("l'association ") + (focused->eleve.association.nom.isEmpty()
-                                                                          ? focused->eleve.association.numec
-                                                                          : focused->eleve.association.nom)
-                                : getTextTools_Nombre(int(associations.size()), QStringLiteral("association"));
-    const QString entete = QStringLiteral("Aucune équipe n'a pu être formée pour ") + qui + QStringLiteral(" : ");
-    if (entries.isEmpty())
-        return entete + QStringLiteral("aucune inscription.");
-    if (avecResultat == 0)
-        return entete + QStringLiteral("aucune performance n'est encore saisie (") +
-               getTextTools_Nombre(int(entries.size()), QStringLiteral("inscription")) +
-               QStringLiteral(").\r\nUne équipe se forme avec les performances de ses membres : saisissez-les, puis "
-                              "générez les équipes à nouveau.");
-    return entete + QStringLiteral("des performances sont saisies pour ") +
-           getTextTools_Nombre(avecResultat, QStringLiteral("inscription")) + QStringLiteral(" sur ") +
-           QString::number(entries.size()) +
-           QStringLiteral(", ce qui ne complète aucune équipe.\r\nVérifiez le nombre d'élèves par équipe dans la "
-                          "configuration du championnat et les performances manquantes, puis générez les équipes à "
-                          "nouveau.");
-}
-
-} // namespace
-
 recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *focused)
 {
     recParticipantsEquipesAuto r;
@@ -756,7 +712,7 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
         return r;
     // the focused row's association, or, with none, every association of the championship
     const QString sAssociation = focused ? focused->eleve.association.numec : QString();
-    QVector<TInscription *> entries;
+    QVector<const TInscription *> entries;
     QList<QString> ordre; // the associations in list order
     QHash<QString, QVector<TInscription *>> parAssociation;
     for (int i = 0; i < iParticipantsInscriptions->count(); ++i) {
@@ -804,7 +760,8 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
     if (r.lignes.isEmpty() && r.succes.isEmpty() && r.erreurs.isEmpty() && r.current.isEmpty()) {
         // empty tabs would not say why there is no team
         r.vue = recParticipantsEquipesAuto::pea_Message;
-        r.message = pourquoiAucuneEquipe(entries, focused);
+        r.message = aucuneEquipeFormeeMessage(entries, associationsText(entries, focused),
+                                              QStringLiteral("générez les équipes à nouveau"));
     }
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include "core/aGroupes.h"
 #include "core/uConstantes.h"
+#include "core/uDialogService.h"
 #include "core/uGetTextTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
@@ -322,7 +323,16 @@ void TDataModulePrintAthlePleinAir::printResultatsEx(TInscriptions &iInscription
     calcul.calculateResultatsForAssociation(iInscriptions, QString(), &feedback, bPrintEquipe);
     prepareResultats(calcul, iInscriptions, params_serie, params_epreuve, bGroupByAssosciation,
                      {bPrintindividuel, bPrintEquipe, bPrintChallenge, bPrintTrophe});
-    displayPreparedReport(report);
+    if (bPrintEquipe && !bPrintindividuel && report.preparedPages().dataRows == 0) {
+        // an empty team print says why there is no team, not only that there is nothing to print
+        QVector<const TInscription *> entries;
+        for (int i = 0; i < iInscriptions.count(); ++i)
+            entries << iInscriptions.item(i);
+        MessageDlg(aucuneEquipeFormeeMessage(entries, associationsText(entries), QStringLiteral("imprimez à nouveau")),
+                   mtInformation, {mbOK});
+    } else {
+        displayPreparedReport(report);
+    }
     displayFeedback(feedback, isAthlePleinAir_BM(igCurrentChampionnat));
 }
 

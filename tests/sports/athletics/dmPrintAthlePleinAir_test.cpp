@@ -1052,6 +1052,22 @@ TEST_F(AthlePleinAirPrintTest, AMissingTemplateSkipsItsPartOnly)
     EXPECT_GE(m.report.preparedPages().pageCount(), 1);
 }
 
+// The teams' print with no team to print says why there is none, and what to do.
+TEST_F(AthlePleinAirPrintTest, ATeamPrintWithoutATeamSaysWhy)
+{
+    championnat(cs_AthlePleinAir_CJ);
+    event(1, "CJG", "100M", "VITESSE");
+    entry(1, 0, 0);
+    entry(1, 0, 0, 0, "AS2");
+    ModalScript feedbackViewer({[](QWidget *w) { w->close(); }});
+    m.printResultatsEx(*l, serie, parametres, false, false, true, false, false);
+    EXPECT_EQ(m.report.preparedPages().dataRows, 0);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Aucune équipe n'a pu être formée pour 2 associations : aucune performance "
+                                         "n'est encore saisie (2 inscriptions).\r\nUne équipe se forme avec les "
+                                         "performances de ses membres : saisissez-les, puis imprimez à nouveau.")});
+}
+
 TEST_F(AthlePleinAirPrintTest, EveryPartEmptyPreparesNothing)
 {
     championnat(cs_AthlePleinAir_CJ);
