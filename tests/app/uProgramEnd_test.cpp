@@ -140,7 +140,9 @@ TEST_F(ProgramEndTest, EndsWhenItsMainWindowClosesAfterADownloadAndAfterASatelli
               QStringLiteral("J'ai pris connaissance des CGU>Accepter>Connexion...>Connecter...>"
                              "J'ai pris connaissance des CGU>Accepter>Sélection d'un championnat...>"
                              "Mettre à jour les structures pour l'utilisateur connecté>ligne:S1>MnuImportChampionnats>"
-                             "dblclick:S1>ligne:Championnat départemental de natation>MnuMettreAJour>Fermer>Fermer>"
+                             "dblclick:S1>ligne:Championnat départemental de natation>MnuMettreAJour>"
+                             // the stand-in's Critérium names no level the program reads: it says so
+                             "OK>Fermer>Fermer>"
                              "Import/Export/Consolidation...>Exporter TOUTES les données pour un poste Satellite...>"
                              "saisir:") +
                   stick + QStringLiteral(">OK>Fermer>") + kMainWindow);
