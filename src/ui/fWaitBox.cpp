@@ -218,15 +218,18 @@ bool TFormWaitBox::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::Show && w->isModal() && nShowCount > 0 && !FModalsOver.contains(w)) {
         // a modal window opened during the work: the user must see it
         FModalsOver.append(w);
-        connect(w, &QObject::destroyed, this, [this, w] {
-            FModalsOver.removeIf([w](const QPointer<QWidget> &p) { return p.isNull() || p.data() == w; });
-            applyVisibility();
-        });
+        connect(w, &QObject::destroyed, this, &TFormWaitBox::modalDestroyed, Qt::UniqueConnection);
         applyVisibility();
     } else if (type == QEvent::Hide && FModalsOver.contains(w)) {
         applyVisibility();
     }
     return false;
+}
+
+void TFormWaitBox::modalDestroyed(QObject *window)
+{
+    FModalsOver.removeIf([window](const QPointer<QWidget> &w) { return w.isNull() || w.data() == window; });
+    applyVisibility();
 }
 
 void TFormWaitBox::activateCancelButton()

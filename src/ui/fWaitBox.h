@@ -64,6 +64,7 @@ protected:
 private:
     // Shown when held, not stepped aside, and no modal window opened since the innermost display is open.
     void applyVisibility();
+    void modalDestroyed(QObject *window);
     int modalsOver();
 
     int nShowCount = 0;
