@@ -7,6 +7,7 @@
 #include "core/uSession.h"
 #include "demo/uDemoDatabase.h"
 #include "platform/FbEngineWait.h"
+#include "platform/InterruptionPoints.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,8 @@ static int usage()
 // The demo data in FILE (created when missing), with N students (50 by
 // default) and their entries; --entries N makes N entries in the outdoor
 // championship, every round filled (the large variant of the benchmarks).
-// A championship of every kind the program runs comes with it.
+// A championship of every kind the program runs comes with it. Written whole
+// or not at all, into an empty database only.
 static int demo(const QString &file, const QStringList &options)
 {
     // each sport writes its own championship and sets what the program's demo asks of it
@@ -42,19 +44,7 @@ static int demo(const QString &file, const QStringList &options)
             return usage();
         (option == QLatin1String("--students") ? demoOptions.eleves : demoOptions.inscriptionsCourant) = n;
     }
-    if (!QFileInfo::exists(file))
-        createDatabaseFile(file);
-    else
-        ensureForcedWrites(file);
-    TDB db(QFileInfo(file).absoluteFilePath());
-    iAccessDB = &db;
-    try {
-        buildDemoDatabase(demoOptions, [](const QString &line) { std::printf("%s\n", qPrintable(line)); });
-    } catch (...) {
-        iAccessDB = nullptr;
-        throw;
-    }
-    iAccessDB = nullptr;
+    writeDemoDatabaseFile(file, demoOptions, [](const QString &line) { std::printf("%s\n", qPrintable(line)); });
     std::printf("Base de démonstration écrite : %s\n", qPrintable(file));
     return 0;
 }
@@ -65,7 +55,7 @@ static QString programDatabase()
     const QString warning = InitSessionBddPath();
     if (!warning.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(warning));
-    const QString file = TFormDataModSGBD::getDatabasePathAndFileName();
+    QString file = TFormDataModSGBD::getDatabasePathAndFileName();
     QDir().mkpath(QFileInfo(file).absolutePath());
     return file;
 }
@@ -106,6 +96,8 @@ static int run(const QStringList &args)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // the tests stop the tool at a known point (each commit, the file put in place) to see what it leaves
+    killAtInterruptionPointFromEnvironment();
     // a blocked engine would keep the tool waiting for ever at its exit
     return fb::endEngine(run(app.arguments().mid(1)), 15000);
 }

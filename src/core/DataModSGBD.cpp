@@ -162,7 +162,16 @@ bool isConcurrentWriteError(const std::exception &e)
 
 void showSqlError(const QString &functionName, const std::exception &e)
 {
-    ShowError(QStringLiteral("Erreur ") + functionName + QStringLiteral(" :\n") + sqlErrorText(e));
+    if (isConcurrentWriteError(e)) {
+        logIgnoredError(functionName, QStringLiteral("un autre poste écrit les mêmes données"), e);
+        ShowError(QStringLiteral("Un autre poste enregistre en ce moment les mêmes données : cette opération n'a pas "
+                                 "abouti. Réessayez dans quelques instants."));
+        return;
+    }
+    ShowError(QStringLiteral("Erreur ") + functionName +
+              QStringLiteral(" : la base de données a refusé l'opération, qui n'a pas abouti. Réessayez ; si l'erreur "
+                             "revient, notez ce message pour l'assistance.\nDétail technique : ") +
+              sqlErrorText(e));
 }
 
 // ---------------------------------------------------------------- connections
@@ -667,6 +676,30 @@ void TKeepTransactionOpen::commit()
     FDb.commitPending();
     FDb.FKeepTransactionOpen = false;
     FDone = true;
+}
+
+TWholeTransaction::TWholeTransaction(TDB &db)
+{
+    db.openDB();
+    // what the shared transaction holds was begun outside: it does not belong to the whole
+    db.commitPending();
+    FTransaction = std::make_unique<fb::TFbTransaction>(db.connection());
+    FTransaction->startEnclosing();
+}
+
+TWholeTransaction::~TWholeTransaction()
+{
+    try {
+        FTransaction->rollback();
+    } catch (const std::exception &e) {
+        // a destructor does not raise; the engine drops the work of a transaction it could not end
+        logSwallowedError(QStringLiteral("TWholeTransaction"), e);
+    }
+}
+
+void TWholeTransaction::commit()
+{
+    FTransaction->commit();
 }
 
 TSnapshotRead::TSnapshotRead(const TDB &db)

@@ -163,6 +163,7 @@ public:
 
 private:
     friend class TKeepTransactionOpen;
+    friend class TWholeTransaction;
     fb::TFbStatement &prepare(const QString &sql);
     // The snapshot the reads go to, null outside one and within a keep-open sequence.
     TSnapshotRead *snapshot() const;
@@ -195,6 +196,23 @@ public:
 private:
     TDB &FDb;
     bool FDone = false;
+};
+
+// All or nothing: what this thread runs on `db`'s file meanwhile, through any
+// TDB, batch, query item or snapshot read, and whatever they commit, is one
+// transaction, committed by commit(). Leaving the scope without commit(), or a
+// part rolled back on the way (commit() then raises), leaves the file as it
+// was; so does a process killed before the commit ends.
+class TWholeTransaction {
+public:
+    explicit TWholeTransaction(TDB &db);
+    ~TWholeTransaction();
+    TWholeTransaction(const TWholeTransaction &) = delete;
+    TWholeTransaction &operator=(const TWholeTransaction &) = delete;
+    void commit();
+
+private:
+    std::unique_ptr<fb::TFbTransaction> FTransaction;
 };
 
 // Copies the rows of a dataset into another.
@@ -252,7 +270,8 @@ bool closeDatabaseConnexion();
 // does not; other errors are left for the connection to tell.
 void probeDatabaseEngine(const QString &path);
 
-// "Erreur <function> :" and the database message, in an error box.
+// In an error box: "Erreur <function> :", what happened and what to do in French, then the database's own
+// message as a technical detail; another post writing the same rows is said in French alone.
 void showSqlError(const QString &functionName, const std::exception &e);
 QString sqlErrorText(const std::exception &e);
 // Whether a write failed because another post was writing the same rows at

@@ -40,6 +40,31 @@ int countTableRecords(const QString &table)
     return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) AS NB_RECORD FROM ") + name, 0);
 }
 
+QStringList organiserTables()
+{
+    QStringList notOrganisers{QStringLiteral("LOGS")};
+    for (const TSchemaRow &row : schemaRows())
+        notOrganisers << row.table;
+    QStringList tables;
+    for (const TSchemaTable &t : schemaTables())
+        if (!notOrganisers.contains(t.name))
+            tables << t.name;
+    return tables;
+}
+
+QVector<recTableRows> getOrganiserRows()
+{
+    QStringList counts;
+    for (const QString &table : organiserTables())
+        counts << QStringLiteral("SELECT CAST('%1' AS VARCHAR(63)), COUNT(*) FROM %1").arg(table);
+    QVector<recTableRows> out;
+    const auto ds = connectedDB().getQueryDataset(counts.join(QStringLiteral(" UNION ALL ")));
+    for (const TMemRow row : ds->rows())
+        if (row.at(1).toInt() > 0)
+            out.append({row.at(0).toString().trimmed(), row.at(1).toInt()});
+    return out;
+}
+
 QVector<recTableColumn> getTableColumns(const QString &table)
 {
     const QString name = checkedTable(table);

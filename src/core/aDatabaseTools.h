@@ -14,6 +14,18 @@
 // Another name raises std::invalid_argument: it becomes part of the statement.
 int countTableRecords(const QString &table);
 
+struct recTableRows {
+    QString table;
+    int rows = 0;
+};
+// The tables an organiser's work writes to: every table of the schema but
+// those a new database is made with rows in (schemaRows) and the program's
+// journal (LOGS), which it writes into any database it opens.
+QStringList organiserTables();
+// Those of them that hold rows, each with its count, in schema order.
+// Database errors reach the caller.
+QVector<recTableRows> getOrganiserRows();
+
 struct recTableColumn {
     QString name;
     int textLength = 0; // in characters for a text column, 0 for the others

@@ -4,12 +4,16 @@
 #include "core/aCommon.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
+#include "core/uDialogService.h"
 #include "core/uKindRegistry.h"
 #include "core/uTools.h"
+#include "platform/FbClient.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+
+#include <ibase.h>
 
 #include <algorithm>
 #include <limits>
@@ -78,15 +82,44 @@ const QString &sqlInsertOrUpdateResultat()
     return kInsertOrUpdate;
 }
 
+QString resultatsConcurrentsMessage(const std::exception &e, const QString &rien)
+{
+    const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
+    // the upsert updates a committed row: a duplicate key is another post's row not yet committed
+    const bool memeNouvelleLigne =
+        fe && fe->sql() == kInsertOrUpdate && (fe->hasCode(isc_no_dup) || fe->hasCode(isc_unique_key_violation));
+    if (!memeNouvelleLigne && !isConcurrentWriteError(e))
+        return {};
+    return QStringLiteral("Un autre poste enregistre en ce moment les mêmes résultats : %1. Réessayez dans quelques "
+                          "instants.")
+        .arg(rien);
+}
+
+void showResultatsWriteError(const QString &where, const std::exception &e)
+{
+    const QString concurrents =
+        resultatsConcurrentsMessage(e, QStringLiteral("aucune donnée de cette saisie n'a été enregistrée"));
+    if (concurrents.isEmpty())
+        showSqlError(where, e);
+    else
+        ShowError(concurrents);
+}
+
 bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId,
                             int nEpreuveId, const QString &sResultat, int nTypeResultat)
 {
     // a row without its student could never be read back nor deleted by student
-    if (isEmptyValue(sEleveNumec))
+    if (isEmptyValue(sEleveNumec) || !iAccessDB)
         return false;
-    return execWriterSQL(QStringLiteral("insertOrUpdateResultat"), kInsertOrUpdate,
-                         {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
-                          SqlInt(nTypeResultat), SqlStr(sResultat)});
+    try {
+        iAccessDB->insertOrUpdateSQL(kInsertOrUpdate,
+                                     {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
+                                      SqlInt(nEpreuveId), SqlInt(nTypeResultat), SqlStr(sResultat)});
+        return true;
+    } catch (const std::exception &e) {
+        showResultatsWriteError(QStringLiteral("insertOrUpdateResultat"), e);
+        return false;
+    }
 }
 
 namespace {
@@ -142,7 +175,7 @@ bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs)
         batch.commit();
         return true;
     } catch (const std::exception &e) {
-        showSqlError(QStringLiteral("insertOrUpdateResultats"), e);
+        showResultatsWriteError(QStringLiteral("insertOrUpdateResultats"), e);
         return false;
     }
 }
@@ -290,6 +323,22 @@ bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCo
     return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) AS NOMBRE") + RESULTATS_JOURNEE_INTERVALLE, 0,
                                        resultatsJourneeParams(sStructureNumec, nCompetitionId, nEpreuveId,
                                                               nJourneeNumero, nTypeResultatMin, nTypeResultatMax)) > 0;
+}
+
+QMap<int, int> countResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                                   int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax)
+{
+    QMap<int, int> comptes;
+    if (!iAccessDB)
+        return comptes;
+    const QStringList lignes =
+        iAccessDB->getQueryList(QStringLiteral("SELECT RESULTATS.TYPE_RESULTAT || '=' || COUNT(*)") +
+                                    RESULTATS_JOURNEE_INTERVALLE + QStringLiteral(" GROUP BY RESULTATS.TYPE_RESULTAT"),
+                                resultatsJourneeParams(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero,
+                                                       nTypeResultatMin, nTypeResultatMax));
+    for (const QString &l : lignes)
+        comptes[codeSansJournee(l.section(QLatin1Char('='), 0, 0).toInt())] += l.section(QLatin1Char('='), 1).toInt();
+    return comptes;
 }
 
 void deleteResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,

@@ -15,10 +15,13 @@
 
 #include "core/uChampionnatSports.h"
 
+#include <QMap>
 #include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVector>
+
+#include <exception>
 
 struct TSqlSelect;
 
@@ -101,6 +104,16 @@ const QString &sqlInsertOrUpdateResultat();
 // before the championship kept its values per event), then the value is
 // written. All or none; database errors reach the caller.
 void rewriteResultatsSansEpreuve(const QVector<recResultatValeur> &valeurs);
+// Another post was saving the same results at the same moment (a lock waited
+// for in vain, a deadlock, an update conflict, or the same new row written by
+// both, which the upsert meets as a duplicate key): the French words that say
+// so, that `rien` was written ("aucune donnée de ce fichier n'a été
+// importée") and to retry. Empty for any other error.
+QString resultatsConcurrentsMessage(const std::exception &e, const QString &rien);
+// A results write's failure in an error box: those words when another post
+// met it (nothing of the typed change written), else "Erreur <where> :" and
+// the database's message.
+void showResultatsWriteError(const QString &where, const std::exception &e);
 // The store holds any value.
 bool existResultats();
 // The store holds a value of another code than those given (the values a download brings with the
@@ -117,6 +130,9 @@ QString resultatKey(const QString &sEleveNumec, int nCompetitionId, int nEpreuve
 // interval of day codes is looked at in that day's block.
 bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                          int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
+// How many values of those codes the same students hold, by code (a day code given without its day's block).
+QMap<int, int> countResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
+                                                   int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);
 // The same codes deleted, for the students of that day only. Database errors reach the caller.
 void deleteResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                           int nJourneeNumero, int nTypeResultatMin, int nTypeResultatMax);

@@ -40,8 +40,14 @@ void buildSchema(const std::shared_ptr<fb::TFbConnection> &conn)
     }
     interruptionPoint("creation.tables");
     fb::TFbTransaction tr(conn);
-    tr.execute(QStringLiteral("INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?)"),
-               {QStringLiteral("BDD_VERSION"), QString::number(BDD_VERSION_COURANTE)});
+    for (const TSchemaRow &row : schemaRows()) {
+        fb::Params values;
+        for (const QString &v : row.values)
+            values << v;
+        tr.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(row.table, row.columns.join(QStringLiteral(", ")), SqlInPlaceholders(int(values.size()))),
+                   values);
+    }
     tr.commit();
 }
 
@@ -55,7 +61,7 @@ void attachWithForcedWrites(const QString &file)
     conn->close();
 }
 
-void buildDatabaseFile(const QString &file)
+void buildDatabaseFile(const QString &file, const std::function<void(const QString &)> &fill)
 {
     // Forced writes off while the schema is written, for speed: the file only
     // counts once it is complete, flushed and renamed. The file is created
@@ -67,6 +73,8 @@ void buildDatabaseFile(const QString &file)
     interruptionPoint("creation.file");
     buildSchema(conn);
     conn->close();
+    if (fill)
+        fill(file);
     // every use of the file, from its first, commits to the disk
     attachWithForcedWrites(file);
 }
@@ -78,7 +86,7 @@ QString creationTemporaryFile(const QString &path)
     return QFileInfo(path).absoluteFilePath() + QStringLiteral(".creation.part");
 }
 
-void createDatabaseFile(const QString &path)
+void createDatabaseFile(const QString &path, const std::function<void(const QString &file)> &fill)
 {
     if (QFileInfo::exists(path))
         throw fb::EFbError(QStringLiteral("Le fichier %1 existe déjà.").arg(path));
@@ -96,7 +104,7 @@ void createDatabaseFile(const QString &path)
     const QString temp = creationTemporaryFile(path);
     QFile::remove(temp); // left by an interrupted creation: nobody else creates here
     try {
-        buildDatabaseFile(temp);
+        buildDatabaseFile(temp, fill);
         interruptionPoint("creation.complete");
         if (!syncFile(temp))
             throw fb::EFbError(QStringLiteral("Écriture sur le disque de %1 impossible.").arg(temp));

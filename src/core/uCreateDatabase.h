@@ -4,12 +4,18 @@
 
 #include <QString>
 
+#include <functional>
+
 // Creates the file at the current version. The database is built in a
 // temporary file of the same folder, renamed into place only once its schema
 // and version are complete: an interrupted creation never leaves a
 // half-built file under the final name. Fails when the file exists (also
 // when another process created it meanwhile). Errors are raised as fb::EFbError.
-void createDatabaseFile(const QString &path);
+// `fill`, when given, writes into the new database (by the temporary file's
+// name, attached by none but itself, which it leaves detached) before it takes
+// its place: what it writes comes whole with the file or not at all, and
+// what it raises leaves no file.
+void createDatabaseFile(const QString &path, const std::function<void(const QString &file)> &fill = {});
 // The temporary file of a creation of `path` ("<path>.creation.part").
 QString creationTemporaryFile(const QString &path);
 // Switches forced writes on in the header of the file when they are off: a

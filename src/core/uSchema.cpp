@@ -292,6 +292,11 @@ const QVector<TSchemaTable> &schemaTables()
     return tables;
 }
 
+QVector<TSchemaRow> schemaRows()
+{
+    return {{u"APPLICATION"_s, {u"CLE"_s, u"VALEUR"_s}, {u"BDD_VERSION"_s, QString::number(BDD_VERSION_COURANTE)}}};
+}
+
 QStringList schemaGenerators()
 {
     QStringList g;

@@ -23,7 +23,17 @@ struct TSchemaTable {
     QString generator; // fills a missing ID before insert
 };
 
+// A row a new database is made with.
+struct TSchemaRow {
+    QString table;
+    QStringList columns;
+    QStringList values;
+};
+
 const QVector<TSchemaTable> &schemaTables();
+// The rows of a new database (its version): an unused database holds rows in
+// their tables only.
+QVector<TSchemaRow> schemaRows();
 QStringList schemaGenerators();
 bool isSchemaTable(const QString &name);
 bool isSchemaColumn(const QString &table, const QString &column);

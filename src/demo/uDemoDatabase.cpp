@@ -3,6 +3,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aAssociations.h"
 #include "core/aCategories.h"
+#include "core/aDatabaseTools.h"
 #include "core/aEtablissements.h"
 #include "core/aGenreCategories.h"
 #include "core/aGenres.h"
@@ -13,9 +14,14 @@
 #include "core/aPurgeDatabase.h"
 #include "core/aStructures.h"
 #include "core/aTypeSports.h"
+#include "core/uConnexionFailure.h"
 #include "core/uConstantes.h"
+#include "core/uCreateDatabase.h"
+#include "core/uSchema.h"
 #include "demo/uDemoSports.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -29,27 +35,25 @@ const rDemoDatabase &demoDatabase()
 
 namespace {
 
-// What an organiser's database holds, each with its count (none when empty); raises when it cannot be read.
+// A refusal of ours, told as it is, where another failure gets the words around it.
+class EDemoRefusee : public std::runtime_error {
+public:
+    explicit EDemoRefusee(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+const QString kAutreFichier =
+    QStringLiteral("Donnez le nom d'un fichier qui n'existe pas encore : la démonstration y sera écrite dans une "
+                   "nouvelle base.");
+
+// What an organiser wrote into the database, table by table ("EQUIPES : 1 ligne"); none when empty.
 QStringList donneesOrganisateur()
 {
-    const struct {
-        const char *table;
-        const char *singulier;
-        const char *pluriel;
-    } tables[] = {
-        {"STRUCTURES", "structure", "structures"},       {"CHAMPIONNATS", "championnat", "championnats"},
-        {"COMPETITIONS", "compétition", "compétitions"}, {"INSCRIPTIONS", "inscription", "inscriptions"},
-        {"RESULTATS", "résultat", "résultats"},          {"ELEVES", "élève", "élèves"},
-    };
     QStringList contenu;
-    for (const auto &t : tables) {
-        const int n =
-            iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t.table)), -1);
-        if (n < 0)
-            throw std::runtime_error("Base de démonstration : la base ne peut pas être lue.");
-        if (n > 0)
-            contenu << QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n > 1 ? t.pluriel : t.singulier));
-    }
+    for (const recTableRows &t : getOrganiserRows())
+        contenu << QStringLiteral("%1 : %2 %3")
+                       .arg(t.table)
+                       .arg(t.rows)
+                       .arg(t.rows > 1 ? QStringLiteral("lignes") : QStringLiteral("ligne"));
     return contenu;
 }
 
@@ -202,28 +206,8 @@ QVector<TDemoEleve> writeEleves(const QString &structure, int nbBenjaminsMinimes
     return written;
 }
 
-} // namespace
-
-void buildDemoDatabase(int nbEleves, const std::function<void(const QString &)> &progress)
+void writeDemo(const rDemoOptions &options, const std::function<void(const QString &)> &progress)
 {
-    rDemoOptions options;
-    options.eleves = nbEleves;
-    options.inscriptions = false;
-    buildDemoDatabase(options, progress);
-}
-
-void buildDemoDatabase(const rDemoOptions &options, const std::function<void(const QString &)> &progress)
-{
-    if (!iAccessDB)
-        throw std::runtime_error("Base de démonstration : aucune base ouverte.");
-    // an organiser's data is never mixed with the demo's nor overwritten by it
-    const QStringList contenu = donneesOrganisateur();
-    if (!contenu.isEmpty())
-        throw std::runtime_error(
-            QStringLiteral("La base contient déjà des données (%1) : la démonstration n'est écrite "
-                           "que dans une base vide. Rien n'a été changé.")
-                .arg(contenu.join(QStringLiteral(", ")))
-                .toStdString());
     const rDemoDatabase &d = demoDatabase();
     if (progress)
         progress(QStringLiteral("Données de référence"));
@@ -265,6 +249,117 @@ void buildDemoDatabase(const rDemoOptions &options, const std::function<void(con
     // the championship made current at the next start
     setParametre(PARAM_LAST_CHAMPIONNAT_SELECTED, QString::number(d.championnatCourant));
     setParametre(PARAM_LAST_STRUCTURE_NUMEC_SELECTED, d.structureNumec);
+}
+
+} // namespace
+
+void buildDemoDatabase(int nbEleves, const std::function<void(const QString &)> &progress)
+{
+    rDemoOptions options;
+    options.eleves = nbEleves;
+    options.inscriptions = false;
+    buildDemoDatabase(options, progress);
+}
+
+void buildDemoDatabase(const rDemoOptions &options, const std::function<void(const QString &)> &progress)
+{
+    if (!iAccessDB)
+        throw std::runtime_error("Base de démonstration : aucune base ouverte.");
+    // the whole demo or nothing, even when the process is killed on the way
+    TWholeTransaction whole(*iAccessDB);
+    // an organiser's data is never mixed with the demo's nor overwritten by it
+    const QStringList contenu = donneesOrganisateur();
+    if (!contenu.isEmpty())
+        throw EDemoRefusee(
+            QStringLiteral("La base %1 contient déjà des données (%2) : la démonstration n'est écrite "
+                           "que dans une base vide. Rien n'a été changé. ")
+                .arg(QDir::toNativeSeparators(iAccessDB->localDB()), contenu.join(QStringLiteral(", "))) +
+            kAutreFichier);
+    writeDemo(options, progress);
+    whole.commit();
+}
+
+namespace {
+
+// Why the demo cannot go into an existing file, in French, with what to do.
+[[noreturn]] void refuserFichier(const QString &file, const QString &raison, const QString &conseil = kAutreFichier)
+{
+    throw EDemoRefusee(QStringLiteral("La démonstration ne peut pas être écrite dans %1 : %2 Rien n'a été changé. %3")
+                           .arg(file, raison, conseil));
+}
+
+[[noreturn]] void refuserConnexion(const QString &file, const std::exception &e)
+{
+    const eConnexionFailure kind = classifyConnexionError(e, file);
+    switch (kind) {
+    case eConnexionFailure::NotADatabase:
+        refuserFichier(file, QStringLiteral("ce fichier n'est pas une base de données (il est vide, tronqué, "
+                                            "endommagé ou d'un autre format)."));
+    case eConnexionFailure::NoPermission:
+        refuserFichier(file,
+                       QStringLiteral("le programme n'a pas le droit d'écrire dans ce fichier (droits du fichier, ou "
+                                      "support en lecture seule)."),
+                       QStringLiteral("Rendez-le accessible en écriture, ou donnez le nom d'un fichier qui n'existe "
+                                      "pas encore : la démonstration y sera écrite dans une nouvelle base."));
+    case eConnexionFailure::Busy:
+        refuserFichier(file, QStringLiteral("la base est utilisée par un autre programme ou en cours de maintenance."),
+                       QStringLiteral("Réessayez quand elle sera libre."));
+    case eConnexionFailure::EngineBlocked:
+        refuserFichier(file, connexionFailureReason(kind, file), sqlErrorText(e).trimmed());
+    default:
+        refuserFichier(file, connexionFailureReason(kind, file));
+    }
+}
+
+// An existing file takes the demo only once it is known to be a database of the program at the current version that
+// the program may write; nothing is written to it before (its forced writes included).
+void verifierFichier(const QString &file)
+{
+    try {
+        const TDatabaseInfo info = readDatabaseInfo(file);
+        if (info.version.isEmpty())
+            refuserFichier(file, QStringLiteral("ce fichier est une base de données, mais pas une base du programme."));
+        if (info.version != QString::number(BDD_VERSION_COURANTE))
+            refuserFichier(file, QStringLiteral("la base est à la version %1, la démonstration s'écrit dans une base "
+                                                "à la version %2.")
+                                     .arg(info.version)
+                                     .arg(BDD_VERSION_COURANTE));
+        ensureForcedWrites(file);
+    } catch (const EDemoRefusee &) {
+        throw;
+    } catch (const std::exception &e) {
+        refuserConnexion(file, e);
+    }
+}
+
+void writeDemoInto(const QString &file, const rDemoOptions &options,
+                   const std::function<void(const QString &)> &progress)
+{
+    TThreadAccessDB db(file);
+    buildDemoDatabase(options, progress);
+}
+
+} // namespace
+
+void writeDemoDatabaseFile(const QString &path, const rDemoOptions &options,
+                           const std::function<void(const QString &)> &progress)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    try {
+        if (QFileInfo::exists(file)) {
+            verifierFichier(file);
+            writeDemoInto(file, options, progress);
+        } else {
+            createDatabaseFile(file, [&](const QString &temp) { writeDemoInto(temp, options, progress); });
+        }
+    } catch (const EDemoRefusee &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw std::runtime_error(
+            QStringLiteral("La démonstration n'a pas été écrite dans %1 : %2\nRien n'a été changé.")
+                .arg(path, sqlErrorText(e).trimmed())
+                .toStdString());
+    }
 }
 
 rDemoOptions programDemoOptions()

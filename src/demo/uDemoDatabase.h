@@ -57,13 +57,20 @@ template <class T> const T &demoOptions(const rDemoOptions &options)
 // sets what it is asked for (demo/uDemoSports): the sports register first.
 rDemoOptions programDemoOptions();
 
-// Writes the demo data into the open database: the reference rows, the
+// Writes the demo data into the open database, in one transaction (all of it
+// or nothing, even when the process is killed): the reference rows, the
 // structure and the students, then each registered sport's championships
 // (demo/uDemoSports), with their entries and results when the options ask.
-// Refuses (raises, in French, naming what it holds) a database that already
-// holds an organiser's data (structures, championships, competitions,
-// entries, results or students), before writing anything; raises on any
-// database error. `progress` gets short French lines.
+// Refuses (raises, in French, naming what it holds) a database that holds an
+// organiser's row (in any table but those a new database is made with rows in
+// and the program's journal: organiserTables), before writing anything;
+// raises on any database error. `progress` gets short French lines.
 void buildDemoDatabase(const rDemoOptions &options, const std::function<void(const QString &)> &progress = {});
+// The demo in a database file (arenov-db demo): when `path` does not exist, a new database built aside with the demo
+// and put in place whole; otherwise the database there, once it is known to be a database of the program at the
+// current version that may be written (nothing touches it before), as buildDemoDatabase does. Every failure raises in
+// French, with its cause and what to do, and leaves the file as it was (or absent).
+void writeDemoDatabaseFile(const QString &path, const rDemoOptions &options,
+                           const std::function<void(const QString &)> &progress = {});
 // The demo without entries, with nbEleves students.
 void buildDemoDatabase(int nbEleves = 50, const std::function<void(const QString &)> &progress = {});

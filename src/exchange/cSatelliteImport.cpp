@@ -987,10 +987,9 @@ TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(
         *error = e.message;
     } catch (const std::exception &e) {
         // the batch is rolled back whole: nothing of the file is written
-        *error = isConcurrentWriteError(e)
-                     ? QStringLiteral("Un autre poste enregistre en ce moment les mêmes résultats : aucune donnée de "
-                                      "ce fichier n'a été importée. Réessayez dans quelques instants.")
-                     : sqlErrorText(e);
+        *error = resultatsConcurrentsMessage(e, QStringLiteral("aucune donnée de ce fichier n'a été importée"));
+        if (error->isEmpty())
+            *error = sqlErrorText(e);
     }
     return sl_Erreur;
 }

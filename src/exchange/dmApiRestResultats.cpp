@@ -51,10 +51,20 @@ const TExportResultatsBuilder *builderOf(eChampionnatSports kind)
     return build;
 }
 
-// An upload whose builder gave nothing to send did not send the results: it says so rather than succeed.
-bool nothingSent()
+// The lines of a summary naming what the builders left out.
+QString nonEnvoyesTexte(const QStringList &nonEnvoyes)
 {
-    refuse(QStringLiteral("Aucun résultat à envoyer pour ce championnat."));
+    if (nonEnvoyes.isEmpty())
+        return {};
+    return QStringLiteral("\r\nCes résultats n'ont pas été envoyés :\r\n- ") +
+           nonEnvoyes.join(QStringLiteral("\r\n- "));
+}
+
+// An upload whose builder gave nothing to send did not send the results: it says so rather than succeed, with
+// what the builders left out.
+bool nothingSent(const QStringList &nonEnvoyes = {})
+{
+    refuse(QStringLiteral("Aucun résultat à envoyer pour ce championnat.") + nonEnvoyesTexte(nonEnvoyes));
     return false;
 }
 
@@ -153,11 +163,19 @@ public:
     }
 
     // The upload's outcome: true when something was sent and every request went through; otherwise
-    // false and one message, the summary (or that there was nothing to send).
-    bool conclure(bool bEnvoye)
+    // false and one message, the summary (or that there was nothing to send). What the builders left out is
+    // told either way.
+    bool conclure(bool bEnvoye, const QStringList &nonEnvoyes)
     {
-        if (!arrete() && FErreurs.isEmpty())
-            return bEnvoye || nothingSent();
+        if (!arrete() && FErreurs.isEmpty()) {
+            if (!bEnvoye)
+                return nothingSent(nonEnvoyes);
+            if (!nonEnvoyes.isEmpty()) {
+                FBox.reset();
+                ShowMessage(QStringLiteral("Les autres résultats ont été envoyés.") + nonEnvoyesTexte(nonEnvoyes));
+            }
+            return true;
+        }
         QStringList lines;
         if (FAnnule)
             lines << QStringLiteral("L'envoi des résultats a été annulé.");
@@ -173,7 +191,7 @@ public:
         if (arrete())
             lines << QStringLiteral("Les résultats suivants n'ont pas été envoyés.");
         lines << QStringLiteral("Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer de nouveau.");
-        FGlobalErrorText = lines.join(QStringLiteral("\r\n"));
+        FGlobalErrorText = lines.join(QStringLiteral("\r\n")) + nonEnvoyesTexte(nonEnvoyes);
         waitBox().setOnCancelCallback({});
         FBox.reset(); // the summary does not sit under the box
         ShowMessage(FGlobalErrorText);
@@ -230,6 +248,7 @@ bool TdataModuleApiRest::envoyerResultats(eChampionnatSports kind, int nCompetit
         return envoiParCompetition(build, forme, typeMesure);
     TEnvoiEnCours envoi(*this, kAppelServeur, forme.attente);
     QVector<QVector<recRequeteResultats>> lots;
+    QStringList nonEnvoyes;
     int prevues = 0;
     {
         // the texts hold one state of the database, whatever another post imports meanwhile
@@ -237,6 +256,7 @@ bool TdataModuleApiRest::envoyerResultats(eChampionnatSports kind, int nCompetit
         for (const recEnvoiResultats &texte : build({nullptr, nCompetitionId, typeMesure})) {
             lots << forme.requetes(texte, nullptr);
             prevues += int(lots.last().size());
+            nonEnvoyes << texte.nonEnvoyes;
         }
     }
     envoi.prevoir(prevues);
@@ -245,7 +265,7 @@ bool TdataModuleApiRest::envoyerResultats(eChampionnatSports kind, int nCompetit
         if (!envoi.envoyer(lot, bilan))
             break;
     journalFinal(forme, bilan, envoi.arrete());
-    return envoi.conclure(bilan.sent);
+    return envoi.conclure(bilan.sent, nonEnvoyes);
 }
 
 namespace {
@@ -298,14 +318,16 @@ bool TdataModuleApiRest::envoiParCompetition(const TExportResultatsBuilder &buil
     }
     suivi.prevoir(int(parcours.size()));
     TBilan bilan;
+    QStringList nonEnvoyes;
     for (const TCompetition *c : parcours) {
         if (suivi.arrete())
             break;
         const auto found = textes.constFind(c);
         const recEnvoiResultats texte = found != textes.constEnd() ? *found : texteCompetition(build, *c, sTypeMesure);
+        nonEnvoyes << texte.nonEnvoyes;
         if (!suivi.envoyer(forme.requetes(texte, c), bilan))
             break;
     }
     journalFinal(forme, bilan, suivi.arrete());
-    return suivi.conclure(bilan.sent);
+    return suivi.conclure(bilan.sent, nonEnvoyes);
 }

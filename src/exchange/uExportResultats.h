@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <any>
@@ -29,6 +30,8 @@ struct recEnvoiResultats {
     QString equipe;
     QString sport;     // the label of the log lines, the sport and its level
     QString categorie; // the competition and event, the sub-championship, the level, the category...
+    // What the builder left out and why, one line each: the upload's summary lists them.
+    QStringList nonEnvoyes = {};
 };
 
 // What a transport asks of a kind's builder.

@@ -2,6 +2,7 @@
 
 #include "platform/FbEngineWait.h"
 #include "platform/FbIcuLookup.h"
+#include "platform/InterruptionPoints.h"
 #include "platform/SaveFile.h"
 #include "platform/TSignalQuit.h"
 
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 namespace fb {
 
@@ -397,6 +399,11 @@ void TFbTransaction::start()
     if (FHandle)
         return;
     FConn->open();
+    if (TFbTransaction *enclosing = FConn->FEnclosing; enclosing && enclosing != this) {
+        FHandle = enclosing->FHandle;
+        FJoined = enclosing;
+        return;
+    }
     // Read committed, waiting at most 10 s for a lock held by another post.
     const char readCommitted[] = {char(isc_tpb_version3),
                                   char(FReadOnly ? isc_tpb_read : isc_tpb_write),
@@ -422,15 +429,49 @@ void TFbTransaction::start()
     FHandle = h;
 }
 
+void TFbTransaction::startEnclosing()
+{
+    std::lock_guard<std::recursive_mutex> g(FConn->mutex());
+    if (FConn->FEnclosing)
+        throw EFbError(QStringLiteral("Une transaction englobe déjà les autres sur cette connexion."));
+    start();
+    FSpoiled = false;
+    FConn->FEnclosing = this;
+}
+
+void TFbTransaction::releaseJoined()
+{
+    if (FConn->FEnclosing != this)
+        return;
+    FConn->FEnclosing = nullptr;
+    for (TFbTransaction *t : std::as_const(FConn->FTransactions))
+        if (t->FJoined == this) {
+            t->FHandle = 0;
+            t->FJoined = nullptr;
+        }
+}
+
 void TFbTransaction::commit()
 {
     std::lock_guard<std::recursive_mutex> g(FConn->mutex());
     if (!FHandle)
         return;
+    if (FJoined) {
+        FHandle = 0;
+        FJoined = nullptr;
+        return;
+    }
+    if (FSpoiled) {
+        rollback();
+        throw EFbError(QStringLiteral("Une partie de l'écriture a échoué : rien n'a été enregistré."));
+    }
+    interruptionPoint("transaction.commit");
     ISC_STATUS_ARRAY st;
     if (isc_commit_transaction(st, &FHandle))
         raise(st);
     FHandle = 0;
+    releaseJoined();
+    interruptionPoint("transaction.committed");
 }
 
 void TFbTransaction::rollback()
@@ -438,9 +479,18 @@ void TFbTransaction::rollback()
     std::lock_guard<std::recursive_mutex> g(FConn->mutex());
     if (!FHandle)
         return;
+    if (FJoined) {
+        // what it wrote cannot be taken out of the enclosing transaction alone
+        if (!FReadOnly)
+            FJoined->FSpoiled = true;
+        FHandle = 0;
+        FJoined = nullptr;
+        return;
+    }
     ISC_STATUS_ARRAY st;
     isc_tr_handle h = FHandle;
     FHandle = 0;
+    releaseJoined();
     if (isc_rollback_transaction(st, &h))
         raise(st);
 }
@@ -449,10 +499,16 @@ void TFbTransaction::endOnClose(bool commit)
 {
     if (!FHandle)
         return;
+    if (FJoined) {
+        FHandle = 0;
+        FJoined = nullptr;
+        return;
+    }
     ISC_STATUS_ARRAY st;
-    if (!commit || isc_commit_transaction(st, &FHandle))
+    if (!commit || FSpoiled || isc_commit_transaction(st, &FHandle))
         isc_rollback_transaction(st, &FHandle);
     FHandle = 0;
+    releaseJoined();
 }
 
 bool TFbTransaction::isActive() const

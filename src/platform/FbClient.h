@@ -106,8 +106,11 @@ public:
     void registerTransaction(TFbTransaction *t);
     void unregisterTransaction(TFbTransaction *t);
     quint64 generation() const { return FGeneration; }
+    // The transaction that every other one started on the connection joins, null when none (startEnclosing).
+    TFbTransaction *enclosing() const { return FEnclosing; }
 
 private:
+    friend class TFbTransaction;
     TFbConnection(const QString &path, const ConnectionOptions &opts);
     void attach(const QByteArray &dpb, bool create);
     QString FPath;
@@ -116,6 +119,7 @@ private:
     quint64 FGeneration = 0;
     std::recursive_mutex FMutex;
     QVector<TFbTransaction *> FTransactions;
+    TFbTransaction *FEnclosing = nullptr;
 };
 
 enum class eIsolation {
@@ -124,6 +128,14 @@ enum class eIsolation {
 };
 
 // A transaction: rolls back in its destructor unless committed.
+//
+// An enclosing transaction (startEnclosing) makes what runs on its connection
+// meanwhile all or nothing: every other transaction started there joins it
+// instead of starting one of its own, its commit waits for the enclosing one
+// and a rollback of a joined one that may write spoils the enclosing one,
+// whose commit then rolls everything back and raises. The engine's commits,
+// and only those, pass the interruption points "transaction.commit" (before)
+// and "transaction.committed" (after).
 class TFbTransaction {
 public:
     explicit TFbTransaction(std::shared_ptr<TFbConnection> conn, bool readOnly = false,
@@ -133,6 +145,8 @@ public:
     TFbTransaction &operator=(const TFbTransaction &) = delete;
 
     void start();
+    // Starts the transaction as the one the connection's other transactions join until it ends.
+    void startEnclosing();
     void commit();
     void rollback();
     bool isActive() const;
@@ -145,10 +159,14 @@ public:
     void endOnClose(bool commit);
 
 private:
+    // Ends the enclosing role: the transactions that joined it are left inactive.
+    void releaseJoined();
     std::shared_ptr<TFbConnection> FConn;
     unsigned int FHandle = 0;
     bool FReadOnly;
     eIsolation FIsolation;
+    TFbTransaction *FJoined = nullptr; // the enclosing transaction this one joined
+    bool FSpoiled = false;             // a joined transaction rolled back
 };
 
 // Counts the statements run to their end, per statement text, while it

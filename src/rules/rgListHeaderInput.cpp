@@ -19,6 +19,7 @@
 #include "rules/uEpreuvesParametres.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <stdexcept>
@@ -70,10 +71,12 @@ bool TRgListHeaderInput::TWriteGroup::commit()
         batch.commit();
         return true;
     } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
+        error = resultatsConcurrentsMessage(e, QStringLiteral("aucune donnée de cette saisie n'a été enregistrée"));
+        if (error.isEmpty())
+            error = QStringLiteral("Erreur insertOrUpdateResultat : ") + QString::fromUtf8(e.what());
     }
     putBack();
-    ShowError(QStringLiteral("Erreur insertOrUpdateResultat : ") + error);
+    ShowError(error);
     return false;
 }
 
@@ -1069,13 +1072,44 @@ bool TRgListHeaderInput::removeLaterRounds(TWriteGroup &group, QStringList &line
         ShowMessage(LATER_ROUNDS_KEPT_MESSAGE);
         return false;
     }
+    bool demi = false;
+    bool finale = false;
     for (const TRemoval &r : removals) {
         group.remember(*r.inscription);
         rInscription &d = r.inscription->data;
         TInscription::setDefault(r.finale ? d.tours.finale : d.tours.demi);
         group.addStep([this, d, finale = r.finale](TSqlBatch &batch) { clearLaterRound(batch, d, finale); });
+        (r.finale ? finale : demi) = true;
     }
+    // the others of a round someone left move up in the same transaction: a final keeps its winner
+    if (demi)
+        recalculateTourPlaces(TOUR_DEMI);
+    if (finale)
+        recalculateTourPlaces(TOUR_FINALE);
     return true;
+}
+
+void TRgListHeaderInput::recalculateTourPlaces(int nTour)
+{
+    const rInscriptionIdentifiants shown = selectHeaderIdentifiants;
+    const auto restore = qScopeGuard([&] { selectHeaderIdentifiants = shown; });
+    selectHeaderIdentifiants.tour.current = nTour;
+    std::vector<rInscriptionInput> rows = tourRows();
+    TRows ptrs;
+    ptrs.reserve(qsizetype(rows.size()));
+    for (rInscriptionInput &r : rows)
+        ptrs.append(&r);
+    recalculateRowsPlaces(ptrs);
+}
+
+std::vector<rInscriptionInput> TRgListHeaderInput::tourRows()
+{
+    return fillData(false);
+}
+
+void TRgListHeaderInput::recalculateRowsPlaces(const TRows &rows)
+{
+    recalculatePlaceByPointsAndPerformances(rows);
 }
 
 bool TRgListHeaderInput::commitAction(TWriteGroup &group, const QStringList &lines)

@@ -258,8 +258,9 @@ protected:
 
     // Inside the group: the later-round values that the values in memory no
     // longer qualify for, one line each; once the user agreed, cleared in the
-    // entries and deleted in the group's transaction. False when the user said
-    // no (the group given up).
+    // entries and deleted in the group's transaction, where the places of the
+    // rounds they leave are computed again. False when the user said no (the
+    // group given up).
     bool removeLaterRounds(TWriteGroup &group, QStringList &lines);
     // Commits the group, then logs the lines; false when refused.
     bool commitAction(TWriteGroup &group, const QStringList &lines);
@@ -267,6 +268,12 @@ protected:
     virtual std::unique_ptr<TTourManagerBase> createEpreuveTourManager();
     // The deletion of one entry's semi-final or final values, as a step of the batch.
     virtual void clearLaterRound(TSqlBatch &, const rInscription &, bool /*bFinale*/) {}
+    // The places of another round of the selected event, computed again on the entries in memory and
+    // written in the current group (the selection shown is kept).
+    void recalculateTourPlaces(int nTour);
+    // The rows of the selected round as the window lists them, and their places computed again.
+    virtual std::vector<rInscriptionInput> tourRows();
+    virtual void recalculateRowsPlaces(const TRows &rows);
 
 private:
     void rememberChoix() const;

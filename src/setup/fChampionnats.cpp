@@ -125,7 +125,7 @@ TFormChampionnats::TFormChampionnats(QWidget *parent) : TFormListBaseTools(paren
     MnuSelectionner = item("MnuSelectionner", "Sélectionner le championnat", &TFormChampionnats::selectionner);
     PopupMenuChampionnat->addSeparator();
     MnuDeleteChampionnat =
-        item("MnuDeleteChampionnat", "Suppression des données du championnats...", &TFormChampionnats::supprimer);
+        item("MnuDeleteChampionnat", "Suppression des données du championnat...", &TFormChampionnats::supprimer);
     PopupMenuChampionnat->addSeparator();
     Listedeschampionats1 =
         item("Listedeschampionats1", "Liste des championnats...", &TFormChampionnats::listeChampionnats);

@@ -379,9 +379,11 @@ eParticipantsRefresh TParticipantsEquipes::supprimerDeLEquipe(rInscription *focu
 {
     if (!focused || focused->equipe.id <= 0)
         return pr_Rien;
-    if (!isYes(MessageDlg(QStringLiteral("Souhaitez-vous supprimer l'inscription de l'élève ") + focused->eleve.nom +
-                              QStringLiteral(" en ") + focused->epreuve.libelle + QStringLiteral(" de l'équipe ") +
-                              focused->equipe.nom + QStringLiteral(" ?"),
+    // the entry stays: only its team goes, which the question says
+    if (!isYes(MessageDlg(QStringLiteral("Souhaitez-vous retirer l'élève ") + focused->eleve.nom + QLatin1Char(' ') +
+                              focused->eleve.prenom + QStringLiteral(" de l'équipe ") + focused->equipe.nom +
+                              QStringLiteral(" en ") + focused->epreuve.libelle +
+                              QStringLiteral(" ? Son inscription à cette épreuve est conservée, sans équipe."),
                           mtConfirmation, {mbYes, mbNo}, mbNo)))
         return pr_Rien;
     const rInscription row = *focused;

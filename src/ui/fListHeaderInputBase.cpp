@@ -54,7 +54,7 @@ TFormListHeaderInputBase::TFormListHeaderInputBase(std::unique_ptr<TRgListHeader
     PopupMenuEtat->addSeparator();
     MnuViderSerieCouloirOrdrePassage = PopupMenuEtat->addAction(QStringLiteral("Vider les couloirs et séries"));
     PopupMenuEtat->addSeparator();
-    Voirlesdonnesdellve1 = PopupMenuEtat->addAction(QStringLiteral("Performances du participants..."));
+    Voirlesdonnesdellve1 = PopupMenuEtat->addAction(QStringLiteral("Performances du participant..."));
     installListHeaderInputBehaviour(this, vstListe, PopupMenuEtat, lhc_Genre);
 
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);

@@ -18,7 +18,7 @@
 
 TFormListeAssociationsSportives::TFormListeAssociationsSportives(QWidget *parent) : TFormListBaseTools(parent)
 {
-    setWindowTitle(QStringLiteral("<APP_NAME> - Configuration des associations sportives du championnats"));
+    setWindowTitle(QStringLiteral("<APP_NAME> - Configuration des associations sportives du championnat"));
     auto *layout = new QVBoxLayout(this);
     EditFilter = new QLineEdit(this);
     EditFilter->setPlaceholderText(QStringLiteral("Filtrer les données"));
@@ -81,14 +81,16 @@ TFormListeAssociationsSportives::TFormListeAssociationsSportives(QWidget *parent
     MnuAffecterToutes =
         PopupMenu->addAction(QStringLiteral("Affecter ce type de sous-championnat à toutes les associations..."));
     MnuAffecterSansType =
-        PopupMenu->addAction(QStringLiteral("Affecter ce type de sous-championnat à aux associations sans type..."));
+        PopupMenu->addAction(QStringLiteral("Affecter ce type de sous-championnat aux associations sans type..."));
     PopupMenu->addSeparator();
     MnuSupprimerTous = PopupMenu->addAction(QStringLiteral("Supprimer tous les types de sous-championnat..."));
     connect(MnuAffecterToutes, &QAction::triggered, this, [this] { MnuAffecterToutesClick(); });
     connect(MnuAffecterSansType, &QAction::triggered, this, [this] { MnuAffecterSansTypeClick(); });
     connect(MnuSupprimerTous, &QAction::triggered, this, [this] { MnuSupprimerTousClick(); });
-    connect(vstListe, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenu->popup(vstListe->viewport()->mapToGlobal(pos)); });
+    connect(vstListe, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (avecTypes())
+            PopupMenu->popup(vstListe->viewport()->mapToGlobal(pos));
+    });
 
     btnFermer = addCloseButton(layout, mrOk);
     connect(EditFilter, &QLineEdit::textChanged, this, [this] { EditFilterChange(); });
@@ -99,6 +101,9 @@ QString TFormListeAssociationsSportives::typeText(eChampionnatSports kind, int n
     for (const auto &[nValue, sTexte] : kindImpressions(kind).sousChampionnats)
         if (nValue == nType)
             return sTexte;
+    // a kind without types keeps every association at 0
+    if (nType == 0)
+        return QStringLiteral("Aucun");
     return QStringLiteral("Erreur, valeur inconnue (") + QString::number(nType) + QStringLiteral(")!");
 }
 
@@ -128,8 +133,15 @@ int TFormListeAssociationsSportives::compare(const rChampionnatAssociation &a, c
     }
 }
 
+bool TFormListeAssociationsSportives::avecTypes() const
+{
+    return !kindImpressions(kind).sousChampionnats.empty();
+}
+
 void TFormListeAssociationsSportives::fill()
 {
+    // the type column and its menu only where the kind ranks its associations in types
+    vstListe->SetColumnVisible(3, avecTypes());
     vstListe->BeginUpdate();
     vstListe->Clear();
     auto associations = TBusinessClass::create<TChampionnatAssociations>();
@@ -163,7 +175,7 @@ bool TFormListeAssociationsSportives::setType(PVirtualNode node, int nType)
 void TFormListeAssociationsSportives::toggleType(PVirtualNode node)
 {
     const rChampionnatAssociation *a = TVirtualStringTree::GetNodeData<rChampionnatAssociation>(node);
-    if (a)
+    if (a && avecTypes())
         setType(node, nextType(kind, a->type_sous_championnat));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The associations taking part in an outdoor athletics championship and the
-// sub-championship each competes in, changed by a double-click and written at once.
+// The associations taking part in a championship and, where its kind ranks them in types
+// (outdoor athletics), the sub-championship each competes in, changed by a double-click
+// and written at once.
 
 #include "core/uChampionnatSports.h"
 #include "model/uAssociations.h"
@@ -23,9 +24,14 @@ public:
     eChampionnatSports kind = cs_None;
 
     bool AutoResizeVstListeColumns() override { return true; }
-    TIntegerArray AutoResizeVstListeColumnsRatios() override { return {20, 40, 20, 20}; }
+    TIntegerArray AutoResizeVstListeColumnsRatios() override
+    {
+        return avecTypes() ? TIntegerArray{20, 40, 20, 20} : TIntegerArray{25, 50, 25, 0};
+    }
+    // The kind gives its associations a sub-championship type.
+    bool avecTypes() const;
 
-    // The text of a type in a championship of that kind.
+    // The text of a type in a championship of that kind ("Aucun" for 0 in a kind without types).
     static QString typeText(eChampionnatSports kind, int nType);
     // The type after this one: 0, 1, 2, 0 in the younger class, 0, 3, 4, 0 otherwise.
     static int nextType(eChampionnatSports kind, int nType);

@@ -4,7 +4,9 @@
 // folder given to it.
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -98,4 +100,21 @@ inline TProgramRun runProgram(const QString &program, const QStringList &args, c
     QProcess p;
     startProgram(p, program, args, dataFolder);
     return finishProgram(p, timeoutMs);
+}
+
+// The SHA-256 of a file's bytes; empty when it cannot be read.
+inline QByteArray fileHash(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result();
+}
+
+// The file system's immutable attribute: a file with it on that even root cannot write. False when it cannot be set.
+inline bool makeImmutable(const QString &path, bool on)
+{
+    return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
 }

@@ -48,22 +48,6 @@ QStringList filesOf(const QString &folder, const QString &pattern)
     return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-QByteArray fileHash(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return h.result();
-}
-
-// The engine's own attribute on a file that even root cannot write.
-bool makeImmutable(const QString &path, bool on)
-{
-    return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
-}
-
 class RecoveryTest : public StartUpTest {
 protected:
     void SetUp() override

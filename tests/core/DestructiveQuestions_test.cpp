@@ -72,7 +72,7 @@ TEST(DestructiveQuestions, DefaultToNo)
         {"src/setup/fCompetitions.cpp", "Confirmez-vous la suppression des résultats "},
         {"src/setup/fRelaisMembres.cpp", "Souhaitez-vous supprimer maintenant ces performances"},
         {"src/setup/uRelais.cpp", "Etes-vous sur de vouloir supprimer le membre du relais ?"},
-        {"src/setup/uParticipantsEquipes.cpp", "Souhaitez-vous supprimer l'inscription de l'élève "},
+        {"src/setup/uParticipantsEquipes.cpp", "Souhaitez-vous retirer l'élève "},
         {"src/setup/uParticipants.cpp", "Confirmez-vous la suppression de l'inscription de "},
         {"src/setup/uParticipants.cpp", "ATTENTION, la suppression de plusieurs inscriptions"},
         {"src/setup/fProgrammePrevisionnel.cpp", "Confirmez vous la suppression du moment ?"},

@@ -1,4 +1,5 @@
 #include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 #include "core/uConstantes.h"
 #include "core/uDebugLog.h"
 #include "core/uSession.h"
@@ -204,6 +205,84 @@ TEST_F(TDBTest, AnExceptionLeavingAKeepOpenSequenceRollsItsWorkBack)
         }
         EXPECT_EQ(sports(), c.expected) << c.name;
         EXPECT_FALSE(iAccessDB->KeepTransactionOpen()) << c.name;
+    }
+}
+
+// Every way the thread writes to the file joins a whole transaction: what the parts commit is seen by the parts and
+// by no other attachment until the whole commits; a whole left without its commit, or whose part rolled back, leaves
+// nothing. Once it is over, each statement is its own unit of work again.
+TEST_F(TDBTest, AWholeTransactionTakesInEveryPartOrNothing)
+{
+    fb::ConnectionOptions o;
+    o.password = databaseAdminPassword();
+    auto outside = fb::TFbConnection::create(databasePath(), o);
+    const auto committed = [&] {
+        fb::TFbTransaction t(outside, true);
+        fb::TFbStatement st(t, QStringLiteral("SELECT COUNT(*) FROM SPORTS"));
+        st.execute();
+        const int n = st.fetch() ? st.value(0).toInt() : -1;
+        st.close();
+        t.commit();
+        return n;
+    };
+    const auto parts = [this] {
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"));
+        auto tr = iAccessDB->startTransaction();
+        tr->execute(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (2, 'b')"));
+        tr->commit();
+        TSqlBatch batch(*iAccessDB);
+        batch.exec(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (3, 'c')"), {});
+        batch.commit();
+        {
+            TKeepTransactionOpen keep(*iAccessDB);
+            iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (4, 'd')"));
+            keep.commit();
+        }
+        TDB other(databasePath());
+        other.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (5, 'e')"));
+        TSnapshotRead snapshot(*iAccessDB);
+        EXPECT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 5) << "its parts";
+    };
+    const struct {
+        const char *name;
+        std::function<void()> extra; // after the parts
+        bool commit;
+        int expected;
+    } cases[] = {
+        {"committed", {}, true, 5},
+        {"left without its commit", {}, false, 0},
+        {"a part rolled back",
+         [this] {
+             auto tr = iAccessDB->startTransaction();
+             tr->execute(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (6, 'f')"));
+         },
+         true, 0},
+        {"a part refused by the database",
+         [this] {
+             EXPECT_FALSE(execSilentSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"), {}));
+         },
+         true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM SPORTS"));
+        try {
+            TWholeTransaction whole(*iAccessDB);
+            parts();
+            if (c.extra)
+                c.extra();
+            EXPECT_EQ(committed(), 0) << "another attachment sees nothing yet";
+            if (c.commit) {
+                whole.commit();
+                EXPECT_EQ(c.expected, 5) << "committed";
+            }
+        } catch (const fb::EFbError &e) {
+            EXPECT_EQ(c.expected, 0) << e.message().toStdString();
+            EXPECT_EQ(e.message(), QStringLiteral("Une partie de l'écriture a échoué : rien n'a été enregistré."));
+        }
+        EXPECT_EQ(committed(), c.expected);
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (9, 'z')"));
+        EXPECT_EQ(committed(), c.expected + 1) << "a statement on its own again";
     }
 }
 

@@ -1,10 +1,18 @@
 #include "core/DataModSGBD.h"
+#include "core/aDatabaseTools.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
 #include "core/uSchema.h"
 #include "demo/uDemoDatabase.h"
 #include "demo/uDemoSports.h"
 #include "support/TestDatabase.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <functional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -49,8 +57,9 @@ TEST_F(DemoDatabaseTest, WritesAConsistentDemoOnceOnly)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 50);
 }
 
-// Every row of every table, and the generators: what a refused demo must leave as it was.
-QStringList contenu()
+// Every row of every table, and the generators unless left out: what a refused demo must leave as it was (a demo
+// given up leaves the generators it drew from, which nobody reads back).
+QStringList contenu(bool generateurs = true)
 {
     QStringList out;
     for (const TSchemaTable &t : schemaTables()) {
@@ -62,54 +71,116 @@ QStringList contenu()
         lignes.sort();
         out << t.name + QLatin1Char(':') + lignes.join(QLatin1Char(';'));
     }
-    for (const QString &g : schemaGenerators())
+    for (const QString &g : generateurs ? schemaGenerators() : QStringList())
         out << g + QLatin1Char('=') +
                    QString::number(iAccessDB->getQueryIntValue(
                        QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(g), -1));
     return out;
 }
 
-// An organiser's data of each kind, as a download or the participants window leaves it: the demo refuses the
-// database, names what it holds and changes nothing (it would otherwise rename championships and mix its
-// students, entries and results with theirs).
+// One row of a table, each column given a value of its type.
+void uneLigne(const TSchemaTable &t, int n = 1)
+{
+    QStringList colonnes, marques;
+    SqlParams valeurs;
+    for (const TSchemaColumn &c : t.columns) {
+        colonnes << c.name;
+        marques << QStringLiteral("?");
+        if (c.type == QLatin1String("INTEGER"))
+            valeurs << n;
+        else if (c.type == QLatin1String("DATE"))
+            valeurs << QDate(2025, 9, n);
+        else if (c.type == QLatin1String("TIMESTAMP"))
+            valeurs << QDateTime(QDate(2025, 9, n), QTime(8, 0));
+        else
+            valeurs << QStringLiteral("valeur %1").arg(n);
+    }
+    iAccessDB->execSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(t.name, colonnes.join(QStringLiteral(", ")), marques.join(QStringLiteral(", "))),
+                       valeurs);
+}
+
+// A row in any table of an organiser's (a team, a licence, a school, a terms acceptance, a setting as much as a
+// structure or a student) makes the demo refuse the database, name what it holds and change nothing. Only the tables
+// a new database is made with rows in and the program's journal are left out.
 TEST_F(DemoDatabaseTest, RefusesADatabaseHoldingAnOrganisersData)
 {
-    const struct {
-        const char *what;   // the words of the refusal
-        const char *sql[2]; // the rows that hold it
-    } cases[] = {
-        {"1 structure", {"INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S0001', 'Service')"}},
-        {"1 championnat",
-         {"INSERT INTO CHAMPIONNATS (ID, LIBELLE, FK_SPORTS_ID) VALUES (101, 'Championnat départemental de natation', "
-          "58)"}},
-        {"1 compétition", {"INSERT INTO COMPETITIONS (ID, NOM, FK_CHAMPIONNATS_ID) VALUES (1011, 'BG', 0)"}},
-        {"2 inscriptions",
-         {"INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID, TESSOR_INSCRIPTION_ID) VALUES (1, 1, 1)",
-          "INSERT INTO INSCRIPTIONS (ID, FK_LICENCES_ID, TESSOR_INSCRIPTION_ID) VALUES (2, 2, 2)"}},
-        {"1 résultat",
-         {"INSERT INTO RESULTATS (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT,"
-          " VALEUR_RESULTAT) VALUES ('E1', 'S1', 1, 1, 1, '12')"}},
-        {"1 élève", {"INSERT INTO ELEVES (NUMEC_ELEVE, NOM, PRENOM) VALUES ('E000001', 'MARTIN', 'Léa')"}},
+    struct TCas {
+        QString what; // the words of the refusal
+        std::function<void()> ecrire;
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
+    QVector<TCas> cases;
+    for (const TSchemaTable &t : schemaTables())
+        if (organiserTables().contains(t.name))
+            cases.append({t.name + QStringLiteral(" : 1 ligne"), [t] { uneLigne(t); }});
+    ASSERT_EQ(cases.size(), schemaTables().size() - 2) << "all but APPLICATION and LOGS";
+    const auto table = [](const char *name) {
+        for (const TSchemaTable &t : schemaTables())
+            if (t.name == QLatin1String(name))
+                return t;
+        throw std::runtime_error(name);
+    };
+    cases.append({QStringLiteral("PARAMETRES : 2 lignes, CGU_UTILISATEURS : 1 ligne"), [&] {
+                      uneLigne(table("CGU_UTILISATEURS"));
+                      uneLigne(table("PARAMETRES"), 1);
+                      uneLigne(table("PARAMETRES"), 2);
+                  }});
+    for (const TCas &c : cases) {
+        SCOPED_TRACE(c.what.toStdString());
         TearDown();
         SetUp();
-        for (const char *sql : c.sql)
-            if (sql)
-                iAccessDB->execSQL(QString::fromUtf8(sql));
+        c.ecrire();
         const QStringList avant = contenu();
         try {
             buildDemoDatabase(programDemoOptions());
             ADD_FAILURE() << "written";
         } catch (const std::runtime_error &e) {
             const QString message = QString::fromUtf8(e.what());
-            EXPECT_TRUE(message.contains(QStringLiteral("déjà des données (%1)").arg(QString::fromUtf8(c.what))))
+            EXPECT_TRUE(message.contains(QStringLiteral("déjà des données (%1) :").arg(c.what)))
                 << message.toStdString();
             EXPECT_TRUE(message.contains(QStringLiteral("Rien n'a été changé"))) << message.toStdString();
         }
         EXPECT_EQ(contenu(), avant);
     }
+}
+
+// The program's journal and the rows a new database is made with are nobody's data: the demo goes in.
+TEST_F(DemoDatabaseTest, TheJournalIsNoOrganisersData)
+{
+    iAccessDB->execSQL(
+        QStringLiteral("INSERT INTO LOGS (DATE_HEURE, DESCRIPTION) VALUES (CURRENT_TIMESTAMP, 'Ouverture')"));
+    ASSERT_EQ(count("SELECT COUNT(*) FROM APPLICATION"), 1);
+    buildDemoDatabase(10);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ELEVES"), 10);
+}
+
+// A demo that fails on the way, after its parts committed what the next ones read, leaves the database as it was:
+// the next demo goes in.
+TEST_F(DemoDatabaseTest, AFailureOnTheWayLeavesNothing)
+{
+    const struct TRestore {
+        TDemoSports saved = demoSports();
+        ~TRestore() { demoSports() = saved; }
+    } restore;
+    demoSports().add({QStringLiteral("Panne"), [](TDemoContexte &c) {
+                          c.writer().commit();
+                          if (count("SELECT COUNT(*) FROM CHAMPIONNATS") > 0)
+                              throw std::runtime_error("panne après les championnats");
+                      }});
+    rDemoOptions options;
+    options.eleves = 12;
+    const QStringList avant = contenu(false);
+    try {
+        buildDemoDatabase(options);
+        ADD_FAILURE() << "written";
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "panne après les championnats");
+    }
+    EXPECT_EQ(contenu(false), avant);
+
+    demoSports() = restore.saved;
+    buildDemoDatabase(options);
+    EXPECT_GT(count("SELECT COUNT(*) FROM RESULTATS"), 0);
 }
 
 TEST_F(DemoDatabaseTest, WithoutStudents)

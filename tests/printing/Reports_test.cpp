@@ -152,6 +152,7 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("POINT"), QStringLiteral("9999")},
             {QStringLiteral("SERIE"), QStringLiteral("99")},
             {QStringLiteral("COULOIR"), QStringLiteral("10")},
+            {QStringLiteral("ENTETE_COULOIR"), QStringLiteral("Couloir")},
             {QStringLiteral("PASSAGE"), QStringLiteral("999")},
             {QStringLiteral("VENT"), QStringLiteral("+10.5 m/s")},
             {QStringLiteral("VENT_LIB"), QStringLiteral("Vent :")},
@@ -310,6 +311,16 @@ const std::map<QString, QString> &longestValues()
         for (const char *f : {"LABEL_HAIES_1", "LABEL_HAIES_2"})
             v[QStringLiteral("frxDBDatasetData.") + QLatin1String(f)] = QStringLiteral("50 m 4H");
         v[QStringLiteral("frxDBDatasetData.CONF_TYPE_TRIATHLON")] = QStringLiteral("COURSES SAUTS");
+        v[QStringLiteral("frxDBDatasetChallenges.DEPARTAGE")] =
+            QStringLiteral("Égalité à 999 pts départagée par les points des épreuves comptées, du plus faible au "
+                           "meilleur : 99 - 99 - 99 - 99 - 99 pts");
+        v[QStringLiteral("frxDBDatasetChallenge.DEPARTAGE")] = v[QStringLiteral("frxDBDatasetChallenges.DEPARTAGE")];
+        v[QStringLiteral("frxDBDatasetChallenges.CHALLENGE_INFO")] =
+            QStringLiteral("Sans table de cotations pour ces catégories : chaque épreuve comptée vaut 1 point (total : "
+                           "épreuves comptées + bonus jury).");
+        v[QStringLiteral("LEGENDE")] = QStringLiteral(
+            "En gris et en italique : performances non comptées dans le total de leur équipe, ou d'une équipe non "
+            "classée.");
         v[QStringLiteral("frxDBDatasetTrophes.DEPARTAGE")] =
             QStringLiteral("Égalité à 999 pts départagée par les totaux des niveaux 5 à 1");
         v[QStringLiteral("frxDBDatasetData.DEPARTAGE")] =

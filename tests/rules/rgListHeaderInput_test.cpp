@@ -7,6 +7,7 @@
 #include "core/uTools.h"
 #include "model/uChampionnatsParametres.h"
 #include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
+#include "support/AutrePosteResultats.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestSaisieSport.h"
@@ -376,6 +377,34 @@ INSTANTIATE_TEST_SUITE_P(ValeursDesEntrees, ListHeaderInputRefusalTest, ::testin
                          [](const ::testing::TestParamInfo<bool> &i) {
                              return std::string(i.param ? "Extension" : "Commun");
                          });
+
+// Two posts type the same entry's time at once: the later one, which the store refuses, is told in French that
+// nothing of its typing was written; the store keeps the other post's time and this post's places.
+TEST_F(ListHeaderInputTest, ATimeTypedOnTwoPostsAtOnceIsRefusedInFrenchOnTheLaterOne)
+{
+    entrants({1200, 1100});
+    select(TOUR_SERIE);
+    fill();
+    s.recalculatePlaceByPointsAndPerformances(rows);
+    ASSERT_EQ(places(), (QList<int>{2, 1}));
+    dialogs.messages.clear();
+
+    TAutrePosteResultats autre(databasePath(),
+                               {{QStringLiteral("E1"), S, COMPET, EPREUVE, QUALIF_PERFS, QStringLiteral("900")}});
+    rInscriptionInput &e1 = row(QStringLiteral("E1"));
+    e1.tour.performance = 1000;
+    s.vstListeEdited_UpdatePerformance(e1, rows);
+    ASSERT_TRUE(autre.aAttenduUnEcrivain()) << "the typed time did not wait for the other post's";
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0],
+              QStringLiteral("Un autre poste enregistre en ce moment les mêmes résultats : aucune donnée de cette "
+                             "saisie n'a été enregistrée. Réessayez dans quelques instants."));
+    EXPECT_EQ(stored(QStringLiteral("E1"), QUALIF_PERFS), QStringLiteral("900"));
+    EXPECT_EQ(stored(QStringLiteral("E1"), QUALIF_PLACE), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("E2"), QUALIF_PLACE), QStringLiteral("1"));
+    EXPECT_EQ(places(), (QList<int>{2, 1}));
+}
 
 // A disqualified or non-starting row leaves the ranking; cancelling its state
 // takes the state's point away with it.

@@ -259,7 +259,8 @@ TEST_F(ParticipantsEquipesTest, RemovingFromTheTeamInOutdoorAthletics)
     dialogs.answers = {mrNo};
     equipes().supprimerDeLEquipe(&row);
     EXPECT_EQ(dialogs.messages.last(),
-              QStringLiteral("Souhaitez-vous supprimer l'inscription de l'élève NOMA en 100m de l'équipe ASA 1 ?"));
+              QStringLiteral("Souhaitez-vous retirer l'élève NOMA P de l'équipe ASA 1 en 100m ? Son inscription à "
+                             "cette épreuve est conservée, sans équipe."));
     EXPECT_EQ(row.equipe.id, equipe);
     dialogs.answers = {mrYes};
     equipes().supprimerDeLEquipe(&row);

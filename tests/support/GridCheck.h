@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStringList>
@@ -90,7 +92,15 @@ inline QStringList gridCutWords(TVirtualStringTree *tree)
         return {QStringLiteral("no grid")};
     tree->viewport()->grab();
     QApplication::processEvents();
-    const QFontMetrics metrics(tree->font());
+    // each cell measured in the font it is painted in (a state in bold, say)
+    QImage toile(1, 1, QImage::Format_ARGB32);
+    const auto metricsOf = [&](PVirtualNode n, int c) {
+        QPainter painter(&toile);
+        painter.setFont(tree->font());
+        if (tree->OnPaintText)
+            tree->OnPaintText(tree, painter, n, c);
+        return QFontMetrics(painter.font());
+    };
     const QRect view = tree->viewport()->rect();
     static const QRegularExpression lineBreak(QStringLiteral("\\r?\\n"));
     int row = 0;
@@ -101,6 +111,7 @@ inline QStringList gridCutWords(TVirtualStringTree *tree)
             if (!tree->ColumnVisible(c) || tree->ColumnWidth(c) <= 0)
                 continue;
             const int room = tree->ColumnWidth(c) - 2 * TVirtualStringTree::TextMargin;
+            const QFontMetrics metrics = metricsOf(n, c);
             for (const QString &line : tree->OnGetText(tree, n, c).split(lineBreak)) {
                 const QStringList pieces =
                     tree->MultiLine(n) ? line.split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList{line};

@@ -75,11 +75,7 @@ int main(int argc, char **argv)
     if (args.at(0) == QLatin1String("engine-lock"))
         return dieHoldingEngineLock(args.at(1));
     const QStringList point = args.at(0).split(QLatin1Char(':'));
-    int remaining = point.value(1, QStringLiteral("1")).toInt();
-    setInterruptionHook([name = point.first(), &remaining](const QString &reached) {
-        if (reached == name && --remaining == 0)
-            ::kill(::getpid(), SIGKILL);
-    });
+    killAtInterruptionPoint(point.first(), point.value(1, QStringLiteral("1")).toInt());
     const QString &command = args.at(1);
     try {
         if (command == QLatin1String("create") && args.size() == 3) {

@@ -133,6 +133,27 @@ TEST_F(ReferenceWindowsTest, SubChampionshipTypesCycleAndAreWrittenAtOnce)
     EXPECT_EQ(TFormListeAssociationsSportives::nextType(cs_AthlePleinAir_CJ, 4), 0);
 }
 
+// A kind that gives its associations no type (a racket championship) lists them without the type column, its
+// menu or its double-click, and no row reads as an error.
+TEST_F(ReferenceWindowsTest, AKindWithoutSubChampionshipTypesListsItsAssociationsAlone)
+{
+    auto f = sousChampionnats(cs_Raquette_Badminton);
+    ASSERT_EQ(f->vstListe->TotalCount(), 2);
+    EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" - Configuration des associations sportives du championnat")))
+        << f->windowTitle().toStdString();
+    EXPECT_EQ(f->MnuAffecterSansType->text(),
+              QStringLiteral("Affecter ce type de sous-championnat aux associations sans type..."));
+    EXPECT_FALSE(f->vstListe->ColumnVisible(3));
+    for (const QString &type : column<rChampionnatAssociation>(f->vstListe, 3))
+        EXPECT_EQ(type, QStringLiteral("Aucun"));
+    PVirtualNode node = nodeWithText(f->vstListe, 0, QStringLiteral("AS EZ"));
+    ASSERT_TRUE(node);
+    f->vstListe->SetFocusedNode(node);
+    f->vstListe->OnNodeDblClick(f->vstListe, node, 3);
+    EXPECT_EQ(stored(QStringLiteral("AS001")), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(ReferenceWindowsTest, SubChampionshipMenuActsOnShownRowsOnly)
 {
     auto f = sousChampionnats(cs_AthlePleinAir_CJ);

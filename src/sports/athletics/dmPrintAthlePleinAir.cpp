@@ -40,6 +40,7 @@ namespace {
 
 using athlePleinAir::f;
 using athlePleinAir::lead;
+using athlePleinAir::rangTri;
 
 constexpr int TOUS = -9999;
 
@@ -56,12 +57,12 @@ const QString RESULTATS_INDEX = QStringLiteral("ASSOS_X;COMPETITION_X;TOUR_X;SOR
 const QString EQUIPES_FIELDS = QStringLiteral(
     "ASSOS_X;ASSOS;SS_CHP_X;SS_CHP;EQUIPE_X;EQUIPE;EQUIPE_PLACE;EQUIPE_VILLE;EQUIPE_ETB;EQUIPE_CALCUL;"
     "EQUIPE_CALCUL_OBLIGATOIRE;EQUIPE_DEBUG;SORT_X;MEMBRES;COMPET;EPREUVE;PLACE;DOSSARD;NUMEC;ELEVE;ASSOCIATION;"
-    "ASSOCIATION_VILLE;PERF;POINT;TOTAL;ETAT;VENT;IS_RECORDS");
+    "ASSOCIATION_VILLE;PERF;POINT;TOTAL;ETAT;VENT;IS_RECORDS;DEPARTAGE;LEGENDE");
 const QString EQUIPES_INDEX = QStringLiteral("ASSOS_X;SS_CHP_X;EQUIPE_X;SORT_X");
 
 const QString CHALLENGES_FIELDS =
     QStringLiteral("ASSOS_X;ASSOS;CHALLENGE_X;CHALLENGE;EQUIPE_X;EQUIPE;EQUIPE_PLACE_X;EQUIPE_PLACE;EQUIPE_POINTS;"
-                   "ASSOCIATION;ELEVE;NUMEC;DOSSARD;EPREUVE;GROUPE;PERF;POINT;POINT_X;LEVEL;BONUS_X");
+                   "ASSOCIATION;ELEVE;NUMEC;DOSSARD;EPREUVE;GROUPE;PERF;POINT;POINT_X;LEVEL;BONUS_X;DEPARTAGE;LEGENDE");
 const QString CHALLENGES_INDEX = QStringLiteral("ASSOS_X;CHALLENGE_X;EQUIPE_PLACE_X;EQUIPE_X;BONUS_X;POINT_X");
 
 const QString TROPHES_FIELDS = QStringLiteral(
@@ -220,6 +221,8 @@ struct TDataModulePrintAthlePleinAir::TContexte {
     QHash<QString, const rAssociation *> associations;       // by numec, the first entry's
     QHash<int, QString> groupes;                             // the events' group names, by event
     recSsChpCalculated sousChampionnat;                      // of the team rows being written
+    QString departageEquipe;                                 // what split that team from another of its total
+    QString legende;                                         // what the grey rows of that sub-championship are
     TAthleNomsEquipes nomsEquipes;                           // as the team, challenge and trophy rows call them
 
     const rAssociation *association(const QString &sNumec) const { return associations.value(sNumec, nullptr); }
@@ -349,6 +352,8 @@ void TDataModulePrintAthlePleinAir::prepareResultats(const TRgAthlePleinAirResul
                                   igCurrentChampionnat.getParamTypeMesure(),
                                   {},
                                   nullptr,
+                                  {},
+                                  {},
                                   {},
                                   {},
                                   {},
@@ -489,8 +494,8 @@ void TDataModulePrintAthlePleinAir::printResultats_Individuel(const TFiltreCompe
                 const int perf = corrigee(r.performance.value);
                 commun();
                 setAssosFields(ds, m.association.sigle, m.association.numec, m.association.nom, m.association.ville);
-                ds.setValue(f("SORT_X"), (correct ? QStringLiteral("0") : QStringLiteral("1")) + lead(r.place, 3) +
-                                             lead(m.relais.position, 3));
+                ds.setValue(f("SORT_X"), (correct ? QStringLiteral("0") : QStringLiteral("1")) +
+                                             lead(rangTri(r.place), 3) + lead(m.relais.position, 3));
                 ds.setValue(f("RELAIS_X"), relaisX(r.equipe.id, r.relais.id));
                 ds.setValue(f("RELAIS"), r.relais.nom);
                 ds.setValue(f("RELAIS_ELEVES"), liste->getMembresText());
@@ -521,7 +526,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Individuel(const TFiltreCompe
                 const int points = p.performance.points;
                 commun();
                 setAssosFields(ds, p.association.sigle, p.association.numec, p.association.nom, p.association.ville);
-                ds.setValue(f("SORT_X"), lead(p.place, 3) + lead(999 - points, 3) + lead(p.etat, 3));
+                ds.setValue(f("SORT_X"), lead(rangTri(p.place), 3) + lead(999 - points, 3) + lead(p.etat, 3));
                 ds.setValue(f("PLACE"), printNullValue(p.place));
                 ds.setValue(f("DOSSARD"), printDossard(p.dossard));
                 ds.setValue(f("NUMEC"), p.eleve.numec);
@@ -626,6 +631,8 @@ void TDataModulePrintAthlePleinAir::setEquipeFields(const TRgAthlePleinAirResult
     ds.setValue(f("EQUIPE_PLACE"), bNonClassee ? QStringLiteral("N.C") : QString::number(e.place));
     const recSsChpCalculated ss = FContexte->sousChampionnat;
     ds.setValue(f("SS_CHP_X"), athlePleinAirIdentifiantSousChampionnat(ss.id, ss.nom));
+    ds.setValue(f("DEPARTAGE"), bNonClassee ? QString() : FContexte->departageEquipe);
+    ds.setValue(f("LEGENDE"), FContexte->legende);
     if (!bComplet)
         return;
     ds.setValue(f("SS_CHP"), ss.nom);
@@ -768,10 +775,28 @@ void TDataModulePrintAthlePleinAir::printResultats_Equipe(const TFiltreCompetiti
         if (!filtreSousChampionnat(nom))
             continue;
         FContexte->sousChampionnat = {s.request.id, nom};
+        // grey rows (a performance left out of its team's total, an unranked team) are said to be so
+        bool gris = s.non_classees.count() > 0;
+        for (int i = 0; i < s.equipes.list.count() && !gris; ++i)
+            for (const auto *liste :
+                 {&s.equipes.list.object(i)->membres.sauts, &s.equipes.list.object(i)->membres.lancers,
+                  &s.equipes.list.object(i)->membres.courses})
+                for (const auto *p : *liste)
+                    gris = gris || !p->used_to_calcul_equipe;
+        FContexte->legende = gris ? athleLegendeGris(QStringLiteral("performances"), true) : QString();
         for (int i = 0; i < s.equipes.list.count(); ++i) {
             const TRgAthlePleinAirResultatEquipe &e = *s.equipes.list.object(i);
             if (!aDesMembres(e))
                 continue;
+            // equal totals share the place; a relay's points alone split them, and the team says so
+            bool departagee = false;
+            for (int j = 0; j < s.equipes.list.count(); ++j) {
+                const TRgAthlePleinAirResultatEquipe &autre = *s.equipes.list.object(j);
+                departagee = departagee || (autre.getTotal() == e.getTotal() && autre.place != e.place);
+            }
+            FContexte->departageEquipe =
+                departagee ? athleDepartageTexte(e.getTotal(), {e.pointsRelaisDepartage()}, QStringLiteral("du relais"))
+                           : QString();
             int participants = 0;
             for (const auto *liste : {&e.membres.sauts, &e.membres.lancers, &e.membres.courses})
                 for (const auto *p : *liste) {
@@ -784,6 +809,7 @@ void TDataModulePrintAthlePleinAir::printResultats_Equipe(const TFiltreCompetiti
             if (participants > 0)
                 addEquipeBonus(e, false);
         }
+        FContexte->departageEquipe.clear();
         for (int i = 0; i < s.non_classees.count(); ++i) {
             const TRgAthlePleinAirResultatEquipe &e = *s.non_classees.object(i);
             // listed with every entry, as the results sent online list it, whether or not its
@@ -822,11 +848,23 @@ void TDataModulePrintAthlePleinAir::printResultats_Challenge()
                   {x.calcul.challenges.sauts, "1", "CHALLENGES - SAUTS"},
                   {x.calcul.challenges.lancers, "2", "CHALLENGES - LANCERS"}};
     for (const auto &passe : passes) {
+        bool gris = false;
+        for (const auto &[cle, pc] : passe.liste)
+            for (const auto &[k, pi] : pc->participants)
+                gris = gris || !pc->isMembre(*pi);
+        const QString legende = gris ? athleLegendeGris(QStringLiteral("épreuves"), true) : QString();
         for (const auto &[cle, pc] : passe.liste) {
             const TRgAthlePleinAirChallenge &c = *pc;
             if (c.participants.empty())
                 continue;
             const bool nonClasse = c.isNonClasse();
+            // placed apart from another of its points: what split them, on its row
+            const bool departage =
+                !nonClasse && std::any_of(passe.liste.begin(), passe.liste.end(), [&](const auto &autre) {
+                    return !autre.second->isNonClasse() && autre.second->points == c.points &&
+                           autre.second->place != c.place;
+                });
+            const QString departageTexte = departage ? athleDepartageTexte(c.points, c.pointsDepartage()) : QString();
             const QString placeX = (nonClasse ? QStringLiteral("1") : QStringLiteral("0")) + lead(c.place, 4);
             const QString points = QString::number(c.points) + QStringLiteral(" pts");
             const auto commun = [&] {
@@ -836,6 +874,8 @@ void TDataModulePrintAthlePleinAir::printResultats_Challenge()
                 ds.setValue(f("EQUIPE_X"), c.data.equipe.nom);
                 ds.setValue(f("EQUIPE"), x.nomsEquipes.nom(&c, c.data.equipe.nom));
                 ds.setValue(f("EQUIPE_PLACE_X"), placeX);
+                ds.setValue(f("DEPARTAGE"), departageTexte);
+                ds.setValue(f("LEGENDE"), legende);
             };
             const auto &a = c.data.association;
             const int bonus = athlePleinAirChallengeBonus(c);
@@ -989,6 +1029,19 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
     if (sCurrentFileName == ATHLE_PLEIN_AIR_FEUILLE_INDIVIDUELLE_PRINT_FILENAME && memo &&
         name.endsWith(QLatin1Char('R')))
         component.visible = !data.asString(QStringLiteral("NOM_R")).isEmpty();
+    // a run's or a relay's card: its time, its place and remarks where a jump's has its three attempts
+    if (sCurrentFileName == ATHLE_PLEIN_AIR_FEUILLE_INDIVIDUELLE_PRINT_FILENAME && memo &&
+        (name.startsWith(QLatin1String("MemoEssai")) || name.startsWith(QLatin1String("MemoPerf"))) &&
+        data.asString(QStringLiteral("COURSE_") + name.right(1)) == QLatin1String("1")) {
+        static const QHash<QString, QString> course{{QStringLiteral("MemoEssai1"), QStringLiteral("Temps :")},
+                                                    {QStringLiteral("MemoEssai2"), QStringLiteral("Place :")},
+                                                    {QStringLiteral("MemoEssai3"), QStringLiteral("Observations :")}};
+        const QString texte = course.value(name.chopped(1));
+        if (texte.isEmpty())
+            component.visible = false; // "Performance retenue": the time is the one
+        else
+            memo->text = texte;
+    }
 
     const bool sansRelais = data.asString(QStringLiteral("RELAIS_X")).isEmpty();
     if (name == QLatin1String("MemoPlace") || name == QLatin1String("MemoPerf"))
@@ -1009,6 +1062,19 @@ void TDataModulePrintAthlePleinAir::reportBeforePrint(TReportComponent &componen
         component.visible = valeurEntiere(data, QStringLiteral("IS_RECORDS1")) == 1;
     else if (name == QLatin1String("PictureRecordsRelais2"))
         component.visible = valeurEntiere(data, QStringLiteral("IS_RECORDS2")) == 1;
+    else if (name.startsWith(QLatin1String("MemoEntete")) &&
+             sCurrentFileName == ATHLE_PLEIN_AIR_PERFORMANCES_PRINT_FILENAME)
+        component.visible = sansRelais; // a relay's rows say what they hold
+    else if (name == QLatin1String("ChildLegende"))
+        component.visible =
+            !(sCurrentFileName == ATHLE_PLEIN_AIR_RESULTATS_CHALLENGES_PRINT_FILENAME ? ClientDataSetChallenge : data)
+                 .asString(QStringLiteral("LEGENDE"))
+                 .isEmpty();
+    else if (name == QLatin1String("ChildDepartage"))
+        component.visible =
+            !(sCurrentFileName == ATHLE_PLEIN_AIR_RESULTATS_CHALLENGES_PRINT_FILENAME ? ClientDataSetChallenge : data)
+                 .asString(QStringLiteral("DEPARTAGE"))
+                 .isEmpty();
     else if (name == QLatin1String("GroupHeaderAssosPerformances"))
         component.visible = bGroupByAssociationSportive;
     // a heat and a wind nobody gave are left out, not printed as empty headings

@@ -262,8 +262,8 @@ void TDataModulePrintAthlePleinAir::printFeuilleSaisie(TFeuilles &feuilles, int 
 namespace {
 
 const QString CARTES_FIELDS =
-    QStringLiteral("SORT_X;CHP_L;CAT_L;NOM_L;PRENOM_L;SIGLE_AS_L;COMPET_L;EPREUVE_L;ESSAI_L;TOUR_L;CHP_R;CAT_R;NOM_R;"
-                   "PRENOM_R;SIGLE_AS_R;COMPET_R;EPREUVE_R;ESSAI_R;TOUR_R");
+    QStringLiteral("SORT_X;CHP_L;CAT_L;NOM_L;PRENOM_L;SIGLE_AS_L;COMPET_L;EPREUVE_L;ESSAI_L;TOUR_L;COURSE_L;CHP_R;"
+                   "CAT_R;NOM_R;PRENOM_R;SIGLE_AS_R;COMPET_R;EPREUVE_R;ESSAI_R;TOUR_R;COURSE_R");
 
 struct TFamille {
     QString libelle;
@@ -271,9 +271,11 @@ struct TFamille {
 };
 
 void setCarte(TMemDataset &ds, const QString &cote, const QString &sFamille, const QString &sCategorie,
-              const rInscription &d, bool bSecondEssai)
+              const rInscription &d, bool bSecondEssai, bool bCourse)
 {
     const auto champ = [&](const char *name) { return QString::fromLatin1(name) + cote; };
+    // a run or a relay has one time, a place and remarks: no boxes for three attempts
+    ds.setValue(champ("COURSE"), bCourse ? QStringLiteral("1") : QStringLiteral("0"));
     const bool bRelais = d.competition.is_relais;
     ds.setValue(champ("CHP"), sFamille);
     ds.setValue(champ("CAT"), QStringLiteral("CATEGORIE : ") + sCategorie);
@@ -363,7 +365,7 @@ bool TDataModulePrintAthlePleinAir::printFeuillesPerformances(TInscriptions &iIn
                 if (gauche)
                     ds.append();
                 setCarte(ds, gauche ? QStringLiteral("_L") : QStringLiteral("_R"), familles[f].libelle, sCategorie,
-                         e->data, bSecondEssai);
+                         e->data, bSecondEssai, f <= 1);
                 ds.setValue(QStringLiteral("SORT_X"), lead(f, 2) + cle);
                 if (!gauche)
                     ds.post();
@@ -389,7 +391,7 @@ const QString PERFORMANCES_FIELDS = QStringLiteral(
     "ASSOS_X;ASSOS;COMPET_X;COMPET;JOURNEE;TOUR_X;TOUR;RELAIS_X;RELAIS;RELAIS_ELEVES;RELAIS_ASSOCIATION;"
     "RELAIS_PERFORMANCE;RELAIS_POINTS;RELAIS_ETAT;RELAIS_VENT;RELAIS_PERFORMANCE_2;RELAIS_POINTS_2;SERIE;SERIE_X;"
     "COULOIR;COULOIR_X;SORT_X;DOSSARD;ELEVE;ELEVE_ID;ASSOCIATION;PERFORMANCE;POINTS;ETAT;VENT;IS_RECORDS;IS_RECORDS1;"
-    "IS_RECORDS2");
+    "IS_RECORDS2;ENTETE_COULOIR");
 const QString PERFORMANCES_INDEX = QStringLiteral("ASSOS_X;COMPET_X;TOUR_X;SERIE_X;COULOIR_X;SORT_X;RELAIS_X");
 
 const recInscriptionTourValues &valeursDuTour(const rInscription &d, int nTour)
@@ -470,9 +472,10 @@ bool TDataModulePrintAthlePleinAir::printPerformances(TInscriptions &iInscriptio
                                                   QLatin1Char(' ') + d.eleve.prenom);
         ds.setValue(QStringLiteral("SERIE_X"), lead(v.serie, 3));
         ds.setValue(QStringLiteral("SERIE"), athleSerieImprimee(getLibelleSerieOrGroupe(sCompet, sEpreuve), v.serie));
-        ds.setValue(QStringLiteral("COULOIR"), athlePleinAir_getLibelleSerieIsGroupe(sCompet, sEpreuve)
-                                                   ? QString()
-                                                   : athleCouloirImprime(v.couloir));
+        // the lane's column is headed where there are lanes: a number there is never read as a place
+        const bool enGroupes = athlePleinAir_getLibelleSerieIsGroupe(sCompet, sEpreuve);
+        ds.setValue(QStringLiteral("COULOIR"), enGroupes ? QString() : athleCouloirImprime(v.couloir));
+        ds.setValue(QStringLiteral("ENTETE_COULOIR"), enGroupes ? QString() : QStringLiteral("Couloir"));
         ds.setValue(QStringLiteral("COULOIR_X"), lead(v.couloir, 3));
         ds.setValue(QStringLiteral("IS_RECORDS1"), estRecord(perf1));
         ds.setValue(QStringLiteral("IS_RECORDS"), estRecord(perf1));
@@ -504,7 +507,7 @@ bool TDataModulePrintAthlePleinAir::printPerformances(TInscriptions &iInscriptio
             ds.setValue(QStringLiteral("RELAIS_ETAT"), printQualifieAndMinima(d.competition.id, d.epreuve.id, qualif,
                                                                               v.etat, 0, v.qualifie, x.epreuves));
         } else {
-            ds.setValue(QStringLiteral("DOSSARD"), QString::number(d.common.dossard));
+            ds.setValue(QStringLiteral("DOSSARD"), printDossard(d.common.dossard));
             ds.setValue(QStringLiteral("ELEVE"), printEleve(d.eleve.nom, d.eleve.nom_patro, d.eleve.prenom));
             ds.setValue(QStringLiteral("ELEVE_ID"), printEleveIdentifiant(d.eleve.numec_eleve, d.eleve.licence.numero));
             ds.setValue(QStringLiteral("ASSOCIATION"), printAssociationSportive(a.sigle, a.nom, a.ville, false, false));

@@ -15,6 +15,7 @@
 #include "ui/uSetupServices.h"
 #include "ui/uThemes.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -113,12 +114,29 @@ void TFormAthlePleinAirBase::FormCreate()
     };
     for (QAction *a : {MnuSerie, MnuDemiFinale, MnuFinale})
         a->setText(getCurrentChampionnatTour(a->data().toInt()));
+    // a state stands whole in the place cell, in the bold it is painted in, however narrow the window
+    QFont gras = vstListe->font();
+    gras.setBold(true);
+    const QFontMetrics etats(gras);
+    int largeur = 0;
+    for (int etat : {ETAT_ABANDON, ETAT_DISQUALIFIE, ETAT_NON_PARTANT, ETAT_NON_CLASSE})
+        largeur = std::max(largeur, etats.horizontalAdvance(
+                                        getParticipantEtat(etat, false, igCurrentChampionnat.getChampionnatSport())));
+    vstListe->SetColumnMinWidth(apc_Place, largeur + 2 * TVirtualStringTree::TextMargin + 2);
     onChangeCompetition();
 }
 
 void TFormAthlePleinAirBase::onChangeCompetition()
 {
     rInscriptionIdentifiants &sel = FSaisie->selectHeaderIdentifiants;
+    FSaisie->CompetitionHaveChanged();
+    // the rounds the chosen event runs, no other: a round it does not run is left for its heats
+    if (sel.competition.id > 0 && sel.epreuve.id > 0) {
+        for (QAction *a : popupMenuTour->actions())
+            a->setVisible(TRgListHeaderInput::correctTourForModeTour(a->data().toInt(), sel.tour.mode_tour));
+        if (sel.tour.current > 0 && !TRgListHeaderInput::correctTourForModeTour(sel.tour.current, sel.tour.mode_tour))
+            sel.tour.current = TOUR_SERIE;
+    }
     if (sel.tour.current <= 0) {
         btnCategories->setText(QStringLiteral("Tour"));
     } else {
@@ -133,7 +151,6 @@ void TFormAthlePleinAirBase::onChangeCompetition()
         sel.epreuve.id = EMPTY_INT_ID;
     btnCompetitions->setText(FSaisie->competitionCaption());
     btnJournees->setText(FSaisie->journeeCaption());
-    FSaisie->CompetitionHaveChanged();
     const QStringList headers = FSaisie->headers();
     for (int c = 0; c < headers.size(); ++c)
         vstListe->SetColumnText(c, headers[c]);

@@ -91,16 +91,11 @@ TFormAthlePleinAirInput::TFormAthlePleinAirInput(QWidget *parent)
                 bar->insertWidget(at++, b);
         }
 
-    // the state sub-menu and the list menu share the removal command
-    QMenu *etats = PopupMenuEtat->actions().constFirst()->menu();
-    etats->addSeparator();
-    Supprimerlesinscriptionssansperformance1 =
-        addNamedAction(etats, "Supprimerlesinscriptionssansperformance1",
-                       QStringLiteral("Supprimer les inscriptions sans performance..."));
+    // the removal of entries is not a state: the list menu holds it once
     PopupMenuEtat->addSeparator();
     MnuSupprimerInscriptions = addNamedAction(PopupMenuEtat, "MnuSupprimerInscriptions",
                                               QStringLiteral("Supprimer les inscriptions sans performance..."));
-    MnuValues = addNamedAction(PopupMenuEtat, "MnuValues", QStringLiteral("Performances du participants..."));
+    MnuValues = addNamedAction(PopupMenuEtat, "MnuValues", QStringLiteral("Performances du participant..."));
     MnuViderlesdonneesdusecondessaipourlesqualifisautoursuivant1 =
         addNamedAction(PopupMenuEtat, "MnuViderlesdonneesdusecondessaipourlesqualifisautoursuivant1",
                        QStringLiteral("Vider les données du second essai pour les qualifiés au tour suivant"));
@@ -131,12 +126,16 @@ TFormAthlePleinAirInput::TFormAthlePleinAirInput(QWidget *parent)
     connect(btnJSON, &QPushButton::clicked, this, [this] { btnJSONClick(); });
     connect(btnVent, &QPushButton::clicked, this, [this] { btnVentClick(); });
     connect(btnParticipants, &QPushButton::clicked, this, [this] { btnParticipantsClick(); });
-    on(Supprimerlesinscriptionssansperformance1, &TFormAthlePleinAirInput::MnuSupprimerInscriptionsClick);
     on(MnuSupprimerInscriptions, &TFormAthlePleinAirInput::MnuSupprimerInscriptionsClick);
     on(MnuValues, &TFormAthlePleinAirInput::MnuValuesClick);
     on(MnuViderlesdonneesdusecondessaipourlesqualifisautoursuivant1,
        &TFormAthlePleinAirInput::MnuViderSecondEssaiClick);
     on(Vrifierlerelais1, &TFormAthlePleinAirInput::VrifierlerelaisClick);
+    // a relay's commands are offered on a relay's rows only
+    connect(PopupMenuEtat, &QMenu::aboutToShow, this, [this] {
+        Vrifierlerelais1->setVisible(saisie().selectHeaderIdentifiants.competition.is_relais);
+        MnuViderlesdonneesdusecondessaipourlesqualifisautoursuivant1->setVisible(saisie().isDeuxEssais());
+    });
     resize(1200, 720);
 }
 

@@ -45,7 +45,6 @@ public:
     QPushButton *btnJSON;
     QPushButton *btnVent;
     QPushButton *btnParticipants;
-    QAction *Supprimerlesinscriptionssansperformance1;
     QAction *MnuSupprimerInscriptions;
     QAction *MnuValues;
     QAction *MnuViderlesdonneesdusecondessaipourlesqualifisautoursuivant1;

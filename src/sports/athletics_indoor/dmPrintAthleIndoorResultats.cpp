@@ -17,6 +17,7 @@
 #include "sports/athletics/uAthlePleinAirImpression.h"
 #include "sports/athletics_indoor/rules/rgAltheIndoorTrophe.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorResultat.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorTables.h"
 #include "sports/athletics_indoor/uAthleIndoorImpression.h"
 #include "ui/uThemes.h"
 
@@ -120,12 +121,16 @@ enum eChallenges {
     CHA_POINT_X,
     CHA_LEVEL,
     CHA_BONUS_X,
+    CHA_DEPARTAGE,
+    CHA_CHALLENGE_INFO,
+    CHA_LEGENDE,
     CHA_COUNT
 };
-const char *const CHALLENGES_CHAMPS[] = {"ASSOS_X", "ASSOS",        "CHALLENGE_X",    "CHALLENGE",     "EQUIPE_X",
-                                         "EQUIPE",  "EQUIPE_PLACE", "EQUIPE_PLACE_X", "EQUIPE_POINTS", "ASSOCIATION",
-                                         "ELEVE",   "NUMEC",        "DOSSARD",        "EPREUVE",       "GROUPE",
-                                         "PERF",    "POINT",        "POINT_X",        "LEVEL",         "BONUS_X"};
+const char *const CHALLENGES_CHAMPS[] = {
+    "ASSOS_X",      "ASSOS",          "CHALLENGE_X",   "CHALLENGE",      "EQUIPE_X", "EQUIPE",
+    "EQUIPE_PLACE", "EQUIPE_PLACE_X", "EQUIPE_POINTS", "ASSOCIATION",    "ELEVE",    "NUMEC",
+    "DOSSARD",      "EPREUVE",        "GROUPE",        "PERF",           "POINT",    "POINT_X",
+    "LEVEL",        "BONUS_X",        "DEPARTAGE",     "CHALLENGE_INFO", "LEGENDE"};
 static_assert(std::size(CHALLENGES_CHAMPS) == CHA_COUNT);
 const QString CHALLENGES_FIELDS = fieldList(CHALLENGES_CHAMPS);
 const QString CHALLENGES_INDEX = QStringLiteral("ASSOS_X;CHALLENGE_X;EQUIPE_PLACE_X;EQUIPE_X;BONUS_X;POINT_X");
@@ -293,6 +298,14 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
     bool ajout = false;
     TCompetitionsX competitionsX;
 
+    // without a points table for its categories every row would read "1 pts.": no points then, as in the window
+    QHash<QString, bool> cotees;
+    const auto cotee = [&cotees](const QString &sCategories) {
+        auto it = cotees.constFind(sCategories);
+        if (it == cotees.cend())
+            it = cotees.insert(sCategories, TRgAthleIndoorTableCotations::existCotation(sCategories));
+        return *it;
+    };
     for (const auto *liste :
          {&resultats.participants.courses, &resultats.participants.sauts, &resultats.participants.lancers}) {
         TRgAthleIndoorClassementCompetitions reglages;
@@ -333,8 +346,9 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                 if (debug && t.exaequo_priorite != 0)
                     eleve += QLatin1Char('[') + QString::number(t.exaequo_priorite) + QLatin1Char(']');
                 ds.setValue(RES_ELEVE, eleve);
-                ds.setValue(RES_ASSOCIATION, firstChars(a.nom, 27));
-                ds.setValue(RES_ASSOCIATION_VILLE, firstChars(a.ville, 22));
+                // whole: its box wraps it, a name cut at 27 letters no longer names the association
+                ds.setValue(RES_ASSOCIATION, a.nom);
+                ds.setValue(RES_ASSOCIATION_VILLE, a.ville);
                 ds.setValue(RES_ASSOCIATION_SIGLE, a.sigle);
                 ds.setValue(RES_IS_RECORDS, isRecords(c.id, c.epreuve.id, perf, t.etat, isTime, parametres));
                 QString etat = printQualifieAndMinima(c.id, c.epreuve.id, perf, t.etat, TOUS, t.qualifie, parametres);
@@ -346,13 +360,16 @@ bool TDataModulePrintAthleIndoorResultats::printResultats(const TRgAthleIndoorRe
                     ds.setValue(RES_ETAT_X, QStringLiteral("1") + lead(999 - t.points, 3) + lead(t.etat, 2));
                     ds.setValue(RES_PLACE_X,
                                 QString::number(99999999LL + (t.etat == PARTICIPANT_ETAT_NON_PARTANT ? 100 : t.etat)));
-                    ds.setValue(RES_POINT, QString::number(athleIndoor_getPoints(t.etat, 0)) + QStringLiteral(" pts."));
+                    if (cotee(c.categories))
+                        ds.setValue(RES_POINT,
+                                    QString::number(athleIndoor_getPoints(t.etat, 0)) + QStringLiteral(" pts."));
                 } else {
                     ds.setValue(RES_ETAT_X, QStringLiteral("000000"));
                     ds.setValue(RES_PLACE_X, lead(t.place, 5));
                     ds.setValue(RES_PLACE, t.place > 0 ? QString::number(t.place) + QLatin1Char('.') : QString());
                     ds.setValue(RES_PERF, formatPerformance(c.groupes, perf));
-                    ds.setValue(RES_POINT, QString::number(t.points) + QStringLiteral(" pts."));
+                    if (cotee(c.categories))
+                        ds.setValue(RES_POINT, QString::number(t.points) + QStringLiteral(" pts."));
                 }
                 if (t.place > 0 && tour != ATHLEINDOOR_TOUR_FINALE) {
                     const TRgAthleIndoorClassementCompetition &r =
@@ -385,6 +402,37 @@ TAthleNomsEquipes nomsEquipesChallenges(const TRgAthleIndoorResultat &resultats)
     return noms;
 }
 
+// Whether a family's teams are made of categories no points table scores, each entry bringing its one point:
+// a team's total is then the count of its counted entries, which "1 pts." on every row does not say.
+bool challengesSansTable(const TRgAthleIndoorChallengesList &equipes)
+{
+    QHash<QString, bool> cotees;
+    for (const auto &e : equipes)
+        for (const TRgAthleIndoorResultatParticipant *m : e->membres_equipe) {
+            if (m->tours.challenge.points > 1)
+                return false;
+            const QString &categories = m->participant.categories;
+            auto it = cotees.constFind(categories);
+            if (it == cotees.cend())
+                it = cotees.insert(categories, TRgAthleIndoorTableCotations::existCotation(categories));
+            if (*it)
+                return false;
+        }
+    return true;
+}
+
+// A team placed apart from another of the same total: what split them, said on its row.
+QString challengeDepartage(const TRgAthleIndoorResultatChallenge &e, const TRgAthleIndoorChallengesList &equipes)
+{
+    const bool departagee = std::any_of(equipes.begin(), equipes.end(), [&](const auto &autre) {
+        return autre->points_2 != TRgAthleIndoorResultatChallenge::POINTS_NON_VALIDE &&
+               autre->getTotal() == e.getTotal() && autre->place != e.place;
+    });
+    if (!departagee)
+        return {};
+    return athleDepartageTexte(e.getTotal(), e.pointsDepartage());
+}
+
 } // namespace
 
 bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorResultat &resultats,
@@ -413,10 +461,23 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
                     {aic_Sauts, "1", "CHALLENGES - SAUTS"},
                     {aic_Lancers, "2", "CHALLENGES - LANCERS"}};
     for (const auto &fa : familles) {
-        for (const auto &pe : resultats.challenges.of(fa.famille)) {
+        const TRgAthleIndoorChallengesList &equipes = resultats.challenges.of(fa.famille);
+        const QString info =
+            challengesSansTable(equipes)
+                ? QStringLiteral(
+                      "Sans table de cotations pour ces catégories : chaque épreuve comptée vaut 1 point (total : "
+                      "épreuves comptées + bonus jury).")
+                : QString();
+        bool gris = false;
+        for (const auto &pe : equipes)
+            for (const TRgAthleIndoorResultatParticipant *m : pe->membres_equipe)
+                gris = gris || !pe->isMembreCalculs(*m);
+        const QString legende = gris ? athleLegendeGris(QStringLiteral("épreuves"), true) : QString();
+        for (const auto &pe : equipes) {
             const TRgAthleIndoorResultatChallenge &e = *pe;
             const QString nomEquipe = noms.nom(&e, e.equipe.nom);
             const bool nonValide = e.points_2 == TRgAthleIndoorResultatChallenge::POINTS_NON_VALIDE;
+            const QString departage = nonValide ? QString() : challengeDepartage(e, equipes);
             const auto commun = [&](const TRgAthleIndoorResultatParticipant &m) {
                 ds.append();
                 if (bGroupByAssociation) {
@@ -434,6 +495,9 @@ bool TDataModulePrintAthleIndoorResultats::printChallenges(const TRgAthleIndoorR
                 ds.setValue(CHA_EQUIPE_PLACE, nonValide ? QStringLiteral("N.C") : QString::number(e.place));
                 ds.setValue(CHA_EQUIPE_POINTS,
                             nonValide ? QString() : QString::number(e.getTotal()) + QStringLiteral(" Pts."));
+                ds.setValue(CHA_DEPARTAGE, departage);
+                ds.setValue(CHA_CHALLENGE_INFO, info);
+                ds.setValue(CHA_LEGENDE, legende);
             };
             for (size_t i = 0; i < e.membres_equipe.size(); ++i) {
                 const TRgAthleIndoorResultatParticipant &m = *e.membres_equipe[i];
@@ -643,6 +707,16 @@ void TDataModulePrintAthleIndoorResultats::reportBeforePrint(TReportComponent &c
             if (TReportBand *band = component.asBand())
                 band->startNewPage = false;
     }
+    // the challenges are grouped by association only when asked
+    if (printChallenge && name == QLatin1String("GroupHeaderAssos"))
+        component.visible = !ClientDataSetChallenges.asString(QStringLiteral("ASSOS_X")).isEmpty();
+    // the lines that explain a ranking print only where there is something to explain
+    if (name == QLatin1String("ChildDepartage"))
+        component.visible = !ClientDataSetChallenges.asString(QStringLiteral("DEPARTAGE")).isEmpty();
+    else if (name == QLatin1String("ChildChallengeInfo"))
+        component.visible = !ClientDataSetChallenges.asString(QStringLiteral("CHALLENGE_INFO")).isEmpty();
+    else if (name == QLatin1String("ChildLegende"))
+        component.visible = !ClientDataSetChallenges.asString(QStringLiteral("LEGENDE")).isEmpty();
     const TMemDataset &data = ClientDataSetData;
     if (name == QLatin1String("GroupHeaderAssosPerformances"))
         component.visible = printGroupByAssociation;

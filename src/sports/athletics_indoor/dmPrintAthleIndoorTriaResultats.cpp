@@ -60,9 +60,14 @@ void defineEquipes(TMemDataset &ds)
 {
     QVector<TFieldDef> defs;
     for (const char *name :
-         {"CATEGORIE_X", "CATEGORIE", "ASSOCIATION_X", "ASSOCIATION", "EQUIPE_X", "EQUIPE", "BONUS_X", "PLACE_X",
-          "PLACE", "NUMEC", "DOSSARD", "ELEVE", "TRIATHLON", "TOTAL_X", "TOTAL", "POINTS_X", "POINTS", "CALCUL_POINTS"})
-        defs.append(TFieldDef{f(name), fkString, f(name) == QLatin1String("ASSOCIATION") ? 200 : 100});
+         {"CATEGORIE_X", "CATEGORIE", "ASSOCIATION_X", "ASSOCIATION",   "EQUIPE_X",  "EQUIPE",    "BONUS_X",
+          "PLACE_X",     "PLACE",     "NUMEC",         "DOSSARD",       "ELEVE",     "TRIATHLON", "TOTAL_X",
+          "TOTAL",       "POINTS_X",  "POINTS",        "CALCUL_POINTS", "DEPARTAGE", "LEGENDE"})
+        defs.append(TFieldDef{f(name), fkString,
+                              f(name) == QLatin1String("ASSOCIATION") || f(name) == QLatin1String("DEPARTAGE") ||
+                                      f(name) == QLatin1String("LEGENDE")
+                                  ? 200
+                                  : 100});
     ds.setFieldDefs(defs);
     ds.setIndexFieldNames(QStringLiteral("CATEGORIE_X;PLACE_X;TOTAL_X;EQUIPE_X;BONUS_X;POINTS_X"));
     ds.clear();
@@ -300,11 +305,26 @@ bool TDataModulePrintAthleIndoorTriaResultats::printResultatsEquipes(const TRgAt
     TAthleNomsEquipes noms;
     for (const auto &e : calcul.equipes)
         noms.add(e.get(), e->nom, e->bAuto, e->association.sigle, e->competition.libelle);
+    // grey rows (a member left out of the total, an unranked team) are said to be so
+    bool gris = false;
+    for (const auto &e : calcul.equipes)
+        for (const TTriathlonParticipant *m : e->membres_equipe)
+            gris = gris || e->non_classee || !m->calcul_equipe;
+    const QString legende = gris ? athleLegendeGris(QStringLiteral("membres"), false) : QString();
     bool rows = false;
     for (const auto &e : calcul.equipes) {
         if (!passeFiltre(e->association.sigle, sAssociation))
             continue;
         const bool classee = !e->non_classee;
+        // placed apart from another of its points: what split them, on its row
+        const bool departagee =
+            classee && std::any_of(calcul.equipes.begin(), calcul.equipes.end(), [&](const auto &autre) {
+                return !autre->non_classee && autre->points == e->points && autre->place != e->place;
+            });
+        const QString departage =
+            departagee ? athleDepartageTexte(e->points, e->pointsDepartage(),
+                                             QStringLiteral("des membres comptés, du plus faible au meilleur"))
+                       : QString();
         const auto commun = [&](const QString &sCompetition, bool bBonus) {
             ds.append();
             ds.setValue(f("CATEGORIE_X"), getSortCompetitionString(sCompetition));
@@ -317,6 +337,8 @@ bool TDataModulePrintAthleIndoorTriaResultats::printResultatsEquipes(const TRgAt
             ds.setValue(f("PLACE"), classee ? QString::number(e->place) + QLatin1Char('.') : QStringLiteral("N.C"));
             ds.setValue(f("TOTAL_X"), classee ? lead(999 - e->points, 3) : QStringLiteral("0"));
             ds.setValue(f("TOTAL"), classee ? QString::number(e->points) + QStringLiteral(" Pts") : QString());
+            ds.setValue(f("DEPARTAGE"), departage);
+            ds.setValue(f("LEGENDE"), legende);
         };
         bool premier = true;
         for (const TTriathlonParticipant *m : e->membres_equipe) {
@@ -468,6 +490,8 @@ void TDataModulePrintAthleIndoorTriaResultats::reportBeforePrint(TReportComponen
     }
     if (name == QLatin1String("ChildDepartage") && ds.hasField(QStringLiteral("DEPARTAGE")))
         component.visible = !ds.asString(QStringLiteral("DEPARTAGE")).isEmpty();
+    else if (name == QLatin1String("ChildLegende") && ds.hasField(QStringLiteral("LEGENDE")))
+        component.visible = !ds.asString(QStringLiteral("LEGENDE")).isEmpty();
     else if ((name == QLatin1String("MemoTitreH2") || name == QLatin1String("MemoPoints50H2")) &&
              ds.hasField(QStringLiteral("LABEL_HAIES_2")))
         component.visible = !ds.asString(QStringLiteral("LABEL_HAIES_2")).isEmpty();

@@ -250,6 +250,14 @@ void TFormAthleIndoorInput::initMenuCaptions()
 
 void TFormAthleIndoorInput::adaptButtonCaption()
 {
+    // the rounds the chosen event runs, no other: a round it does not run is left for its heats
+    rInscriptionIdentifiants &sel = indoor().selectHeaderIdentifiants;
+    if (sel.competition.id > 0) {
+        for (QAction *a : {MnuSerie, MnuDemiFinale, MnuFinale})
+            a->setVisible(TRgListHeaderInput::correctTourForModeTour(a->data().toInt(), sel.tour.mode_tour));
+        if (sel.tour.current > 0 && !TRgListHeaderInput::correctTourForModeTour(sel.tour.current, sel.tour.mode_tour))
+            sel.tour.current = TOUR_SERIE;
+    }
     TFormListHeaderInputBase::adaptButtonCaption();
     const QStringList texts = indoor().informationPanel();
     for (int i = 0; i < lblPanel.size(); ++i) {

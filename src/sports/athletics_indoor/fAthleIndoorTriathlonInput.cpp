@@ -64,9 +64,6 @@ TFormAthleIndoorTriathlonInput::TFormAthleIndoorTriathlonInput(QWidget *parent) 
     btnPrint->setMenu(PopupMenuPrint);
 
     QMenu *etats = PopupMenuEtat->addMenu(QStringLiteral("Définir l'état"));
-    MnuSupprimerSansPerf =
-        addNamedAction(etats, "MnuSupprimerSansPerf", QStringLiteral("Supprimer les inscriptions sans performance..."));
-    etats->addSeparator();
     MnuAbandon = addNamedAction(etats, "MnuAbandon", QStringLiteral("Abandon"));
     MnuDisqualifie = addNamedAction(etats, "MnuDisqualifie", QStringLiteral("Disqualifié"));
     MnuNonClasse = addNamedAction(etats, "MnuNonClasse", QStringLiteral("Non classé"));
@@ -95,7 +92,6 @@ TFormAthleIndoorTriathlonInput::TFormAthleIndoorTriathlonInput(QWidget *parent) 
         connect(action, &QAction::triggered, this, [this, etat = etat] { MenuEtatClick(etat); });
     on(MnuViderSeries, &TFormAthleIndoorTriathlonInput::MnuViderSeriesClick);
     on(MnuTypeTriathlon, &TFormAthleIndoorTriathlonInput::MnuTypeTriathlonClick);
-    on(MnuSupprimerSansPerf, &TFormAthleIndoorTriathlonInput::MnuSupprimerInscriptionsClick);
     on(MnuSupprimerInscriptions, &TFormAthleIndoorTriathlonInput::MnuSupprimerInscriptionsClick);
     on(MnuPerformancesAutomatiques, &TFormAthleIndoorTriathlonInput::MnuPerformancesAutomatiquesClick);
     on(btnSerieEtCouloir, &TFormAthleIndoorTriathlonInput::btnSerieEtCouloirClick);

@@ -33,7 +33,6 @@ public:
     QAction *MnuPrintCotations;
     QAction *MnuPresse;
     QAction *MnuExportExcel;
-    QAction *MnuSupprimerSansPerf;
     QAction *MnuAbandon;
     QAction *MnuDisqualifie;
     QAction *MnuNonClasse;

@@ -143,7 +143,7 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
     btnAffectations = new QPushButton(QStringLiteral("Ordre de passage..."), this);
     PopupMenuAffectation = new QMenu(this);
     btnAffectations->setMenu(PopupMenuAffectation);
-    connect(PopupMenuAffectation->addAction(QStringLiteral("Affecter les ordre de passage...")), &QAction::triggered,
+    connect(PopupMenuAffectation->addAction(QStringLiteral("Affecter les ordres de passage...")), &QAction::triggered,
             this, [this] { affecterOrdres(false); });
     connect(PopupMenuAffectation->addAction(QStringLiteral("Supprimer les affectations...")), &QAction::triggered, this,
             [this] { affecterOrdres(true); });

@@ -1,7 +1,9 @@
 #include "sports/racket/cExportResultatsRaquettes.h"
 
+#include "core/uDateTools.h"
 #include "core/uDialogService.h"
 #include "exchange/uExportResultatsBase.h"
+#include "sports/racket/rules/rgRaquettesClassementFinal.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
@@ -146,7 +148,7 @@ QString getInscriptionJson(const TInscription &inscription, bool bIndividuel, in
 }
 
 void prepareResultatsRaquettes(TInscriptionsExpertRaquettes &tree, int nCompet, int nEpreuve, QString &jsonEquipe,
-                               QString &jsonIndividuel)
+                               QString &jsonIndividuel, QStringList *nonEnvoyes)
 {
     jsonEquipe.clear();
     jsonIndividuel.clear();
@@ -162,6 +164,17 @@ void prepareResultatsRaquettes(TInscriptionsExpertRaquettes &tree, int nCompet, 
                 TRaquettesJourneeManager *manager = tree.journeeManager(*j);
                 if (!manager)
                     continue;
+                // a day still playing sends nothing, and the summary says so
+                if (const recRaquettesClassementAttente attente = raquettesClassementAttente(tree, *j);
+                    !attente.possible()) {
+                    if (nonEnvoyes)
+                        *nonEnvoyes << QStringLiteral("« %1 - %2 », journée %3 du %4 : pas de classement final, ")
+                                               .arg(competition->data.libelle, epreuve->data.libelle)
+                                               .arg(j->data.numero)
+                                               .arg(dateDisplay(j->data.date_debut)) +
+                                           attente.resume() + u'.';
+                    continue;
+                }
                 if (tree.hasTableau(*j)) {
                     manager->fillTableaux(tree, *j, false);
                     if (!manager->tableaux)
@@ -196,8 +209,8 @@ QVector<recEnvoiResultats> exportResultatsRaquettes(const recEnvoiDemande &deman
             for (const auto &epreuve : competition->epreuves) {
                 recEnvoiResultats e;
                 prepareResultatsRaquettes(*tree, competition->data.identifiant, epreuve->data.identifiant, e.equipe,
-                                          e.individuel);
-                if (isJsonResultatVide(e.individuel) && isJsonResultatVide(e.equipe))
+                                          e.individuel, &e.nonEnvoyes);
+                if (isJsonResultatVide(e.individuel) && isJsonResultatVide(e.equipe) && e.nonEnvoyes.isEmpty())
                     continue;
                 e.categorie = competition->data.libelle + QStringLiteral(" - ") + epreuve->data.libelle;
                 e.description = QStringLiteral("Raquettes - ") + e.categorie;

@@ -6,6 +6,7 @@
 #include "exchange/uExportResultats.h"
 
 #include <QString>
+#include <QStringList>
 
 class TInscription;
 class TInscriptionsExpertRaquettes;
@@ -13,10 +14,11 @@ class TInscriptionsExpertRaquettes;
 // One entry's object of the upload.
 QString getInscriptionJson(const TInscription &inscription, bool bIndividuel, int nRang, const QString &sDebug);
 // The texts of the competition and event (-9999: all); only the individual one in an
-// individual championship, only the team one in a team championship. Exceptions of the
+// individual championship, only the team one in a team championship. A day without its final
+// ranking yet sends nothing: a line says why in nonEnvoyes when given. Exceptions of the
 // stored-match look-up reach the caller.
 void prepareResultatsRaquettes(TInscriptionsExpertRaquettes &tree, int nCompet, int nEpreuve, QString &jsonEquipe,
-                               QString &jsonIndividuel);
+                               QString &jsonIndividuel, QStringList *nonEnvoyes = nullptr);
 // The upload requests of the current championship, one per competition and event holding results.
 QVector<recEnvoiResultats> exportResultatsRaquettes(const recEnvoiDemande &demande);
 // Its shape: the competition asked, or every one, on the generic service.

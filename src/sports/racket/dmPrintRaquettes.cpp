@@ -6,6 +6,8 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "rules/rgSortCompetitions.h"
+#include "sports/racket/rules/rgRaquettesClassementFinal.h"
+#include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
@@ -588,6 +590,20 @@ private:
     TTextesInscriptions FTextes;
 };
 
+// A team's meetings of one match as its single score column prints them: "75 / 52 / 75", nothing while
+// none is typed.
+QString scoreRencontres(const recInscriptionRaquetteMatchSets &sets, int nRencontres)
+{
+    QStringList scores;
+    bool saisi = false;
+    for (int k = 1; k <= nRencontres && k <= recInscriptionRaquetteMatchSets::COUNT; ++k) {
+        const QString texte = raquetteSetTexte(sets.at(k));
+        saisi = saisi || !texte.isEmpty();
+        scores << (texte.isEmpty() ? QStringLiteral("-") : texte);
+    }
+    return saisi ? scores.join(QStringLiteral(" / ")) : QString();
+}
+
 } // namespace
 
 void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &tree, int nCompetition)
@@ -596,14 +612,15 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
     initClientDatasetFieldDefs(ds, MATCHS_FIELDS, QStringLiteral("REGROUPEMENT_X;POULE_X;NUMERO_X;"));
     TLignes w(ds);
     int cSetC[SETS_MAX + 1], cSetV[SETS_MAX + 1];
-    for (int k = 2; k <= SETS_MAX; ++k) {
+    for (int k = 1; k <= SETS_MAX; ++k) {
         cSetC[k] = w.col(("SETC" + QByteArray::number(k)).constData());
         cSetV[k] = w.col(("SETV" + QByteArray::number(k)).constData());
     }
     const int cRegroupementX = w.col("REGROUPEMENT_X"), cRegroupement = w.col("REGROUPEMENT"),
               cPouleX = w.col("POULE_X"), cPoule = w.col("POULE"), cNumeroX = w.col("NUMERO_X"),
               cNumero = w.col("NUMERO");
-    TCotes cotes(w, tree.isChampionnatEquipe());
+    const bool bEquipe = tree.isChampionnatEquipe();
+    TCotes cotes(w, bEquipe);
     TNombres nombres;
     forEachPouleMatch(*this, tree, nCompetition, EMPTY_INT_ID, true,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int nSets, int nPoule,
@@ -617,10 +634,15 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
                           w.set(cNumero, nombres.texte(m.numero));
                           cotes.fill(w, 1, j.getInscription(m.p1.identifiant), j);
                           cotes.fill(w, 2, j.getInscription(m.p2.identifiant), j);
-                          for (int k = 2; k <= SETS_MAX; ++k) {
-                              const QString valeur = nSets >= k ? QString() : RAQUETTES_HIDE_MEMO;
-                              w.set(cSetC[k], valeur);
-                              w.set(cSetV[k], valeur);
+                          if (bEquipe) {
+                              // one score column: the meetings one after the other
+                              w.set(cSetC[1], scoreRencontres(m.p1.sets, nSets));
+                              w.set(cSetV[1], scoreRencontres(m.p2.sets, nSets));
+                          } else {
+                              for (int k = 1; k <= SETS_MAX; ++k) {
+                                  w.set(cSetC[k], nSets >= k ? raquetteSetTexte(m.p1.sets.at(k)) : RAQUETTES_HIDE_MEMO);
+                                  w.set(cSetV[k], nSets >= k ? raquetteSetTexte(m.p2.sets.at(k)) : RAQUETTES_HIDE_MEMO);
+                              }
                           }
                           ds.post();
                       });
@@ -677,7 +699,9 @@ void TDataModulePrintRaquettes::fillPoulesClassementFinal(TInscriptionsExpertRaq
     const QString equipeIndividuel = bEquipe ? QStringLiteral("Équipe") : QStringLiteral("Participant");
     QSet<int> equipes;
     forEachJournee(tree, [&](const QString &sCompetition, const QString &sEpreuve, TInscriptionsExpertJournee &j) {
-        if (j.data.competition != nCompetId || j.data.epreuve != nEpreuveId)
+        // a day still playing has no final place, whatever an earlier computation left stored
+        if (j.data.competition != nCompetId || j.data.epreuve != nEpreuveId ||
+            !raquettesClassementAttente(tree, j).possible())
             return;
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, false);
         for (const TInscription *i : std::as_const(j.inscriptions)) {
@@ -1354,7 +1378,7 @@ void TDataModulePrintRaquettes::fillPreToursFeuillesMatchs(TInscriptionsExpertRa
         fillDeuxParLigne(ds, w, qsizetype(feuilles.size()), [&](qsizetype, const auto &set) {
             const auto &[key, f] = *it++;
             set("COMPETITION_LIB", f.textes.prefixe + f.textes.competition + QStringLiteral(", ") + f.textes.epreuve);
-            set("MATCH", QStringLiteral("Prétour - Match ") + QString::number(f.match->numero));
+            set("MATCH", QStringLiteral("Pré-tour - Match ") + QString::number(f.match->numero));
             set("J1_1", f.item1->data.eleve.nom);
             set("J1_2", f.item1->data.eleve.prenom);
             set("J2_1", f.item2->data.eleve.nom);
@@ -1375,7 +1399,7 @@ void TDataModulePrintRaquettes::fillPreToursFeuillesMatchs(TInscriptionsExpertRa
             w.set(QStringLiteral("REGROUPEMENT_X"), f.textes.key + digits(numero, 3));
             w.set(QStringLiteral("REGROUPEMENT"), f.textes.titreDebug);
             w.set(QStringLiteral("COMPETITION_LIB"), f.textes.competition + SEPARATEUR + f.textes.epreuve);
-            w.set(QStringLiteral("MATCH_LIB"), QStringLiteral("Prétour - Match ") + QString::number(numero));
+            w.set(QStringLiteral("MATCH_LIB"), QStringLiteral("Pré-tour - Match ") + QString::number(numero));
             w.set(QStringLiteral("NUMERO"), QString::number(numero));
             w.set(QStringLiteral("TOTAL_X"), bBadminton ? digits(t, 3) : QStringLiteral("000"));
             w.set(QStringLiteral("TOTAL"),

@@ -54,8 +54,8 @@ TFormRaquettesPoulesClassement::TFormRaquettesPoulesClassement(QWidget *parent) 
     setWindowTitle(QStringLiteral("<APP_NAME> - Raquettes - Classements des poules"));
     vstListe = new TVirtualStringTree(this);
     vstListe->setObjectName(QStringLiteral("vstListe"));
-    for (const char *c : {"Classement final", "Classement/Priorité", "Poule", "Ordre", "Points",
-                          "Participants / Equipes", "Association", "Consolante"})
+    for (const char *c : {"Classement final", "Classement/Priorité", "Poule", "Ordre",
+                          "Vict. / Écart sets / Écart points", "Participants / Equipes", "Association", "Consolante"})
         vstListe->AddColumn(QString::fromUtf8(c), 60, Qt::AlignCenter);
     vstListe->SetColumnAlignment(COL_POULE_CLASSEMENT_PARTICIPANTS, Qt::AlignLeft);
     vstListe->SetColumnAlignment(COL_POULE_CLASSEMENT_ASSOCIATION, Qt::AlignLeft);
@@ -195,8 +195,12 @@ void TFormRaquettesPoulesClassement::fillParticipants()
     if (!manager)
         return;
     const bool bPoulesUniquement = isPoulesUniquement();
+    // the final places of a day of pools alone once every pool match is won, else what the day waits for
+    const recRaquettesClassementAttente attente =
+        bPoulesUniquement ? raquettesClassementAttente(tree, *journee) : recRaquettesClassementAttente{};
+    afficherAttente(attente);
     manager->calculatePoulesMatchsClassement(tree, *journee);
-    if (bPoulesUniquement)
+    if (bPoulesUniquement && attente.possible())
         runCalcul([&] { return manager->calculateTableauIndices(tree, *journee); });
     displayMemoDebug(tree.feedbacks);
 
@@ -214,13 +218,12 @@ void TFormRaquettesPoulesClassement::fillParticipants()
         row.poule.consolante = raquettesOf(d).consolante;
         if (const TRaquettesManagerPouleMatchClassement *c = manager->getPouleClassementData(d)) {
             row.poule.classement.poule = c->data.classement;
-            row.poule.gagnes = c->data.sets.gagnes;
-            row.poule.perdus = c->data.sets.perdus;
-            row.poule.points = row.poule.gagnes > row.poule.perdus ? 1 : 0;
-            // the "T:" a user reads: the points won over the pool's matches
-            row.poule.total_points = c->data.points.gagnes;
+            // what the pool ranks on, as its print gives it: the matches won, then the set and point differences
+            row.poule.victoires = c->victoires;
+            row.poule.ecart_sets = c->data.sets.gagnes - c->data.sets.perdus;
+            row.poule.ecart_points = c->data.points.gagnes - c->data.points.perdus;
         }
-        if (bPoulesUniquement) {
+        if (bPoulesUniquement && attente.possible()) {
             row.poule.classement.final.calcule = raquettesOf(d).tableau.indice.calcule;
             row.poule.classement.final.manuel = raquettesOf(d).tableau.indice.manuel;
         }
@@ -236,6 +239,9 @@ QString TFormRaquettesPoulesClassement::cellText(const recRaquettePouleClassemen
     const auto &p = row.poule;
     switch (column) {
     case COL_POULE_CLASSEMENT_FINAL:
+        // no place while the day waits
+        if (p.classement.final.calcule <= 0 && p.classement.final.manuel <= 0)
+            return {};
         return placeFinaleTexte(p.classement.final.calcule, p.classement.final.manuel);
     case COL_POULE_CLASSEMENT_PRIORITE:
         return (p.classement.poule == -9999 ? QStringLiteral("Aucun\r\nclassement")
@@ -246,7 +252,7 @@ QString TFormRaquettesPoulesClassement::cellText(const recRaquettePouleClassemen
     case COL_POULE_CLASSEMENT_ORDRE:
         return QString::number(p.ordre);
     case COL_POULE_CLASSEMENT_POINTS:
-        return QStringLiteral("%1\r\nV:%2/P:%3/T:%4").arg(p.points).arg(p.gagnes).arg(p.perdus).arg(p.total_points);
+        return QStringLiteral("%1\r\n%2\r\n%3").arg(p.victoires).arg(p.ecart_sets).arg(p.ecart_points);
     case COL_POULE_CLASSEMENT_PARTICIPANTS:
         return row.participant.description + QStringLiteral("\r\n") + row.participant.resume;
     case COL_POULE_CLASSEMENT_ASSOCIATION: {
@@ -279,7 +285,11 @@ int TFormRaquettesPoulesClassement::compare(const recRaquettePouleClassement &a,
     case COL_POULE_CLASSEMENT_ORDRE:
         return CompareInt(pa.ordre * 100 + pa.numero, pb.ordre * 100 + pb.numero);
     case COL_POULE_CLASSEMENT_POINTS:
-        return CompareInt(pa.points * 100 + pa.numero, pb.points * 100 + pb.numero);
+        for (const auto &[x, y] : {std::pair{pa.victoires, pb.victoires}, std::pair{pa.ecart_sets, pb.ecart_sets},
+                                   std::pair{pa.ecart_points, pb.ecart_points}, std::pair{pa.numero, pb.numero}})
+            if (const int c = CompareInt(x, y))
+                return c;
+        return 0;
     case COL_POULE_CLASSEMENT_PARTICIPANTS:
         return recRaquetteListeParticipant::compareDescription(a.participant, b.participant);
     case COL_POULE_CLASSEMENT_ASSOCIATION:
@@ -341,7 +351,7 @@ void TFormRaquettesPoulesClassement::btnPrintClassementFinalClick()
     initInscriptionsRaquettes();
     TInscriptionsExpertRaquettes &tree = *iInscriptionsRaquettes;
     TInscriptionsExpertJournee *journee = currentJournee();
-    if (tree.hasTableau(*journee))
+    if (tree.hasTableau(*journee) || !classementImprimable())
         return;
     TRaquettesJourneeManager *manager = tree.journeeManager(*journee);
     if (!manager)

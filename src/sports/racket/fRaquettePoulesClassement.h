@@ -23,10 +23,9 @@ struct recRaquettePouleClassement {
     struct {
         int numero = 0;
         int ordre = 0;
-        int points = 0;
-        int gagnes = 0;
-        int perdus = 0;
-        int total_points = 0;
+        int victoires = 0;
+        int ecart_sets = 0;
+        int ecart_points = 0;
         int priorite = 0;
         int consolante = 0;
         struct {
@@ -57,7 +56,7 @@ public:
     QAction *MnuPrintSortants;
     QPushButton *btnPrintClassementFinal;
 
-    TIntegerArray AutoResizeVstListeColumnsRatios() override { return {8, 8, 8, 8, 8, 25, 25, 10}; }
+    TIntegerArray AutoResizeVstListeColumnsRatios() override { return {8, 8, 6, 6, 14, 24, 24, 10}; }
     void FormShow() override;
     void btnCompetitionsChanged() override;
     bool canSelectCompetition_needPoules() override { return true; }

@@ -10,6 +10,7 @@
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/uThemes.h"
 
@@ -282,7 +283,13 @@ void TFormRaquettePouleInput::avancerMatch(PVirtualNode node)
         return;
     if (vstListe->FocusedNode() != node)
         vstListe->SetFocusedNode(node);
-    const int avancement = raquetteIncAvancement(row->avancement);
+    int avancement = raquetteIncAvancement(row->avancement);
+    // a match with nothing typed goes from "En cours" back to "Non joué": it cannot be finished
+    const TFrameRaquettePerformances &frame = *framePerformancesSets;
+    if (avancement == TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE && frame.joueur1 && frame.joueur2 &&
+        !isMatchSaisi(matchInscription(frame.joueur1->data, row->match)) &&
+        !isMatchSaisi(matchInscription(frame.joueur2->data, row->match)))
+        avancement = TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE;
     if (framePerformancesSets->savePerformances(avancement)) {
         row->avancement = avancement;
         vstListe->InvalidateNode(node);

@@ -22,7 +22,7 @@ TFormRaquettesPreTourInput::TFormRaquettesPreTourInput(QWidget *parent) : TFormR
     btnPrint->hide();
     Button1 = new QPushButton(QStringLiteral("Générer les rencontres..."), PanelBottom);
     Button1->setObjectName(QStringLiteral("Button1"));
-    btnprintfeuillesmatchs = new QPushButton(QStringLiteral("Impressions"), PanelBottom);
+    btnprintfeuillesmatchs = new QPushButton(QStringLiteral("Impressions..."), PanelBottom);
     btnprintfeuillesmatchs->setObjectName(QStringLiteral("btnprintfeuillesmatchs"));
     auto *menu = new QMenu(this);
     MnuPrintFeuilleMatch = menu->addAction(QStringLiteral("Imprimer les feuilles de matchs..."));
@@ -72,7 +72,7 @@ void TFormRaquettesPreTourInput::fillParticipants()
         return;
     }
     if (FProposerGeneration && vstListe->RootNodeCount() == 0 &&
-        MessageDlg(QStringLiteral("Générer les rencontres de prétour pour la compétition/épreuve/journée ?"),
+        MessageDlg(QStringLiteral("Générer les rencontres du pré-tour pour la compétition/épreuve/journée ?"),
                    mtConfirmation, {mbYes, mbNo}) == mrYes)
         calculatePreTourMatchs(false);
 }

@@ -120,6 +120,8 @@ void TFormRaquettesTableauClassement::fillParticipants()
 {
     vstListe->CancelEditNode();
     vstListe->Clear();
+    // a day still playing has no final ranking: the window says what it waits for
+    afficherAttente(attenteClassement());
     TInscriptionsExpertJournee *journee = nullptr;
     TRgRaquetteTableau_Base *tableau = calculerClassementFinal(journee);
     if (!tableau)
@@ -183,6 +185,8 @@ bool TFormRaquettesTableauClassement::ecrireValeur(PVirtualNode node, const QStr
 
 void TFormRaquettesTableauClassement::btnPrintClassementFinalClick()
 {
+    if (!classementImprimable())
+        return;
     TInscriptionsExpertJournee *journee = nullptr;
     TRaquettesJourneeManager *manager = currentJourneeManager(journee);
     if (!manager || !manager->tableaux)

@@ -225,7 +225,7 @@ void TFormRaquetteTableauxDispatch::btnDispatcheClick()
     bool bIndices = false;
     for (PVirtualNode n = vstListe->GetFirst(); n && !bIndices; n = vstListe->GetNext(n))
         bIndices = rowOfTableauDispatch(n)->indice > 0;
-    if (bIndices && MessageDlg(questionEffacement(), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
+    if (bIndices && MessageDlg(questionEffacement(effacementJournee()), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
     if (!cleanResultats())
         return;

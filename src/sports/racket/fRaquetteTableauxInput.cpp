@@ -313,6 +313,8 @@ void TFormRaquettesTableauInput::MnuPrintFeuilleMatchClick()
 
 void TFormRaquettesTableauInput::MnuClassementFinalClick()
 {
+    if (!classementImprimable())
+        return;
     TInscriptionsExpertJournee *journee = nullptr;
     if (TRgRaquetteTableau_Base *tableau = calculerClassementFinal(journee))
         nouveauModule().printClassementFinal(*iInscriptionsRaquettes, *journee, tableau->classement_final.classement);

@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -315,13 +316,50 @@ bool TFormRaquettesBase::cleanResultats()
     });
 }
 
-QString TFormRaquettesBase::questionEffacement() const
+QVector<recRaquettesEffacement> TFormRaquettesBase::effacementJournee()
 {
-    return QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « %1 », épreuve « %2 », "
-                          "journée %3 du %4 ?\r\nLes autres journées gardent leurs saisies.")
-        .arg(selectIdentifiants.competition.nom, selectIdentifiants.epreuve.nom)
+    const recIntervalleResultats intervalle = cleanResultatsIntervalle();
+    if (intervalle.min == EMPTY_INT_ID || intervalle.max == EMPTY_INT_ID || !isCorrectSelectIdentifiants())
+        return {};
+    initInscriptionsRaquettes();
+    return raquettesEffacement(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id,
+                               selectIdentifiants.journee.numero, intervalle,
+                               iInscriptionsRaquettes->hasTableau(*currentJournee()));
+}
+
+namespace {
+
+QString valeursTexte(int n)
+{
+    return n == 1 ? QStringLiteral("1 valeur") : QStringLiteral("%1 valeurs").arg(n);
+}
+
+} // namespace
+
+QString TFormRaquettesBase::questionEffacement(const QVector<recRaquettesEffacement> &effacement) const
+{
+    QString question =
+        QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « %1 », épreuve « %2 », "
+                       "journée %3 du %4 ?\r\nSeront effacés, pour cette journée seulement :")
+            .arg(selectIdentifiants.competition.nom, selectIdentifiants.epreuve.nom)
+            .arg(selectIdentifiants.journee.numero)
+            .arg(dateDisplay(selectIdentifiants.journee.date_debut));
+    int total = 0;
+    for (const recRaquettesEffacement &e : effacement) {
+        question += QStringLiteral("\r\n  - ") + e.etape + QStringLiteral(" : ") + valeursTexte(e.valeurs);
+        total += e.valeurs;
+    }
+    return question +
+           QStringLiteral("\r\nsoit %1 en tout. Les autres journées gardent leurs saisies.").arg(valeursTexte(total));
+}
+
+QString TFormRaquettesBase::rienAEffacer() const
+{
+    return QStringLiteral("Rien à effacer : la journée %1 du %2 de la compétition « %3 », épreuve « %4 » n'a aucune "
+                          "saisie que cette fenêtre efface.")
         .arg(selectIdentifiants.journee.numero)
-        .arg(dateDisplay(selectIdentifiants.journee.date_debut));
+        .arg(dateDisplay(selectIdentifiants.journee.date_debut))
+        .arg(selectIdentifiants.competition.nom, selectIdentifiants.epreuve.nom);
 }
 
 void TFormRaquettesBase::cleanResultatsAndReload()
@@ -337,7 +375,12 @@ void TFormRaquettesBase::btnCleanResultatsClick()
         ShowMessage(SELECTION_MANQUANTE);
         return;
     }
-    if (MessageDlg(questionEffacement(), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
+    const QVector<recRaquettesEffacement> effacement = effacementJournee();
+    if (effacement.isEmpty()) {
+        ShowMessage(rienAEffacer());
+        return;
+    }
+    if (MessageDlg(questionEffacement(effacement), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
     cleanResultatsAndReload();
 }
@@ -457,7 +500,7 @@ QStringList TFormRaquettesBase::levelResultatsLignes()
     } groupes[] = {
         {"Poules - Répartitions", {TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE}},
         {"Poules - Rencontres", {TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6}},
-        {"Pré-Tour - Rencontre", {TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH}},
+        {"Pré-tour - Rencontre", {TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH}},
         {"Tableaux - Répartitions", {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE}},
     };
     QStringList &sl = iInscriptionsRaquettes->feedbacks;
@@ -696,4 +739,41 @@ TRgRaquetteTableau_Base *TFormRaquettesBase::calculerClassementFinal(TInscriptio
     manager->tableaux->calculateClassement(tree, *journee, tree.feedbacks);
     displayMemoDebug(tree.feedbacks);
     return manager->tableaux.get();
+}
+
+recRaquettesClassementAttente TFormRaquettesBase::attenteClassement()
+{
+    if (!isCorrectSelectIdentifiants()) {
+        recRaquettesClassementAttente a;
+        a.raison = QStringLiteral("aucune journée n'est choisie");
+        return a;
+    }
+    TInscriptionsExpertJournee *journee = nullptr;
+    currentJourneeManager(journee);
+    return raquettesClassementAttente(*iInscriptionsRaquettes, *journee);
+}
+
+void TFormRaquettesBase::afficherAttente(const recRaquettesClassementAttente &attente)
+{
+    if (!memoAttente) {
+        memoAttente = new QPlainTextEdit(this);
+        memoAttente->setObjectName(QStringLiteral("memoAttente"));
+        memoAttente->setReadOnly(true);
+        memoAttente->setMaximumHeight(8 * fontMetrics().lineSpacing());
+        QPalette p = memoAttente->palette();
+        p.setColor(QPalette::Text, redDarkColor());
+        memoAttente->setPalette(p);
+        layoutCentre->insertWidget(0, memoAttente);
+    }
+    memoAttente->setPlainText(attente.possible() ? QString() : attente.texte());
+    memoAttente->setVisible(!attente.possible());
+}
+
+bool TFormRaquettesBase::classementImprimable()
+{
+    const recRaquettesClassementAttente attente = attenteClassement();
+    if (attente.possible())
+        return true;
+    ShowMessage(QStringLiteral("Le classement final ne peut pas encore être imprimé.\r\n") + attente.texte());
+    return false;
 }

@@ -5,6 +5,7 @@
 // and the developer's JSON export and expert view.
 
 #include "model/uInscriptionRecord.h"
+#include "sports/racket/rules/rgRaquettesClassementFinal.h"
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "ui/fListBaseTools.h"
@@ -20,6 +21,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 class TDataModulePrintRaquettes;
@@ -131,11 +133,23 @@ public:
     // The selected day's draw with its final ranking computed from the stored results (its lines
     // shown in debug mode); null without a selection or a draw.
     TRgRaquetteTableau_Base *calculerClassementFinal(TInscriptionsExpertJournee *&journee);
+    // What the selected day's final ranking waits for; waiting ("aucune journée choisie") without a selection.
+    recRaquettesClassementAttente attenteClassement();
+    // Shows above the list what the day's final ranking waits for, or nothing once it can be given.
+    void afficherAttente(const recRaquettesClassementAttente &attente);
+    // Before a final ranking print: false, with what the day waits for told, while it has no final ranking.
+    bool classementImprimable();
+    QPlainTextEdit *memoAttente = nullptr;
 
     // ---- Clearing the window's codes, for the selected day only
     bool cleanResultats();
-    // The question before a clearing: the competition, event and day it takes.
-    QString questionEffacement() const;
+    // What the window's clearing takes from the selected day, stage by stage with its values.
+    QVector<recRaquettesEffacement> effacementJournee();
+    // The question before a clearing: the competition, event and day, each stage it takes with its number of
+    // values, and their total.
+    QString questionEffacement(const QVector<recRaquettesEffacement> &effacement) const;
+    // Why a clearing that would take nothing is not asked.
+    QString rienAEffacer() const;
     void cleanResultatsAndReload();
     void btnCleanResultatsClick();
 

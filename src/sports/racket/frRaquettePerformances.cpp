@@ -12,6 +12,7 @@
 #include "sports/racket/rules/rgRaquettesCorrection.h"
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/fListBaseTools.h"
 #include "ui/uThemes.h"
@@ -42,6 +43,11 @@ recInscriptionRaquetteMatchSetsData &sideOf(recRaquettePerformance &row, int jou
     return joueur == 1 ? row.joueur_1 : row.joueur_2;
 }
 
+const QString MATCH_SANS_VAINQUEUR = QStringLiteral(
+    "Ce match n'a pas encore de vainqueur : il ne peut pas être « Terminé ». Saisissez ses sets jusqu'à "
+    "ce qu'un côté en gagne la majorité, ou A, F ou D pour le côté qui abandonne, déclare forfait ou est "
+    "disqualifié.");
+
 const QString SAISIE_INVALIDE = QStringLiteral("Valeur refusée : tapez les points du set (0 à 99), A (abandon), "
                                                "F (forfait) ou D (disqualifié), ou rien pour effacer.");
 
@@ -63,9 +69,17 @@ void TRaquettePerformanceEditLink::setValue(const QString &s)
 
 bool TRaquettePerformanceEditLink::isValidValue(const QString &s)
 {
-    if (TFrameRaquettePerformances::isSaisieValide(s))
+    QString refus = TFrameRaquettePerformances::isSaisieValide(s) ? QString() : SAISIE_INVALIDE;
+    // the set the side makes with the other one's score must be won as the sport counts it
+    if (const recRaquettePerformance *row = rowOfPerformance(node()); refus.isEmpty() && row && frame) {
+        const recInscriptionRaquetteMatchSetsData saisi = TFrameRaquettePerformances::parseSaisie(s);
+        refus = frame->refusSet(joueur == 1 ? saisi : row->joueur_1, joueur == 1 ? row->joueur_2 : saisi);
+    }
+    if (refus.isEmpty())
         return true;
-    ShowMessage(SAISIE_INVALIDE);
+    if (frame)
+        frame->saisieRefusee = true;
+    ShowMessage(refus);
     return false;
 }
 
@@ -283,10 +297,8 @@ QString TFrameRaquettePerformances::cellText(const recRaquettePerformance &row, 
         return (row.poule > 0 ? QStringLiteral("P%1").arg(row.poule) : QStringLiteral("M%1").arg(row.match)) +
                (TFormRaquettesBase::isChampionnatEquipe() ? QStringLiteral("-R") : QStringLiteral("-S")) +
                QString::number(row.index);
-    const recInscriptionRaquetteMatchSetsData &d = column == COL_RAQUETTE_PERF_P1 ? row.joueur_1 : row.joueur_2;
-    if (d.etat > 0)
-        return getParticipantEtatWithDefault(d.etat, QString(), true, convertCurrentChampionnatSportToEnum());
-    return d.points < 0 ? QStringLiteral("-") : QString::number(d.points);
+    const QString texte = raquetteSetTexte(column == COL_RAQUETTE_PERF_P1 ? row.joueur_1 : row.joueur_2);
+    return texte.isEmpty() ? QStringLiteral("-") : texte;
 }
 
 QString TFrameRaquettePerformances::editText(const recInscriptionRaquetteMatchSetsData &d)
@@ -336,8 +348,24 @@ recInscriptionRaquetteMatch TFrameRaquettePerformances::matchOf(const TInscripti
     return TInscriptionsExpertRaquettes::getPreTourMatch(inscription.data, currentMatchNumero);
 }
 
+QString TFrameRaquettePerformances::refusSet(const recInscriptionRaquetteMatchSetsData &a,
+                                             const recInscriptionRaquetteMatchSetsData &b) const
+{
+    if (!currentInscriptionRaquettes)
+        return {};
+    return raquetteSetRefus(a, b,
+                            raquetteRegleSet(raquettesParametresOf(
+                                currentInscriptionRaquettes->getParametres(currentCompetition, currentEpreuve))));
+}
+
 void TFrameRaquettePerformances::afterEdit(PVirtualNode node, int column)
 {
+    // a refused value left the row as it was: nothing to store, the cell stays to be typed again
+    if (saisieRefusee) {
+        saisieRefusee = false;
+        editNodeValidated = false;
+        return;
+    }
     recInscriptionRaquetteMatch saisi[2];
     matchsSaisis(saisi, currentMatchAvancement);
     // a typed score plays the match: the match list must not say "Non joué"
@@ -368,6 +396,11 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
     const int nbSets = vstListe->RootNodeCount();
     recInscriptionRaquetteMatch match[2];
     matchsSaisis(match, nAvancement);
+    if (nAvancement == TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE &&
+        !raquetteMatchDecide(match[0], match[1], nbSets)) {
+        ShowMessage(MATCH_SANS_VAINQUEUR);
+        return false;
+    }
     const QString texte[2] = {raquette_MatchToStr(match[0], nbSets), raquette_MatchToStr(match[1], nbSets)};
 
     // every entry of each side: the team's members on the side's day, else the entry

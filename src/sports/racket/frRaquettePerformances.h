@@ -42,6 +42,8 @@ public:
     explicit TFrameRaquettePerformances(QWidget *parent = nullptr);
 
     bool editNodeValidated = false;
+    // Set by the editor when it refused a value: the edit that follows stores nothing.
+    bool saisieRefusee = false;
     TInscriptionsExpertRaquettes *currentInscriptionRaquettes = nullptr;
     int currentPouleNumero = -9999;
     int currentTableauNiveau = -9999;
@@ -70,7 +72,8 @@ public:
     void fillTableau(TInscriptionsExpertRaquettes &tree, int nCompetition, int nEpreuve, int nJournee, int nNiveau,
                      int nMatch, int nAvancement, TInscription *p1, TInscription *p2);
     // Stores the shown score with that progress for every entry of both
-    // sides in one transaction; false (nothing changed) when refused.
+    // sides in one transaction; false (nothing changed) when refused, "Terminé"
+    // for a match without a winner among them (told).
     bool savePerformances(int nAvancement);
     void recalculatePouleMatchPoints();
 
@@ -79,6 +82,8 @@ public:
     // The side's set after typing sText.
     static recInscriptionRaquetteMatchSetsData parseSaisie(const QString &sText);
     static bool isSaisieValide(const QString &sText);
+    // Why the set a to b (first side, second side) cannot be stored for the shown match's event; empty when it can.
+    QString refusSet(const recInscriptionRaquetteMatchSetsData &a, const recInscriptionRaquetteMatchSetsData &b) const;
 
     // Debug aids: a made-up score, or every set emptied.
     void remplirAleatoire();

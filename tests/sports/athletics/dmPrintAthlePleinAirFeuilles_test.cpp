@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,20 @@ TEST_F(AthlePleinAirFeuillesTest, CardsTwoPerRowOneForARelayAndOneForEachNamesak
             EXPECT_EQ(l["COMPET_L"], QStringLiteral("COMPETITION : CF"));
             EXPECT_EQ(l["TOUR_L"], QString());
         }
+    // read back from the PDF, each family on its pages: a run's and a relay's card ask for a time, a place and
+    // remarks, a throw's for its three attempts and the one retained
+    const QStringList pages = pdfTextOf(m.report.preparedPages(), QStringLiteral("cartes")).split(u'\f');
+    for (const auto &[famille, course] :
+         {std::pair{"COURSE", true}, std::pair{"RELAIS", true}, std::pair{"LANCER", false}}) {
+        SCOPED_TRACE(famille);
+        const auto page = std::find_if(pages.begin(), pages.end(),
+                                       [&](const QString &p) { return p.contains(QLatin1String(famille)); });
+        ASSERT_NE(page, pages.end());
+        for (const char *texte : {"Temps :", "Place :", "Observations :"})
+            EXPECT_EQ(page->contains(QLatin1String(texte)), course) << texte << "\n" << page->toStdString();
+        for (const char *texte : {"Essai 1 :", "Essai 3 :", "Performance retenue :"})
+            EXPECT_EQ(page->contains(QLatin1String(texte)), !course) << texte << "\n" << page->toStdString();
+    }
 }
 
 // The cards come in reading order, accents and case aside, as every list of names does.
@@ -286,6 +301,70 @@ TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListPrintsNoPlaceholderForAHeat
     EXPECT_TRUE(texte.contains(QStringLiteral("Série : 1"))) << texte.toStdString();
     for (const char *absent : {"Aucun", "Vent :", "Série : Aucune"})
         EXPECT_FALSE(texte.contains(QString::fromUtf8(absent))) << absent << "\n" << texte.toStdString();
+}
+
+// Each round's student rows under their column headings, read back from the PDF: the lane's heading over
+// the lane's number (which a reader would otherwise take for a place), none where the event runs in groups;
+// a relay's rows, which say what they hold, without them.
+TEST_F(AthlePleinAirFeuillesTest, ThePerformancesListHeadsItsColumns)
+{
+    const struct {
+        const char *numec, *epreuve, *groupe;
+        int id, performance, couloir;
+    } lignes[] = {{"E1", "100M", "VITESSE", 2, 1180, 4},
+                  {"E2", "100M", "VITESSE", 2, 1150, 7},
+                  {"E3", "Longueur", "SAUTS", 3, 540, 0}};
+    for (const auto &l : lignes) {
+        rInscription &r = add(l.numec, 1, l.id, "CG", l.epreuve, l.groupe, "CG,JG");
+        r.tours.serie.performance = l.performance;
+        r.tours.serie.couloir = l.couloir;
+    }
+    for (const char *n : {"R1", "R2", "R3"})
+        add(n, 7, 8, "CG", "4X100M", "RELAIS", "CG,JG", 9).tours.serie.performance = 4800;
+    TTourSerieParametres serie;
+    parametres.initialiseCurrentChampionnat();
+    ASSERT_TRUE(m.printPerformances(*mem.l, serie, -9999, 0, -9999, parametres, false));
+    const QStringList texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("performances")).split(u'\n');
+    // the block of an event: its lines from its title to the next title
+    const auto bloc = [&](const QString &titre) {
+        QStringList out;
+        bool dedans = false;
+        for (const QString &l : texte) {
+            if (l.contains(QStringLiteral("CG - ")))
+                dedans = l.contains(titre);
+            else if (dedans)
+                out << l;
+        }
+        return out;
+    };
+    const QStringList course = bloc(QStringLiteral("CG - 100M"));
+    const auto entete = std::find_if(course.begin(), course.end(),
+                                     [](const QString &l) { return l.contains(QStringLiteral("Dossard")); });
+    ASSERT_NE(entete, course.end()) << course.join(u'\n').toStdString();
+    for (const char *colonne :
+         {"Couloir", "Dossard", "Élève", "Identifiant", "Association", "Perf.", "Vent", "Points", "État"})
+        EXPECT_TRUE(entete->contains(QString::fromUtf8(colonne))) << colonne << ": " << entete->toStdString();
+    // each lane's number stands under "Couloir", before the bib's heading
+    const qsizetype couloir = entete->indexOf(QStringLiteral("Couloir"));
+    const qsizetype dossard = entete->indexOf(QStringLiteral("Dossard"));
+    for (const auto &l : lignes) {
+        if (l.couloir <= 0)
+            continue;
+        const auto ligne = std::find_if(course.begin(), course.end(), [&](const QString &x) {
+            return x.contains(QStringLiteral("NOM") + QLatin1String(l.numec));
+        });
+        ASSERT_NE(ligne, course.end());
+        const qsizetype numero = ligne->indexOf(QRegularExpression(QStringLiteral("\\S")));
+        EXPECT_EQ(ligne->mid(numero).section(u' ', 0, 0), QString::number(l.couloir)) << ligne->toStdString();
+        EXPECT_GE(numero + 1, couloir) << ligne->toStdString() << "\n" << entete->toStdString();
+        EXPECT_LT(numero, dossard) << ligne->toStdString() << "\n" << entete->toStdString();
+    }
+    // a jump is run in groups: no lane's heading
+    const QStringList saut = bloc(QStringLiteral("CG - Longueur"));
+    EXPECT_TRUE(saut.join(u'\n').contains(QStringLiteral("Dossard"))) << saut.join(u'\n').toStdString();
+    EXPECT_FALSE(saut.join(u'\n').contains(QStringLiteral("Couloir"))) << saut.join(u'\n').toStdString();
+    const QStringList relais = bloc(QStringLiteral("CG - 4X100M"));
+    EXPECT_FALSE(relais.join(u'\n').contains(QStringLiteral("Dossard"))) << relais.join(u'\n').toStdString();
 }
 
 } // namespace

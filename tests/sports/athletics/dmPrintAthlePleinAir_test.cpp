@@ -17,6 +17,7 @@
 #include "sports/athletics/rules/rgAthlePleinAirResultats.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
+#include "support/PdfText.h"
 #include "support/SportKinds.h"
 #include "ui/fDisplayMemo.h"
 
@@ -339,7 +340,9 @@ TEST_F(AthlePleinAirPrintTest, BMPrintsEachCategoryPairIndividualsThenTeams)
               QStringList({"BF - 50M", "BF - 50M", "4X60M BF - 4X60M", "BG - 50M", "MG - Longueur"}));
     const TLigne &nonPartant = ind[1];
     EXPECT_EQ(nonPartant["POINT"], QStringLiteral("0 pts."));
-    EXPECT_EQ(nonPartant["SORT_X"], QStringLiteral("002") + QStringLiteral("999") + QStringLiteral("003"));
+    // a state has no rank and sorts after every ranked row
+    EXPECT_EQ(nonPartant["PLACE"], QString());
+    EXPECT_EQ(nonPartant["SORT_X"], QStringLiteral("999") + QStringLiteral("999") + QStringLiteral("003"));
     const TLigne &premier = ind[0];
     EXPECT_EQ(premier["PLACE"], QStringLiteral("1"));
     EXPECT_EQ(premier["POINT"], QStringLiteral("20 pts."));
@@ -489,6 +492,12 @@ TEST_F(AthlePleinAirPrintTest, TeamRowsRankedRelaysOnlyAndUnranked)
     EXPECT_EQ(eq[1]["SORT_X"], QStringLiteral("000401"));
     EXPECT_EQ(eq[2]["EQUIPE"], QStringLiteral("Equipe 2"));
     EXPECT_EQ(eq[4]["EQUIPE_DEBUG"], QString());
+    // the grey rows said to be left out, under the sub-championship's title
+    EXPECT_EQ(eq[0]["LEGENDE"], QStringLiteral("En gris et en italique : performances non comptées dans le total de "
+                                               "leur équipe, ou d'une équipe non classée."));
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("equipes"));
+    EXPECT_EQ(texte.count(QStringLiteral("En gris et en italique : performances non comptées")), 1)
+        << texte.toStdString();
 
     // in debug mode a team with a validated jury is framed and its bonus row carries the place key
     igSession.mode_debug = true;
@@ -500,6 +509,38 @@ TEST_F(AthlePleinAirPrintTest, TeamRowsRankedRelaysOnlyAndUnranked)
     ASSERT_EQ(debug.size(), eq.size());
     EXPECT_EQ(debug[2]["EQUIPE"], QStringLiteral("***Equipe 2***"));
     EXPECT_EQ(debug[4]["EQUIPE_DEBUG"], deux.getIdentifiantPlace());
+}
+
+// Teams of one total placed apart by their relays say so under their names, with the relay's points; a team
+// alone at its total says nothing; the line reaches the PDF.
+TEST_F(AthlePleinAirPrintTest, TeamsOfOneTotalSplitByTheirRelaysSaySo)
+{
+    championnat(cs_AthlePleinAir_CJ);
+    event(1, "BF", "50M", "VITESSE");
+    event(2, "4X60M BF", "4X60M", "RELAIS");
+    calculate();
+    const struct {
+        int id, place, bonus, relais;
+        const char *departage;
+    } equipes[] = {{1, 1, 0, 30, "Égalité à 100 pts départagée par les points du relais : 30 pts"},
+                   {2, 2, 0, 20, "Égalité à 100 pts départagée par les points du relais : 20 pts"},
+                   {3, 3, -10, 25, ""}};
+    for (const auto &e : equipes) {
+        TRgAthlePleinAirResultatEquipe &t = team("Critérium", 1, e.id, e.place, e.bonus);
+        t.membres.relais.push_back(teamRelay("Relais", e.relais));
+        t.membres.courses.push_back(member("Coureuse", 20, true, false));
+    }
+    print({false, true, false, false});
+    for (const auto &e : equipes)
+        for (const TLigne &r : m.lignesDe(EQUIPES))
+            if (r["EQUIPE"] == QStringLiteral("Equipe %1").arg(e.id)) {
+                EXPECT_EQ(r["DEPARTAGE"], QString::fromUtf8(e.departage)) << e.id;
+            }
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("equipes"));
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(equipes[0].departage))) << texte.toStdString();
+    EXPECT_EQ(texte.count(QStringLiteral("départagée")), 2) << texte.toStdString();
+    // every member counted, every team ranked: no grey row, no legend
+    EXPECT_FALSE(texte.contains(QStringLiteral("En gris"))) << texte.toStdString();
 }
 
 TEST_F(AthlePleinAirPrintTest, AFormedCJTeamFromTheCalculationPrintsItsMembersRelayAndBonus)
@@ -740,6 +781,9 @@ TEST_F(AthlePleinAirChallengesPrintTest, CJPrintsIndividualsChallengesAndTrophy)
     EXPECT_EQ(ch[5]["GROUPE"], QStringLiteral("Bonus Jury ***"));
     EXPECT_EQ(ch[7]["POINT"], getParticipantEtat(3, true)); // a non-starter without points: its state alone
     EXPECT_EQ(ch[0]["EPREUVE"], QStringLiteral("CJG 100M"));
+    // the unranked team's grey rows are said to be left out
+    EXPECT_EQ(ch[0]["LEGENDE"], QStringLiteral("En gris et en italique : épreuves non comptées dans le total de leur "
+                                               "équipe, ou d'une équipe non classée."));
 
     const auto tr = m.lignesDe(TROPHEES);
     ASSERT_EQ(tr.size(), 1u); // an association without a ranked challenge is not in the trophy
@@ -760,6 +804,41 @@ TEST_F(AthlePleinAirChallengesPrintTest, CJPrintsIndividualsChallengesAndTrophy)
     };
     EXPECT_EQ(images(1), 1); // the challenges
     EXPECT_EQ(images(2), 0); // the trophy
+}
+
+// Two challenges of one total: the one whose weakest counted runner scores more comes first, and both say what
+// split them, each with its own points, weakest first.
+TEST_F(AthlePleinAirChallengesPrintTest, ChallengesOfOneTotalSaySo)
+{
+    const struct {
+        int equipe;
+        const char *nom, *association;
+        int points[4];
+    } equipes[] = {{1, "Inégaux", "AS1", {40, 30, 20, 10}}, {2, "Réguliers", "AS2", {25, 25, 25, 25}}};
+    for (const auto &e : equipes)
+        for (int i = 0; i < 4; ++i) {
+            rInscription &r = entry(i < 2 ? 1 : 3, 1200 + i, e.points[i], 0, e.association);
+            r.equipe = {e.equipe, 0, QString::fromUtf8(e.nom), 0, {}};
+            r.sous_championnat = {1, QStringLiteral("Equipes"), {}};
+            r.challenge = {1200 + i, e.points[i], 0};
+        }
+    challenges();
+    print();
+    QHash<QString, QString> places, departages;
+    for (const TLigne &r : m.lignesDe(CHALLENGES)) {
+        places.insert(r["EQUIPE"], r["EQUIPE_PLACE"]);
+        departages.insert(r["EQUIPE"], r["DEPARTAGE"]);
+    }
+    EXPECT_EQ(places.value(QStringLiteral("Réguliers")), QStringLiteral("1"));
+    EXPECT_EQ(places.value(QStringLiteral("Inégaux")), QStringLiteral("2"));
+    EXPECT_EQ(departages.value(QStringLiteral("Réguliers")),
+              QStringLiteral("Égalité à 100 pts départagée par les points des épreuves comptées, du plus faible au "
+                             "meilleur : 25 - 25 - 25 - 25 pts"));
+    EXPECT_EQ(departages.value(QStringLiteral("Inégaux")),
+              QStringLiteral("Égalité à 100 pts départagée par les points des épreuves comptées, du plus faible au "
+                             "meilleur : 10 - 20 - 30 - 40 pts"));
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("challenges"));
+    EXPECT_EQ(texte.count(QStringLiteral("Égalité à 100 pts départagée")), 2) << texte.toStdString();
 }
 
 TEST_F(AthlePleinAirChallengesPrintTest, TheWholePrintShowsThePreviewThenTheFeedbackOnItsSuccesses)

@@ -124,12 +124,16 @@ TEST_F(AthlePleinAirBaseFormTest, TypedValuesReachTheRowsAndTheStore)
     EXPECT_FALSE(form->vstListe->IsVisible(node(1)));
 }
 
-TEST_F(AthlePleinAirBaseFormTest, ARoundTheEventDoesNotRunListsNothingAnUnknownOneReadsAsRoundOne)
+// A round the event does not run is not offered: chosen all the same (carried over from another event), the
+// window opens on the heats without a refusal; an unknown one reads as round one.
+TEST_F(AthlePleinAirBaseFormTest, ARoundTheEventDoesNotRunOrAnUnknownOneOpensTheHeats)
 {
     choose(TOUR_FINALE);
-    EXPECT_EQ(form->vstListe->TotalCount(), 0);
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("La compétition n'est pas configurée pour gérer ce TOUR !")});
+    EXPECT_EQ(form->saisie().selectHeaderIdentifiants.tour.current, TOUR_SERIE);
+    EXPECT_EQ(form->btnCategories->text(), form->MnuSerie->text());
+    EXPECT_FALSE(form->MnuFinale->isVisible());
+    EXPECT_EQ(form->vstListe->TotalCount(), 3);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
     choose(7);
     EXPECT_EQ(form->saisie().selectHeaderIdentifiants.tour.current, TOUR_SERIE);
     EXPECT_EQ(form->btnCategories->text(), form->MnuSerie->text());

@@ -48,6 +48,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -132,7 +133,6 @@ protected:
 TEST_F(AthlePleinAirInputFormTest, RefusalsWithoutARoundAndACalculatorFailure)
 {
     EXPECT_FALSE(form->btnJSON->isVisibleTo(form.get())) << "debug mode only";
-    EXPECT_EQ(form->Supprimerlesinscriptionssansperformance1->text(), form->MnuSupprimerInscriptions->text());
     const struct {
         QAction *action;
         const char *message;
@@ -409,15 +409,30 @@ TEST_F(AthlePleinAirDemoTest, ConfigureEnterPrintAndExportFromTheMainWindow)
 }
 
 // The demo's sprint heats as a user reads them on a 1366-pixel screen: every header
-// whole, every row as tall as its three-line cells.
+// whole, every row as tall as its three-line cells, and a state in the place cell whole
+// in the bold it is painted in.
 TEST_F(AthlePleinAirDemoTest, TheEntryGridReadsWhole)
 {
     auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
     choisir(*f);
-    ASSERT_GT(f->vstListe->TotalCount(), 0);
-    f->resize(1366, 740);
-    f->show();
-    EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
+    ASSERT_GT(f->vstListe->TotalCount(), 3);
+    const TRgListHeaderInput::TRows rows = f->rows();
+    const int etats[] = {ETAT_DISQUALIFIE, ETAT_ABANDON, ETAT_NON_PARTANT};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(f->saisie().setEtat(rows, *rows[i], etats[i], false));
+    f->fillData();
+    for (const int largeur : {1366, 1024}) {
+        SCOPED_TRACE(largeur);
+        f->resize(largeur, 740);
+        f->show();
+        EXPECT_EQ(gridReadingFaults(f->vstListe), QStringList());
+        EXPECT_EQ(gridCutWords(f->vstListe), QStringList());
+    }
+    QStringList places;
+    for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n))
+        places << f->vstListe->OnGetText(f->vstListe, n, apc_Place).section(QStringLiteral("\r\n"), 0, 0);
+    for (const char *etat : {"Disqualifié", "Abandon", "Non partant"})
+        EXPECT_TRUE(places.contains(QString::fromUtf8(etat))) << places.join(u'|').toStdString();
 }
 
 class AthlePleinAirDemoCJTest : public AthlePleinAirDemoTest {
@@ -491,6 +506,80 @@ TEST_F(AthlePleinAirDemoTest, EveryColumnShownHasItsCaption)
         EXPECT_GE(total, f->vstListe->ClientWidth() - f->vstListe->ColumnCount());
         EXPECT_LE(total, f->vstListe->ClientWidth());
     }
+}
+
+// The grid's context menu on a sprint then on a relay: each command once, a relay's own commands on a relay only.
+TEST_F(AthlePleinAirDemoTest, TheContextMenuOffersWhatTheRowsTake)
+{
+    auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
+    for (bool relais : {false, true}) {
+        SCOPED_TRACE(relais ? "relay" : "sprint");
+        choisir(*f, relais);
+        emit f->PopupMenuEtat->aboutToShow();
+        QStringList offerts;
+        const std::function<void(QMenu *)> lire = [&](QMenu *menu) {
+            for (QAction *a : menu->actions()) {
+                if (a->menu())
+                    lire(a->menu());
+                else if (a->isVisible() && !a->isSeparator())
+                    offerts << a->text();
+            }
+        };
+        lire(f->PopupMenuEtat);
+        for (const QString &t : offerts)
+            EXPECT_EQ(offerts.count(t), 1) << t.toStdString();
+        EXPECT_TRUE(offerts.contains(QStringLiteral("Supprimer les inscriptions sans performance...")));
+        EXPECT_TRUE(offerts.contains(QStringLiteral("Performances du participant...")))
+            << offerts.join(u'|').toStdString();
+        EXPECT_EQ(offerts.contains(QStringLiteral("Vérifier le relais...")), relais);
+        EXPECT_EQ(
+            offerts.contains(QStringLiteral("Vider les données du second essai pour les qualifiés au tour suivant")),
+            relais); // the demo's relays run a second attempt in their heats
+    }
+}
+
+// The round menu offers the rounds the chosen event runs: after the final of a sprint, an event run in one round
+// opens on its one round, its menu without the others, and no refusal shows.
+TEST_F(AthlePleinAirDemoCJTest, TheRoundMenuFollowsTheChosenEvent)
+{
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ,
+                                                            demoDatabase().structureNumec));
+    igEpreuvesParametres.initialiseCurrentChampionnat();
+    auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
+    TRgAthlePleinAirListHeaderInput &s = f->saisie();
+    s.initInscriptions();
+    // an event with a final, and one of one round
+    const rInscription *finale = nullptr, *seul = nullptr;
+    for (int i = 0; i < s.iInscriptions->count(); ++i) {
+        const rInscription &d = s.iInscriptions->item(i)->data;
+        const int mode = igEpreuvesParametres.getParametres(d.competition.id, d.epreuve.id).tour.mode;
+        if (d.competition.is_relais)
+            continue;
+        if (mode >= 1 && !finale)
+            finale = &d;
+        if (mode == 0 && !seul)
+            seul = &d;
+    }
+    ASSERT_TRUE(finale && seul) << "the demo has an event with a final and one of one round";
+    s.selectInscription(*finale, TOUR_SERIE);
+    f->onChangeCompetition();
+    EXPECT_TRUE(f->MnuFinale->isVisible());
+    f->MnuFinale->trigger();
+    ASSERT_EQ(f->btnCategories->text(), f->MnuFinale->text());
+    dialogs.messages.clear();
+    s.selectInscription(*seul, TOUR_FINALE); // the round carried over from the sprint
+    f->onChangeCompetition();
+    EXPECT_EQ(s.selectHeaderIdentifiants.tour.current, TOUR_SERIE);
+    EXPECT_EQ(f->btnCategories->text(), f->MnuSerie->text());
+    EXPECT_TRUE(f->MnuSerie->isVisible());
+    EXPECT_FALSE(f->MnuFinale->isVisible());
+    EXPECT_FALSE(f->MnuDemiFinale->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_GT(f->vstListe->TotalCount(), 0);
+    // back on the event with a final, its final is offered again
+    s.selectInscription(*finale, TOUR_SERIE);
+    f->onChangeCompetition();
+    EXPECT_TRUE(f->MnuFinale->isVisible());
 }
 
 } // namespace

@@ -202,7 +202,7 @@ TEST_F(AthlePleinAirChampionnatTest, BMHandTimesTiesAndAFinalTheEventDoesNotRun)
     categorie(12, "BF", GENRE_F, CAT_B);
     event(1, "BF", "50M", "VITESSE", 12);
     event(2, "BF", "Longueur", "SAUTS", 12);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 6; ++i) {
         const QString numec = QStringLiteral("F%1").arg(i);
         eleve(numec, QStringLiteral("NOM%1").arg(i), QStringLiteral("Zoé"), GENRE_F, {CAT_B},
               i % 2 ? QStringLiteral("AS1") : QStringLiteral("AS2"));
@@ -213,9 +213,9 @@ TEST_F(AthlePleinAirChampionnatTest, BMHandTimesTiesAndAFinalTheEventDoesNotRun)
     // a final value kept from when the long jump had a final: the event runs in groups only now
     resultat(QStringLiteral("F3"), 2, 2, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_FINALE_PERFS, 600);
 
-    // hand times: 6" 40, two 7" 00, 9" 00 and an abandon
+    // hand times: 6" 40, two 7" 00, 9" 00, an abandon and a disqualification
     const std::pair<const char *, int> temps[] = {{"F1", 640}, {"F2", 700}, {"F3", 700}, {"F4", 900}};
-    type(1, {temps[0], temps[1], temps[2], temps[3], {"F5", -ETAT_ABANDON}});
+    type(1, {temps[0], temps[1], temps[2], temps[3], {"F5", -ETAT_ABANDON}, {"F6", -ETAT_DISQUALIFIE}});
     const std::pair<const char *, int> sauts[] = {{"F1", 400}, {"F2", 350}, {"F3", 300}};
     type(2, {sauts[0], sauts[1], sauts[2]});
 
@@ -252,6 +252,7 @@ TEST_F(AthlePleinAirChampionnatTest, BMHandTimesTiesAndAFinalTheEventDoesNotRun)
     open(1);
     EXPECT_TRUE(saisie.getText(row(QStringLiteral("F2")), apc_Performance).contains(QStringLiteral("(élec.: 7\" 20)")));
     EXPECT_EQ(saisie.getText(row(QStringLiteral("F5")), apc_Place), QStringLiteral("Abandon"));
+    EXPECT_EQ(saisie.getText(row(QStringLiteral("F6")), apc_Place), QStringLiteral("Disqualifié"));
     expectGrid(2, longueur);
 
     // the print: the times ranked, said to be corrected; the abandon last, its point
@@ -259,7 +260,14 @@ TEST_F(AthlePleinAirChampionnatTest, BMHandTimesTiesAndAFinalTheEventDoesNotRun)
     EXPECT_TRUE(texteImprime.contains(QStringLiteral("Chronométrie manuelle : temps majorés de 0\" 20")));
     expectPrinted(texteImprime, QStringLiteral("BF - 50M"), course);
     expectPrinted(texteImprime, QStringLiteral("BF - 50M"),
-                  {{QStringLiteral("NOM5 Zoé"), 0, QStringLiteral("ABD"), 1}});
+                  {{QStringLiteral("NOM5 Zoé"), 0, QStringLiteral("ABD"), 1},
+                   {QStringLiteral("NOM6 Zoé"), 0, QStringLiteral("DSQ"), 1}});
+    // a state has no rank: nothing before the name on its line, and it comes after every ranked runner
+    for (const QString &nom : {QStringLiteral("NOM5 Zoé"), QStringLiteral("NOM6 Zoé")}) {
+        const QString bloc = printedEntry(texteImprime, QStringLiteral("BF - 50M"), nom);
+        EXPECT_TRUE(bloc.left(bloc.indexOf(nom)).trimmed().isEmpty()) << bloc.toStdString();
+        EXPECT_GT(texteImprime.indexOf(nom), texteImprime.indexOf(QStringLiteral("NOM4 Zoé")));
+    }
     expectPrinted(texteImprime, QStringLiteral("BF - Longueur"), longueur);
     EXPECT_FALSE(texteImprime.contains(QStringLiteral("6,00 m"))) << "the final of an event run in groups";
 

@@ -3,6 +3,7 @@
 // written as a workbook and read back by an XML reader, printed and read
 // back from a PDF.
 
+#include "core/aChampionnatsParametres.h"
 #include "core/uDialogService.h"
 #include "demo/uDemoDatabase.h"
 #include "model/uSportHooks.h"
@@ -11,6 +12,8 @@
 #include "sports/athletics/rules/rgAthlePleinAirInscriptionsHooks.h"
 #include "sports/athletics/rules/rgAthlePleinAirPresse.h"
 #include "support/ChampionnatTest.h"
+#include "support/PdfText.h"
+#include "support/ProgramDemoRules.h"
 #include "ui/uPresseTools.h"
 #include "ui/uShellWindows.h"
 
@@ -121,6 +124,68 @@ TEST_F(AthlePleinAirPresse, TheDemonstrationChampionshipIsPrinted)
     for (const auto &item : presse.list.individuel) {
         const QString &epreuve = item->inscription.epreuve.libelle_to_sort;
         EXPECT_TRUE(!epreuve.isEmpty() && out.contains(epreuve)) << epreuve.toStdString();
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QPrintPreviewDialog *>(w))
+            w->close();
+}
+
+// The program's demo, whose sprints run finals.
+class AthlePleinAirPresseFinales : public TProgramDemoRulesTest {
+protected:
+    void SetUp() override
+    {
+        TProgramDemoRulesTest::SetUp();
+        registerAthlePleinAirPresse(sportHooks());
+    }
+};
+
+// A finalist's press row: her final place with her final time (hand times corrected by 0" 20), never a faster
+// heat time beside the final's place; the same in the printed press.
+TEST_F(AthlePleinAirPresseFinales, AFinalistsRowHoldsHerFinalTime)
+{
+    const rDemoDatabase &d = demoDatabase();
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(d.championnatCourant, d.structureNumec));
+    const bool manuel = igCurrentChampionnat.getParamTypeMesure() == CHP_PARAM_METHODE_MESURE_MANUELLE;
+    TPresse presse;
+    presse_Preparer(presse, nullptr);
+    const auto l = TInscriptions::createForCurrentChampionnat();
+    // a time as printed, in hundredths: 7" 84, 1' 02" 30
+    static const QRegularExpression temps(QStringLiteral("^(?:(\\d+)' )?(\\d+)\" (\\d\\d)$"));
+    int finalistes = 0, plusVitesEnSerie = 0;
+    QStringList lignes;
+    for (const auto &item : presse.list.individuel) {
+        const TInscription *e = nullptr;
+        for (int i = 0; i < l->count() && !e; ++i) {
+            const rInscription &r = l->item(i)->data;
+            if (r.competition.id == item->inscription.competition.id && r.epreuve.id == item->inscription.epreuve.id &&
+                r.eleve.nom == item->nom && r.eleve.prenom == item->prenom)
+                e = l->item(i);
+        }
+        ASSERT_TRUE(e) << item->nom.toStdString();
+        const auto &t = e->data.tours;
+        if (t.finale.performance <= 0 || t.finale.etat != 0)
+            continue;
+        ++finalistes;
+        plusVitesEnSerie += t.serie.performance > 0 && t.serie.performance < t.finale.performance;
+        const auto m = temps.match(item->performance_formatee);
+        ASSERT_TRUE(m.hasMatch()) << item->performance_formatee.toStdString();
+        const int lu = m.captured(1).toInt() * 6000 + m.captured(2).toInt() * 100 + m.captured(3).toInt();
+        SCOPED_TRACE(item->nom.toStdString());
+        EXPECT_EQ(lu, t.finale.performance + (manuel ? 20 : 0));
+        EXPECT_EQ(item->place, t.finale.place);
+        lignes << item->nom + QLatin1Char(' ') + item->prenom + QLatin1Char('|') + item->performance_formatee;
+    }
+    EXPECT_GT(finalistes, 0);
+    EXPECT_GT(plusVitesEnSerie, 0) << "no finalist ran faster in her heat: the check would not tell the rounds apart";
+
+    TDataModulePresse m;
+    ASSERT_NE(m.print(presse), nullptr);
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("presse"));
+    for (const QString &l : std::as_const(lignes)) {
+        const QString nom = l.section(u'|', 0, 0);
+        const QString ligne = texte.mid(texte.indexOf(nom)).section(u'\n', 0, 0);
+        EXPECT_TRUE(ligne.contains(l.section(u'|', 1))) << ligne.toStdString();
     }
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QPrintPreviewDialog *>(w))

@@ -27,6 +27,7 @@
 #include "support/SportKinds.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -86,6 +87,7 @@ protected:
                                       QStringLiteral("Association ") + QLatin1String(association)};
         p->competition.id = id;
         p->competition.libelle = QStringLiteral("CJG");
+        p->competition.categories = QStringLiteral("CG"); // the shipped points tables score it
         p->competition.groupes = QString::fromUtf8(groupe);
         p->competition.epreuve = {id, QString::fromUtf8(nom), numero};
         p->tours.serie.performance = serie;
@@ -383,7 +385,8 @@ TEST_F(AthleIndoorResultatsPrintTest, AnEmptyChampionshipAndNamesLongerThanTheir
     const std::vector<TRow> rows = rowsOf(m.ClientDataSetData);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].value("ELEVE"), p.participant.nom.left(150));
-    EXPECT_EQ(rows[0].value("ASSOCIATION"), p.participant.association.nom.left(27) + QStringLiteral("..."));
+    // a name is no longer cut at 27 letters: its box wraps it
+    EXPECT_EQ(rows[0].value("ASSOCIATION"), p.participant.association.nom.left(150));
     const std::vector<TRow> membres = rowsOf(m.ClientDataSetChallenges);
     ASSERT_EQ(membres.size(), 2u);
     EXPECT_EQ(membres[0].value("ASSOCIATION"), p.participant.association.nom.left(70) + QStringLiteral("..."));
@@ -569,6 +572,81 @@ TEST_F(AthleIndoorResultatsDemoPrintTest, PerformancesByRound)
     for (QWidget *w : QApplication::topLevelWidgets())
         preview = preview || qobject_cast<QPrintPreviewDialog *>(w);
     EXPECT_TRUE(preview);
+}
+
+// The demo's challenges, scored by no points table: each family says so under its title, the results rows carry
+// no "1 pts.", and teams rank as this test ranks them from their totals and their counted members' points (the
+// n-th best member's points for n = 5 down to 1): teams equal all through share the place, a team placed apart
+// from another of its total says what split them.
+TEST_F(AthleIndoorResultatsDemoPrintTest, ChallengeTiesShareThePlaceOrSayWhatSplitThem)
+{
+    ASSERT_TRUE(
+        m.prepareResultatsAndChallenges(resultat, parametres, TDataModulePrintAthleIndoorResultats::TOUS, false));
+    const QString texte = preparedPdfText(m.report, QStringLiteral("challenges"));
+    const qsizetype debutChallenges = texte.indexOf(QStringLiteral("CHALLENGES - COURSES"));
+    ASSERT_GT(debutChallenges, 0);
+    EXPECT_FALSE(texte.left(debutChallenges).contains(QStringLiteral(" pts.")))
+        << "no points table: no points on the results rows";
+    // the associations' names whole, their box wrapping them
+    EXPECT_FALSE(texte.left(debutChallenges).contains(QStringLiteral("...")));
+    EXPECT_TRUE(texte.left(debutChallenges).contains(QStringLiteral("Émile-Zola")));
+
+    const std::vector<TRow> lignes = rowsOf(m.ClientDataSetChallenges);
+    const auto niveau = [](const TRgAthleIndoorResultatChallenge &e, int n) {
+        QVector<int> p = e.pointsDepartage(); // weakest first
+        return n <= p.size() ? p[p.size() - n] : 0;
+    };
+    const auto meilleure = [&](const TRgAthleIndoorResultatChallenge &a, const TRgAthleIndoorResultatChallenge &b) {
+        if (a.getTotal() != b.getTotal())
+            return a.getTotal() > b.getTotal();
+        for (int n = 5; n >= 1; --n)
+            if (niveau(a, n) != niveau(b, n))
+                return niveau(a, n) > niveau(b, n);
+        return false;
+    };
+    int partagees = 0;
+    for (const auto &[famille, titre] :
+         {std::pair{aic_Courses, "CHALLENGES - COURSES"}, std::pair{aic_Sauts, "CHALLENGES - SAUTS"}}) {
+        SCOPED_TRACE(titre);
+        const QString section = texte.mid(texte.indexOf(QLatin1String(titre)));
+        EXPECT_TRUE(section.left(600).contains(
+            QStringLiteral("Sans table de cotations pour ces catégories : chaque épreuve comptée vaut 1")))
+            << section.left(600).toStdString();
+        // the demo's teams leave entries out: their grey rows are said to be so
+        EXPECT_TRUE(section.left(800).contains(QStringLiteral("En gris et en italique : épreuves non comptées")))
+            << section.left(800).toStdString();
+        std::vector<const TRgAthleIndoorResultatChallenge *> classees;
+        for (const auto &e : resultat.challenges.of(famille))
+            if (e->getTotal() != TRgAthleIndoorResultatChallenge::POINTS_NON_VALIDE)
+                classees.push_back(e.get());
+        ASSERT_GE(classees.size(), 3u);
+        for (const auto *e : classees) {
+            int attendue = 1;
+            for (const auto *autre : classees)
+                attendue += meilleure(*autre, *e);
+            int egales = 0;
+            bool departagee = false;
+            for (const auto *autre : classees) {
+                egales += autre != e && !meilleure(*autre, *e) && !meilleure(*e, *autre);
+                departagee = departagee ||
+                             (autre->getTotal() == e->getTotal() && (meilleure(*autre, *e) || meilleure(*e, *autre)));
+            }
+            partagees += egales > 0;
+            const TRow *r = rowWith(lignes, "EQUIPE_X", QString::number(e->equipe.id) + e->equipe.nom, "CHALLENGE",
+                                    QLatin1String(titre));
+            ASSERT_TRUE(r) << e->equipe.nom.toStdString();
+            EXPECT_EQ(r->value("EQUIPE_PLACE"), QString::number(attendue)) << e->equipe.nom.toStdString();
+            EXPECT_EQ(r->value("EQUIPE_POINTS"), QString::number(e->getTotal()) + QStringLiteral(" Pts."));
+            EXPECT_EQ(
+                r->value("DEPARTAGE").startsWith(QStringLiteral("Égalité à %1 pts départagée").arg(e->getTotal())),
+                departagee)
+                << r->value("DEPARTAGE").toStdString();
+            // the team's line in the PDF: its place, then its total
+            const QRegularExpression ligne(QStringLiteral("\\n\\s*%1 .*%2 Pts\\.").arg(attendue).arg(e->getTotal()));
+            EXPECT_TRUE(ligne.match(section).hasMatch()) << e->equipe.nom.toStdString();
+        }
+    }
+    EXPECT_GT(partagees, 0) << "the demo's equal teams share their place";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "sports/athletics_indoor/dmPrintAthleIndoorTriaResultats.h"
 #include "sports/athletics_indoor/rules/TriathlonFixture.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorTriathlonResultat.h"
+#include "support/PdfText.h"
 #include "support/SportKinds.h"
 
 #include <QDir>
@@ -231,6 +232,12 @@ TEST_F(TriathlonPrintTest, TeamRowsNonCountingMembersGreyThenTheJuryBonus)
         << eleves.join(u',').toStdString();
     EXPECT_EQ(eleves[4], QStringLiteral("NOMA5 PA5"));
     EXPECT_EQ(eleves.last(), QStringLiteral("Bonus Jury"));
+    // the grey member said to be left out, under the category's title
+    ASSERT_TRUE(m.report.prepareReport(true));
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("equipes"));
+    EXPECT_EQ(texte.count(QStringLiteral("En gris et en italique : membres non comptés dans le total de leur équipe")),
+              1)
+        << texte.toStdString();
 
     TReportMemo membre;
     membre.name = QStringLiteral("MemoMembreEleve");
@@ -244,6 +251,44 @@ TEST_F(TriathlonPrintTest, TeamRowsNonCountingMembersGreyThenTheJuryBonus)
         EXPECT_EQ(membre.font.bold, gras) << valeur;
         EXPECT_EQ(membre.font.italic, italique) << valeur;
     }
+}
+
+// Teams of one total placed apart say what split them under their names, with their counted members' totals;
+// the line reaches the PDF.
+TEST_F(TriathlonPrintTest, TeamsOfOneTotalPlacedApartSayWhatSplitThem)
+{
+    const struct {
+        int equipe;
+        int points[4];
+        const char *departage;
+    } equipes[] = {{7, {30, 30, 30, 30}, "90 - 90 - 90 - 90 pts"}, {8, {40, 30, 30, 20}, "60 - 90 - 90 - 120 pts"}};
+    for (const auto &e : equipes)
+        for (int i = 0; i < 4; ++i) {
+            const int p = e.points[i];
+            triathlete(QStringLiteral("E%1_%2").arg(e.equipe).arg(i), {{"50M", p}, {"LONGUEUR", p}, {"POIDS", p}},
+                       QString(), e.equipe);
+        }
+    competition("BG");
+    igCurrentChampionnat.setParams(CHP_PARAM_ATINTR_RESULTATS_EQUIPE, QStringLiteral("FORMEE"));
+    calcul.calculateResultats(*l, EMPTY_INT_ID);
+    ASSERT_EQ(calcul.equipes.size(), 2u);
+    ASSERT_TRUE(m.printResultatsEquipes(calcul, EMPTY_VALUE));
+    const TMemDataset &ds = m.ClientDataSetData;
+    const int equipe = ds.fieldIndex(QStringLiteral("EQUIPE_X")),
+              departage = ds.fieldIndex(QStringLiteral("DEPARTAGE"));
+    for (const auto &e : equipes)
+        for (const QVariantList row : ds.rows())
+            if (row[equipe].toString() == QString::number(e.equipe)) {
+                EXPECT_EQ(row[departage].toString(),
+                          QStringLiteral("Égalité à 360 pts départagée par les points des membres comptés, du plus "
+                                         "faible au meilleur : ") +
+                              QLatin1String(e.departage))
+                    << e.equipe;
+            }
+    ASSERT_TRUE(m.report.prepareReport(true));
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("equipes"));
+    EXPECT_EQ(texte.count(QStringLiteral("Égalité à 360 pts départagée")), 2) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("En gris"))) << "every member counts";
 }
 
 TEST_F(TriathlonPrintTest, PdfHoldsIndividualsThenTeams)
@@ -316,9 +361,8 @@ TEST_F(TriathlonPrintTest, PerformancesByHeatStatesLastRecordOnTheCorrectedTime)
                      ds.asString(QStringLiteral("SERIE")) + QLatin1Char('|') +
                      ds.asString(QStringLiteral("PERFORMANCE")) + QLatin1Char('|') +
                      ds.asString(QStringLiteral("IS_RECORD")) + QLatin1Char('|') + ds.asString(QStringLiteral("ETAT"));
-    EXPECT_EQ(ordre,
-              QStringList({QStringLiteral("A5||8\" 20|0|"), QStringLiteral("A2|Série : 1|6\" 42|1|"),
-                           QStringLiteral("A1|Série : 1|7\" 20|0|"), QStringLiteral("A3|Série : 1||0|DSQ")}))
+    EXPECT_EQ(ordre, QStringList({QStringLiteral("A5||8\" 20|0|"), QStringLiteral("A2|Série : 1|6\" 42|1|"),
+                                  QStringLiteral("A1|Série : 1|7\" 20|0|"), QStringLiteral("A3|Série : 1||0|DSQ")}))
         << ordre.join(u',').toStdString();
 
     // every entry of the championship

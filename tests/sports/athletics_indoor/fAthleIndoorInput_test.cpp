@@ -23,6 +23,7 @@
 #include "ui/cEditors.h"
 #include "ui/fModeImpression.h"
 
+#include "IndoorChoix.h"
 #include "IndoorPrintsSupport.h"
 #include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorDemo.h"
@@ -78,20 +79,7 @@ protected:
                 found = &d;
         }
         ASSERT_TRUE(found);
-        rInscriptionIdentifiants answer;
-        answer.structure_numec = demoDatabase().structureNumec;
-        answer.competition.id = found->competition.id;
-        answer.competition.nom = found->competition.libelle;
-        answer.competition.groupes = found->groupes;
-        answer.epreuve.id = found->epreuve.id;
-        answer.epreuve.nom = found->epreuve.libelle;
-        // a window opened again is already on the competition chosen last
-        if (!s.applyCompetitionChoice(answer)) {
-            ASSERT_EQ(s.selectHeaderIdentifiants.competition.id, answer.competition.id);
-        }
-        if (s.selectHeaderIdentifiants.journee.numero == EMPTY_INT_ID)
-            s.applyJourneeChoice(getJourneeSiUniqueOrSameDate(demoDatabase().structureNumec, found->competition.id,
-                                                              found->epreuve.id, TDateTime()));
+        ASSERT_TRUE(choisirEpreuveIndoor(s, *found));
         s.selectHeaderIdentifiants.tour.current = TOUR_SERIE;
         s.CompetitionHaveChanged();
         form->adaptButtonCaption();
@@ -358,6 +346,42 @@ TEST_F(AthleIndoorInputTest, TheWindowAndItsWholePanelFitA1366PixelScreen)
     EXPECT_EQ(windowFitFaults(form.get(), QSize(1366, 740)), QStringList());
     // a narrower window wraps the panel instead of cutting it
     EXPECT_EQ(windowFitFaults(form.get(), QSize(1024, 740)), QStringList());
+}
+
+// The round menu offers the rounds the chosen event runs: after the final of an event run in rounds, an event of
+// one round opens on its heats, its menu without the others, and no refusal shows.
+TEST_F(AthleIndoorInputTest, TheRoundMenuFollowsTheChosenEvent)
+{
+    TRgListHeaderInput &s = form->saisie();
+    s.initInscriptions();
+    const rInscription *tours = nullptr, *seul = nullptr;
+    for (int i = 0; i < s.iInscriptions->count(); ++i) {
+        const rInscription &d = s.iInscriptions->item(i)->data;
+        const int mode = igCurrentChampionnat.getParamModeTour(d.competition.id, d.epreuve.id);
+        if (mode >= 1 && !tours)
+            tours = &d;
+        if (mode == 0 && !seul)
+            seul = &d;
+    }
+    ASSERT_TRUE(tours && seul) << "the demo has an event run in rounds and one of one round";
+    const auto choisir = [&](const rInscription &d) {
+        ASSERT_TRUE(choisirEpreuveIndoor(s, d));
+        s.CompetitionHaveChanged();
+        form->adaptButtonCaption();
+        form->fillData(true);
+    };
+    choisir(*tours);
+    EXPECT_TRUE(form->MnuFinale->isVisible());
+    form->MnuFinale->trigger();
+    ASSERT_EQ(form->btnCategories->text(), QStringLiteral("Finale"));
+    dialogs.messages.clear();
+    choisir(*seul);
+    EXPECT_EQ(s.selectHeaderIdentifiants.tour.current, TOUR_SERIE);
+    EXPECT_EQ(form->btnCategories->text(), QStringLiteral("Série"));
+    EXPECT_FALSE(form->MnuFinale->isVisible());
+    EXPECT_FALSE(form->MnuDemiFinale->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_GT(form->vstListe->TotalCount(), 0);
 }
 
 } // namespace

@@ -35,12 +35,14 @@ struct FakeTicks : IEscaladeTickSource {
 class EscaladeCompteRebourTest : public ::testing::Test {
 protected:
     QTemporaryDir data;
+    QByteArray savedData; // the test program's data folder, put back after each test
     TScriptedDialogService dialogs;
     QStringList played;
     std::function<void()> tick;
 
     void SetUp() override
     {
+        savedData = qgetenv("ARENOV_DATA");
         qputenv("ARENOV_DATA", data.path().toLocal8Bit());
         setDialogService(&dialogs);
     }
@@ -48,7 +50,7 @@ protected:
     {
         TFormEscaladeCompteRebour::releaseInstance();
         setDialogService(nullptr);
-        qunsetenv("ARENOV_DATA");
+        qputenv("ARENOV_DATA", savedData);
     }
     TFormEscaladeCompteRebour *open(int nRotation, int nIntervalle)
     {

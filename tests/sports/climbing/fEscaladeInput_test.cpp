@@ -224,6 +224,11 @@ TEST_F(EscaladeInputTest, SpeedCompletionAndTheFilter)
 TEST_F(EscaladeInputTest, TheCountdownTakesTheEventsBoulderTimes)
 {
     QTemporaryDir data;
+    // the test program's data folder comes back, whatever happens here: nothing is written outside one
+    const struct TRestore {
+        QByteArray saved = qgetenv("ARENOV_DATA");
+        ~TRestore() { qputenv("ARENOV_DATA", saved); }
+    } restore;
     // the event's own times, whatever the stored parameters
     qputenv("ARENOV_DATA", data.path().toLocal8Bit());
     TEpreuvesParametresCompetition *c = form->parametres_epreuves->getCompetition(1, 1);
@@ -252,7 +257,6 @@ TEST_F(EscaladeInputTest, TheCountdownTakesTheEventsBoulderTimes)
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(clock->EditDuree->value(), 6);
     EXPECT_EQ(clock->EditIntervalle->value(), 0);
-    qunsetenv("ARENOV_DATA");
 }
 
 TEST_F(EscaladeInputTest, RecalculatingTheRanksShowsTheTraceOfEveryRopeTeam)

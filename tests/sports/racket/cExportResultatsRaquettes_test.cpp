@@ -24,7 +24,8 @@ class RaquettesEnvoiTest : public TRaquettesTestOn<UploadTest> {
 protected:
     static QString numec(int s) { return QStringLiteral("J%1").arg(s, 2, 10, QLatin1Char('0')); }
 
-    // n players (or team members), distributed in pools and scheduled for that day.
+    // n players (or team members), distributed in pools and scheduled for that day, every match played: the day has
+    // its final places.
     void pools(int n, const QVector<int> &equipes = {}, int jour = 1)
     {
         for (int s = 1; s <= n; ++s) {
@@ -37,6 +38,16 @@ protected:
         ASSERT_TRUE(t->calculatePoulesRepartition(COMPETITION, EPREUVE, false, jour));
         t = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
         ASSERT_TRUE(t->calculatePoulesRencontres(COMPETITION, EPREUVE, jour));
+        t = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
+        jouerPoules(*t, *t->getJournee(COMPETITION, EPREUVE, jour));
+    }
+    // The individual text of a request sent.
+    static QString individuelEnvoye(const TFields &champs)
+    {
+        for (const auto &[name, value] : champs)
+            if (name == QLatin1String("resultats_individuel"))
+                return value;
+        return {};
     }
     void textes(QString &equipe, QString &individuel)
     {
@@ -185,11 +196,50 @@ TEST_F(RaquettesEnvoiTest, TheRegisteredBuilderUploadsBesideAnotherKindsBuilder)
     const auto s = sent();
     ASSERT_EQ(s.size(), 1);
     EXPECT_EQ(s[0].first, QStringLiteral("set_resultats_generique"));
-    QString individuel;
-    for (const auto &[name, value] : s[0].second)
-        if (name == QLatin1String("resultats_individuel"))
-            individuel = value;
-    EXPECT_EQ(resultatsJsonArray(individuel).size(), 2);
+    EXPECT_EQ(resultatsJsonArray(individuelEnvoye(s[0].second)).size(), 2);
+}
+
+// A day without its final ranking sends nothing of its own: the upload sends the other days and its summary names
+// the day and what it waits for; with no day ranked, nothing is sent and the summary says why for each day.
+TEST_F(RaquettesEnvoiTest, ADayStillPlayingSendsNothingAndTheSummarySaysWhy)
+{
+    raquette(cs_Raquette_Badminton, 3);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT);
+    epreuve(COMPETITION, QStringLiteral("Simple BG"), EPREUVE, QStringLiteral("Simple"), QString(), 2,
+            QDate(2025, 5, 15));
+    pools(3);
+    // day 2: its players entered, not distributed yet
+    for (int s = 1; s <= 3; ++s)
+        inscrire(numec(s), COMPETITION, EPREUVE, 2);
+    exportResultatsBuilders().set(cs_Raquette_Badminton, &exportResultatsRaquettes, envoiResultatsRaquettes());
+    const QString jour2 = QStringLiteral("« Simple BG - Simple », journée 2 du 15/05/2025 : pas de classement final, "
+                                         "des participants n'ont pas de poule (fenêtre « Poules : Répartitions »).");
+    dialogs.messages.clear();
+    EXPECT_TRUE(client->envoyerResultats(convertCurrentChampionnatSportToEnum(), COMPETITION));
+    const auto s = sent();
+    ASSERT_EQ(s.size(), 1);
+    const QJsonArray lignes = resultatsJsonArray(individuelEnvoye(s[0].second));
+    ASSERT_EQ(lignes.size(), 3);
+    for (const QJsonValue l : lignes)
+        EXPECT_EQ(resultatPremiereCompetition(l.toObject()).value(QStringLiteral("journee")).toString(),
+                  QStringLiteral("1"));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Les autres résultats ont été envoyés.\r\nCes résultats "
+                                                           "n'ont pas été envoyés :\r\n- ") +
+                                            jour2});
+
+    // day 1's matches cleared too: nothing to send, each day named
+    deleteResultatsJourneeDansIntervalle(S, COMPETITION, EPREUVE, 1, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1,
+                                         TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15);
+    gStandIn->reset();
+    dialogs.messages.clear();
+    EXPECT_FALSE(client->envoyerResultats(convertCurrentChampionnatSportToEnum(), COMPETITION));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Aucun résultat à envoyer pour ce championnat.\r\nCes résultats n'ont pas été "
+                                         "envoyés :\r\n- « Simple BG - Simple », journée 1 du 14/05/2025 : pas de "
+                                         "classement final, les rencontres des poules ne sont pas générées (fenêtre « "
+                                         "Poules : Rencontres »).\r\n- ") +
+                          jour2});
 }
 
 TEST_F(RaquettesEnvoiTest, ADrawMatchWithoutFreeSlotIsToldAndNothingIsSent)

@@ -185,8 +185,8 @@ TEST_F(PrintRaquettesTableauFeuilles, PreRoundDrawAndTableTennisSheetsLeaveByesO
 
     ASSERT_TRUE(dm.preparePreToursFeuillesMatchs(*tree, COMPETITION, EPREUVE));
     EXPECT_TRUE(isTemplate(QStringLiteral("raquettes_poules_feuilles_matchs_tt.fr3")));
-    EXPECT_EQ(column(QStringLiteral("MATCH_L")), QStringList{QStringLiteral("Prétour - Match 1")});
-    EXPECT_EQ(column(QStringLiteral("MATCH_R")), QStringList{QStringLiteral("Prétour - Match 2")});
+    EXPECT_EQ(column(QStringLiteral("MATCH_L")), QStringList{QStringLiteral("Pré-tour - Match 1")});
+    EXPECT_EQ(column(QStringLiteral("MATCH_R")), QStringList{QStringLiteral("Pré-tour - Match 2")});
     EXPECT_EQ(column(QStringLiteral("J1_1_R")), QStringList{QStringLiteral("NOM") + j8});
     EXPECT_EQ(column(QStringLiteral("J2_2_R")), QStringList{QStringLiteral("Prénom")});
     EXPECT_EQ(column(QStringLiteral("COMPETITION_LIB_L")), QStringList{QStringLiteral("Simple BG, Simple")});
@@ -198,7 +198,7 @@ TEST_F(PrintRaquettesTableauFeuilles, PreRoundDrawAndTableTennisSheetsLeaveByesO
     ASSERT_TRUE(dm.preparePreToursTableau(*tree, COMPETITION, EPREUVE));
     EXPECT_EQ(column(QStringLiteral("M_1")), QStringList{QStringLiteral("PTM1")});
     ASSERT_TRUE(dm.preparePreToursFeuillesMatchs(*tree, COMPETITION, EPREUVE));
-    EXPECT_EQ(column(QStringLiteral("MATCH_L")), QStringList{QStringLiteral("Prétour - Match 1")});
+    EXPECT_EQ(column(QStringLiteral("MATCH_L")), QStringList{QStringLiteral("Pré-tour - Match 1")});
     EXPECT_EQ(column(QStringLiteral("MATCH_R")), QStringList{QString()});
 
     // a 64-place draw has no slot table
@@ -220,7 +220,7 @@ TEST_F(PrintRaquettesTableauFeuilles, PreRoundSheetsOfATeamBadmintonMatchAreItsF
     EXPECT_EQ(column(QStringLiteral("TOTAL_X")), (QStringList{"001", "002", "003", "004", "005"}));
     const QString equipe8 = journee(*tree).getInscription(parIndice(8))->data.equipe.nom;
     EXPECT_EQ(column(QStringLiteral("PARTICIPANT_1")).value(0), equipe8);
-    EXPECT_EQ(column(QStringLiteral("MATCH_LIB")).value(4), QStringLiteral("Prétour - Match 1"));
+    EXPECT_EQ(column(QStringLiteral("MATCH_LIB")).value(4), QStringLiteral("Pré-tour - Match 1"));
     EXPECT_EQ(column(QStringLiteral("ASS_2")).value(0), QStringLiteral("ASA"));
     EXPECT_TRUE(pdf(QStringLiteral("pretour_bad")).contains(equipe8));
 }

@@ -273,8 +273,8 @@ TEST_F(PrintRaquettesPoules, SetColumnsPastTheMatchSetsAreGreyed)
         EXPECT_EQ(column(QStringLiteral("NUMERO")), (QStringList{"1", "2", "3"}));
         EXPECT_EQ(column(QStringLiteral("PARTICIPANT_1")).first(), QStringLiteral("NOMA Prénom"));
         EXPECT_EQ(column(QStringLiteral("PARTICIPANT_2_LIBELLE")).first(), QStringLiteral("Joueur 2"));
-        EXPECT_EQ(column(QStringLiteral("SETC1")).first(), QString());
-        EXPECT_EQ(column(QStringLiteral("SETV1")).first(), QString());
+        EXPECT_EQ(column(QStringLiteral("SETC1")).first(), QStringLiteral("21"));
+        EXPECT_EQ(column(QStringLiteral("SETV1")).first(), QStringLiteral("15"));
         for (int k = 2; k <= 7; ++k)
             for (const char *cote : {"SETC", "SETV"})
                 EXPECT_EQ(column(QLatin1String(cote) + QString::number(k)).first(),
@@ -314,6 +314,83 @@ TEST_F(PrintRaquettesPoules, SetColumnsPastTheMatchSetsAreGreyed)
     EXPECT_EQ(pixel(dedans - QPointF(cache.width(), 0)), QColor(Qt::white));
 }
 
+// The side lines of a print's text that name it, their blanks made single.
+QStringList lignesNommant(const QString &texte, const QString &nom)
+{
+    QStringList out;
+    for (const QString &l : texte.split(QLatin1Char('\n')))
+        if (l.contains(nom))
+            out << l.simplified();
+    return out;
+}
+
+// The match list prints each side's score on its line, set by set.
+TEST_F(PrintRaquettesPoules, TheMatchListPrintsEachSetScore)
+{
+    pouleJouee();
+    parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
+    auto tree = arbre();
+    ASSERT_TRUE(dm.preparePoulesMatchs(*tree, COMPETITION));
+    QStringList c, v;
+    for (const recMatchJoue &m : kPouleJouee) {
+        c << QString::number(m.points1);
+        v << QString::number(m.points2);
+    }
+    EXPECT_EQ(column(QStringLiteral("SETC1")), c);
+    EXPECT_EQ(column(QStringLiteral("SETV1")), v);
+    const QString texte = pdfText();
+    // C loses both its matches: its lines end with the points it scored in each
+    const QStringList lignesC = lignesNommant(texte, QStringLiteral("NOMC Prénom"));
+    ASSERT_EQ(lignesC.size(), 2) << texte.toStdString();
+    EXPECT_TRUE(lignesC.at(0).endsWith(QStringLiteral(" 10"))) << lignesC.at(0).toStdString();
+    EXPECT_TRUE(lignesC.at(1).endsWith(QStringLiteral(" 12"))) << lignesC.at(1).toStdString();
+}
+
+// A team championship prints its meetings one after the other in its single score column.
+TEST_F(PrintRaquettesPoules, TheTeamMatchListPrintsEachMeetingScore)
+{
+    equipesEnPoule(cs_Raquette_Badminton_Equipe);
+    parametre(QStringLiteral("RAQUETTE_NB_RENCONTRES"), EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_3);
+    auto tree = arbre();
+    TInscriptionsExpertJournee &j = journee(*tree);
+    TRaquettesJourneeManager &m = *tree->journeeManager(j);
+    m.lirePoules(*tree, j);
+    const auto &match = m.poules.front()->matchs.front();
+    const QString equipe1 = j.getInscription(match->p1.identifiant)->data.equipe.nom;
+    const QString equipe2 = j.getInscription(match->p2.identifiant)->data.equipe.nom;
+    // two meetings of three typed, the second side winning them 21 to 13
+    ASSERT_TRUE(jouerMatch(*tree, j, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, match->numero, match->p1.identifiant,
+                           match->p2.identifiant, false, 13));
+    auto relu = arbre();
+    ASSERT_TRUE(dm.preparePoulesMatchs(*relu, COMPETITION));
+    QStringList c, v;
+    for (const QString &numero : column(QStringLiteral("NUMERO"))) {
+        const bool joue = numero == QString::number(match->numero);
+        c << (joue ? QStringLiteral("13 / 13 / -") : QString());
+        v << (joue ? QStringLiteral("21 / 21 / -") : QString());
+    }
+    EXPECT_EQ(column(QStringLiteral("SETC1")), c);
+    EXPECT_EQ(column(QStringLiteral("SETV1")), v);
+    const QString texte = pdfText();
+    const auto avecScore = [&](const QString &equipe, const QString &score) {
+        const QStringList lignes = lignesNommant(texte, equipe);
+        return std::count_if(lignes.cbegin(), lignes.cend(), [&](const QString &l) { return l.endsWith(score); });
+    };
+    EXPECT_EQ(avecScore(equipe1, QStringLiteral(" 13 / 13 / -")), 1) << texte.toStdString();
+    EXPECT_EQ(avecScore(equipe2, QStringLiteral(" 21 / 21 / -")), 1) << texte.toStdString();
+    // the members of a team print readable (8 points at least) in their column, clear of the association beside them
+    const TPreparedReport &pages = dm.report.preparedPages();
+    EXPECT_TRUE(pages.overlaps.isEmpty()) << pages.overlaps.join(u'\n').toStdString();
+    int membres = 0;
+    for (const TPreparedItem &item : pages.pages.at(0).items)
+        if (item.type == TPreparedItem::piText && item.source.contains(QStringLiteral("MemoMembres"))) {
+            ++membres;
+            EXPECT_GE(item.font.pointSizeF(), 8.0) << item.text.toStdString();
+            EXPECT_LE(item.inked.right(), item.rect.right()) << item.text.toStdString();
+        }
+    EXPECT_EQ(membres, 6);
+}
+
 TEST_F(PrintRaquettesPoules, ScheduleModelsSortByPoolOrByMatch)
 {
     pouleJouee();
@@ -346,14 +423,22 @@ TEST_F(PrintRaquettesPoules, ScheduleModelsSortByPoolOrByMatch)
 
 TEST_F(PrintRaquettesPoules, FinalRankingTakesTheManualPlaceAndKeepsTheComputedOneInItsKey)
 {
-    raquette(cs_Raquette_Badminton, 3);
+    raquette(cs_Raquette_Badminton, 4);
     parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT);
     const struct {
         const char *numec;
         int calcule, manuel;
     } joueurs[] = {{"A", 6, 4}, {"B", 1, 0}, {"C", 0, 0}, {"D", 2, 0}};
-    for (const auto &j : joueurs) {
+    for (const auto &j : joueurs)
         joueur(QLatin1String(j.numec), QStringLiteral("1500"), 0);
+    // the pool played to the end: the day has its final places, here the ones stored below
+    ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+    ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+    {
+        auto tree = arbre();
+        jouerPoules(*tree, journee(*tree));
+    }
+    for (const auto &j : joueurs) {
         resultat(QLatin1String(j.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, j.calcule);
         if (j.manuel > 0)
             resultat(QLatin1String(j.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL,

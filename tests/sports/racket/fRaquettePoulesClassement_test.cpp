@@ -61,11 +61,11 @@ TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEach
 
     const int p1 = rang(QStringLiteral("P1"));
     EXPECT_TRUE(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_PRIORITE).startsWith(QStringLiteral("1")));
-    // two sets won 21-15 and 21-10: 42 points in all
-    EXPECT_EQ(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("1\r\nV:2/P:0/T:42"));
+    // two matches won, each in one set, 21-15 and 21-10
+    EXPECT_EQ(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("2\r\n2\r\n17"));
     const int p4 = rang(QStringLiteral("P4"));
     EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_PRIORITE), QStringLiteral("Aucun\r\nclassement"));
-    EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("0\r\nV:0/P:0/T:0"));
+    EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("0\r\n0\r\n0"));
     EXPECT_EQ(cell(f->vstListe, p4, COL_CONSOLANTE), QStringLiteral("Aucune\r\nconsolante"));
 
     const int p3 = rang(QStringLiteral("P3"));
@@ -114,6 +114,69 @@ TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEach
         EXPECT_TRUE(f->dmPrint->sReportFile.endsWith(fichier));
         fermerApercus();
     }
+}
+
+// The pool points a row shows are what the pool ranks on and what its print gives: matches won, then the set
+// and point differences, each computed here from the scores played.
+TEST_F(RaquettePoulesClassementTest, PointsAreWhatThePoolRanksOnAsItsPrintGivesThem)
+{
+    pouleDeJoueurs(cs_Raquette_TennisTable, 4);
+    parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
+    // who wins each pairing and the loser's points a set (the winner takes two sets 21 to them)
+    const QHash<QString, std::pair<QString, int>> resultats = {
+        {QStringLiteral("P1-P2"), {QStringLiteral("P1"), 19}}, {QStringLiteral("P1-P3"), {QStringLiteral("P1"), 5}},
+        {QStringLiteral("P1-P4"), {QStringLiteral("P1"), 12}}, {QStringLiteral("P2-P3"), {QStringLiteral("P2"), 10}},
+        {QStringLiteral("P2-P4"), {QStringLiteral("P4"), 17}}, {QStringLiteral("P3-P4"), {QStringLiteral("P4"), 3}}};
+    struct recAttendu {
+        int victoires = 0, sets = 0, points = 0;
+    };
+    QHash<QString, recAttendu> attendus;
+    {
+        auto tree = arbre();
+        TInscriptionsExpertJournee &j = journee(*tree);
+        TRaquettesJourneeManager &m = *tree->journeeManager(j);
+        m.lirePoules(*tree, j);
+        for (const auto &poule : m.poules)
+            for (const auto &match : poule->matchs) {
+                const QString a = std::min(match->p1.identifiant, match->p2.identifiant);
+                const QString b = std::max(match->p1.identifiant, match->p2.identifiant);
+                const auto [gagnant, points] = resultats.value(a + QLatin1Char('-') + b);
+                const QString perdant = gagnant == a ? b : a;
+                ASSERT_TRUE(jouerMatch(*tree, j, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, match->numero,
+                                       match->p1.identifiant, match->p2.identifiant, gagnant == match->p1.identifiant,
+                                       points));
+                attendus[gagnant].victoires += 1;
+                attendus[gagnant].sets += 2;
+                attendus[perdant].sets -= 2;
+                attendus[gagnant].points += 2 * (21 - points);
+                attendus[perdant].points -= 2 * (21 - points);
+            }
+    }
+    f = TFormBase::createForm<TFormRaquettesPoulesClassement>();
+    services.competitions << paire();
+    f->btnCompetitionsClick();
+    ASSERT_EQ(f->vstListe->RootNodeCount(), 4);
+    installShippedReportsFrom(testSourceDir() + QStringLiteral("/../Reports"));
+    f->dataModuleFactory = [] { return std::make_unique<TDataModulePrintRaquettes>(); };
+    f->dmPrint.reset();
+    f->mnuPrintPoulesClassementClick();
+    ASSERT_TRUE(f->dmPrint);
+    const QStringList imprime = pdfText(*f->dmPrint, QStringLiteral("classement_poules")).split(QLatin1Char('\n'));
+    for (const QString &numec :
+         {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4")}) {
+        SCOPED_TRACE(numec.toStdString());
+        const recAttendu &a = attendus.value(numec);
+        EXPECT_EQ(cell(f->vstListe, rang(numec), COL_POULE_CLASSEMENT_POINTS),
+                  QStringLiteral("%1\r\n%2\r\n%3").arg(a.victoires).arg(a.sets).arg(a.points));
+        QString ligneImprimee;
+        for (const QString &l : imprime)
+            if (l.contains(QStringLiteral("NOM") + numec + QStringLiteral(" Prénom")))
+                ligneImprimee = l.simplified();
+        EXPECT_TRUE(ligneImprimee.contains(QStringLiteral(" %1 %2 %3 P1R").arg(a.victoires).arg(a.sets).arg(a.points)))
+            << ligneImprimee.toStdString();
+    }
+    EXPECT_EQ(f->vstListe->ColumnText(COL_POULE_CLASSEMENT_POINTS),
+              QStringLiteral("Vict. / Écart sets / Écart points"));
 }
 
 TEST_F(RaquettePoulesClassementTest, AnEventWithADrawHidesTheFinalRankAndLocksPrioritiesOnceItHasResults)

@@ -223,6 +223,109 @@ TEST_F(RaquettePouleInputTest, ALetterStoresAStateAndAnythingElseIsRefused)
     EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
 }
 
+// A set is stored only once it has a winner as the sport counts it: the first side typed, then the second; a
+// refused second side leaves the store and the row as they were, the first side kept.
+TEST_F(RaquettePouleInputTest, ASetIsStoredOnlyWithAWinnerAsTheSportCountsIt)
+{
+    const QString badminton = QStringLiteral("Au badminton, un set se gagne à 21 points avec deux points d'écart, à 30 "
+                                             "points au plus (30-29).");
+    const QString badminton15 =
+        QStringLiteral("Au badminton, un set se gagne à 15 points avec deux points d'écart, à 24 "
+                       "points au plus (24-23).");
+    const QString tennis = QStringLiteral("Au tennis de table, un set se gagne à 11 points avec deux points d'écart "
+                                          "(11-9, 12-10...).");
+    const QString gagne = QStringLiteral("n'est pas le score d'un set gagné. ");
+    const QString nul = QStringLiteral("ne donne pas de vainqueur au set. ");
+    const struct {
+        eChampionnatSports kind;
+        int pointsParSet; // 0: the event's default
+        const char *p1, *p2;
+        QString raison; // empty: stored
+        QString regle;
+    } cases[] = {
+        {cs_Raquette_Badminton, 0, "21", "19", {}, {}},
+        {cs_Raquette_Badminton, 0, "21", "0", {}, {}},
+        {cs_Raquette_Badminton, 0, "19", "21", {}, {}},
+        {cs_Raquette_Badminton, 0, "23", "21", {}, {}},
+        {cs_Raquette_Badminton, 0, "30", "28", {}, {}},
+        {cs_Raquette_Badminton, 0, "29", "30", {}, {}},
+        {cs_Raquette_Badminton, 0, "21", "21", nul, badminton},
+        {cs_Raquette_Badminton, 0, "21", "20", gagne, badminton},
+        {cs_Raquette_Badminton, 0, "20", "15", gagne, badminton},
+        {cs_Raquette_Badminton, 0, "25", "20", gagne, badminton},
+        {cs_Raquette_Badminton, 0, "31", "29", gagne, badminton},
+        {cs_Raquette_Badminton, 0, "0", "0", nul, badminton},
+        {cs_Raquette_Badminton, 15, "15", "13", {}, {}},
+        {cs_Raquette_Badminton, 15, "24", "23", {}, {}},
+        {cs_Raquette_Badminton, 15, "21", "15", gagne, badminton15},
+        {cs_Raquette_TennisTable, 0, "11", "9", {}, {}},
+        {cs_Raquette_TennisTable, 0, "12", "10", {}, {}},
+        {cs_Raquette_TennisTable, 0, "8", "11", {}, {}},
+        {cs_Raquette_TennisTable, 0, "15", "13", {}, {}},
+        {cs_Raquette_TennisTable, 0, "11", "10", gagne, tennis},
+        {cs_Raquette_TennisTable, 0, "21", "15", gagne, tennis},
+        {cs_Raquette_TennisTable, 0, "10", "8", gagne, tennis},
+        {cs_Raquette_TennisTable, 0, "11", "11", nul, tennis},
+        {cs_Raquette_TennisTable, 21, "11", "9", {}, {}},
+    };
+    eChampionnatSports ouvert = cs_None;
+    int pointsOuverts = -1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.p1 + "-" + c.p2);
+        if (c.kind != ouvert || c.pointsParSet != pointsOuverts) {
+            TearDown();
+            SetUp();
+            pouleDeJoueurs(c.kind);
+            if (c.pointsParSet > 0)
+                parametre(QStringLiteral("RAQUETTE_NB_POINTS_SET"), c.pointsParSet);
+            ouvrir();
+            ouvert = c.kind;
+            pointsOuverts = c.pointsParSet;
+        }
+        montrer(1);
+        ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P2, QString()));
+        ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QLatin1String(c.p1)));
+        dialogs.messages.clear();
+        ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P2, QLatin1String(c.p2)));
+        const QStringList textes = textesMatch(1);
+        ASSERT_EQ(textes.size(), 2);
+        EXPECT_TRUE(textes.at(0).startsWith(QStringLiteral("1001:%1!-9999;").arg(QLatin1String(c.p1))));
+        if (c.raison.isEmpty()) {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(textes.at(1).startsWith(QStringLiteral("2001:%1!-9999;").arg(QLatin1String(c.p2))));
+            EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P2), QLatin1String(c.p2));
+            continue;
+        }
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages.first(),
+                  QStringLiteral("Valeur refusée : %1 à %2 ").arg(QLatin1String(c.p1), QLatin1String(c.p2)) + c.raison +
+                      c.regle +
+                      QStringLiteral(" Tapez le score final, A (abandon), F (forfait) ou D (disqualifié) ; pour "
+                                     "corriger un score déjà saisi, effacez d'abord celui de l'autre côté (ne rien "
+                                     "taper)."));
+        EXPECT_TRUE(textes.at(1).startsWith(QStringLiteral("2001:-9999!-9999;")));
+        EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P2), QStringLiteral("-"));
+        EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QLatin1String(c.p1));
+    }
+
+    // a team meeting needs a winner, whatever its score
+    TearDown();
+    SetUp();
+    pouleDEquipes(cs_Raquette_TennisTable_Equipe);
+    ouvrir();
+    montrer(1);
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("40")));
+    dialogs.messages.clear();
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P2, QStringLiteral("40")));
+    EXPECT_TRUE(dialogs.messages.value(0).startsWith(
+        QStringLiteral("Valeur refusée : 40 à 40 ne donne pas de vainqueur à la rencontre.")));
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P2), QStringLiteral("-"));
+    dialogs.messages.clear();
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P2, QStringLiteral("75")));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P2), QStringLiteral("75"));
+}
+
 TEST_F(RaquettePouleInputTest, ATeamScoreLandsOnEveryMemberOfBothTeams)
 {
     pouleDEquipes(cs_Raquette_Badminton_Equipe);

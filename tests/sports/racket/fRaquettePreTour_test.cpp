@@ -128,13 +128,15 @@ TEST_F(RaquettePreTourTest, MatchesAreOfferedTypedSteppedAndPrinted)
     dialogs.answers << mrNo;
     ouvrirInput();
     EXPECT_EQ(dialogs.messages.value(0),
-              QStringLiteral("Générer les rencontres de prétour pour la compétition/épreuve/journée ?"));
+              QStringLiteral("Générer les rencontres du pré-tour pour la compétition/épreuve/journée ?"));
     EXPECT_EQ(input->vstListe->RootNodeCount(), 0);
     EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).isEmpty());
     dialogs.answers << mrYes;
     ouvrirInput();
     ASSERT_EQ(input->vstListe->RootNodeCount(), 1);
     EXPECT_FALSE(input->vstListe->ColumnVisible(COL_POULE_MATCH_POULE));
+    // its print menu reads as the other racket windows' do
+    EXPECT_EQ(input->btnprintfeuillesmatchs->text(), QStringLiteral("Impressions..."));
     EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_ORDRE), QStringLiteral("1"));
 
     // two sets won by side 1 count in the row
@@ -198,11 +200,13 @@ TEST_F(RaquettePreTourTest, MatchesAreOfferedTypedSteppedAndPrinted)
     EXPECT_EQ(dialogs.messages, QStringList{refusPreTour()});
 }
 
-// A pre-round result corrected once the draw is played: the winner's draw match is named and cleared on "Oui",
-// the new winner taking the draw position the pre-round gives its winner; "Non" leaves the score shown.
+// A pre-round result corrected once the draw is played, set by set as a scorer types it: a set each leaves the
+// pre-round without a winner, so its draw position is nobody's and the draw match already played there is named and
+// cleared on "Oui" ("Non" leaves the score shown); the new winner then takes the position the pre-round gives its
+// winner. A set without a winner is refused and changes nothing.
 TEST_F(RaquettePreTourTest, APreRoundCorrectedAfterTheDrawAsksAndHandsThePositionOver)
 {
-    raquette(cs_Raquette_TennisTable, 3);
+    raquette(cs_Raquette_Badminton, 3);
     parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
     parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS);
     parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), 3);
@@ -210,7 +214,7 @@ TEST_F(RaquettePreTourTest, APreRoundCorrectedAfterTheDrawAsksAndHandsThePositio
     for (int s = 1; s <= 9; ++s)
         joueur(QStringLiteral("J%1").arg(s), QString::number(2000 - 10 * s), 0);
     jouerJournee(1);
-    // J8 beat J9 and entered the draw at position 8, against J1
+    // J8 beat J9 21-15 twice and entered the draw at position 8, against J1
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).value(QStringLiteral("J8")), QStringLiteral("8"));
     ouvrirInput();
     ASSERT_EQ(input->vstListe->RootNodeCount(), 1);
@@ -218,27 +222,61 @@ TEST_F(RaquettePreTourTest, APreRoundCorrectedAfterTheDrawAsksAndHandsThePositio
     input->vstListe->SetFocusedNode(n);
     input->AdaptFrameData(n);
     TVirtualStringTree *sets = input->framePerformancesSets->vstListe;
-    // a set each: nobody has won the pre-round yet, J8 keeps its place without a question
+    const auto preTour = [this] { return stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH); };
+    const auto avant = preTour();
+
+    // 21-21 has no winner: refused, the store and the grid as they were
     dialogs.messages.clear();
-    ASSERT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
-    // two sets to J9: asked
+    ASSERT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P2, QStringLiteral("21")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().startsWith(
+        QStringLiteral("Valeur refusée : 21 à 21 ne donne pas de vainqueur au set. Au badminton, un set se gagne à 21 "
+                       "points avec deux points d'écart, à 30 points au plus (30-29).")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_EQ(cell(sets, 0, COL_RAQUETTE_PERF_P2), QStringLiteral("15"));
+    EXPECT_EQ(preTour(), avant);
+
+    // a set each: nobody has won the pre-round, J8's draw match goes with it; "Non" keeps everything
+    dialogs.messages.clear();
     dialogs.answers = {mrNo};
-    EXPECT_TRUE(taper(sets, 1, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
+    EXPECT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P2, QStringLiteral("23")));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("  M1 (¼ de finale) : NOMJ1 Prénom - NOMJ8 Prénom")))
         << dialogs.messages.first().toStdString();
-    EXPECT_EQ(cell(sets, 1, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
-    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).value(QStringLiteral("J8")), QStringLiteral("8"));
+    EXPECT_EQ(cell(sets, 0, COL_RAQUETTE_PERF_P2), QStringLiteral("15"));
+    EXPECT_EQ(preTour(), avant);
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé"));
 
-    // J9 wins it: the draw's match of J8 cleared, J9 placed 8th and J8 9th
+    // "Oui": the set stored, the match no longer finished and deciding nothing, M1 cleared
     dialogs.messages.clear();
     dialogs.answers = {mrYes};
-    for (const auto &[row, col, points] :
-         {std::tuple{1, COL_RAQUETTE_PERF_P1, "5"}, {0, COL_RAQUETTE_PERF_P2, "21"}, {1, COL_RAQUETTE_PERF_P2, "21"}})
-        ASSERT_TRUE(taper(sets, row, col, QLatin1String(points)));
+    EXPECT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P2, QStringLiteral("23")));
     EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P1), QStringLiteral("0"));
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("0"));
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
+    EXPECT_TRUE(preTour().value(QStringLiteral("J9")).endsWith(QStringLiteral(":1")));
+    EXPECT_FALSE(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1).contains(QStringLiteral("J1")));
+    {
+        auto tree = arbre();
+        TInscriptionsExpertJournee &j = *tree->getJournee(COMPETITION, EPREUVE, 1);
+        const auto t = TRaquettesJourneeManager::nouveauTableau(*tree, j, nullptr);
+        EXPECT_EQ(t->match(1).p1.identifiant, QStringLiteral("J1"));
+        EXPECT_EQ(t->match(1).p2.identifiant, EMPTY_VALUE);
+    }
+    // and it cannot be set "Terminé" by hand
+    dialogs.messages.clear();
+    input->vstListe->OnNodeDblClick(input->vstListe, n, COL_POULE_MATCH_AVANCEMENT);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Ce match n'a pas encore de vainqueur")));
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
+
+    // J9 wins the second set too: J9 placed 8th and J8 9th, nothing more to ask
+    dialogs.messages.clear();
+    ASSERT_TRUE(taper(sets, 1, COL_RAQUETTE_PERF_P2, QStringLiteral("23")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("1"));
+    EXPECT_EQ(cell(input->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé"));
     const auto positions = stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE);
     EXPECT_EQ(positions.value(QStringLiteral("J9")), QStringLiteral("8"));
     EXPECT_EQ(positions.value(QStringLiteral("J8")), QStringLiteral("9"));

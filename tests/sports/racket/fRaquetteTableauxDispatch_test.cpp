@@ -85,7 +85,10 @@ TEST_F(RaquetteTableauxDispatchTest, PlacesFromThePoolsOfTheDayAlone)
     f->btnDispatcheClick();
     EXPECT_EQ(dialogs.messages.value(0),
               QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « Simple BG », épreuve "
-                             "« Simple », journée 1 du 14/05/2025 ?\r\nLes autres journées gardent leurs saisies."));
+                             "« Simple », journée 1 du 14/05/2025 ?\r\nSeront effacés, pour cette journée seulement :"
+                             "\r\n  - les positions du tableau : %1 valeurs\r\nsoit %1 valeurs en tout. Les autres "
+                             "journées gardent leurs saisies.")
+                  .arg(places.size() - 1)); // AUTRE's is day 2's
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE), places);
 
     // typed by hand; letters refused, the place kept

@@ -160,23 +160,21 @@ TEST_F(RaquetteTableauxInputTest, ACorrectedSemiFinalAsksAndTheRankingFollowsWha
         QStringLiteral("SELECT NUMEC_ELEVE || TYPE_RESULTAT || VALEUR_RESULTAT FROM RESULTATS ORDER BY 1"));
     dialogs.messages.clear();
     dialogs.answers = {mrNo};
-    EXPECT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
+    EXPECT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P2, QStringLiteral("23")));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().contains(
         QStringLiteral("  M25 (Finale et classt.) : NOMJ01 Prénom - NOMJ02 Prénom\r\n"
                        "  M26 (Finale et classt.) : NOMJ04 Prénom - NOMJ03 Prénom\r\n")))
         << dialogs.messages.first().toStdString();
-    EXPECT_EQ(cell(sets, 0, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
+    EXPECT_EQ(cell(sets, 0, COL_RAQUETTE_PERF_P2), QStringLiteral("15"));
     EXPECT_EQ(iAccessDB->getQueryList(
                   QStringLiteral("SELECT NUMEC_ELEVE || TYPE_RESULTAT || VALEUR_RESULTAT FROM RESULTATS ORDER BY 1")),
               avant);
 
     dialogs.messages.clear();
     dialogs.answers = {mrYes};
-    ASSERT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
-    for (const auto &[row, col, points] :
-         {std::tuple{1, COL_RAQUETTE_PERF_P1, "5"}, {0, COL_RAQUETTE_PERF_P2, "21"}, {1, COL_RAQUETTE_PERF_P2, "21"}})
-        ASSERT_TRUE(taper(sets, row, col, QLatin1String(points)));
+    for (int set = 0; set < 2; ++set)
+        ASSERT_TRUE(taper(sets, set, COL_RAQUETTE_PERF_P2, QStringLiteral("23")));
     EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(cell(f->vstListe, 0, COL_MATCH_VICTOIRE_P2), QStringLiteral("1"));
 
@@ -192,19 +190,27 @@ TEST_F(RaquetteTableauxInputTest, ACorrectedSemiFinalAsksAndTheRankingFollowsWha
         EXPECT_EQ(cell(f->vstListe, row, COL_MATCH_VICTOIRE_P1), QStringLiteral("0"));
         EXPECT_EQ(cell(f->vstListe, row, COL_MATCH_VICTOIRE_P2), QStringLiteral("0"));
     }
+    // the final ranking waits for the final and third place, which the print names
     f->MnuClassementFinalClick();
-    EXPECT_EQ(dialogs.messages.last(), REPORT_NOTHING_TO_PRINT_MESSAGE);
+    EXPECT_EQ(
+        dialogs.messages.last(),
+        QStringLiteral("Le classement final ne peut pas encore être imprimé.\r\nPas encore de classement final "
+                       "pour cette journée : 2 matchs du tableau restent à jouer :\r\n  M25 (Finale et classt.) : "
+                       "NOMJ04 Prénom - NOMJ02 Prénom\r\n  M26 (Finale et classt.) : NOMJ01 Prénom - NOMJ03 "
+                       "Prénom"));
 
-    // played: J02 beats J04, J01 beats J03
+    // played: J02 beats J04, J01 beats J03, 11-9 twice
+    dialogs.messages.clear();
     for (const auto &[row, gagnant] : {std::pair{0, 2}, {1, 1}}) {
         montrer(row);
         for (int set = 0; set < 2; ++set) {
             ASSERT_TRUE(
-                taper(sets, set, COL_RAQUETTE_PERF_P1, gagnant == 1 ? QStringLiteral("21") : QStringLiteral("9")));
+                taper(sets, set, COL_RAQUETTE_PERF_P1, gagnant == 1 ? QStringLiteral("11") : QStringLiteral("9")));
             ASSERT_TRUE(
-                taper(sets, set, COL_RAQUETTE_PERF_P2, gagnant == 2 ? QStringLiteral("21") : QStringLiteral("9")));
+                taper(sets, set, COL_RAQUETTE_PERF_P2, gagnant == 2 ? QStringLiteral("11") : QStringLiteral("9")));
         }
     }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     f->MnuClassementFinalClick();
     ASSERT_TRUE(f->dmPrint);
     const QString texte = pdfText(*f->dmPrint, QStringLiteral("classement"));
@@ -284,7 +290,6 @@ TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDraw
     tableau();
     ouvrir();
     EXPECT_EQ(f->MnuPrintTableaux->text(), QStringLiteral("Imprimer le tableau..."));
-    // nobody is ranked before any result: the ranking has no row
     const struct {
         std::function<void()> imprimer;
         QString fichier;
@@ -293,7 +298,6 @@ TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDraw
         {[this] { f->Button1->click(); }, QStringLiteral("raquettes_tableau_direct_4p.fr3"), QStringLiteral("NOMJ4")},
         {[this] { f->MnuPrintFeuilleMatchClick(); }, QStringLiteral("raquettes_poules_feuilles_matchs_tt.fr3"),
          QStringLiteral("NOMJ4")},
-        {[this] { f->MnuClassementFinalClick(); }, RAQUETTES_CLASSEMENT_FINAL_FILENAME, QString()},
     };
     for (const auto &p : prints) {
         SCOPED_TRACE(p.fichier.toStdString());
@@ -301,13 +305,19 @@ TEST_F(RaquetteTableauxInputTest, ThePrintsReachTheirReportsAndAnUnprintableDraw
         p.imprimer();
         ASSERT_TRUE(f->dmPrint);
         EXPECT_TRUE(f->dmPrint->sReportFile.endsWith(p.fichier));
-        if (p.texte.isEmpty())
-            EXPECT_EQ(f->dmPrint->ClientDataSetMain.recordCount(), 0);
-        else
-            EXPECT_TRUE(pdfText(*f->dmPrint, QStringLiteral("tableau")).contains(p.texte));
+        EXPECT_TRUE(pdfText(*f->dmPrint, QStringLiteral("tableau")).contains(p.texte));
     }
-    // the final ranking of a draw not played yet has no row: said, not shown
-    EXPECT_EQ(dialogs.messages, QStringList{REPORT_NOTHING_TO_PRINT_MESSAGE});
+    // the final ranking of a draw not played yet: nothing printed, the matches that remain said
+    f->dmPrint.reset();
+    f->MnuClassementFinalClick();
+    EXPECT_FALSE(f->dmPrint);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Le classement final ne peut pas encore être imprimé.\r\nPas encore de "
+                                         "classement final pour cette journée : 4 matchs du tableau restent à jouer :"
+                                         "\r\n  M1 (½ finale) : NOMJ1 Prénom - NOMJ4 Prénom\r\n  M2 (½ finale) : "
+                                         "NOMJ2 Prénom - NOMJ3 Prénom\r\n  M3 (finale et 3e place) : perdant du M1 - "
+                                         "perdant du M2\r\n  M4 (finale et 3e place) : vainqueur du M1 - vainqueur "
+                                         "du M2")});
     dialogs.messages.clear();
 
     // a 64-place double-elimination draw has no print

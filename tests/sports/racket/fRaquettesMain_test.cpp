@@ -250,9 +250,10 @@ TEST_F(RaquettesMainWindowTest, PoolsPreRoundDrawRankingAndUpload)
         saisie->trigger();
         EXPECT_EQ(script.remaining(), 0) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     }
-    EXPECT_EQ(dialogs.messages,
-              (QStringList{QStringLiteral("Générer les rencontres pour la compétition/épreuve/journée ?"),
-                           QStringLiteral("Générer les rencontres de prétour pour la compétition/épreuve/journée ?")}));
+    EXPECT_EQ(
+        dialogs.messages,
+        (QStringList{QStringLiteral("Générer les rencontres pour la compétition/épreuve/journée ?"),
+                     QStringLiteral("Générer les rencontres du pré-tour pour la compétition/épreuve/journée ?")}));
     // 24 players in six pools of 4: 36 matches; 18 go on for 16 places, the last four of them in two
     // pre-round matches
     EXPECT_EQ(repartis, 24);

@@ -181,7 +181,8 @@ TEST_F(RaquettesBaseTest, PoolColoursAreClampedToTheSevenOfThePalette)
 
 // Two days of one event, each played through every stage (pools, pre-round, draw) with a value of each hand-set
 // code besides: each racket window's "Effacer les données..." takes its codes from the day chosen only, after a
-// question that names the competition, the event and the day; every value of the other day stays, counted by code.
+// question that names the competition, the event and the day, and each stage it takes with its number of values,
+// counted here from the store; every value of the other day stays, counted by code.
 TEST_F(RaquettesBaseTest, EachWindowClearsTheChosenDayOnly)
 {
     const struct {
@@ -224,12 +225,58 @@ TEST_F(RaquettesBaseTest, EachWindowClearsTheChosenDayOnly)
             dialogs.answers << mrYes;
             f->btnCleanResultatsClick();
             ASSERT_FALSE(dialogs.messages.isEmpty());
+            // the stages in the order a day plays them, each with the values the day holds of it in the window's codes
+            const struct {
+                int min, max;
+                const char *etape;
+            } etapes[] = {
+                {TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE,
+                 "la répartition des poules"},
+                {TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6,
+                 "les rencontres des poules et leurs scores"},
+                {TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT,
+                 "les priorités de classement des poules"},
+                {TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE,
+                 "le classement des poules pour le pré-tour"},
+                {TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH,
+                 "les rencontres du pré-tour et leurs scores"},
+                {TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL,
+                 "les positions du tableau"},
+                {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX,
+                 "les matchs du tableau et leurs scores"},
+                {TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE,
+                 "le classement final du tableau modifié à la main"},
+            };
+            QString liste;
+            int total = 0;
+            for (const auto &e : etapes) {
+                int n = 0;
+                for (auto it = avant.cbegin(); it != avant.cend(); ++it) {
+                    const int base = codeSansJournee(it.key());
+                    // the draw's matches 11 to 15 sit past the hand-set places
+                    const bool dansEtape =
+                        (base >= e.min && base <= e.max) || (e.min == TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN &&
+                                                             base >= TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11 &&
+                                                             base <= TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15);
+                    if (dansEtape && journeeDuCode(it.key()) == efface && dansIntervalle(it.key(), intervalle))
+                        n += it.value();
+                }
+                if (n > 0)
+                    liste += QStringLiteral("\r\n  - %1 : %2 valeur%3")
+                                 .arg(QString::fromUtf8(e.etape))
+                                 .arg(n)
+                                 .arg(n > 1 ? QStringLiteral("s") : QString());
+                total += n;
+            }
+            EXPECT_EQ(total, aPrendre);
             EXPECT_EQ(dialogs.messages.value(0),
                       QStringLiteral("Confirmez-vous l'effacement des saisies de la compétition « Simple BG », "
-                                     "épreuve « Simple », journée %1 du %2 ?\r\nLes autres journées gardent leurs "
+                                     "épreuve « Simple », journée %1 du %2 ?\r\nSeront effacés, pour cette journée "
+                                     "seulement :%3\r\nsoit %4 valeurs en tout. Les autres journées gardent leurs "
                                      "saisies.")
                           .arg(efface)
-                          .arg(dates[efface - 1].toString(QStringLiteral("dd/MM/yyyy"))))
+                          .arg(dates[efface - 1].toString(QStringLiteral("dd/MM/yyyy")), liste)
+                          .arg(total))
                 << dialogs.messages.join(QLatin1Char('|')).toStdString();
 
             const QMap<int, int> apres = comptesParCode();
@@ -241,6 +288,16 @@ TEST_F(RaquettesBaseTest, EachWindowClearsTheChosenDayOnly)
                     EXPECT_EQ(apres.value(code), it.value())
                         << code << (journeeDuCode(code) == garde ? " (l'autre journée)" : "");
             }
+            // nothing left: said, not asked
+            dialogs.messages.clear();
+            dialogs.answers.clear();
+            f->btnCleanResultatsClick();
+            EXPECT_EQ(
+                dialogs.messages,
+                QStringList{QStringLiteral("Rien à effacer : la journée %1 du %2 de la compétition « Simple BG », "
+                                           "épreuve « Simple » n'a aucune saisie que cette fenêtre efface.")
+                                .arg(efface)
+                                .arg(dates[efface - 1].toString(QStringLiteral("dd/MM/yyyy")))});
             f.reset();
         }
 }
@@ -253,7 +310,7 @@ TEST_F(RaquettesBaseTest, TheExpertViewTellsWhichGroupsEachDayHolds)
     EXPECT_EQ(
         f->levelResultatsLignes(),
         (QStringList{"Compétition : 1, Epreuve : 11, Journée : 1", "  Poules - Répartitions    Résultats présent",
-                     "  Poules - Rencontres    Résultats présent", "  Pré-Tour - Rencontre    AUCUN résultats",
+                     "  Poules - Rencontres    Résultats présent", "  Pré-tour - Rencontre    AUCUN résultats",
                      "  Tableaux - Répartitions    AUCUN résultats", "  Tableaux - Rencontres    Résultats présent"}));
 }
 

@@ -191,7 +191,8 @@ void getIdentifiantChallenge(const TContexte &c, TChallenge &challenge)
         score += p;
     }
     challenge.points = score;
-    challenge.identifiant = athleSortInt(99999 - score, 5) + parts + challenge.data.equipe.nom;
+    challenge.identifiant_rang = athleSortInt(99999 - score, 5) + parts;
+    challenge.identifiant = challenge.identifiant_rang + challenge.data.equipe.nom;
 }
 
 void closeChallenge(const TContexte &c, std::unique_ptr<TChallenge> challenge, TAthlePleinAirChallenges &out)
@@ -383,10 +384,20 @@ void athlePleinAirChallengesPlaces(TAthlePleinAirChallenges &pChallenges)
     QStringList keys;
     keys.reserve(qsizetype(pChallenges.size()));
     for (const auto &c : pChallenges)
-        keys << c.first;
+        keys << c.second->identifiant_rang;
     keys.sort();
     for (auto &c : pChallenges)
-        c.second->place = int(std::lower_bound(keys.cbegin(), keys.cend(), c.first) - keys.cbegin()) + 1;
+        c.second->place =
+            int(std::lower_bound(keys.cbegin(), keys.cend(), c.second->identifiant_rang) - keys.cbegin()) + 1;
+}
+
+QVector<int> TRgAthlePleinAirChallenge::pointsDepartage() const
+{
+    QVector<int> points;
+    for (const auto &m : membres)
+        points << m.second->data.challenge.points;
+    std::sort(points.begin(), points.end());
+    return points;
 }
 
 void calculateAthlePleinAirResultatsChallenge(TInscriptions &iInscriptions, QSet<QString> &slNumecsUsed,

@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 #include <utility>
@@ -47,7 +48,8 @@ public:
         } etablissement;
         enumAthlePleinAirChallenge type_challenge = apac_Courses;
     } data;
-    QString identifiant;
+    QString identifiant;      // what orders the list: the rank's key, then the name
+    QString identifiant_rang; // what ranks: the points, then the counted members' points, weakest first
     int points = 0;
     int place = 0;
     bool relais_correct = true; // a medley relay's verdict, taken when the challenge is made
@@ -56,6 +58,8 @@ public:
 
     bool isMembre(const TInscription &itm) const;
     bool isNonClasse() const { return membres.empty(); }
+    // The counted members' points, weakest first: what splits equal points.
+    QVector<int> pointsDepartage() const;
 };
 
 // The challenges of one kind, in the order appended, each under its key.
@@ -75,5 +79,6 @@ void calculateAthlePleinAirResultatsChallenge(TInscriptions &iInscriptions, QSet
 // The jury bonus of the challenge's team (0 for an automatic team or without a validated jury).
 int athlePleinAirChallengeBonus(const TRgAthlePleinAirChallenge &challenge);
 
-// The places of every challenge of the list: equal keys share a place, the next is skipped.
+// The places of every challenge of the list: equal points and members' points share a place (a name decides
+// nothing), the next is skipped.
 void athlePleinAirChallengesPlaces(TAthlePleinAirChallenges &pChallenges);

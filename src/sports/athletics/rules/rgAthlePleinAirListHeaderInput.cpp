@@ -178,10 +178,8 @@ std::vector<rInscriptionInput> TRgAthlePleinAirListHeaderInput::fillRows()
         fillRowFromInscription(r, d);
         r.inscription.relais.correct = !relais || e.isCorrectRelais();
         fillData_DonneesTour(r, e);
-        if (isDeuxEssais())
-            r.tour.qualifieDansLeTourSuivant = sel.tour.mode_tour == 1   ? isQualifie(e, TOUR_FINALE, &manager)
-                                               : sel.tour.mode_tour == 2 ? isQualifie(e, TOUR_DEMI, &manager)
-                                                                         : false;
+        // who goes on, as the round manager has it wherever it is shown
+        r.tour.qualifieDansLeTourSuivant = athleVaAuTourSuivant(manager, e, sel.tour.current, sel.tour.mode_tour);
         if (r.tour.etat == ETAT_AUCUN)
             ++sel.nbParticipants;
         rows.push_back(std::move(r));
@@ -291,10 +289,13 @@ QString TRgAthlePleinAirListHeaderInput::getText(const rInscriptionInput &row, i
         perf = TRgAthlePleinAir::adjustToPerformanceElectrique(perf, row.inscription.competition.libelle, sTypeMesure,
                                                                row.inscription.epreuve.libelle);
         const auto &m = sel.minima;
-        return (qualifiedToStr(t.qualifie, kind) + QLatin1Char(' ') +
-                minimaPerformanceToStr(
-                    isMinimaPerformance(perf, m.teritoire, m.susceptible_national, m.national, type == tp_Chrono)))
-            .trimmed();
+        const QString s = (qualifiedToStr(t.qualifie, kind) + QLatin1Char(' ') +
+                           minimaPerformanceToStr(isMinimaPerformance(perf, m.teritoire, m.susceptible_national,
+                                                                      m.national, type == tp_Chrono)))
+                              .trimmed();
+        if (!t.qualifieDansLeTourSuivant)
+            return s;
+        return (s.isEmpty() ? QString() : s + CRLF2) + athleTexteTourSuivant(sel.tour.current, sel.tour.mode_tour);
     }
     case apc_Emplacement:
         return getTextTools_Placement(t.serie, t.couloir, t.ordre_de_passage, QString(), mode);
@@ -625,8 +626,7 @@ bool TRgAthlePleinAirListHeaderInput::editPerformance(const TRows &rows, rInscri
         return false;
     if (!commitAction(group, lines))
         return false;
-    if (!bSecond)
-        updateNodesEstQualifiePourTourSuivant(rows);
+    updateNodesEstQualifiePourTourSuivant(rows);
     return true;
 }
 
@@ -714,7 +714,10 @@ bool TRgAthlePleinAirListHeaderInput::setEtat(const TRows &rows, rInscriptionInp
     }
     recalculatePlaces(rows);
     QStringList lines;
-    return removeLaterRounds(group, lines) && commitAction(group, lines);
+    if (!removeLaterRounds(group, lines) || !commitAction(group, lines))
+        return false;
+    updateNodesEstQualifiePourTourSuivant(rows);
+    return true;
 }
 
 bool TRgAthlePleinAirListHeaderInput::menuEtat(const TRows &rows, rInscriptionInput *focused, int nEtat)
@@ -766,7 +769,10 @@ bool TRgAthlePleinAirListHeaderInput::editPriorite(const TRows &rows, rInscripti
     store(row, iut_ExaequoPriorite, value);
     recalculatePlaces(rows);
     QStringList lines;
-    return removeLaterRounds(group, lines) && commitAction(group, lines);
+    if (!removeLaterRounds(group, lines) || !commitAction(group, lines))
+        return false;
+    updateNodesEstQualifiePourTourSuivant(rows);
+    return true;
 }
 
 bool TRgAthlePleinAirListHeaderInput::editNodePlace(const TRows &rows, rInscriptionInput &row)
@@ -779,16 +785,15 @@ bool TRgAthlePleinAirListHeaderInput::editNodePlace(const TRows &rows, rInscript
 
 void TRgAthlePleinAirListHeaderInput::updateNodesEstQualifiePourTourSuivant(const TRows &rows)
 {
-    if (!isDeuxEssais() || !iInscriptions)
-        return;
     const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    if (athleTourSuivant(sel.tour.current, sel.tour.mode_tour) == 0 || !iInscriptions)
+        return;
     TTourManager_AthlePleinAir manager;
     manager.manageForEpreuve(*iInscriptions, sel.competition.id, sel.journee.numero, sel.epreuve.id);
     for (rInscriptionInput *r : rows) {
         const QVector<TInscription *> membres = inscriptionsOf(*r);
         const TInscription *e = membres.isEmpty() ? nullptr : membres.first();
-        r->tour.qualifieDansLeTourSuivant = e && (sel.tour.mode_tour == 1   ? isQualifie(*e, TOUR_FINALE, &manager)
-                                                  : sel.tour.mode_tour == 2 ? isQualifie(*e, TOUR_DEMI, &manager)
-                                                                            : false);
+        r->tour.qualifieDansLeTourSuivant =
+            e && athleVaAuTourSuivant(manager, *e, sel.tour.current, sel.tour.mode_tour);
     }
 }

@@ -95,7 +95,8 @@ public:
     // A row without performance toggles "Non partant"; false when it has one.
     bool editNodePlace(const TRows &rows, rInscriptionInput &row);
     void recalculatePlaces(const TRows &rows);
-    // Who runs the next round, after a change in a two-attempt round.
+    // Who runs the next round (the "Qualif." cell says so, a two-attempt round keeps its second attempt from them),
+    // after a change.
     void updateNodesEstQualifiePourTourSuivant(const TRows &rows);
 
     int vstListeEdited_UpdateValueInscription(enumInputUpdateType updateType, int nValue,
@@ -112,6 +113,8 @@ protected:
     virtual int getCotation(const QString &sCategorie, const rInscriptionInput &row, int nPerformance, int nEtat);
     std::unique_ptr<TTourManagerBase> createEpreuveTourManager() override;
     void clearLaterRound(TSqlBatch &batch, const rInscription &d, bool bFinale) override;
+    std::vector<rInscriptionInput> tourRows() override { return fillRows(); }
+    void recalculateRowsPlaces(const TRows &rows) override { recalculatePlaces(rows); }
     QString textePerformance(const rInscriptionInput &row, bool bSecond);
 
 private:

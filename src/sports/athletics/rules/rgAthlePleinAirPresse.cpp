@@ -75,8 +75,12 @@ void lignesClassement(const TRgAthlePleinAirResultatIndividuelCompetition &c, TP
                       const QString &sTypeMesure)
 {
     if (c.request.competition.is_relais) {
-        for (int i = 0; i < c.relais.count() && i < presse.config.max_relais; ++i) {
+        int n = 0;
+        for (int i = 0; i < c.relais.count() && n < presse.config.max_relais; ++i) {
             const auto &r = *c.relais.object(i);
+            if (r.place <= 0) // a relay in a state has no rank
+                continue;
+            ++n;
             TPresseItem &item = append(presse.list.relais);
             item.nom = r.relais.nom;
             item.place = r.place;
@@ -100,7 +104,8 @@ void lignesClassement(const TRgAthlePleinAirResultatIndividuelCompetition &c, TP
         item.prenom = p.eleve.prenom;
         item.place = p.export_tessor.rang;
         setAssociation(item, p.association.nom, p.association.ville);
-        item.performance_formatee = performanceFormatee(c, p.export_tessor.performance, sTypeMesure);
+        // the mark of the round that gave the place: a finalist's final time, not her faster heat
+        item.performance_formatee = performanceFormatee(c, p.export_tessor.performance_rang, sTypeMesure);
         setEpreuve(item, c);
         ++n;
     }

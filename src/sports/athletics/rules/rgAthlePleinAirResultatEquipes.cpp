@@ -177,21 +177,19 @@ QString TRgAthlePleinAirResultatEquipe::getAssociationVille(bool bListeComplete)
     return associationTexte(bListeComplete, true);
 }
 
+// The total, then the relay's points: equal teams share the place. Their members' points, which the list once
+// compared as they are (a weaker jumper first), split nothing.
 QString TRgAthlePleinAirResultatEquipe::getIdentifiantPlace() const
 {
     QString cle = leadPrefixeIntChar(99999 - total, 5);
     if (membres.relais.size() == 1)
         cle += leadPrefixeIntChar(50 - membres.relais.front()->performance.points, 3);
-    int groupes = 0;
-    for (const auto *liste : {&membres.sauts, &membres.lancers, &membres.courses})
-        for (const auto *p : *liste)
-            if (p->used_to_calcul_equipe) {
-                cle += leadPrefixeIntChar(p->performance.points, 3);
-                ++groupes;
-            }
-    for (; groupes < 15; ++groupes)
-        cle += QStringLiteral("000");
     return cle;
+}
+
+int TRgAthlePleinAirResultatEquipe::pointsRelaisDepartage() const
+{
+    return membres.relais.size() == 1 ? membres.relais.front()->performance.points : 0;
 }
 
 QString TRgAthlePleinAirResultatEquipe::getIdentifiant() const

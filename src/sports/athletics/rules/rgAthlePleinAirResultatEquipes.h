@@ -61,6 +61,8 @@ public:
     int getTotal() const { return total; }
     QString getIdentifiant() const;
     QString getIdentifiantPlace() const;
+    // The relay's points that split equal totals (0 without exactly one relay).
+    int pointsRelaisDepartage() const;
     // BM: two compulsory performances per family, then the 9 best others; CJ: the 10 best. Plus the relay.
     void calculateTotalEquipe(bool bBM);
     // Every counted member and relay member, once per appearance.

@@ -145,6 +145,7 @@ void TRgAthlePleinAirResultatIndividuelCompetitionParticipantOrRelais::getExport
         if (v.etat != 0)
             e.niveau += QStringLiteral(" - ETAT(%1) : ").arg(QLatin1String(niveau)) + etatCourt(v.etat);
         e.etat = best.etat;
+        e.performance_rang = v.performance;
     };
     if (t.serie.etat == 0 && isTourCompte(t.finale, false)) {
         tourSuivant(t.finale, "FINALE");
@@ -159,8 +160,10 @@ void TRgAthlePleinAirResultatIndividuelCompetitionParticipantOrRelais::getExport
         if (best.etat != 0)
             e.niveau += QStringLiteral(" - ETAT(") + best.niveau + QStringLiteral(") : ") + etatCourt(t.serie.etat);
         e.etat = best.etat;
+        e.performance_rang = best.performance;
     } else {
         e.performance = t.serie.performance;
+        e.performance_rang = t.serie.performance;
         e.points = t.serie.points;
         e.rang = t.serie.place;
         e.niveau = QStringLiteral("AUCUNE SERIE CORRECTE");
@@ -371,13 +374,15 @@ void TRgAthlePleinAirResultatIndividuelCompetition::calculatePlaces()
         items.emplace_back(participants.object(i)->getIdentifiantPlace(), participants.object(i).get());
     for (int i = 0; i < relais.count(); ++i)
         items.emplace_back(relais.object(i)->getIdentifiantPlace(), relais.object(i).get());
+    // an abandon, a disqualification, a non-starter is listed without a rank
     std::vector<QString> keys;
     keys.reserve(items.size());
     for (const auto &item : items)
-        keys.push_back(item.first);
+        if (item.second->etat == 0)
+            keys.push_back(item.first);
     std::sort(keys.begin(), keys.end());
     for (auto &[key, item] : items)
-        item->place = int(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin()) + 1;
+        item->place = item->etat == 0 ? int(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin()) + 1 : 0;
 }
 
 // ---------------------------------------------------------------- the rankings

@@ -27,6 +27,7 @@ struct recExportTessor {
     int points = 0;
     QString niveau; // how they were chosen, for the trace
     int etat = 0;
+    int performance_rang = 0; // the mark of the round that gave the rank (the press prints them together)
 };
 
 struct recAthlePleinAirEquipe {

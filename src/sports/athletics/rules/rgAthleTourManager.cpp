@@ -1,6 +1,7 @@
 #include "sports/athletics/rules/rgAthleTourManager.h"
 
 #include "core/uConstantes.h"
+#include "model/uCurrentChampionnatTools.h"
 #include "model/uInscriptions.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
@@ -258,4 +259,10 @@ bool athleVaAuTourSuivant(TTourManagerBase &manager, const TInscription &inscrip
 {
     const int suivant = athleTourSuivant(nTour, nModeTour);
     return suivant != 0 && tourManagerEstQualifie(manager, inscription, suivant);
+}
+
+QString athleTexteTourSuivant(int nTour, int nModeTour)
+{
+    const int suivant = athleTourSuivant(nTour, nModeTour);
+    return suivant == 0 ? QString() : QStringLiteral("→ ") + getCurrentChampionnatTour(suivant);
 }

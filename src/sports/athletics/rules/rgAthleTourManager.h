@@ -85,3 +85,5 @@ int athleTourSuivant(int nTour, int nModeTour);
 // Whether the entry goes on from round nTour to the next, by the manager's qualified lists: the rule
 // the entry windows paint and the results print.
 bool athleVaAuTourSuivant(TTourManagerBase &manager, const TInscription &inscription, int nTour, int nModeTour);
+// What a grid's "Qualif." cell adds for an entry that goes on: "→ " and the next round as the championship names it.
+QString athleTexteTourSuivant(int nTour, int nModeTour);

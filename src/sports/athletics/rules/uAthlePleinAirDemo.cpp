@@ -56,9 +56,20 @@ enum {
     EP_PA_4X100M = 13,
     EP_PA_50M_HAIES = 30
 };
-// The sub-championships: the individual rankings by group of events, the BM formed teams (every entry of a team
-// in one sub-championship, as their check wants), the CJ teams' challenge.
-enum { SC_PA_COURSES = 1, SC_PA_SAUTS = 2, SC_PA_LANCERS = 3, SC_PA_EQUIPES_BM = 5, SC_PA_CRITERIUM_CJ = 6 };
+// The sub-championships: the individual rankings by group of events; the BM formed teams, one per category (every
+// entry of a team in one sub-championship, as their check wants, and a team list never ranks one category's points
+// against another's); the CJ teams' challenge, one per category too.
+enum {
+    SC_PA_COURSES = 1,
+    SC_PA_SAUTS = 2,
+    SC_PA_LANCERS = 3,
+    SC_PA_EQUIPES_BG = 5,
+    SC_PA_CRITERIUM_CJF = 6,
+    SC_PA_EQUIPES_MG = 7,
+    SC_PA_EQUIPES_BF = 8,
+    SC_PA_EQUIPES_MF = 9,
+    SC_PA_CRITERIUM_CJG = 10
+};
 
 const QVector<TDemoEpreuve> &pleinAirEpreuves()
 {
@@ -109,6 +120,25 @@ QPair<int, int> pleinAirEtendue(int competition, int epreuve)
     }
 }
 
+// The team sub-championship of a BM competition's category, and the Critérium of a CJ one's.
+int pleinAirEquipesBM(int competition)
+{
+    switch (competition) {
+    case COMP_PLEIN_AIR_MG:
+        return SC_PA_EQUIPES_MG;
+    case COMP_PLEIN_AIR_BF:
+        return SC_PA_EQUIPES_BF;
+    case COMP_PLEIN_AIR_MF:
+        return SC_PA_EQUIPES_MF;
+    default:
+        return SC_PA_EQUIPES_BG;
+    }
+}
+int pleinAirCriterium(int competition)
+{
+    return competition == COMP_PLEIN_AIR_CJG ? SC_PA_CRITERIUM_CJG : SC_PA_CRITERIUM_CJF;
+}
+
 void writePleinAirChampionnats(const QString &structure, bool bCJ)
 {
     demoNeed(insertOrUpdateSport(SPORTS_ATHLE_PLEIN_AIR_ID_DEFAULT, QStringLiteral("Athlétisme")),
@@ -149,14 +179,24 @@ void writePleinAirChampionnats(const QString &structure, bool bCJ)
     } sousChampionnats[] = {{SC_PA_COURSES, "Courses"},
                             {SC_PA_SAUTS, "Sauts"},
                             {SC_PA_LANCERS, "Lancers"},
-                            {SC_PA_EQUIPES_BM, "Équipes"},
-                            {SC_PA_CRITERIUM_CJ, "Critérium"}};
+                            {SC_PA_EQUIPES_BG, "Équipes BG"},
+                            {SC_PA_EQUIPES_MG, "Équipes MG"},
+                            {SC_PA_EQUIPES_BF, "Équipes BF"},
+                            {SC_PA_EQUIPES_MF, "Équipes MF"},
+                            {SC_PA_CRITERIUM_CJF, "Critérium CJF"},
+                            {SC_PA_CRITERIUM_CJG, "Critérium CJG"}};
     for (const auto &s : sousChampionnats)
         insertOrUpdateSousChampionnats(s.id, QString::fromUtf8(s.nom));
-    for (int s : {SC_PA_COURSES, SC_PA_SAUTS, SC_PA_LANCERS, SC_PA_EQUIPES_BM}) {
+    const int competitionsBM[] = {COMP_PLEIN_AIR_BG, COMP_PLEIN_AIR_MG, COMP_PLEIN_AIR_BF, COMP_PLEIN_AIR_MF};
+    for (int s : {SC_PA_COURSES, SC_PA_SAUTS, SC_PA_LANCERS}) {
         insertOrUpdateStructureSousChampionnat(structure, d.championnatCourant, s);
-        for (int competition : {COMP_PLEIN_AIR_BG, COMP_PLEIN_AIR_MG, COMP_PLEIN_AIR_BF, COMP_PLEIN_AIR_MF})
+        for (int competition : competitionsBM)
             insertOrUpdateSousChampionnatCompetition(structure, d.championnatCourant, s, competition);
+    }
+    for (int competition : competitionsBM) {
+        insertOrUpdateStructureSousChampionnat(structure, d.championnatCourant, pleinAirEquipesBM(competition));
+        insertOrUpdateSousChampionnatCompetition(structure, d.championnatCourant, pleinAirEquipesBM(competition),
+                                                 competition);
     }
     if (!bCJ)
         return;
@@ -184,10 +224,11 @@ void writePleinAirChampionnats(const QString &structure, bool bCJ)
                          pleinAirEpreuves());
     setChampionnatParametre(structure, id, CHP_PARAM_RESULTATS_EQUIPE, QStringLiteral("FORMEE"));
     setChampionnatParametre(structure, id, CHP_PARAM_COTATIONS_TABLES, CHP_PARAM_COTATIONS_TABLES_DEMONSTRATION);
-    // the CJ teams rank in the challenge of their sub-championship
-    insertOrUpdateStructureSousChampionnat(structure, id, SC_PA_CRITERIUM_CJ);
-    for (int competition : {COMP_PLEIN_AIR_CJF, COMP_PLEIN_AIR_CJG})
-        insertOrUpdateSousChampionnatCompetition(structure, id, SC_PA_CRITERIUM_CJ, competition);
+    // the CJ teams rank in the challenge of their category's sub-championship
+    for (int competition : {COMP_PLEIN_AIR_CJF, COMP_PLEIN_AIR_CJG}) {
+        insertOrUpdateStructureSousChampionnat(structure, id, pleinAirCriterium(competition));
+        insertOrUpdateSousChampionnatCompetition(structure, id, pleinAirCriterium(competition), competition);
+    }
 }
 
 // ---------------------------------------------------------------- entries
@@ -256,7 +297,7 @@ void writePleinAirBMInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
             const int equipe = w.equipe(championnat, competition, pleinAirCategorie(e), e.association);
             for (int ep : {premier ? sprint(e) : haies(e), premier ? int(EP_PA_LONGUEUR) : int(EP_PA_HAUTEUR),
                            premier ? int(EP_PA_POIDS) : int(EP_PA_JAVELOT)})
-                ins.individuel(e, competition, ep, equipe, SC_PA_EQUIPES_BM);
+                ins.individuel(e, competition, ep, equipe, pleinAirEquipesBM(competition));
             nbEntrees += 3;
             continue;
         }
@@ -278,7 +319,8 @@ void writePleinAirBMInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
             relayeurs << eleves[membres[k]];
         ins.relais(relayeurs, competition, EP_PA_4X60M,
                    QStringLiteral("%1 %2 relais").arg(demoSigle(first.association), pleinAirCategorie(first)),
-                   w.equipe(championnat, competition, pleinAirCategorie(first), first.association), SC_PA_EQUIPES_BM);
+                   w.equipe(championnat, competition, pleinAirCategorie(first), first.association),
+                   pleinAirEquipesBM(competition));
     }
 }
 
@@ -309,13 +351,13 @@ void writePleinAirCJInscriptions(TDemoContexte &c, TAthleDemoInscriptions &ins)
             ins.dossard(e, 1100 + e.index + 1);
             for (int ep : {k < 3 ? int(EP_PA_100M) : int(EP_PA_800M), k < 2 ? int(EP_PA_LONGUEUR) : int(EP_PA_HAUTEUR),
                            k < 2 ? int(EP_PA_POIDS) : int(EP_PA_JAVELOT)})
-                ins.individuel(e, competition, ep, equipe, SC_PA_CRITERIUM_CJ);
+                ins.individuel(e, competition, ep, equipe, pleinAirCriterium(competition));
             relayeurs << e;
             enEquipe.insert(e.index);
         }
         ins.relais(relayeurs, competition, EP_PA_4X100M,
                    QStringLiteral("%1 %2 relais").arg(demoSigle(first.association), categorie), equipe,
-                   SC_PA_CRITERIUM_CJ);
+                   pleinAirCriterium(competition));
     }
     // the others alone, in two events
     const int epreuves[] = {EP_PA_100M, EP_PA_LONGUEUR, EP_PA_POIDS};

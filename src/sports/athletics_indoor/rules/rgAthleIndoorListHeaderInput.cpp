@@ -137,8 +137,8 @@ QString TRgAthleIndoorListHeaderInput::vstListeGetText_Qualifie(const rInscripti
     QString s = TRgListHeaderInput::vstListeGetText_Qualifie(row).trimmed();
     if (vaAuTourSuivant(row)) {
         const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
-        s += (s.isEmpty() ? QString() : QStringLiteral("\r\n")) + QStringLiteral("→ ") +
-             getCurrentChampionnatTour(athleTourSuivant(sel.tour.current, sel.tour.mode_tour));
+        s += (s.isEmpty() ? QString() : QStringLiteral("\r\n")) +
+             athleTexteTourSuivant(sel.tour.current, sel.tour.mode_tour);
     }
     return s;
 }
@@ -485,15 +485,15 @@ QStringList TRgAthleIndoorListHeaderInput::informationPanel()
     texts << (sel.records.value < 1
                   ? QStringLiteral("AUCUN RECORD")
                   : QStringLiteral("RECORD : ") + vstListeGetText_formated(lhc_Performance, sel.records.value));
-    // which sprint tables score the sprints: said of a sprint (or before any event is
-    // chosen), not of a jump or a throw, where it read as the screen's title
-    const eAthleIndoorTriathlonEpreuve epreuve = athleIndoorTriathlonEpreuveToEnum(sel.epreuve.nom, true);
+    // which sprint tables score the sprints: said of a sprint (or before any event is chosen, the championship's
+    // setting), not of a jump or a throw, where it read as the screen's title; of a sprint, the tables that score
+    // that event (a 60 m by the 60 m tables whatever the setting, which only chooses for an event named for both)
+    const bool cotations50M = igCurrentChampionnat.getParamCotationsEpreuve() == CHP_PARAM_COTATIONS_EPREUVE_50M;
+    const eAthleIndoorTriathlonEpreuve epreuve = athleIndoorTriathlonEpreuveToEnum(sel.epreuve.nom, cotations50M);
+    const bool tables50M = sel.epreuve.id <= 0 ? cotations50M : epreuve == aite_50m || epreuve == aite_50mh;
     const bool sprint = sel.epreuve.id <= 0 || epreuve == aite_50m || epreuve == aite_50mh || epreuve == aite_60m ||
                         epreuve == aite_60mh;
-    texts << (!sprint ? QString()
-              : igCurrentChampionnat.getParamCotationsEpreuve() == CHP_PARAM_COTATIONS_EPREUVE_50M
-                  ? QStringLiteral("50M / 50M HAIES")
-                  : QStringLiteral("60M / 60M HAIES"));
+    texts << (!sprint ? QString() : tables50M ? QStringLiteral("50M / 50M HAIES") : QStringLiteral("60M / 60M HAIES"));
     const auto &m = sel.minima;
     QString minima;
     if (m.teritoire + m.susceptible_national + m.national >= 1) {

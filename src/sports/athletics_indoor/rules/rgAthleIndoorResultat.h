@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -46,8 +47,12 @@ public:
     std::vector<TRgAthleIndoorResultatParticipant *> membres_equipe;
 
     int getTotal() const { return points_2; }
-    // The total first (best first), then the 5th to the 1st counted member's points, then the name.
+    // The total first (best first), then the 5th to the 1st counted member's points: what ranks.
+    QString getIdentifiantRang() const;
+    // The same, then the name: the order of the list.
     QString getIdentifiantSort() const;
+    // The counted members' points, weakest first: what splits equal totals.
+    QVector<int> pointsDepartage() const;
     // Whether that entry (student, competition, event) counts in a valid team.
     bool isMembreCalculs(const TRgAthleIndoorResultatParticipant &participant) const;
 };

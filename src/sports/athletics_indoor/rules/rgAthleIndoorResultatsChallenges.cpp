@@ -379,10 +379,16 @@ void trierEtPlacer(const TContexte &c, std::vector<std::unique_ptr<TChallenge>> 
             cles.add(t->identifiant);
             classees.push_back(std::move(t));
         }
-    // equal keys keep their building order: both are ranked
+    // in name order; teams equal all through share the place (the next one skipped): a name decides nothing
+    QString rangPrecedent;
+    int place = 0;
     for (const size_t i : cles.stableOrder()) {
         auto &t = classees[i];
-        t->place = int(resultats.size()) + 1;
+        const QString rang = t->getIdentifiantRang();
+        if (resultats.empty() || rang != rangPrecedent)
+            place = int(resultats.size()) + 1;
+        rangPrecedent = rang;
+        t->place = place;
         resultats.push_back(std::move(t));
     }
 }
@@ -422,9 +428,19 @@ QString athleIndoorChallengesTraceFileName(eAthleIndoorChallenge eTypeChallenge)
     return QStringLiteral("challenges_") + QLatin1String(nom) + QStringLiteral(".txt");
 }
 
-QString TRgAthleIndoorResultatChallenge::getIdentifiantSort() const
+QVector<int> TRgAthleIndoorResultatChallenge::pointsDepartage() const
 {
-    // made for every team twice (places, trophy): written into one text
+    QVector<int> points;
+    points.reserve(qsizetype(membres_calcul.size()));
+    for (const TRgAthleIndoorResultatParticipant *m : membres_calcul)
+        points.push_back(m->tours.challenge.points);
+    std::sort(points.begin(), points.end());
+    return points;
+}
+
+QString TRgAthleIndoorResultatChallenge::getIdentifiantRang() const
+{
+    // made for every team several times (places, trophy): written into one text
     QVarLengthArray<int, 8> points;
     for (const TRgAthleIndoorResultatParticipant *m : membres_calcul)
         points.push_back(m->tours.challenge.points);
@@ -442,9 +458,12 @@ QString TRgAthleIndoorResultatChallenge::getIdentifiantSort() const
         else
             key += QLatin1String("99");
     }
-    key += QLatin1Char(';');
-    key += equipe.nom;
     return key;
+}
+
+QString TRgAthleIndoorResultatChallenge::getIdentifiantSort() const
+{
+    return getIdentifiantRang() + QLatin1Char(';') + equipe.nom;
 }
 
 bool TRgAthleIndoorResultatChallenge::isMembreCalculs(const TRgAthleIndoorResultatParticipant &p) const

@@ -435,15 +435,28 @@ bool TRgAthleIndoorTriathlonTableResultatEquipe::isEquipeClassable(const recNbPa
                                                          triathlon.specialite_saut, taille.max);
 }
 
+QVector<int> TRgAthleIndoorTriathlonTableResultatEquipe::pointsDepartage() const
+{
+    QVector<int> totaux;
+    for (const TRgAthleIndoorTriathlonTableResultatParticipant *m : membres_equipe)
+        if (m->calcul_equipe)
+            totaux << m->total;
+    std::sort(totaux.begin(), totaux.end());
+    return totaux;
+}
+
+QString TRgAthleIndoorTriathlonTableResultatEquipe::getIdentifiantRang(const recNbParticipantsEquipe &nb) const
+{
+    QString cle = (isEquipeClassable(nb) ? QStringLiteral("0") : QStringLiteral("1")) + zeros(99999 - points, 5);
+    // the members that count, weakest first: the better weakest first
+    for (const int total : pointsDepartage())
+        cle += zeros(9999 - total, 4);
+    return cle;
+}
+
 QString TRgAthleIndoorTriathlonTableResultatEquipe::getIdentifiantSort(const recNbParticipantsEquipe &nb) const
 {
-    const int n = bAuto ? nb.automatique.calcul : nb.formee.calcul;
-    QStringList totaux;
-    for (int i = 0; i < n && i < int(membres_equipe.size()); ++i)
-        totaux << zeros(9999 - membres_equipe[size_t(i)]->total, 4);
-    std::sort(totaux.begin(), totaux.end(), std::greater<QString>());
-    return (isEquipeClassable(nb) ? QStringLiteral("0") : QStringLiteral("1")) + zeros(99999 - points, 5) +
-           totaux.join(QString()) + nom;
+    return getIdentifiantRang(nb) + nom;
 }
 
 // ---------------------------------------------------------------- calculator
@@ -767,7 +780,7 @@ void TRgAthleIndoorTriathlonTableResultat::sortAndFillEquipes(std::vector<std::u
             e->points += membres[size_t(i)].second->total;
         }
     }
-    // equal keys keep the creation order: every team is ranked
+    // equal keys keep the creation order
     std::vector<std::pair<QString, size_t>> cles;
     for (size_t i = 0; i < crees.size(); ++i)
         cles.push_back({crees[i]->getIdentifiantSort(nb), i});
@@ -784,8 +797,13 @@ void TRgAthleIndoorTriathlonTableResultat::sortAndFillEquipes(std::vector<std::u
                 m->type_resultat = etr_Individuel;
         }
     }
-    for (size_t i = 0; i < equipes.size(); ++i)
-        equipes[i]->place = int(i) + 1;
+    // teams equal all through (their names aside) share the place, the next one skipped
+    QString rangPrecedent;
+    for (size_t i = 0; i < equipes.size(); ++i) {
+        const QString rang = equipes[i]->getIdentifiantRang(nb);
+        equipes[i]->place = i > 0 && rang == rangPrecedent ? equipes[i - 1]->place : int(i) + 1;
+        rangPrecedent = rang;
+    }
 }
 
 void TRgAthleIndoorTriathlonTableResultat::preparePrintPresse(TPresse &presse) const

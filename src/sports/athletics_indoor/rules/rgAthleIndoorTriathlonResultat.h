@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 #include <vector>
@@ -207,7 +208,12 @@ public:
     int getTotal() const { return points; }
     int countMembresCalculEquipe() const;
     bool isEquipeClassable(const recNbParticipantsEquipe &nb) const;
+    // Ranked first, then the points, then the counted members' totals, weakest first: what ranks.
+    QString getIdentifiantRang(const recNbParticipantsEquipe &nb) const;
+    // The same, then the name: the order of the list.
     QString getIdentifiantSort(const recNbParticipantsEquipe &nb) const;
+    // The counted members' totals, weakest first: what splits equal points.
+    QVector<int> pointsDepartage() const;
 };
 
 using TTriathlonEquipe = TRgAthleIndoorTriathlonTableResultatEquipe;

@@ -48,22 +48,6 @@ bool tableauMatchTenu(const TInscriptionsExpertJournee &journee, int nMatch, boo
     return false;
 }
 
-// The sides of pre-round match m: who holds it as its first side and as its second.
-std::pair<TInscription *, TInscription *> cotesPreTour(TInscriptionsExpertJournee &journee, int nMatch)
-{
-    std::pair<TInscription *, TInscription *> cotes{nullptr, nullptr};
-    for (TInscription *i : TRaquettesJourneeManager::participantsJournee(journee)) {
-        const recInscriptionRaquetteData &r = raquettesOf(i->data);
-        if (r.pre_tour.indice <= 0)
-            continue;
-        if (r.pre_tour.match.numero == RAQUETTE_POULE_MATCH_PARTICIPANT_1 + nMatch)
-            cotes.first = i;
-        else if (r.pre_tour.match.numero == RAQUETTE_POULE_MATCH_PARTICIPANT_2 + nMatch)
-            cotes.second = i;
-    }
-    return cotes;
-}
-
 } // namespace
 
 TRaquettesCorrection::TRaquettesCorrection(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee)
@@ -87,8 +71,10 @@ void TRaquettesCorrection::passerPositions()
             if (const recInscriptionRaquetteMatch *m =
                     raquetteMatchSlot(s.inscription->data, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH))
                 matchs.insert(m->numero % RAQUETTE_POULE_MATCH_PARTICIPANT_1);
+    const QMap<int, std::pair<TInscription *, TInscription *>> preTour =
+        TRaquettesJourneeManager::matchsPreTour(FJournee);
     for (int numero : std::as_const(matchs)) {
-        const auto [p1, p2] = cotesPreTour(FJournee, numero);
+        const auto [p1, p2] = preTour.value(numero);
         if (!p1 || !p2)
             continue;
         const int vainqueur =

@@ -4,8 +4,11 @@
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
+#include "sports/racket/rules/uRaquettesKinds.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
+
+#include <QMap>
 
 #include <stdexcept>
 
@@ -112,6 +115,13 @@ bool isMatchSaisi(const recInscriptionRaquetteMatch &match)
     return false;
 }
 
+QString raquetteSetTexte(const recInscriptionRaquetteMatchSetsData &d)
+{
+    if (d.etat > 0)
+        return getParticipantEtatWithDefault(d.etat, QString(), true, convertCurrentChampionnatSportToEnum());
+    return d.points < 0 ? QString() : QString::number(d.points);
+}
+
 QString raquetteAvancementToStr(int nAvancement)
 {
     switch (nAvancement) {
@@ -138,27 +148,83 @@ int raquetteIncAvancement(int nAvancement)
     }
 }
 
-int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
-                                  const recInscriptionRaquetteMatch &p2, int nSets)
+bool raquetteMatchDecide(const recInscriptionRaquetteMatch &p1, const recInscriptionRaquetteMatch &p2, int nSets)
 {
-    if (!isMatchSaisi(p1) && !isMatchSaisi(p2))
-        return nAvancement;
+    const int vainqueur = vainqueurMatch(p1.sets, p2.sets);
+    if (vainqueur == 0)
+        return false;
     // a set counts once both sides have their points; a state ends the match
-    int gagnes1 = 0;
-    int gagnes2 = 0;
-    bool etat = false;
+    int gagnes = 0;
     for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i) {
         const recInscriptionRaquetteMatchSetsData &a = p1.sets.at(i);
         const recInscriptionRaquetteMatchSetsData &b = p2.sets.at(i);
-        etat = etat || a.etat > 0 || b.etat > 0;
-        if (a.points >= 0 && b.points >= 0 && a.points != b.points)
-            ++(a.points > b.points ? gagnes1 : gagnes2);
+        if (a.etat > 0 || b.etat > 0)
+            return true;
+        if (a.points >= 0 && b.points >= 0 && a.points != b.points && (a.points > b.points) == (vainqueur == 1))
+            ++gagnes;
     }
-    if (etat || 2 * std::max(gagnes1, gagnes2) > nSets)
+    return 2 * gagnes > nSets;
+}
+
+int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
+                                  const recInscriptionRaquetteMatch &p2, int nSets)
+{
+    if (raquetteMatchDecide(p1, p2, nSets))
         return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
-    return nAvancement == TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE
-               ? TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS
-               : nAvancement;
+    const bool saisi = isMatchSaisi(p1) || isMatchSaisi(p2);
+    switch (nAvancement) {
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE:
+        // a match without a winner is not finished
+        return saisi ? TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS
+                     : TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE;
+    case TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_NON_JOUE:
+        return saisi ? TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_ENCOURS : nAvancement;
+    default:
+        return nAvancement;
+    }
+}
+
+recRaquetteRegleSet raquetteRegleSet(const recRaquettesParametres &params)
+{
+    recRaquetteRegleSet r;
+    r.rencontre = isChampionnatRaquetteEquipe(igCurrentChampionnat);
+    r.badminton = isChampionnatRaquetteBadminton(igCurrentChampionnat);
+    // the points a set the event gives; table tennis plays sets of 11, whatever the 21 every racket kind starts with
+    const int n = params.nb_points_par_set;
+    r.points = r.badminton ? (n > 0 ? n : 21) : (n > 0 && n <= 11 ? n : 11);
+    r.plafond = r.badminton ? r.points + 9 : 0;
+    return r;
+}
+
+QString raquetteSetRefus(const recInscriptionRaquetteMatchSetsData &a, const recInscriptionRaquetteMatchSetsData &b,
+                         const recRaquetteRegleSet &regle)
+{
+    if (a.etat > 0 || b.etat > 0 || a.points < 0 || b.points < 0)
+        return {};
+    const int gagnant = std::max(a.points, b.points);
+    const int perdant = std::min(a.points, b.points);
+    const QString score = QStringLiteral("Valeur refusée : %1 à %2 ").arg(a.points).arg(b.points);
+    const QString corriger =
+        QStringLiteral(" Tapez le score final, A (abandon), F (forfait) ou D (disqualifié) ; pour corriger un score "
+                       "déjà saisi, effacez d'abord celui de l'autre côté (ne rien taper).");
+    if (regle.rencontre)
+        return gagnant == perdant ? score + QStringLiteral("ne donne pas de vainqueur à la rencontre.") + corriger
+                                  : QString();
+    const int n = regle.points;
+    const bool gagne = (gagnant == n && perdant <= n - 2) ||
+                       (gagnant > n && gagnant - perdant == 2 && (regle.plafond == 0 || gagnant <= regle.plafond)) ||
+                       (regle.plafond > 0 && gagnant == regle.plafond && perdant == regle.plafond - 1);
+    if (gagne)
+        return {};
+    QString regleTexte = regle.badminton ? QStringLiteral("Au badminton") : QStringLiteral("Au tennis de table");
+    regleTexte += QStringLiteral(", un set se gagne à %1 points avec deux points d'écart").arg(n);
+    regleTexte += regle.plafond > 0
+                      ? QStringLiteral(", à %1 points au plus (%1-%2).").arg(regle.plafond).arg(regle.plafond - 1)
+                      : QStringLiteral(" (%1-%2, %3-%4...).").arg(n).arg(n - 2).arg(n + 1).arg(n - 1);
+    return score +
+           (gagnant == perdant ? QStringLiteral("ne donne pas de vainqueur au set. ")
+                               : QStringLiteral("n'est pas le score d'un set gagné. ")) +
+           regleTexte + corriger;
 }
 
 recIntervalleResultats cleanIntervalleResultats_PouleDispatch()
@@ -355,44 +421,67 @@ int raquetteTableauSlotCode(int nSlot)
 
 namespace {
 
-// A stage of a racket day: its codes, what holding them means, and the window that clears from its first code.
+// A stage of a racket day: its codes, what holding them means, the window that clears from its first code, and
+// what a clearing takes of it.
 struct recEtapeRaquettes {
     QVector<recIntervalleResultats> codes;
     const char *etat;       // with a draw
     const char *etatPoules; // pools only (nullptr: the same)
     const char *fenetre;
+    const char *efface;       // with a draw
+    const char *effacePoules; // pools only (nullptr: the same)
 };
 
 const recEtapeRaquettes kEtapes[] = {
+    {{{TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE}},
+     "les poules sont réparties",
+     nullptr,
+     "Poules : Répartitions",
+     "la répartition des poules",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6}},
      "les rencontres des poules sont générées",
      nullptr,
-     "Poules : Rencontres"},
+     "Poules : Rencontres",
+     "les rencontres des poules et leurs scores",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT}},
      "des priorités de classement des poules sont saisies",
      nullptr,
-     "Poules : Classement"},
+     "Poules : Classement",
+     "les priorités de classement des poules",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE}},
      "le pré-tour est calculé",
      nullptr,
-     "Pré-tour : Répartitions"},
+     "Pré-tour : Répartitions",
+     "le classement des poules pour le pré-tour",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH}},
      "les rencontres du pré-tour sont générées",
      nullptr,
-     "Pré-tour : Rencontres"},
+     "Pré-tour : Rencontres",
+     "les rencontres du pré-tour et leurs scores",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL}},
      "les entrées du tableau sont calculées",
      "les places finales des poules sont calculées",
-     "Tableaux : Répartitions"},
+     "Tableaux : Répartitions",
+     "les positions du tableau",
+     "le classement final des poules"},
     {{{TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MIN, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_MAX},
       {TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_11, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15}},
      "des matchs du tableau sont saisis",
      nullptr,
-     "Tableaux : Rencontres"},
+     "Tableaux : Rencontres",
+     "les matchs du tableau et leurs scores",
+     nullptr},
     {{{TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL, TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE}},
      "le classement final du tableau est modifié à la main",
      nullptr,
-     "Tableaux : Classement"},
+     "Tableaux : Classement",
+     "le classement final du tableau modifié à la main",
+     nullptr},
 };
 
 } // namespace
@@ -426,6 +515,29 @@ QString raquettesRefusEdition(const QString &sRefus, int nCompetition, int nEpre
                           "les données... » dans la fenêtre « ") +
            QString::fromUtf8(fenetre) +
            QStringLiteral(" » ; cela efface aussi tout ce qui suit, pour cette journée seulement.");
+}
+
+QVector<recRaquettesEffacement> raquettesEffacement(int nCompetition, int nEpreuve, int nJournee,
+                                                    const recIntervalleResultats &intervalle, bool bTableau)
+{
+    QMap<int, int> comptes = countResultatsJourneeDansIntervalle(
+        igCurrentChampionnat.data.structure.numec, nCompetition, nEpreuve, nJournee, intervalle.min, intervalle.max);
+    QVector<recRaquettesEffacement> effacement;
+    for (const recEtapeRaquettes &e : kEtapes) {
+        int valeurs = 0;
+        for (const recIntervalleResultats &c : e.codes)
+            for (auto it = comptes.lowerBound(c.min); it != comptes.end() && it.key() <= c.max;)
+                valeurs += *it, it = comptes.erase(it);
+        if (valeurs > 0)
+            effacement.append({QString::fromUtf8(!bTableau && e.effacePoules ? e.effacePoules : e.efface), valeurs});
+    }
+    // a code of no stage is cleared all the same: it is counted
+    int autres = 0;
+    for (int n : std::as_const(comptes))
+        autres += n;
+    if (autres > 0)
+        effacement.append({QStringLiteral("d'autres valeurs"), autres});
+    return effacement;
 }
 
 recInscriptionRaquetteMatch *raquetteMatchSlot(rInscription &inscription, int nTypeResultat)

@@ -6,6 +6,8 @@
 #include "model/uInscriptionRecord.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
 
+struct recRaquettesParametres;
+
 constexpr int RAQUETTE_POULE_MATCH_PARTICIPANT_1 = 1000;
 constexpr int RAQUETTE_POULE_MATCH_PARTICIPANT_2 = 2000;
 
@@ -51,13 +53,33 @@ int recPouleMatchClassement_isVictoire(const recPouleMatchClassement &r);
 // The side that wins a match as its two sides' sets stand: 1 or 2; 0 while undecided (neither has won
 // more sets than it lost, or both withdrew or were disqualified: nobody goes on until it is corrected).
 int vainqueurMatch(const recInscriptionRaquetteMatchSets &a, const recInscriptionRaquetteMatchSets &b);
+// How a set (a team's meeting) of an event is won.
+struct recRaquetteRegleSet {
+    bool rencontre = false; // a team meeting: any score with a winner
+    bool badminton = false;
+    int points = 0;  // the points that win a set, two ahead
+    int plafond = 0; // the score that wins however close (0: none)
+};
+// The current championship's rule for an event of those parameters: the points of a set the event gives (else 21)
+// in badminton, nine points past them at most (30-29 for 21); 11 in table tennis, or fewer when the event gives
+// fewer; two points ahead.
+recRaquetteRegleSet raquetteRegleSet(const recRaquettesParametres &params);
+// Why one set typed a to b (the first side's, then the second's) is no set won as the rule counts it; empty when
+// it is one, and while a side holds no points yet or a state.
+QString raquetteSetRefus(const recInscriptionRaquetteMatchSetsData &a, const recInscriptionRaquetteMatchSetsData &b,
+                         const recRaquetteRegleSet &regle);
+// Whether the match is decided: a state ends it for one side, or one side has won most of its nSets sets, both
+// sides' points typed.
+bool raquetteMatchDecide(const recInscriptionRaquetteMatch &p1, const recInscriptionRaquetteMatch &p2, int nSets);
 // Whether some set of the match holds points or a state.
 bool isMatchSaisi(const recInscriptionRaquetteMatch &match);
-// The progress of a match once its score is typed: "Terminé" when a state or a
-// majority of its nSets sets (both sides' points typed) decides it, "En cours" when a score is typed in a match
-// not played yet, otherwise the progress as it was.
+// The progress of a match once its score is typed: "Terminé" once it is decided (raquetteMatchDecide), never
+// before; a match no longer decided goes back to "En cours", or to "Non joué" once nothing is typed; "En cours"
+// when a score is typed in a match not played yet, otherwise the progress as it was.
 int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
                                   const recInscriptionRaquetteMatch &p2, int nSets);
+// One side's set as the grid and the prints show it: its state in short form, its points, or empty.
+QString raquetteSetTexte(const recInscriptionRaquetteMatchSetsData &d);
 // A match's progress as the grid shows it.
 QString raquetteAvancementToStr(int nAvancement);
 // 0, 1, 2, then 0 again; any other value gives 0.
@@ -80,6 +102,15 @@ recIntervalleResultats cleanIntervalleResultats_TableauClassement(); // the hand
 recInscriptionRaquetteMatch *raquetteMatchSlot(rInscription &inscription, int nTypeResultat);
 // The result code of draw-match slot n (1 to 15): 225 to 234, then 240 to 244.
 int raquetteTableauSlotCode(int nSlot);
+
+// What a clearing of that interval takes from a day: each stage it holds values of, in stage order, and how many
+// values it holds. bTableau: the day plays a draw (else its codes 220 and 221 are the pools' final places).
+struct recRaquettesEffacement {
+    QString etape;
+    int valeurs = 0;
+};
+QVector<recRaquettesEffacement> raquettesEffacement(int nCompetition, int nEpreuve, int nJournee,
+                                                    const recIntervalleResultats &intervalle, bool bTableau);
 
 // The refusal of an edit that the day's later values forbid: sRefus (what is refused), each later stage
 // holding values from code nCodeMin on, and the window whose "Effacer les données..." clears them all (for

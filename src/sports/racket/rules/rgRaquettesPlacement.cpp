@@ -204,7 +204,7 @@ bool TRaquettesJourneeManager::calculatePreTour(TInscriptionsExpertRaquettes &tr
     const recPreTour c = getPreTourConfig(tree, journee);
     verifierConfig(tree, journee, c);
     const bool equipe = isChampionnatEquipe();
-    feedbacks << QStringLiteral("Calcul du classement sortie de Poules pour Pré-Tour");
+    feedbacks << QStringLiteral("Calcul du classement sortie de Poules pour pré-tour");
     lignesConfig(feedbacks, c);
     if (c.nb_joueurs_pretour == 0)
         return true;
@@ -342,7 +342,7 @@ void TRaquettesJourneeManager::fillMatchPreTour(TInscriptionsExpertRaquettes &tr
         const recInscriptionRaquetteMatch &stocke = raquettesOf(d).pre_tour.match;
         if (raquettesOf(d).pre_tour.indice <= 0 || stocke.numero <= 0)
             continue;
-        feedbacks << QStringLiteral("PréTour match : %1").arg(stocke.numero);
+        feedbacks << QStringLiteral("Pré-tour match : %1").arg(stocke.numero);
         TRaquettesManagerPreTourMatch *match = pre_tour->getMatch(stocke.numero % 1000);
         const bool second = stocke.numero > RAQUETTE_POULE_MATCH_PARTICIPANT_2;
         if (!second && stocke.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1)
@@ -547,6 +547,20 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
     return ecritures.ecrire([equipe](rInscription &d, const recResultatValeur &v) { appliquerValeur(d, v, equipe); });
 }
 
+QMap<int, std::pair<TInscription *, TInscription *>>
+TRaquettesJourneeManager::matchsPreTour(TInscriptionsExpertJournee &journee)
+{
+    QMap<int, std::pair<TInscription *, TInscription *>> matchs;
+    for (TInscription *i : participantsJournee(journee)) {
+        const recInscriptionRaquetteData &r = raquettesOf(i->data);
+        if (r.pre_tour.indice <= 0 || r.pre_tour.match.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1)
+            continue;
+        auto &cotes = matchs[r.pre_tour.match.numero % RAQUETTE_POULE_MATCH_PARTICIPANT_1];
+        (r.pre_tour.match.numero > RAQUETTE_POULE_MATCH_PARTICIPANT_2 ? cotes.second : cotes.first) = i;
+    }
+    return matchs;
+}
+
 // ---------------------------------------------------------------- the day's draw
 
 void TRaquettesJourneeManager::fillTableaux(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
@@ -571,8 +585,19 @@ std::unique_ptr<TRgRaquetteTableau_Base> TRaquettesJourneeManager::nouveauTablea
         if (feedbacks)
             *feedbacks << texte;
     };
+    // a position a pre-round result gave is undecided while that match has no winner
+    const QVector<TInscription *> participants = participantsJournee(journee);
+    const QMap<int, std::pair<TInscription *, TInscription *>> preTour = matchsPreTour(journee);
+    const auto indecis = [&preTour](const TInscription *i) {
+        const recInscriptionRaquetteMatch &m = raquettesOf(i->data).pre_tour.match;
+        if (raquettesOf(i->data).pre_tour.indice <= 0 || m.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1)
+            return false;
+        const auto [a, b] = preTour.value(m.numero % RAQUETTE_POULE_MATCH_PARTICIPANT_1);
+        return a && b &&
+               vainqueurMatch(raquettesOf(a->data).pre_tour.match.sets, raquettesOf(b->data).pre_tour.match.sets) == 0;
+    };
     std::map<QString, TInscription *> parPosition;
-    for (TInscription *i : participantsJournee(journee)) {
+    for (TInscription *i : participants) {
         const int position = raquettesOf(i->data).tableau.indice.calcule;
         if (position <= 0)
             continue;
@@ -589,6 +614,13 @@ std::unique_ptr<TRgRaquetteTableau_Base> TRaquettesJourneeManager::nouveauTablea
                   nomParticipant(i->data, equipe) + QStringLiteral(" (position ") +
                   QString::number(raquettesOf(i->data).tableau.indice.calcule) +
                   QStringLiteral(") reste hors du tableau"));
+            continue;
+        }
+        if (indecis(i)) {
+            ligne(QStringLiteral("Position %1 du tableau : pré-tour sans vainqueur, ")
+                      .arg(raquettesOf(i->data).tableau.indice.calcule) +
+                  nomParticipant(i->data, equipe) + QStringLiteral(" ne la prend pas"));
+            liste << TRgRaquetteTableauParticipant{EMPTY_VALUE, 0, 0};
             continue;
         }
         liste << TRgRaquetteTableauParticipant{i->data.eleve.numec_eleve, raquettesOf(i->data).poule.numero, 0};

@@ -172,4 +172,7 @@ private:
 public:
     // The participants: the day's team representatives in team championships, else every entry.
     static QVector<TInscription *> participantsJournee(TInscriptionsExpertJournee &journee);
+    // The stored pre-round matches of the day by number: the participant holding each as its first side and as
+    // its second (null for a side nobody holds).
+    static QMap<int, std::pair<TInscription *, TInscription *>> matchsPreTour(TInscriptionsExpertJournee &journee);
 };

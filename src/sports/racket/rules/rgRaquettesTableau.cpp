@@ -104,7 +104,7 @@ const TTableauTexte kDirect16 = {
     "25,26 27,28 29,30 31,32",
     {
         {3, u"⅛ de finale", "1 J1/J16, 2 J8/J9, 3 J5/J12, 4 J4/J13, 5 J3/J14, 6 J6/J11, 7 J7/J10, 8 J2/J15"},
-        {2, u"¼ de finale et classt. 8 à 16",
+        {2, u"¼ de finale et classt. 9 à 16",
          "9 G1/G2, 10 G3/G4, 11 G5/G6, 12 G7/G8, 13 P1/P2, 14 P3/P4, 15 P5/P6, 16 P7/P8"},
         {1, u"½ finale et classt.",
          "17 G9/G10, 18 G11/G12, 19 P9/P10, 20 P11/P12, 21 G13/G14, 22 G15/G16, 23 P13/P14, 24 P15/P16"},
@@ -147,20 +147,20 @@ const TTableauTexte kDirect64 = {
         {4, u"16ᵉ de finale",
          "33 G1/G2, 34 G3/G4, 35 G5/G6, 36 G7/G8, 37 G9/G10, 38 G11/G12, 39 G13/G14, 40 G15/G16, 41 G17/G18, 42 "
          "G19/G20, 43 G21/G22, 44 G23/G24, 45 G25/G26, 46 G27/G28, 47 G29/G30, 48 G31/G32"},
-        {3, u"8ᵉ de finale et classt 17 à 32",
+        {3, u"8ᵉ de finale et classt. 17 à 32",
          "49 G33/G34, 50 G35/G36, 51 G37/G38, 52 G39/G40, 53 G41/G42, 54 G43/G44, 55 G45/G46, 56 G47/G48, 57 P33/P34, "
          "58 P35/P36, 59 P37/P38, 60 P39/P40, 61 P41/P42, 62 P43/P44, 63 P45/P46, 64 P47/P48"},
-        {2, u"¼ de finale et classt 17 à 32",
+        {2, u"¼ de finale et classt. 9 à 24",
          "65 G49/G50, 66 G51/G52, 67 G53/G54, 68 G55/G56, 69 P49/P50, 70 P51/P52, 71 P53/P54, 72 P55/P56, 73 G57/G58, "
          "74 G59/G60, 75 G61/G62, 76 G63/G64"},
-        {1, u"½ finale et classt 17 à 24",
+        {1, u"½ finale et classt. 5 à 24",
          "77 G65/G66, 78 G67/G68, 79 P65/P66, 80 P67/P68, 81 G69/G70, 82 G71/G72, 83 P69/P70, 84 P71/P72, 85 G73/G74, "
          "86 G75/G76, 87 P73/P74, 88 P75/P76"},
         {0, u"Finale et places de 3 à 24",
          "89 G77/G78, 90 P77/P78, 91 G79/G80, 92 P79/P80, 93 G81/G82, 94 P81/P82, 95 P83/P84, 96 G83/G84, 97 G85/G86, "
          "98 P85/P86, 99 G87/G88, 100 P87/P88"},
-        {-1, u"Classt 25 à 28", "101 P57/P58, 102 P59/P60, 103 P61/P62, 104 P63/P64"},
-        {-2, u"Classt 25 à 28 et 29 à 32", "105 G101/G102, 106 G103/G104, 107 P101/P102, 108 P103/P104"},
+        {-1, u"Classt. 25 à 32", "101 P57/P58, 102 P59/P60, 103 P61/P62, 104 P63/P64"},
+        {-2, u"Classt. 25 à 28 et 29 à 32", "105 G101/G102, 106 G103/G104, 107 P101/P102, 108 P103/P104"},
         {-3, u"Places 25 à 32", "109 G105/G106, 110 P105/P106, 111 G107/G108, 112 P107/P108"},
     }};
 const TTableauTexte kDouble4 = {u"TABLEAU 4 JOUEURS DOUBLE ELIMINATION",
@@ -179,9 +179,9 @@ const TTableauTexte kDouble8 = {u"TABLEAU 8 JOUEURS DOUBLE ELIMINATION",
                                 {
                                     {5, u"¼ de finale", "1 J1/J8, 2 J4/J5, 3 J3/J6, 4 J2/J7"},
                                     {4, u"½ finale", "5 G1/G2, 6 G3/G4"},
-                                    {3, u"classt 3 à 8", "7 P1/P2, 8 P3/P4"},
-                                    {2, u"classt 3 à 6", "10 P5/G8, 11 P6/G7"},
-                                    {1, u"classt 3 à 8", "9 P7/P8, 12 P10/P11, 13 G10/G11"},
+                                    {3, u"classt. 3 à 8", "7 P1/P2, 8 P3/P4"},
+                                    {2, u"classt. 3 à 6", "10 P5/G8, 11 P6/G7"},
+                                    {1, u"classt. 3 à 8", "9 P7/P8, 12 P10/P11, 13 G10/G11"},
                                     {0, u"Finale", "14 G5/G6"},
                                 }};
 const TTableauTexte kDouble16 = {
@@ -194,9 +194,9 @@ const TTableauTexte kDouble16 = {
         {5, u"2e tour", "9 P1/P2, 10 P4/P3, 11 P6/P5, 12 P8/P7, 13 G1/G2, 14 G3/G4, 15 G5/G6, 16 G7/G8"},
         {4, u"3e tour", "17 G12/P15, 18 G11/P16, 19 G10/P13, 20 G9/P14, 21 G13/G14, 22 G15/G16"},
         {3, u"4e tour", "23 G17/G18, 24 G19/G20"},
-        {2, u"5e tour principal + classt 9 à 16",
+        {2, u"5e tour principal + classt. 9 à 16",
          "25 P9/P10, 26 P11/P12, 27 P22/G23, 28 P21/G24, 29 P17/P18, 30 P19/P20"},
-        {1, u"½ finale + classt 5 à 16",
+        {1, u"½ finale + classt. 5 à 16",
          "31 G21/G27, 32 G22/G28, 33 P25/P26, 34 G25/G26, 35 P29/P30, 36 G29/G30, 37 P23/P24, 38 P27/P28"},
         {0, u"Finale + 3e place", "39 P31/P32, 40 G31/G32"},
     }};
@@ -215,20 +215,20 @@ const TTableauTexte kDouble32 = {
         {6, u"3e tour",
          "33 G25/P24, 34 G26/P23, 35 G27/P22, 36 G28/P21, 37 G29/P20, 38 G30/P19, 39 G31/P18, 40 G32/P17, 41 G17/G18, "
          "42 G19/G20, 43 G21/G22, 44 G23/G24"},
-        {5, u"4e tour principal + classt 17 à 32",
+        {5, u"4e tour principal + classt. 17 à 32",
          "45 P25/P26, 46 P27/P28, 47 P29/P30, 48 P31/P32, 49 P33/P34, 50 P35/P36, 51 P37/P38, 52 P39/P40, 53 G33/G34, "
          "54 G35/G36, 55 G37/G38, 56 G39/G40"},
-        {4, u"5e tour principal + classt 17 à 32",
+        {4, u"5e tour principal + classt. 17 à 32",
          "57 P45/P46, 58 P47/P48, 59 P49/P50, 60 P51/P52, 61 G53/P42, 62 G54/P41, 63 G55/P44, 64 G56/P43, 65 G45/G46, "
          "66 G47/G48, 67 G49/G50, 68 G51/G52, 69 G41/G42, 70 G43/G44"},
-        {3, u"5e tour principal + classt 17 à 32",
+        {3, u"5e tour principal + classt. 17 à 32",
          "71 G61/G62, 72 G63/G64, 73 G57/P66, 74 G58/P65, 75 G59/P68, 76 G60/P67"},
-        {2, u"6e tour principal + classt 17 à 32",
+        {2, u"6e tour principal + classt. 9 à 16 et 17 à 32",
          "77 G71/P70, 78 G72/P69, 79 G65/G73, 80 G66/G74, 81 G67/G75, 82 G68/G76, 83 P53/P54, 84 P55/P56, 85 P61/P62, "
          "86 P63/P64"},
-        {1, u"½ finale classt 5 à 8 + classt 17 à 32",
+        {1, u"½ finale classt. 5 à 8 + classt. 17 à 32",
          "87 G69/G77, 88 G70/G78, 89 P57/P58, 90 P73/P74, 93 P59/P60, 94 P75/P76, 101 P71/P72, 102 P77/P78"},
-        {0, u"Finale + match classt",
+        {0, u"Finale + match classt.",
          "98 G83/G84, 97 P83/P84, 100 G85/G86, 99 P85/P86, 95 P81/P82, 96 G81/G82, 91 P79/P80, 92 G79/G80, 103 "
          "P87/P88, 104 G87/G88"},
     }};
@@ -426,9 +426,47 @@ void TRgRaquetteTableau_Base::completeNiveau(int nCurrentNiveau, const TInscript
 
 bool TRgRaquetteTableau_Base::canCalculateClassement_tableau(const TInscriptionsExpertJournee *iJournee)
 {
-    const recRaquetteTableauMatch &finale = FMatchs.at(size_t(FDefinition.finale));
-    const recRaquetteTableauMatchResultat r = getResultats(finale, finale, iJournee);
-    return !isAucunIdentifiant(r.vainqueurs.identifiant1) && !isAucunIdentifiant(r.perdants.identifiant1);
+    // a draw of nobody ranks nobody: before its positions are computed, or once they were cleared
+    bool place = false;
+    for (int n : FDefinition.niveaux.first().matchs)
+        for (const recRaquetteTableauMatchParticipantData *cote :
+             {&FMatchs.at(size_t(n)).p1, &FMatchs.at(size_t(n)).p2})
+            place = place || (!isAucunIdentifiant(cote->identifiant) && !isNoneIdentifiant(cote->identifiant));
+    return place && matchsRestants(iJournee).isEmpty();
+}
+
+QVector<int> TRgRaquetteTableau_Base::matchsRestants(const TInscriptionsExpertJournee *iJournee)
+{
+    completeNiveau(EMPTY_INT_ID, iJournee);
+    QVector<int> restants;
+    for (int n = 1; n <= FDefinition.total(); ++n) {
+        const recRaquetteTableauMatch &m = FMatchs.at(size_t(n));
+        // a bye is no match to play: its side goes on once it is known
+        if (isNoneIdentifiant(m.p1.identifiant) || isNoneIdentifiant(m.p2.identifiant))
+            continue;
+        if (isAucunIdentifiant(getVainqueur(m, iJournee)))
+            restants << n;
+    }
+    return restants;
+}
+
+QString TRgRaquetteTableau_Base::coteTexte(int nNumero, int nCote,
+                                           const std::function<QString(const QString &)> &nom) const
+{
+    const recRaquetteTableauMatch &m = FMatchs.at(size_t(nNumero));
+    const QString &id = nCote == 1 ? m.p1.identifiant : m.p2.identifiant;
+    if (!isAucunIdentifiant(id) && !isNoneIdentifiant(id))
+        return nom(id);
+    const recTableauCablage &c = FDefinition.matchs.at(size_t(nNumero));
+    const recTableauSource &s = nCote == 1 ? c.s1 : c.s2;
+    switch (s.type) {
+    case 'G':
+        return QStringLiteral("vainqueur du M%1").arg(s.numero);
+    case 'P':
+        return QStringLiteral("perdant du M%1").arg(s.numero);
+    default:
+        return QStringLiteral("position %1 du tableau").arg(s.numero);
+    }
 }
 
 void TRgRaquetteTableau_Base::addPlaces(const TInscriptionsExpertRaquettes &tree,

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -142,7 +143,14 @@ public:
     virtual int getNombreParticipants() const;
     virtual void calculateClassement_tableau(const TInscriptionsExpertRaquettes &tree,
                                              const TInscriptionsExpertJournee &journee, QStringList &feedbacks);
+    // The ranking is given once somebody holds a position and every match to play has its winner.
     virtual bool canCalculateClassement_tableau(const TInscriptionsExpertJournee *iJournee);
+    // The matches to play (two sides, neither a bye) without a winner as the results stand, by number: each
+    // level computed first.
+    QVector<int> matchsRestants(const TInscriptionsExpertJournee *iJournee);
+    // Who a side of match n is, in words: the side's name, or while undecided where it comes from ("vainqueur du
+    // M3", "perdant du M3", "position 15"). nom names an identifier.
+    QString coteTexte(int nNumero, int nCote, const std::function<QString(const QString &)> &nom) const;
     virtual recPreTourMatchTableau getPreTourMatchTableau(int nJoueur) const;
     virtual int getNbMatchsTotal() const;
 

@@ -196,7 +196,7 @@ TEST_F(AthlePleinAirChallengesTest, TreeSearchRefusalsTable)
 
 TEST_F(AthlePleinAirChallengesTest, FormedKeysAndPlaces)
 {
-    // teams 1 and 2 share name and points: places 1, 1, then 3 for team 3
+    // teams 1 to 3 score alike, members included: one place whatever their names; team 4 after
     for (int equipe : {1, 2, 3})
         for (int i = 0; i < 4; ++i)
             entry(QStringLiteral("E%1%2").arg(equipe).arg(i), i < 2 ? M100 : H80, 10, equipe).equipe.nom =
@@ -209,7 +209,7 @@ TEST_F(AthlePleinAirChallengesTest, FormedKeysAndPlaces)
     QStringList places;
     for (const auto &c : challenges)
         places << c.second->data.equipe.nom + QLatin1Char('=') + QString::number(c.second->place);
-    EXPECT_EQ(places, QStringList({"Alpha=1", "Alpha=1", "Beta=3", "Equipe 4=4"}));
+    EXPECT_EQ(places, QStringList({"Alpha=1", "Alpha=1", "Beta=1", "Equipe 4=4"}));
     EXPECT_EQ(challenges[0].second->points, 40);
     EXPECT_EQ(challenges[0].first, QStringLiteral("99959") + QStringLiteral("999") + QStringLiteral("989").repeated(4) +
                                        QStringLiteral("Alpha"));
@@ -343,7 +343,7 @@ TEST_F(AthlePleinAirChallengesTest, AutomaticChallengesOfALargeRandomSetAreUncha
     };
     EXPECT_EQ(lignes.size(), 60);
     EXPECT_EQ(used.size(), 300);
-    EXPECT_EQ(digest(lignes), "c4443714ce7d637aa8fafd8d6231fe8707e61944");
+    EXPECT_EQ(digest(lignes), "49a6b52ace0bfab339fad18be790f49df8a941d7");
     EXPECT_EQ(feedback.slCurrent.size(), 9302);
     EXPECT_EQ(digest(feedback.slCurrent), "72c43a044ec0a90f14d47bc931da9619b1418354");
     // the set meets both refusals of the search

@@ -517,4 +517,41 @@ TEST_F(AthlePleinAirEquipesTest, EntriesGetTheirSubChampionshipBackAndTheHubSees
         EXPECT_EQ(l->item(i)->data.sous_championnat.id, 1);
 }
 
+// Two CJ teams of one total: the same place whatever their members' points, unless their relays' points differ,
+// the better relay first.
+TEST_F(AthlePleinAirEquipesTest, EqualTotalsShareThePlaceUnlessTheRelaySplitsThem)
+{
+    const struct {
+        const char *cas;
+        int relais2; // the second team's relay points
+        int ecart;   // taken from its best member, given to its weakest (or to its relay)
+        const char *attendu1, *attendu2;
+    } cas[] = {
+        {"members apart, relays alike", 20, 4, "1: 1 230 Equipe 1", "1: 1 230 Equipe 2"},
+        {"the second relay better", 24, 4, "1: 2 230 Equipe 1", "1: 1 230 Equipe 2"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        l = TBusinessClass::createEmpty<TInscriptions>();
+        equipeCJ(1);
+        for (const TE &e : kEquipeCJ) {
+            int points = e.points;
+            if (QLatin1String(e.numec) == QLatin1String("C1") && points == 30)
+                points -= c.ecart;
+            else if (c.relais2 == 20 && points == 12)
+                points += c.ecart;
+            entree(QStringLiteral("D") + QLatin1String(e.numec).mid(1), QLatin1String(e.groupe), QStringLiteral("CJG"),
+                   QString::fromUtf8(e.epreuve), points, 2, QStringLiteral("AS2"));
+        }
+        relais(2, {"D1", "D2", "D3", "D4"}, QStringLiteral("CJG"), QStringLiteral("4x100M"), 2, QStringLiteral("AS2"));
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->data.relais.id == 2)
+                l->item(i)->data.tours.serie.points = c.relais2;
+        auto r = calculate();
+        const QStringList lignes = equipes(*r);
+        EXPECT_TRUE(lignes.contains(QLatin1String(c.attendu1))) << lignes.join(u'\n').toStdString();
+        EXPECT_TRUE(lignes.contains(QLatin1String(c.attendu2))) << lignes.join(u'\n').toStdString();
+    }
+}
+
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(AthlePleinAirResultatsTest, RoundsKeysAndPlacesCJ)
     EXPECT_EQ(ind.getCompetitionEx(2, 2, COMMON_TOUR_FINALE), nullptr);
 
     EXPECT_EQ(places(ind.getCompetitionEx(3, 3, COMMON_TOUR_SERIE)),
-              QStringList({"N009=1", "N011=1", "N010=3", "N012=4"}));
+              QStringList({"N009=1", "N011=1", "N010=3", "N012=0"})); // an abandon has no rank
     // field events rank from the first entry; runs from the first value
     EXPECT_TRUE(ind.getCompetitionEx(4, 4, COMMON_TOUR_SERIE)->participants.isEmpty());
     EXPECT_EQ(ind.getCompetitionEx(5, 5, COMMON_TOUR_SERIE), nullptr);
@@ -268,7 +268,7 @@ TEST_F(AthlePleinAirResultatsTest, PressRows)
     // seven long jumpers: export places 6 and 7 give no row
     for (int perf : {600, 590, 580, 570, 560, 550, 540})
         entry(2, perf).tours.serie.place = l->count() - 3;
-    // two relays, the second abandoned, still listed
+    // two relays, the second abandoned: without a rank, no press row
     for (int k = 0; k < 8; ++k) {
         rInscription &m = entry(3, k < 4 ? 4800 : 0, k < 4 ? 0 : PARTICIPANT_ETAT_ABANDON);
         m.equipe.id = 1;
@@ -314,9 +314,8 @@ TEST_F(AthlePleinAirResultatsTest, PressRows)
     for (int i = 2; i < 7; ++i)
         EXPECT_TRUE(individuels[i].startsWith(QStringLiteral("LongueurCJG|"))) << individuels[i].toStdString();
     const QStringList relais = rows(presse.list.relais);
-    ASSERT_EQ(relais.size(), 2) << relais.join(u'\n').toStdString();
+    ASSERT_EQ(relais.size(), 1) << relais.join(u'\n').toStdString();
     EXPECT_TRUE(relais[0].endsWith(QStringLiteral("|NOM0 P - NOM1 P - NOM2 P - NOM3 P"))) << relais[0].toStdString();
-    EXPECT_TRUE(relais[1].startsWith(QStringLiteral("4X100MCJG|Relais 2|"))) << relais[1].toStdString();
     EXPECT_EQ(rows(presse.list.equipe),
               QStringList({"2CHALLENGES - COURSES|A|1|40 pts.|", "2CHALLENGES - COURSES|B|2|30 pts.|",
                            "2CHALLENGES - COURSES|C|2|30 pts.|",

@@ -337,9 +337,27 @@ TEST_F(IndoorSaisieTest, TextsColumnsAndPanel)
     EXPECT_EQ(panel.value(1), QStringLiteral("SÉRIES + FINALE  [6]"));
     EXPECT_EQ(panel.value(2), QStringLiteral("SANS CLASSEMENT PAR EQUIPES"));
     EXPECT_EQ(panel.value(3), QStringLiteral("COTATIONS"));
-    EXPECT_EQ(panel.value(6), QStringLiteral("50M / 50M HAIES"));
-    // the sprint tables are not a jump's: its screen does not read "50M / 50M HAIES"
+    // the tables that score the event: a 60 m's own whatever the setting, which chooses for an event named for both
+    EXPECT_EQ(panel.value(6), QStringLiteral("60M / 60M HAIES"));
     const QString sprint = saisie.selectHeaderIdentifiants.epreuve.nom;
+    const struct {
+        const char *epreuve, *reglage, *tables;
+    } tables[] = {
+        {"60M", "50M", "60M / 60M HAIES"},
+        {"50M", "60M", "50M / 50M HAIES"},
+        {"50M-60M", "50M", "50M / 50M HAIES"},
+        {"50M-60M", "60M", "60M / 60M HAIES"},
+        {"50M HAIES - 60M HAIES", "60M", "60M / 60M HAIES"},
+    };
+    for (const auto &t : tables) {
+        setCurrentChampionnatParametre(CHP_PARAM_COTATIONS_EPREUVE, QLatin1String(t.reglage) == QLatin1String("50M")
+                                                                        ? CHP_PARAM_COTATIONS_EPREUVE_50M
+                                                                        : CHP_PARAM_COTATIONS_EPREUVE_60M);
+        saisie.selectHeaderIdentifiants.epreuve.nom = QLatin1String(t.epreuve);
+        EXPECT_EQ(saisie.informationPanel().value(6), QLatin1String(t.tables)) << t.epreuve << " " << t.reglage;
+    }
+    setCurrentChampionnatParametre(CHP_PARAM_COTATIONS_EPREUVE, CHP_PARAM_COTATIONS_EPREUVE_50M);
+    // the sprint tables are not a jump's: its screen does not read "50M / 50M HAIES"
     saisie.selectHeaderIdentifiants.epreuve.nom = QStringLiteral("HAUTEUR");
     EXPECT_EQ(saisie.informationPanel().value(6), QString());
     saisie.selectHeaderIdentifiants.epreuve.nom = sprint;

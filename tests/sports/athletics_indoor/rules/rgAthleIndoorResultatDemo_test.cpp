@@ -102,7 +102,8 @@ TEST_F(AthleIndoorResultatDemoTest, TheRoundsOfTheDemonstration)
               qsizetype(resultat.participants.courses.size() + resultat.participants.sauts.size() +
                         resultat.participants.lancers.size()));
 
-    // every family has teams, ranked from 1, each student in one valid team at most
+    // every family has teams, ranked from 1 (teams equal all through at one place), each student in one valid team
+    // at most
     EXPECT_EQ(resultat.sTypeEquipe, QStringLiteral("FORMEE_ET_AUTO"));
     for (const eAthleIndoorChallenge f : {aic_Courses, aic_Sauts, aic_Lancers}) {
         SCOPED_TRACE(int(f));
@@ -110,7 +111,9 @@ TEST_F(AthleIndoorResultatDemoTest, TheRoundsOfTheDemonstration)
         ASSERT_FALSE(equipes.empty());
         QSet<QString> eleves;
         for (size_t i = 0; i < equipes.size(); ++i) {
-            EXPECT_EQ(equipes[i]->place, int(i) + 1);
+            const bool egale = i > 0 && equipes[i]->getTotal() == equipes[i - 1]->getTotal() &&
+                               equipes[i]->pointsDepartage() == equipes[i - 1]->pointsDepartage();
+            EXPECT_EQ(equipes[i]->place, egale ? equipes[i - 1]->place : int(i) + 1);
             for (const auto *m : equipes[i]->membres_equipe) {
                 EXPECT_EQ(m->type_resultat, etr_Equipe);
                 if (equipes[i]->getTotal() == TRgAthleIndoorResultatChallenge::POINTS_NON_VALIDE)

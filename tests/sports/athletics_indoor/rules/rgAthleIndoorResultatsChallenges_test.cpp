@@ -162,7 +162,7 @@ TEST_F(AthleIndoorChallengesTest, FormedTeamsValidity)
 
 TEST_F(AthleIndoorChallengesTest, KeysAndPlaces)
 {
-    // equal totals: the better fifth member first; one key twice: both, in building order
+    // equal totals: the better fifth member first; equal all through (the name aside): the place shared
     const struct {
         const char *association;
         std::vector<int> points;
@@ -170,7 +170,7 @@ TEST_F(AthleIndoorChallengesTest, KeysAndPlaces)
         {"AS1", {30, 30, 30, 30, 10}}, // 130
         {"AS2", {40, 30, 25, 20, 15}}, // 130, better fifth
         {"AS3", {50, 40, 30, 20, 10}}, // 150
-        {"AS4", {30, 30, 30, 30, 10}}, // the key of AS1's team but its name
+        {"AS4", {30, 30, 30, 30, 10}}, // AS1's team's points: its place
     };
     int n = 0;
     for (const auto &e : equipesAuto)
@@ -178,11 +178,12 @@ TEST_F(AthleIndoorChallengesTest, KeysAndPlaces)
             participant(QStringLiteral("E%1").arg(++n, 2, 10, QLatin1Char('0')), POIDS, p,
                         QLatin1String(e.association));
     run(aic_Lancers, "AUTO");
-    EXPECT_EQ(noms(resultats), (QStringList{"1:SAS3_A3:150", "2:SAS2_A2:130", "3:SAS1_A1:130", "4:SAS4_A4:130"}));
+    EXPECT_EQ(noms(resultats), (QStringList{"1:SAS3_A3:150", "2:SAS2_A2:130", "3:SAS1_A1:130", "3:SAS4_A4:130"}));
+    EXPECT_EQ(resultats[1]->pointsDepartage(), (QVector<int>{15, 20, 25, 30, 40}));
     EXPECT_EQ(resultats.front()->identifiant, QStringLiteral("99849;89;79;69;59;49;SAS3_A3"));
     EXPECT_EQ(resultats.front()->getIdentifiantSort(), resultats.front()->identifiant);
 
-    // two formed teams of one name and one total are both ranked
+    // two formed teams of one name and one total are both listed, at one place
     participants.clear();
     resultats.clear();
     associations.list.clear();
@@ -196,7 +197,8 @@ TEST_F(AthleIndoorChallengesTest, KeysAndPlaces)
     ASSERT_EQ(resultats.size(), 2u);
     EXPECT_EQ(resultats[0]->equipe.id, 1);
     EXPECT_EQ(resultats[1]->equipe.id, 2);
-    EXPECT_EQ(resultats[1]->place, 2);
+    EXPECT_EQ(resultats[0]->place, 1);
+    EXPECT_EQ(resultats[1]->place, 1);
 }
 
 TEST_F(AthleIndoorChallengesTest, ModesAndOddSettings)

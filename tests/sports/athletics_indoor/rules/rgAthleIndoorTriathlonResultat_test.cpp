@@ -264,6 +264,37 @@ TEST_F(TriathlonEquipesTest, FormedTeamsAreClassableByTheirCompositionOrListedUn
     EXPECT_TRUE(calcul.equipes.empty());
 }
 
+// Formed teams of one total: the better weakest counted pupil first; teams equal all through share the place,
+// whatever their names.
+TEST_F(TriathlonEquipesTest, TeamsOfOneTotalRankByTheirWeakestPupilAndShareWhenEqualAllThrough)
+{
+    const struct {
+        int equipe;
+        int points[4]; // each pupil's points in each of his three events
+    } equipes[] = {{7, {30, 30, 30, 30}}, {8, {40, 30, 30, 20}}, {9, {30, 30, 30, 30}}};
+    for (const auto &e : equipes)
+        for (int i = 0; i < 4; ++i) {
+            const int p = e.points[i];
+            triathlete(QStringLiteral("E%1_%2").arg(e.equipe).arg(i), {{"50M", p}, {"LONGUEUR", p}, {"POIDS", p}},
+                       QString(), e.equipe);
+        }
+    calculer("FORMEE");
+    ASSERT_EQ(calcul.equipes.size(), 3u);
+    QHash<int, int> places;
+    for (const auto &e : calcul.equipes) {
+        EXPECT_EQ(e->points, 360) << e->id;
+        places.insert(e->id, e->place);
+    }
+    EXPECT_EQ(places.value(7), 1);
+    EXPECT_EQ(places.value(9), 1);
+    EXPECT_EQ(places.value(8), 3);
+    for (const auto &e : calcul.equipes) {
+        if (e->id == 8) {
+            EXPECT_EQ(e->pointsDepartage(), (QVector<int>{60, 90, 90, 120}));
+        }
+    }
+}
+
 TEST_F(TriathlonEquipesTest, ThreeClassicAndTwoJumpersMakeATeamOfFiveOnly)
 {
     for (const char *n : {"A1", "A2", "A3"})

@@ -129,6 +129,18 @@ protected:
         }
         return enregistrerMatchsRaquettes(tree, j, saisies);
     }
+    // Every pool match of the day played, the better seed (the smaller identifier) winning but where `surprise` says
+    // otherwise.
+    void jouerPoules(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &j, const TSurprise &surprise = {})
+    {
+        TRaquettesJourneeManager &m = *tree.journeeManager(j);
+        m.lirePoules(tree, j);
+        for (const auto &poule : m.poules)
+            for (const auto &match : poule->matchs)
+                ASSERT_TRUE(jouerMatch(tree, j, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, match->numero,
+                                       match->p1.identifiant, match->p2.identifiant,
+                                       premierGagne(match->p1.identifiant, match->p2.identifiant, surprise)));
+    }
     // Every draw match of the day whose two sides are decided and that is not entered yet, level by level.
     void jouerTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &j, const TSurprise &surprise = {})
     {
@@ -168,13 +180,8 @@ protected:
         ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, nJournee));
         auto tree = arbre();
         TInscriptionsExpertJournee &j = *tree->getJournee(COMPETITION, EPREUVE, nJournee);
+        jouerPoules(*tree, j, surprise);
         TRaquettesJourneeManager &m = *tree->journeeManager(j);
-        m.lirePoules(*tree, j);
-        for (const auto &poule : m.poules)
-            for (const auto &match : poule->matchs)
-                ASSERT_TRUE(jouerMatch(*tree, j, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, match->numero,
-                                       match->p1.identifiant, match->p2.identifiant,
-                                       premierGagne(match->p1.identifiant, match->p2.identifiant, surprise)));
         ASSERT_TRUE(m.calculatePreTour(*tree, j));
         ASSERT_TRUE(m.calculateMatchPreTour(*tree, j, false));
         m.fillMatchPreTour(*tree, j);

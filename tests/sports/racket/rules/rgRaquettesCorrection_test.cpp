@@ -296,6 +296,9 @@ TEST_F(RaquettesCorrectionTest, AScoreHeldAgainstSomebodyElseDecidesNothing)
     ecrire(numec(4), 1, QStringLiteral("2001:5;5:2"));
     ecrire(numec(2), 1, QStringLiteral("1002:11;11:2"));
     ecrire(numec(3), 1, QStringLiteral("2002:5;5:2"));
+    // the match for third place played: the ranking waits for the final alone
+    ecrire(numec(4), 2, QStringLiteral("1003:11;11:2"));
+    ecrire(numec(3), 2, QStringLiteral("2003:5;5:2"));
     const struct {
         const char *nom;
         QString j01, j02; // the final as each finalist holds it

@@ -242,6 +242,28 @@ TEST(RaquettesMatchs, ProgressAndSeparatorsOfTheMatchText)
         EXPECT_EQ(raquetteIncAvancement(p.avancement), p.next) << p.avancement;
     }
     EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_NUMERO), QLatin1Char(':'));
+
+    // a match is finished once decided and only then: most of its sets won (both sides typed) or a state
+    const struct {
+        const char *p1, *p2;
+        int avant, apres;
+    } saisies[] = {
+        {"1001:21!-9999;21!-9999;", "2001:15!-9999;18!-9999;", 0, 2},
+        {"1001:21!-9999;", "2001:15!-9999;", 0, 1},
+        {"1001:21!-9999;", "2001:15!-9999;", 2, 1},                   // one set of three: not decided
+        {"1001:21!-9999;15!-9999;", "2001:15!-9999;21!-9999;", 2, 1}, // a set each
+        {"1001:21!-9999;21!-9999;", "2001:-9999!-9999;", 2, 1},       // the other side's points not typed
+        {"1001:", "2001:", 2, 0},                                     // nothing typed any more
+        {"1001:", "2001:", 1, 1},                                     // under way with nothing typed yet
+        {"1001:-9999!7;", "2001:", 0, 2},                             // a forfeit ends it
+        {"1001:-9999!1;", "2001:-9999!7;", 2, 1},                     // both sides out: nobody wins
+    };
+    for (const auto &s : saisies) {
+        recInscriptionRaquetteMatch a, b;
+        raquette_initRaquettesNumeroEtPointsParSets(a, 0, QLatin1String(s.p1) + QStringLiteral(":0"), false);
+        raquette_initRaquettesNumeroEtPointsParSets(b, 0, QLatin1String(s.p2) + QStringLiteral(":0"), false);
+        EXPECT_EQ(raquetteAvancementApresSaisie(s.avant, a, b, 3), s.apres) << s.p1 << " " << s.p2 << " " << s.avant;
+    }
     EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_SETS), QLatin1Char(';'));
     EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS), QLatin1Char('!'));
 }

@@ -11,6 +11,7 @@
 #include "support/SportKinds.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -167,7 +168,7 @@ TEST(RaquettesTableauCablage, TitlesDisplayOrdersAndPlaces)
         {EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION,
          EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS,
          0,
-         QStringLiteral("Finale + match classt"),
+         QStringLiteral("Finale + match classt."),
          {98, 97, 100, 99, 95, 96, 91, 92, 103, 104}},
         {EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT,
          EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS,
@@ -241,6 +242,86 @@ TEST(RaquettesTableauCablage, TitlesDisplayOrdersAndPlaces)
         createTableau(EPREUVE_PARAM_RAQUETTE_MODE_DOUBLE_ELIMINATION, EPREUVE_PARAM_RAQUETTE_TABLEAU_64_PARTICIPANTS));
     EXPECT_FALSE(createTableau(EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT, 0));
     EXPECT_FALSE(createTableau(EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT, 9));
+}
+
+namespace {
+
+// The final places the two sides of each match can still reach, followed through the wiring: an outcome
+// (winner or loser) that no later match takes and no place gives is out of the ranking.
+QMap<int, QSet<int>> placesAtteintes(const TTableauDefinition &d)
+{
+    QMap<QPair<char, int>, QSet<int>> issue; // ('G' or 'P', match) -> places
+    int place = 0;
+    for (const QVector<int> &groupe : d.places)
+        for (int m : groupe) {
+            issue[{'G', m}] = {++place};
+            issue[{'P', m}] = {++place};
+        }
+    QMap<int, QSet<int>> atteintes;
+    // walked until nothing grows: the double draws do not number their matches in play order
+    for (bool suite = true; suite;) {
+        suite = false;
+        for (int n = 1; n <= d.total(); ++n) {
+            const QSet<int> avant = atteintes.value(n);
+            QSet<int> a = issue.value({'G', n}) + issue.value({'P', n});
+            for (int k = 1; k <= d.total(); ++k)
+                for (const recTableauSource &s : {d.matchs.at(k).s1, d.matchs.at(k).s2})
+                    if (s.type != 'J' && s.numero == n)
+                        a += atteintes.value(k);
+            if (a != avant) {
+                atteintes[n] = a;
+                suite = true;
+            }
+        }
+    }
+    return atteintes;
+}
+
+// The places a title names: every "A à B" it holds.
+QSet<int> placesDuTitre(const QString &titre)
+{
+    QSet<int> places;
+    static const QRegularExpression plage(QStringLiteral("(\\d+)(?:e|ieme)? à (\\d+)"));
+    for (auto it = plage.globalMatch(titre); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (int p = m.captured(1).toInt(); p <= m.captured(2).toInt(); ++p)
+            places.insert(p);
+    }
+    return places;
+}
+
+} // namespace
+
+// A level's title names the places its placement matches (those that cannot give the title) decide, and
+// writes "classt." one way.
+TEST(RaquettesTableauCablage, LevelTitlesNameThePlacesTheirMatchesDecide)
+{
+    for (const recTableauCas &cas : kTableaux) {
+        const auto t = createTableau(cas.mode, cas.tableau);
+        const TTableauDefinition &d = t->definition();
+        const QMap<int, QSet<int>> atteintes = placesAtteintes(d);
+        for (const TTableauDefinition::Niveau &n : d.niveaux) {
+            SCOPED_TRACE(nomCas(cas) + " : " + n.titre.toStdString());
+            EXPECT_FALSE(n.titre.contains(QRegularExpression(QStringLiteral("[Cc]lasst(?!\\.)"))));
+            const QSet<int> nommees = placesDuTitre(n.titre);
+            if (nommees.isEmpty())
+                continue;
+            QSet<int> classement;
+            for (int m : n.matchs)
+                if (!atteintes.value(m).contains(1))
+                    classement += atteintes.value(m);
+            QList<int> attendu(classement.cbegin(), classement.cend()), lu(nommees.cbegin(), nommees.cend());
+            std::sort(attendu.begin(), attendu.end());
+            std::sort(lu.begin(), lu.end());
+            // a direct draw's level decides exactly the places it names; a double draw's names the placement
+            // draws its matches belong to, whose last places later levels decide
+            if (isModeTableauDirect(cas.mode))
+                EXPECT_EQ(lu, attendu);
+            else
+                for (int place : std::as_const(attendu))
+                    EXPECT_TRUE(nommees.contains(place)) << place;
+        }
+    }
 }
 
 TEST(RaquettesTableauCablage, KeysCrossingListsAndLevelCodes)

@@ -14,6 +14,9 @@ void registerOrientationKinds()
                              SPORTS_ORIENTATION_ID_DEFAULT, SPORTS_ORIENTATION_ID_DEFAULT, 0});
     registerResultatCodes(QStringLiteral("Course d'orientation"), TYPE_RESULTAT_ORIENTATION_PREMIER,
                           TYPE_RESULTAT_ORIENTATION_DERNIER);
+    // time, place, state and priority are whole numbers: a satellite file's text under them is refused
+    registerResultatFormes(QStringLiteral("Course d'orientation"),
+                           {{TYPE_RESULTAT_ORIENTATION_TEMPS, TYPE_RESULTAT_ORIENTATION_PRIORITE, rf_Entier}});
     // facts: events, bibs, relays, a relay's second attempt, points, sub-championships, programme
     registerKind({cs_Orientation,
                   kf_Orientation,

@@ -1,0 +1,157 @@
+#include "sports/racket/rules/rgRaquettesClassementFinal.h"
+
+#include "sports/racket/rules/rgRaquettesMatchs.h"
+#include "sports/racket/rules/rgRaquettesPoules.h"
+#include "sports/racket/rules/rgRaquettesTableau.h"
+#include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
+#include "sports/racket/rules/uRaquettesInscription.h"
+
+#include <algorithm>
+#include <vector>
+
+QString recRaquettesClassementAttente::texte() const
+{
+    QString t = QStringLiteral("Pas encore de classement final pour cette journée : ") + raison;
+    if (matchs.isEmpty())
+        return t + QLatin1Char('.');
+    return t + QStringLiteral(" :\r\n  ") + matchs.join(QStringLiteral("\r\n  "));
+}
+
+QString recRaquettesClassementAttente::resume() const
+{
+    return numeros.isEmpty() ? raison : raison + QStringLiteral(" (") + numeros.join(QStringLiteral(", ")) + u')';
+}
+
+namespace {
+
+QString restent(int n, const QString &etape)
+{
+    return n == 1 ? QStringLiteral("1 match %1 reste à jouer").arg(etape)
+                  : QStringLiteral("%1 matchs %2 restent à jouer").arg(n).arg(etape);
+}
+
+void attendreMatch(recRaquettesClassementAttente &a, const QString &numero, const QString &cote1, const QString &cote2,
+                   const QString &niveau = QString())
+{
+    a.numeros << numero;
+    a.matchs << numero + (niveau.isEmpty() ? QString() : QStringLiteral(" (") + niveau + u')') + QStringLiteral(" : ") +
+                    cote1 + QStringLiteral(" - ") + cote2;
+}
+
+// The pools: all distributed, their matches generated and each won.
+void attentePoules(recRaquettesClassementAttente &a, TInscriptionsExpertRaquettes &tree,
+                   TInscriptionsExpertJournee &journee, TRaquettesJourneeManager &manager)
+{
+    if (!tree.completePoules(journee.data.competition, journee.data.epreuve, journee.data.numero)) {
+        a.raison = QStringLiteral("des participants n'ont pas de poule (fenêtre « Poules : Répartitions »)");
+        return;
+    }
+    manager.lirePoules(tree, journee);
+    std::vector<const TRaquettesManagerPoule *> poules;
+    for (const auto &p : manager.poules)
+        if (p->numero > 0)
+            poules.push_back(p.get());
+    std::sort(poules.begin(), poules.end(), [](auto *x, auto *y) { return x->numero < y->numero; });
+    int matchs = 0;
+    for (const TRaquettesManagerPoule *p : poules) {
+        std::vector<const TRaquettesManagerPouleMatch *> ordre;
+        for (const auto &m : p->matchs)
+            ordre.push_back(m.get());
+        std::sort(ordre.begin(), ordre.end(), [](auto *x, auto *y) { return x->numero < y->numero; });
+        for (const TRaquettesManagerPouleMatch *m : ordre) {
+            ++matchs;
+            if (vainqueurMatch(m->p1.sets, m->p2.sets) == 0)
+                attendreMatch(a, QStringLiteral("Poule %1 - M%2").arg(p->numero).arg(m->numero), m->p1.description,
+                              m->p2.description);
+        }
+    }
+    if (matchs == 0)
+        a.raison = QStringLiteral("les rencontres des poules ne sont pas générées (fenêtre « Poules : Rencontres »)");
+    else if (!a.matchs.isEmpty())
+        a.raison = restent(int(a.matchs.size()), QStringLiteral("des poules"));
+}
+
+// The pre-round of a day that plays one: computed, its matches generated and each won.
+void attentePreTour(recRaquettesClassementAttente &a, TInscriptionsExpertRaquettes &tree,
+                    TInscriptionsExpertJournee &journee, TRaquettesJourneeManager &manager, bool bEquipe)
+{
+    if (manager.getPreTourConfig(tree, journee).nb_joueurs_pretour <= 0)
+        return;
+    const QVector<TInscription *> participants = TRaquettesJourneeManager::participantsJournee(journee);
+    if (std::none_of(participants.cbegin(), participants.cend(),
+                     [](const TInscription *i) { return raquettesOf(i->data).pre_tour.indice > 0; })) {
+        a.raison = QStringLiteral("le pré-tour n'est pas calculé (fenêtre « Pré-tour : Répartitions »)");
+        return;
+    }
+    const auto matchs = TRaquettesJourneeManager::matchsPreTour(journee);
+    if (matchs.isEmpty()) {
+        a.raison =
+            QStringLiteral("les rencontres du pré-tour ne sont pas générées (fenêtre « Pré-tour : Rencontres »)");
+        return;
+    }
+    const auto nom = [&](const TInscription *i) {
+        if (!i)
+            return QStringLiteral("Aucun participant");
+        return bEquipe ? i->data.equipe.nom : i->data.eleve.nom + QLatin1Char(' ') + i->data.eleve.prenom;
+    };
+    for (auto it = matchs.cbegin(); it != matchs.cend(); ++it) {
+        const auto [p1, p2] = *it;
+        if (!p1 || !p2 ||
+            vainqueurMatch(raquettesOf(p1->data).pre_tour.match.sets, raquettesOf(p2->data).pre_tour.match.sets) == 0)
+            attendreMatch(a, QStringLiteral("Pré-tour - M%1").arg(it.key()), nom(p1), nom(p2));
+    }
+    if (!a.matchs.isEmpty())
+        a.raison = restent(int(a.matchs.size()), QStringLiteral("du pré-tour"));
+}
+
+// The draw: its positions computed and every match to play won.
+void attenteTableau(recRaquettesClassementAttente &a, TInscriptionsExpertRaquettes &tree,
+                    TInscriptionsExpertJournee &journee, bool bEquipe)
+{
+    const QVector<TInscription *> participants = TRaquettesJourneeManager::participantsJournee(journee);
+    if (std::none_of(participants.cbegin(), participants.cend(),
+                     [](const TInscription *i) { return raquettesOf(i->data).tableau.indice.calcule > 0; })) {
+        a.raison = QStringLiteral("les positions du tableau ne sont pas calculées (fenêtre « Tableaux : "
+                                  "Répartitions »)");
+        return;
+    }
+    const std::unique_ptr<TRgRaquetteTableau_Base> tableau =
+        TRaquettesJourneeManager::nouveauTableau(tree, journee, nullptr);
+    if (!tableau) {
+        a.raison = QStringLiteral("aucun tableau n'existe pour le mode et la taille de tableau de cette épreuve "
+                                  "(fenêtre « Configuration championnat... »)");
+        return;
+    }
+    const auto nom = [&](const QString &id) {
+        return bEquipe ? journee.getDescriptionEquipe(id) : journee.getDescriptionEleve(id, false);
+    };
+    for (int n : tableau->matchsRestants(&journee))
+        attendreMatch(a, QStringLiteral("M%1").arg(n), tableau->coteTexte(n, 1, nom), tableau->coteTexte(n, 2, nom),
+                      tableau->getNiveauxToStr(tableau->match(n).niveau));
+    if (!a.matchs.isEmpty())
+        a.raison = restent(int(a.matchs.size()), QStringLiteral("du tableau"));
+}
+
+} // namespace
+
+recRaquettesClassementAttente raquettesClassementAttente(TInscriptionsExpertRaquettes &tree,
+                                                         TInscriptionsExpertJournee &journee)
+{
+    recRaquettesClassementAttente a;
+    TRaquettesJourneeManager *manager = tree.journeeManager(journee);
+    if (!manager || TRaquettesJourneeManager::participantsJournee(journee).isEmpty()) {
+        a.raison = QStringLiteral("aucun participant n'est inscrit à cette journée");
+        return a;
+    }
+    const bool equipe = tree.isChampionnatEquipe();
+    const bool poules = tree.isJourneeWithPoules(journee);
+    if (poules)
+        attentePoules(a, tree, journee, *manager);
+    if (!a.possible() || !tree.hasTableau(journee))
+        return a;
+    if (poules)
+        attentePreTour(a, tree, journee, *manager, equipe);
+    if (a.possible())
+        attenteTableau(a, tree, journee, equipe);
+    return a;
+}
