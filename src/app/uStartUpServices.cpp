@@ -71,6 +71,9 @@ void TQtStartUpShell::applyVisualStyle()
 void TQtStartUpShell::createMainWindow()
 {
     FMainWindow = TFormBase::createForm<TFormMain>();
+    // the program is its main window: closed, it ends, whatever other window is left (a wait box, a
+    // window hidden by a command); exit ends every loop at once, which a refusing window cannot stop
+    QObject::connect(FMainWindow.get(), &TFormMain::closed, [] { QCoreApplication::exit(0); });
     FMainWindow->show();
 }
 
@@ -78,5 +81,7 @@ int TQtStartUpShell::runMessageLoop()
 {
     if (!FMainWindow)
         return 0;
+    // only the main window's closing ends the loop: not the last window closed while it is hidden
+    QApplication::setQuitOnLastWindowClosed(false);
     return QApplication::exec();
 }

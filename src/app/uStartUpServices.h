@@ -116,7 +116,8 @@ public:
     bool startDetached(const QString &program, const QStringList &arguments) override;
 };
 
-// The Qt application: title on the application, the main window, the Qt event loop.
+// The Qt application: title on the application, the main window, the Qt event loop, which ends
+// when the main window closes.
 class TQtStartUpShell : public IStartUpShell {
 public:
     TQtStartUpShell();

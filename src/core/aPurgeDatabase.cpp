@@ -76,11 +76,15 @@ int seasonYear(const QDate &date)
 
 void cleanDataIfNecessaryFromNewSaison(const QDate &today)
 {
-    if (iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(NUMEC_STRUCTURE) AS NB FROM STRUCTURES"), 0) == 0)
-        return;
     const int saison = seasonYear(today);
     if (saison == getLastYearDatabaseCleaned())
         return;
+    // an empty database starts the season: what is downloaded into it later is of this season, and a
+    // copy handed to a satellite carries the season with it
+    if (iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(NUMEC_STRUCTURE) AS NB FROM STRUCTURES"), 0) == 0) {
+        setIntParametre(PARAM_LAST_YEAR_DATABASE_CLEANED, saison);
+        return;
+    }
     const int first =
         MessageDlg(QStringLiteral("Il semble que vos données ne soient plus d'actualité.\n"
                                   "Souhaitez-vous repartir avec des données correctes ?\n\n"

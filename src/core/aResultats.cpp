@@ -220,6 +220,22 @@ bool existResultats()
                QStringLiteral("SELECT FIRST 1 1 AS NOMBRE FROM RESULTATS WHERE VALEUR_RESULTAT IS NOT NULL"), 0) > 0;
 }
 
+bool existResultatsHorsCodes(const QList<int> &codesExclus)
+{
+    if (!iAccessDB)
+        return false;
+    if (codesExclus.isEmpty())
+        return existResultats();
+    SqlParams params;
+    for (int code : codesExclus)
+        params << SqlInt(code);
+    return iAccessDB->getQueryIntValue(
+               QStringLiteral("SELECT FIRST 1 1 AS NOMBRE FROM RESULTATS"
+                              " WHERE VALEUR_RESULTAT IS NOT NULL AND TYPE_RESULTAT NOT IN (%1)")
+                   .arg(SqlInPlaceholders(int(params.size()))),
+               0, params) > 0;
+}
+
 bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                    int nTypeResultat)
 {

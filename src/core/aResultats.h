@@ -116,6 +116,9 @@ QString resultatsConcurrentsMessage(const std::exception &e, const QString &rien
 void showResultatsWriteError(const QString &where, const std::exception &e);
 // The store holds any value.
 bool existResultats();
+// The store holds a value of another code than those given (the values a download brings with the
+// entries are no results typed here).
+bool existResultatsHorsCodes(const QList<int> &codesExclus);
 bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                    int nTypeResultat);
 // The keys "numec|competition|event" of the structure's values of that code,

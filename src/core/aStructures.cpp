@@ -69,6 +69,13 @@ TSqlSelect structuresListSelect()
         {}};
 }
 
+int countStructures()
+{
+    if (!iAccessDB)
+        return 0;
+    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) AS NB FROM STRUCTURES"), 0);
+}
+
 namespace {
 
 QString repriseKey(const QString &sStructureNumec)

@@ -25,6 +25,8 @@ void setCompetitionFlagActif(const QString &sStructureNumec, int nChampionnatId,
 
 // The list of every structure, with its numbers of active students and championships.
 TSqlSelect structuresListSelect();
+// How many structures the database holds (0 before the first download).
+int countStructures();
 // The student import's resume point of a structure: the index of the first
 // page its structure-wide run has not written yet, -1 when no run is pending.
 // It is written in the batch of the page it follows, so it never runs ahead

@@ -1,5 +1,7 @@
 #include "core/uDialogService.h"
 
+#include "core/uWaitBox.h"
+
 #include <cstdio>
 
 namespace {
@@ -32,6 +34,29 @@ public:
 
 TConsoleDialogService gConsole;
 IDialogService *gService = nullptr;
+
+IDialogService &installedService()
+{
+    return gService ? *gService : gConsole;
+}
+
+// Every message and question passes here, so that none is ever under the wait box.
+class TDialogServiceFront : public IDialogService {
+public:
+    int messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons) override
+    {
+        const TWaitBoxAside aside;
+        return installedService().messageDlg(message, type, buttons);
+    }
+    enumPerimetreAction choosePerimetre(const QString &sTitleCurrent, const QString &sTitleToutes,
+                                        bool bCancelable) override
+    {
+        const TWaitBoxAside aside;
+        return installedService().choosePerimetre(sTitleCurrent, sTitleToutes, bCancelable);
+    }
+};
+
+TDialogServiceFront gFront;
 
 } // namespace
 
@@ -115,12 +140,15 @@ QString defaultCaption(TMsgDlgBtn kind)
 
 IDialogService &dialogService()
 {
-    return gService ? *gService : gConsole;
+    return gFront;
 }
 
-void setDialogService(IDialogService *service)
+IDialogService *setDialogService(IDialogService *service)
 {
-    gService = service;
+    IDialogService *before = gService;
+    // the front is no service of its own: installing it would ask itself for ever
+    gService = service == &gFront ? nullptr : service;
+    return before;
 }
 
 int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn> &buttons)

@@ -75,10 +75,13 @@ public:
     }
 };
 
+// The way in to the installed service: the wait box steps aside while each
+// message or question is shown (TWaitBoxAside), whoever shows it.
 IDialogService &dialogService();
 // Replaces the service (nullptr restores the default, which writes to the
-// standard error and answers Cancel, No or OK, in that order of preference).
-void setDialogService(IDialogService *service);
+// standard error and answers Cancel, No or OK, in that order of preference);
+// returns the one installed before (nullptr for the default).
+IDialogService *setDialogService(IDialogService *service);
 
 int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn> &buttons);
 // The same with the button Enter presses. A question whose Yes empties data

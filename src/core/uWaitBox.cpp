@@ -21,6 +21,29 @@ void setWaitBox(IWaitBox *box)
     gBox = box;
 }
 
+namespace {
+bool onUserInterfaceThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+} // namespace
+
+TWaitBoxAside::TWaitBoxAside()
+{
+    if (!onUserInterfaceThread())
+        return;
+    FBox = &waitBox();
+    FBox->stepAside();
+}
+
+TWaitBoxAside::~TWaitBoxAside()
+{
+    // a box replaced or freed meanwhile is not touched
+    if (FBox && FBox == &waitBox())
+        FBox->stepBack();
+}
+
 void installEngineWaitBox(std::function<void()> makeBox)
 {
     fb::setEngineWaitObserver([makeBox = std::move(makeBox), shown = false, first = true](qint64 elapsedMs,

@@ -10,6 +10,7 @@
 #include "core/uDialogService.h"
 #include "core/uExternalText.h"
 #include "core/uFileTools.h"
+#include "core/uGetTextTools.h"
 #include "core/uKindRegistry.h"
 #include "core/uWaitBox.h"
 #include "exchange/uFileChoice.h"
@@ -762,6 +763,8 @@ public:
         return TSatelliteResultatsImportXML::sl_Importe;
     }
 
+    const TSatelliteImportBilan &bilan() const { return FBilan; }
+
 private:
     void refuse(TSatelliteResultatsImportXML::eLecture lecture, const QString &message = {})
     {
@@ -839,6 +842,7 @@ private:
             insertOrUpdateResultat(batch, e.text(QStringLiteral("NUMEC_ELEVE")), FStructure,
                                    toInt(c, QStringLiteral("COMPETITION"), 0), toInt(c, QStringLiteral("EPREUVE"), 0),
                                    e.text(QStringLiteral("VALEUR")), toInt(c, QStringLiteral("TYPE"), 0));
+            ++FBilan.resultats;
         } else if (e.name == QLatin1String("COMPETITION")) {
             if (e.has(QStringLiteral("DATE_DEBUT")))
                 setCompetitionParametre(batch, FStructure, toInt(c, QStringLiteral("IDENTIFIANT")),
@@ -913,6 +917,7 @@ private:
             if (categorie > 0)
                 satelliteEleveCategorie(batch, numec, categorie, EMPTY_INT_ID);
             insertOrUpdateStructureEleve(batch, FStructure, numec);
+            ++FBilan.eleves;
         }
         for (const TChildren &i : e.inscriptions) {
             if (i.value(QStringLiteral("STRUCTURE")) != FStructure)
@@ -938,6 +943,7 @@ private:
                                         competition, epreuve, equipe, relais,
                                         toInt(i, QStringLiteral("RELAIS_POSITION"), 0),
                                         toInt(i, QStringLiteral("SOUS_CHAMPIONNAT"), 0));
+            ++FBilan.inscriptions;
         }
     }
 
@@ -951,11 +957,13 @@ private:
     QSet<QString> FCreated;                     // students the file creates
     std::optional<QHash<QString, int>> FLinked; // the structure's students, read on first need
     QStringList FResultsStudents;               // results' students neither linked nor created yet
+    TSatelliteImportBilan FBilan;
 };
 
 } // namespace
 
-TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(const QString &fileName, QString *error)
+TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(const QString &fileName, QString *error,
+                                                                                TSatelliteImportBilan *bilan)
 {
     try {
         TSqlBatch batch(connectedDB());
@@ -972,6 +980,8 @@ TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(
             return sl_AutreChampionnat;
         }
         batch.commit();
+        if (bilan)
+            *bilan = import.bilan();
         return sl_Importe;
     } catch (const EImport &e) {
         *error = e.message;
@@ -984,7 +994,16 @@ TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(
     return sl_Erreur;
 }
 
-bool TSatelliteResultatsImportXML::import()
+QString TSatelliteResultatsImportXML::bilanMessage(const TSatelliteImportBilan &bilan)
+{
+    return QStringLiteral("Import des données du poste satellite terminé :\r\n - ") +
+           getTextTools_Nombre(bilan.resultats, QStringLiteral("résultat")) + QStringLiteral("\r\n - ") +
+           getTextTools_Nombre(bilan.eleves, QStringLiteral("élève")) + QStringLiteral(" créé") +
+           (bilan.eleves > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" sur le poste satellite\r\n - ") +
+           getTextTools_Nombre(bilan.inscriptions, QStringLiteral("inscription"));
+}
+
+bool TSatelliteResultatsImportXML::import(TSatelliteImportBilan *bilan)
 {
     QString backupError;
     if (SaveDB(TFormDataModSGBD::DataModuleDatabaseName(), QStringLiteral("avant_import_donnees"), &backupError)
@@ -997,7 +1016,7 @@ bool TSatelliteResultatsImportXML::import()
     if (fileName.isEmpty())
         return false;
     QString error;
-    const eLecture lecture = importFile(fileName, &error);
+    const eLecture lecture = importFile(fileName, &error, bilan);
     if (lecture == sl_Importe)
         return true;
     MessageDlg(lecture == sl_Erreur

@@ -8,6 +8,14 @@
 
 #include <QString>
 
+// What an import brought: the results, the students created on the satellite, and the entries'
+// days (created or changed there).
+struct TSatelliteImportBilan {
+    int resultats = 0;
+    int eleves = 0;
+    int inscriptions = 0;
+};
+
 class TSatelliteResultatsImportXML {
 public:
     enum eLecture {
@@ -18,7 +26,10 @@ public:
     };
     // Backs the database up first (also when the choice is then cancelled),
     // asks for the file and reads it; false on cancel or failure (the user told).
-    static bool import();
-    // Reads the file into the current championship; *error holds the French reason of a failure.
-    static eLecture importFile(const QString &fileName, QString *error);
+    static bool import(TSatelliteImportBilan *bilan = nullptr);
+    // Reads the file into the current championship; *error holds the French reason of a failure,
+    // *bilan (when given) what was written.
+    static eLecture importFile(const QString &fileName, QString *error, TSatelliteImportBilan *bilan = nullptr);
+    // The end of an import, with its counts.
+    static QString bilanMessage(const TSatelliteImportBilan &bilan);
 };

@@ -673,11 +673,26 @@ QString TdataModuleApiRest::readableAnswer(const QString &sService, const QStrin
 
 void TdataModuleApiRest::setFormatFailure(const QString &sService)
 {
-    // only the start of a long answer is read: a page of megabytes is no message
-    const QString head = QString::fromUtf8(FResponseText.left(kExtraitLu));
-    FGlobalErrorText = sService + QStringLiteral("\r\n") +
-                       QStringLiteral("La reponse n'est pas dans le format attendu ! ") + QStringLiteral("\r\n") +
-                       readableAnswer(sService, head, FResponseText.size() > kExtraitLu);
+    FGlobalErrorText = sService + QStringLiteral("\r\nLa réponse de la plateforme n'est pas dans le format attendu : "
+                                                 "réessayez plus tard ; si cela se reproduit, prévenez l'assistance."
+                                                 "\r\n");
+    if (FResponseText.trimmed().isEmpty()) {
+        FGlobalErrorText += QStringLiteral("La réponse reçue est vide.");
+        return;
+    }
+    QJsonParseError error;
+    QJsonDocument::fromJson(FResponseText, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // a page of text may say why (a maintenance); only the start of a long one is read
+        const QString head = QString::fromUtf8(FResponseText.left(kExtraitLu));
+        FGlobalErrorText += readableAnswer(sService, head, FResponseText.size() > kExtraitLu);
+        return;
+    }
+    // data are no message: they go to a file for whoever looks into it
+    const QString file = writeDebugAnswer(sService, QStringLiteral("_reponse_illisible.txt"));
+    if (!file.isEmpty())
+        FGlobalErrorText +=
+            QStringLiteral("La réponse reçue est enregistrée dans le fichier %1.").arg(QDir::toNativeSeparators(file));
 }
 
 QString TdataModuleApiRest::writeDebugAnswer(const QString &sService, const QString &sSuffix) const
@@ -1474,8 +1489,8 @@ void writeEleve(const TEleveJson &e, int &nCount, const QString &sStructureNumec
     }
     if (genre <= 0) {
         if (listes.sansGenre)
-            listes.sansGenre->append(QStringLiteral("Elève sans genre :") + shownNumec(numec) + QStringLiteral(" - ") +
-                                     e.nom + QLatin1Char(' ') + e.prenom);
+            listes.sansGenre->append(QStringLiteral("Elève sans genre, non importé : ") + shownNumec(numec) +
+                                     QStringLiteral(" - ") + e.nom + QLatin1Char(' ') + e.prenom);
         return;
     }
     if (numec == EMPTY_VALUE) {
@@ -1637,6 +1652,8 @@ bool writeElevesPage(const TElevesPage &page, const QString &sStructureNumec, in
         for (const TEleveJson &e : page.eleves)
             writeEleve(e, count, sStructureNumec, cache, ticks, listes);
         cache.commitPage();
+        if (listes.importes)
+            *listes.importes += count;
     } catch (const fb::EFbError &e) {
         forgetPage();
         sError = QStringLiteral("Erreur sw_GetEleves_ListPage :\n") + sqlErrorText(e);

@@ -104,6 +104,7 @@ struct TElevesPage {
 struct TElevesListes {
     QStringList *sansGenre = nullptr;
     QStringList *erreurs = nullptr;
+    qint64 *importes = nullptr; // the students written, once their page is committed
 };
 
 // One student into the local database through the cache's batch: school,

@@ -370,20 +370,20 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions(const QStrin
         return false;
     }
     const int total = totalOf(FResponseJson);
-    if (total < 1) {
+    if (total < 0) {
         ShowMessage(kNombreInscrits + QStringLiteral("\r\n") +
-                    QStringLiteral("(le serveur n'a pas renseigné le total ou il est nul)"));
+                    QStringLiteral("(le serveur n'a pas renseigné le total)"));
         return false;
     }
+    // a championship whose entries are not open yet is downloaded as it stands: its competitions, no entry
+    if (total == 0)
+        return true;
     if (total / API_REST_PAGE_SIZE >= 3) {
-        // a question is never left under the wait box
-        box.hide();
         if (MessageDlg(QStringLiteral("ATTENTION, il semble que le nombre d'inscrits soit important/erroné (") +
                            QString::number(total) +
                            QStringLiteral(")\n\rSouhaitez-vous quand même lancer la récupération ?"),
                        mtWarning, {mbYes, mbNo}) != mrYes)
             return true; // as a download without entries
-        box.show(QStringLiteral("Récupération de la liste des inscrits..."));
     }
 
     TInscritsRun run;

@@ -1,6 +1,7 @@
 #pragma once
 // The wait box "Appel serveur" of the platform calls: served once so that it paints before the
-// blocking call, hidden when the scope ends or earlier, for a question that must not sit under it.
+// blocking call, hidden when the scope ends or earlier, once the call is over. (A message or question
+// asked meanwhile steps it aside by itself: core/uDialogService.)
 
 #include "core/uWaitBox.h"
 

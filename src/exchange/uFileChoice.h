@@ -1,7 +1,8 @@
 #pragma once
 // The file and folder choices of the exchanges, asked through the window
 // layer, which installs real dialogs; tests install answers of their own.
-// Without a window every choice is cancelled.
+// Without a window every choice is cancelled. The wait box steps aside while a
+// choice is asked.
 
 #include <QString>
 

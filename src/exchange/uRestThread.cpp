@@ -7,6 +7,7 @@
 #include "core/uClock.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
+#include "core/uGetTextTools.h"
 #include "core/uWaitBox.h"
 #include "exchange/dmApiRest.h"
 #include "exchange/uIdentifiants.h"
@@ -327,7 +328,7 @@ int TRestThread::GetEleves(TPlatformThread &platform, int nTotal, int nStartPage
     TIdentifiants cache(*iAccessDB);
     cache.reserve(nTotal - qint64(nStartPage) * API_REST_PAGE_SIZE);
     QStringList sansGenre, erreurs;
-    const TElevesListes listes{&sansGenre, &erreurs};
+    const TElevesListes listes{&sansGenre, &erreurs, &FImportes};
     const auto keepLists = [&] {
         FSansGenre.append(sansGenre);
         FErreurs.append(erreurs);
@@ -372,6 +373,7 @@ int TRestThread::GetEleves(TPlatformThread &platform, int nTotal, int nStartPage
         }
         failures = 0;
         received += fetched.eleves;
+        FRecus += fetched.eleves;
         ++page;
         accumulated += duration;
         // the pages skipped by a resumed run count as done
@@ -447,6 +449,27 @@ struct TPendingDisplay {
 
 } // namespace
 
+QString finImportElevesMessage(const QString &executionTime, qint64 recus, qint64 importes,
+                               const QList<QStringList> &sansGenre)
+{
+    qint64 nSansGenre = 0;
+    for (const QStringList &lines : sansGenre)
+        nSansGenre += lines.size();
+    QString message = QStringLiteral("Import terminé en : ") + executionTime + QStringLiteral("\r\n") +
+                      getTextTools_Nombre(int(recus), QStringLiteral("élève")) + QStringLiteral(" reçu") +
+                      (recus > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", ") + QString::number(importes) +
+                      QStringLiteral(" importé") + (importes > 1 ? QStringLiteral("s") : QString()) +
+                      QStringLiteral(".");
+    if (nSansGenre > 0)
+        message += QStringLiteral("\r\n") + getTextTools_Nombre(int(nSansGenre), QStringLiteral("élève")) +
+                   QStringLiteral(" sans genre non importé") + (nSansGenre > 1 ? QStringLiteral("s") : QString()) +
+                   QStringLiteral(" (liste affichée) : complétez leur genre sur la plateforme, puis mettez à jour "
+                                  "les élèves.");
+    if (recus - nSansGenre > importes)
+        message += QStringLiteral("\r\nLes autres élèves non importés sont dans la liste des refus affichée.");
+    return message;
+}
+
 bool ImportEleves(const TParamThread &param, bool bShowEndMessage, const TImportElevesWindow &window)
 {
     if (!iAccessDB)
@@ -463,6 +486,7 @@ bool ImportEleves(const TParamThread &param, bool bShowEndMessage, const TImport
     bool cancelled = false;
     QString executionTime;
     QList<QStringList> sansGenre, erreurs;
+    qint64 recus = 0, importes = 0;
     try {
         const QString service =
             param.sAssociationNumec.isEmpty() ? TRestThread::serviceStructure() : TRestThread::serviceAssociation();
@@ -505,6 +529,8 @@ bool ImportEleves(const TParamThread &param, bool bShowEndMessage, const TImport
         executionTime = worker.getExecutionTime();
         sansGenre = worker.elevesSansGenre();
         erreurs = worker.elevesErreurs();
+        recus = worker.elevesRecus();
+        importes = worker.elevesImportes();
     } catch (const std::exception &e) {
         box.setOnCancelCallback({});
         FGlobalErrorText = QString::fromUtf8(e.what());
@@ -528,7 +554,7 @@ bool ImportEleves(const TParamThread &param, bool bShowEndMessage, const TImport
             ShowMessage(QStringLiteral("Import annulé après ") + executionTime +
                         QStringLiteral(" : les élèves déjà reçus sont conservés."));
         else if (bShowEndMessage)
-            ShowMessage(QStringLiteral("Import terminé en : ") + executionTime);
+            ShowMessage(finImportElevesMessage(executionTime, recus, importes, sansGenre));
     }
     return !cancelled;
 }

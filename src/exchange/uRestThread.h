@@ -58,6 +58,9 @@ public:
     QString getExecutionTime() const;
     const QList<QStringList> &elevesSansGenre() const { return FSansGenre; }
     const QList<QStringList> &elevesErreurs() const { return FErreurs; }
+    // The students the platform sent, and those written (the pages kept).
+    qint64 elevesRecus() const { return FRecus; }
+    qint64 elevesImportes() const { return FImportes; }
 
     static const QString &serviceStructure();
     static const QString &serviceAssociation();
@@ -97,6 +100,8 @@ private:
     QSet<QString> FSeen; // students linked during a structure-wide run
     QList<QStringList> FSansGenre;
     QList<QStringList> FErreurs;
+    qint64 FRecus = 0;
+    qint64 FImportes = 0;
 };
 
 // The duration as "hh:mm:ss".
@@ -108,11 +113,16 @@ struct TImportElevesWindow {
     std::function<void()> refill;                 // after a run without failure; none: no refill
 };
 
+// The end of a student import: its time, the students received and imported, those without a
+// gender left out and what to do about them.
+QString finImportElevesMessage(const QString &executionTime, qint64 recus, qint64 importes,
+                               const QList<QStringList> &sansGenre);
+
 // Runs a student import as the structures window asks for it: the wait box
 // "Appel Tessor" (locked, with progress, time left and cancel, refreshed at
 // most every 100 ms), the window disabled, the worker; then the students
 // without a gender and the refused rows in the memo viewer, and either
-// FGlobalErrorText after a failure or, when asked, "Import terminé en : "
-// and the time used ("Import annulé après " when the user cancelled). True
-// unless the user cancelled.
+// FGlobalErrorText after a failure or, when asked, "Import terminé en : ",
+// the time used and the counts (finImportElevesMessage; "Import annulé
+// après " when the user cancelled). True unless the user cancelled.
 bool ImportEleves(const TParamThread &param, bool bShowEndMessage, const TImportElevesWindow &window = {});

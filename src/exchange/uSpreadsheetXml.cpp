@@ -5,6 +5,7 @@
 #include "core/uTools.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QXmlStreamWriter>
 
 QString spreadsheetXmlEscaped(const QString &text)
@@ -104,9 +105,14 @@ bool exportSpreadsheetXml(const QByteArray &data, const QString &sProposedName,
                           const std::function<QString(const QString &sProposedPath)> &askFile)
 {
     const QString proposed = QDir(GetCommonAppDataDirectoryTempFiles()).filePath(sProposedName);
-    const QString fileName = askFile ? askFile(proposed) : QString();
+    QString fileName = askFile ? askFile(proposed) : QString();
     if (fileName.isEmpty())
         return false;
+    // a name typed without the workbook's extension would not open in a spreadsheet program by a double click
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.compare(QLatin1String("xls"), Qt::CaseInsensitive) != 0 &&
+        suffix.compare(QLatin1String("xml"), Qt::CaseInsensitive) != 0)
+        fileName += QStringLiteral(".xls");
     QString error;
     if (!saveFile(fileName, data, &error)) {
         ShowError(error);

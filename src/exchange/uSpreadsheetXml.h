@@ -34,7 +34,8 @@ struct TSpreadsheetXml {
 // The whole workbook, CR LF lines, in UTF-8 with a byte-order mark; texts escaped.
 QByteArray spreadsheetXmlWorkbook(const TSpreadsheetXml &sheet, const QDateTime &now);
 // Asks the file through askFile (given sProposedName in the temporary files
-// folder; empty: cancelled, nothing written, nothing said), writes it whole
-// or not at all, then says "Export terminé" (a failure is told and answers false).
+// folder; empty: cancelled, nothing written, nothing said), adds ".xls" to a
+// name chosen without the workbook's extension, writes it whole or not at
+// all, then says "Export terminé" (a failure is told and answers false).
 bool exportSpreadsheetXml(const QByteArray &data, const QString &sProposedName,
                           const std::function<QString(const QString &sProposedPath)> &askFile);

@@ -23,10 +23,20 @@ TChampionnat igCurrentChampionnat = [] {
     return c;
 }();
 
+namespace {
+int gSelectionCourante = 0;
+} // namespace
+
+int currentChampionnatSelection()
+{
+    return gSelectionCourante;
+}
+
 void resetCurrentChampionnat()
 {
     igCurrentChampionnat.data = rChampionnat();
     igCurrentChampionnat.data.identifiant = EMPTY_INT_ID;
+    ++gSelectionCourante;
 }
 
 // ---------------------------------------------------------------- classification
@@ -157,6 +167,8 @@ bool TChampionnat::isCorrectlyFilled() const
 
 bool TChampionnat::setSelectedChampionnat(int nChampionnatId, const QString &sStructureNumec)
 {
+    if (this == &igCurrentChampionnat)
+        ++gSelectionCourante;
     try {
         auto championnats = TBusinessClass::create<TChampionnats>();
         if (championnats->list.isEmpty()) {

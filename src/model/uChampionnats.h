@@ -205,6 +205,9 @@ protected:
 extern TChampionnat igCurrentChampionnat;
 // Back to "no championship selected" (tests).
 void resetCurrentChampionnat();
+// Changes each time a championship is made current (or none): what a window keeps for the current
+// championship during the run (an entry window's last choice) is kept with it.
+int currentChampionnatSelection();
 
 // At start-up: the championship of "bdd.ini" when it gives one (identifier
 // above 0), otherwise the last one selected on this workstation, if any.

@@ -2,6 +2,7 @@
 
 #include "core/aInscriptions.h"
 #include "core/uConstantes.h"
+#include "core/uGetTextTools.h"
 #include "core/uTools.h"
 #include "model/uAssociations.h"
 #include "model/uCompetitions.h"
@@ -729,4 +730,49 @@ void TInscriptions::checkInscriptionsIncompletes(bool bRemove, QStringList *feed
         const QString personne = QStringLiteral(" : ") + item(i)->getEleveDescription();
         addFeedback(feedback, leadSuffixeSpaceChar(competition, 50) + leadSuffixeSpaceChar(personne, 30) + erreurs);
     }
+}
+
+namespace {
+
+// A value typed in one of the entry's rounds: a performance or a state.
+bool aUnResultatSaisi(const rInscription &r)
+{
+    for (const recInscriptionTourValues *t : {&r.tours.serie, &r.tours.demi, &r.tours.finale})
+        if (t->performance > 0 || t->etat != 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString associationsText(const QVector<const TInscription *> &entries, const rInscription *one)
+{
+    if (one)
+        return QStringLiteral("l'association ") +
+               (one->eleve.association.nom.isEmpty() ? one->eleve.association.numec : one->eleve.association.nom);
+    QSet<QString> associations;
+    for (const TInscription *i : entries)
+        associations.insert(i->data.eleve.association.numec);
+    return getTextTools_Nombre(int(associations.size()), QStringLiteral("association"));
+}
+
+QString aucuneEquipeFormeeMessage(const QVector<const TInscription *> &entries, const QString &qui,
+                                  const QString &ensuite)
+{
+    const auto avecResultat = std::count_if(entries.cbegin(), entries.cend(),
+                                            [](const TInscription *i) { return aUnResultatSaisi(i->data); });
+    const QString entete = QStringLiteral("Aucune équipe n'a pu être formée pour ") + qui + QStringLiteral(" : ");
+    if (entries.isEmpty())
+        return entete + QStringLiteral("aucune inscription.");
+    if (avecResultat == 0)
+        return entete + QStringLiteral("aucune performance n'est encore saisie (") +
+               getTextTools_Nombre(int(entries.size()), QStringLiteral("inscription")) +
+               QStringLiteral(").\r\nUne équipe se forme avec les performances de ses membres : saisissez-les, puis ") +
+               ensuite + QLatin1Char('.');
+    return entete + QStringLiteral("des performances sont saisies pour ") +
+           getTextTools_Nombre(int(avecResultat), QStringLiteral("inscription")) + QStringLiteral(" sur ") +
+           QString::number(entries.size()) +
+           QStringLiteral(", ce qui ne complète aucune équipe.\r\nVérifiez le nombre d'élèves par équipe dans la "
+                          "configuration du championnat et les performances manquantes, puis ") +
+           ensuite + QLatin1Char('.');
 }

@@ -311,3 +311,10 @@ recInscriptionBestValues copyTourValuesToBest(const recInscriptionTourValues &va
 // Whether no member of the team takes part in more competitions than the maximum.
 bool repartitionListInscriptionsEquipe(const QVector<TInscription *> &inscriptions, int nMaximum,
                                        QStringList *feedback);
+// Why the teams made of those entries came to nothing, and what to do: no performance typed yet, or
+// too few to complete a team. `qui` names whose entries they are ("l'association ...", "2 associations"),
+// `ensuite` what to do once mended ("générez les équipes à nouveau").
+QString aucuneEquipeFormeeMessage(const QVector<const TInscription *> &entries, const QString &qui,
+                                  const QString &ensuite);
+// "l'association <name>" of that entry, or the count of associations of those entries.
+QString associationsText(const QVector<const TInscription *> &entries, const rInscription *one = nullptr);

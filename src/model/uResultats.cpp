@@ -108,6 +108,17 @@ void registerResultatsSport(std::initializer_list<eChampionnatSports> kinds, con
         resultatsSports()[kind] = sport;
 }
 
+bool existResultatsSaisis()
+{
+    QList<int> codes{TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE, TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE,
+                     TYPE_RESULTAT_COMMON_INSCRIPTION};
+    for (const auto &[kind, sport] : resultatsSports())
+        if (sport.referenceCode)
+            if (const int code = sport.referenceCode(kind); code != 0 && !codes.contains(code))
+                codes << code;
+    return existResultatsHorsCodes(codes);
+}
+
 const TResultatsSport *resultatsSportOf(eChampionnatSports kind, int nSportId)
 {
     const auto &sports = resultatsSports();

@@ -57,6 +57,11 @@ void registerResultatsSport(std::initializer_list<eChampionnatSports> kinds, con
 // nSportId is. Null when none.
 const TResultatsSport *resultatsSportOf(eChampionnatSports kind, int nSportId);
 
+// The store holds a result typed on this workstation (or brought from a satellite): the values a
+// platform download writes with the entries (level, performance, each sport's reference
+// performance) and the entry markers are none.
+bool existResultatsSaisis();
+
 class TResultat : public TBusinessItem {
 public:
     rResultat data;

@@ -113,6 +113,23 @@ void TRgListHeaderInput::TWriteGroup::putBack()
 TRgListHeaderInput::TRgListHeaderInput() = default;
 TRgListHeaderInput::~TRgListHeaderInput() = default;
 
+namespace {
+
+// The competition, event and day last chosen in an entry window, for the next one opened while the
+// same championship is current.
+struct TDernierChoixSaisie {
+    int selection = -1; // currentChampionnatSelection() when it was made
+    rInscriptionIdentifiants choix;
+};
+
+TDernierChoixSaisie &dernierChoixSaisie()
+{
+    static TDernierChoixSaisie dernier;
+    return dernier;
+}
+
+} // namespace
+
 void TRgListHeaderInput::create()
 {
     sTypeMesure = igCurrentChampionnat.getParamTypeMesure();
@@ -122,6 +139,28 @@ void TRgListHeaderInput::create()
     selectHeaderIdentifiants.competition.id = EMPTY_INT_ID;
     selectHeaderIdentifiants.epreuve.id = EMPTY_INT_ID;
     selectHeaderIdentifiants.journee.numero = EMPTY_INT_ID;
+    restoreDernierChoix();
+}
+
+void TRgListHeaderInput::rememberChoix() const
+{
+    dernierChoixSaisie() = {currentChampionnatSelection(), selectHeaderIdentifiants};
+}
+
+void TRgListHeaderInput::restoreDernierChoix()
+{
+    const TDernierChoixSaisie &dernier = dernierChoixSaisie();
+    if (dernier.selection != currentChampionnatSelection() || dernier.choix.competition.id <= 0)
+        return;
+    // the organiser comes back to the competition he was typing: the round is the window's own
+    rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    sel.structure_numec = dernier.choix.structure_numec;
+    sel.competition = dernier.choix.competition;
+    sel.epreuve = dernier.choix.epreuve;
+    sel.genre_categorie_id_list = dernier.choix.genre_categorie_id_list;
+    sel.journee = dernier.choix.journee;
+    sel.tour.mode_tour = dernier.choix.tour.mode_tour;
+    CompetitionHaveChanged();
 }
 
 void TRgListHeaderInput::FormCreate_ParamNbQualifies()
@@ -337,6 +376,7 @@ bool TRgListHeaderInput::applyCompetitionChoice(const rInscriptionIdentifiants &
                                                           sel.epreuve.id, copy.journee.date_debut);
     if (j.numero != EMPTY_INT_ID)
         applyJourneeChoice(j);
+    rememberChoix();
     return true;
 }
 
@@ -350,6 +390,7 @@ void TRgListHeaderInput::applyJourneeChoice(const recJourneeData &journee)
     sel.journee.numero = journee.numero;
     sel.journee.date_debut = journee.date_debut;
     sel.journee.date_fin = journee.date_fin;
+    rememberChoix();
 }
 
 QString TRgListHeaderInput::competitionCaption() const

@@ -84,7 +84,8 @@ public:
     QString sTypeEquipe;
     rInscriptionIdentifiants selectHeaderIdentifiants;
 
-    // The championship's settings, qualifiers and opening round; nothing selected.
+    // The championship's settings, qualifiers and opening round; the competition, event and day
+    // last chosen in an entry window while the same championship is current, else nothing selected.
     void create();
 
     // ---- Virtual operations (the sport's answers)
@@ -275,6 +276,8 @@ protected:
     virtual void recalculateRowsPlaces(const TRows &rows);
 
 private:
+    void rememberChoix() const;
+    void restoreDernierChoix();
     TWriteGroup *FGroup = nullptr;
     // by competition, event (-9999 when the championship's results have none), day and entry
     struct TInscriptionKey {

@@ -24,8 +24,7 @@ int TDemoRegles::TDialogues::messageDlg(const QString &message, TMsgDlgType type
 
 TDemoRegles::TDemoRegles(const std::function<void(TSportHooks &)> &regles) : FHooks(sportHooks())
 {
-    FDialoguesAvant = &dialogService();
-    setDialogService(&FDialogues);
+    FDialoguesAvant = setDialogService(&FDialogues);
     FViewerAvant = setFeedbacksViewer(
         [this](const QString &, const QString &, const QStringList &lines) { FDialogues.informations << lines; });
     registerInscriptionsRules(sportHooks());

@@ -112,11 +112,11 @@ TFormChampionnats::TFormChampionnats(QWidget *parent) : TFormListBaseTools(paren
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return a;
     };
-    MnuMettreAJour = PopupMenuChampionnat->addAction(QStringLiteral("Mettre à jour le contenu du championnat...."));
+    MnuMettreAJour = PopupMenuChampionnat->addAction(QStringLiteral("Mettre à jour le contenu du championnat..."));
     MnuMettreAJour->setObjectName(QStringLiteral("MnuMettreAJour"));
     connect(MnuMettreAJour, &QAction::triggered, this, [this] { updateContent(true); });
     Mettrejourlecontenuduchampionnatsansleslves1 = PopupMenuChampionnat->addAction(
-        QStringLiteral("Mettre à jour le contenu du championnat sans les inscriptions...."));
+        QStringLiteral("Mettre à jour le contenu du championnat sans les inscriptions..."));
     Mettrejourlecontenuduchampionnatsansleslves1->setObjectName(
         QStringLiteral("Mettrejourlecontenuduchampionnatsansleslves1"));
     connect(Mettrejourlecontenuduchampionnatsansleslves1, &QAction::triggered, this, [this] { updateContent(false); });
@@ -128,7 +128,7 @@ TFormChampionnats::TFormChampionnats(QWidget *parent) : TFormListBaseTools(paren
         item("MnuDeleteChampionnat", "Suppression des données du championnat...", &TFormChampionnats::supprimer);
     PopupMenuChampionnat->addSeparator();
     Listedeschampionats1 =
-        item("Listedeschampionats1", "Liste des championats...", &TFormChampionnats::listeChampionnats);
+        item("Listedeschampionats1", "Liste des championnats...", &TFormChampionnats::listeChampionnats);
     connect(vstListe, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenuChampionnat->popup(vstListe->viewport()->mapToGlobal(pos)); });
 

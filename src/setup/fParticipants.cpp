@@ -540,10 +540,7 @@ void TFormParticipants::btnRevertClick()
 
 void TFormParticipants::btnAddClick()
 {
-    if (EditFilter->hasFocus() || btnAdd->isHidden())
-        return;
-    if (currentKindSetup().participants.ajoutSurCompetitionEtJournee &&
-        !hub->isCorrectCompetitionAndJournee(QStringLiteral("ajouter un participant"), nullptr))
+    if (EditFilter->hasFocus() || btnAdd->isHidden() || !hub->isAjoutPossible())
         return;
     QStringList numecs;
     TFormEleveListe::displayListe(igCurrentChampionnat.data.structure.numec, true, &numecs, mdl_Participant);
@@ -564,8 +561,7 @@ void TFormParticipants::btnAddNumecClick()
         MessageDlg(QStringLiteral("Veuillez saisir les premières lettres du NOM de l'élève !"), mtError, {mbOK});
         return;
     }
-    if (currentKindSetup().participants.ajoutSurCompetitionEtJournee &&
-        !hub->isCorrectCompetitionAndJournee(QStringLiteral("ajouter un participant"), nullptr))
+    if (!hub->isAjoutPossible())
         return;
     QStringList numecs;
     TFormEleveListe::selectSearchListe(igCurrentChampionnat.data.structure.numec, true, &numecs, text,
@@ -722,7 +718,7 @@ void TFormParticipants::equipesAutoClick()
             QStringLiteral("Pointages erreurs Critérium"), QStringLiteral("Pointages challenges"), r.onglet + 1, true);
         break;
     case recParticipantsEquipesAuto::pea_Double:
-        TFormDisplayMemo::displayDouble(r.prefixe, r.succes, r.erreurs, QStringLiteral("Pointages succés"),
+        TFormDisplayMemo::displayDouble(r.prefixe, r.succes, r.erreurs, QStringLiteral("Pointages succès"),
                                         QStringLiteral("Pointages erreurs"));
         break;
     default:

@@ -26,7 +26,9 @@
 #include "rules/uEpreuvesParametres.h"
 #include "ui/fListBaseTools.h"
 
+#include <QHash>
 #include <QMap>
+#include <QSet>
 
 #include <map>
 
@@ -291,6 +293,15 @@ bool TParticipantsHub::canAddMultiCompetition()
 {
     // the kind a title selects counts: some championships are told by their title
     return kindSetup(convertCurrentChampionnatSportToEnum()).participants.ajoutMultiCompetition;
+}
+
+bool TParticipantsHub::isAjoutPossible()
+{
+    // each student would otherwise be refused one by one after being picked
+    const bool contexteRequis =
+        kindSetup(convertCurrentChampionnatSportToEnum()).participants.ajoutSurCompetitionEtJournee ||
+        !canAddMultiCompetition();
+    return !contexteRequis || isCorrectCompetitionAndJournee(QStringLiteral("ajouter un participant"), nullptr);
 }
 
 recTryToAdd_Inscription TParticipantsHub::tryToAdd_Inscription(const QString &sNumec, QStringList *feedback)
@@ -695,46 +706,62 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
 {
     recParticipantsEquipesAuto r;
     initInscriptions();
-    const QString sAssociation = focused ? focused->eleve.association.numec : QString();
-    if (sAssociation.isEmpty()) {
-        r.vue = recParticipantsEquipesAuto::pea_Message;
-        r.message = QStringLiteral("Aucune association n'est sélectionnée !");
-        return r;
-    }
-    const bool bChallenge = focused->sous_championnat.nom != QStringLiteral("Critérium");
-    QVector<TInscription *> association;
-    for (int i = 0; i < iParticipantsInscriptions->count(); ++i)
-        if (iParticipantsInscriptions->item(i)->data.eleve.association.numec == sAssociation)
-            association << iParticipantsInscriptions->item(i);
-
     const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
-    const TParticipantsSportHooks &hooks = sportHooks().participants;
     const eEquipesAuto equipesAuto = kindSetup(kind).participants.equipesAuto;
-    if (equipesAuto == eqa_Equipes) {
-        if (const auto *hook = hooks.equipesAuto.find(kind)) {
-            (*hook)(*iParticipantsInscriptions, association, r.lignes);
-            r.vue = recParticipantsEquipesAuto::pea_Feedbacks;
-        }
-        return r;
-    }
     if (equipesAuto == eqa_Aucune)
         return r;
-    recParticipantsResultatsFeedback f;
-    if (const auto *hook = hooks.resultatsAssociation.find(kind))
-        (*hook)(*iParticipantsInscriptions, sAssociation, true, f);
-    r.succes = f.success;
-    r.erreurs = f.errors;
-    r.current = f.current;
-    r.prefixe = f.prefixe;
-    if (equipesAuto == eqa_ResultatsChallenges) {
-        if (bChallenge)
-            r.succes.clear();
-        else
-            r.current.clear();
-        r.vue = recParticipantsEquipesAuto::pea_Triple;
-        r.onglet = bChallenge ? 2 : 0;
+    // the focused row's association, or, with none, every association of the championship
+    const QString sAssociation = focused ? focused->eleve.association.numec : QString();
+    QVector<const TInscription *> entries;
+    QList<QString> ordre; // the associations in list order
+    QHash<QString, QVector<TInscription *>> parAssociation;
+    for (int i = 0; i < iParticipantsInscriptions->count(); ++i) {
+        TInscription *e = iParticipantsInscriptions->item(i);
+        const QString &numec = e->data.eleve.association.numec;
+        if (focused && numec != sAssociation)
+            continue;
+        entries << e;
+        if (!parAssociation.contains(numec))
+            ordre << numec;
+        parAssociation[numec] << e;
+    }
+
+    const TParticipantsSportHooks &hooks = sportHooks().participants;
+    if (equipesAuto == eqa_Equipes) {
+        if (const auto *hook = hooks.equipesAuto.find(kind))
+            // a team never mixes associations: each one's entries apart
+            for (const QString &numec : std::as_const(ordre))
+                (*hook)(*iParticipantsInscriptions, parAssociation.value(numec), r.lignes);
+        r.vue = recParticipantsEquipesAuto::pea_Feedbacks;
     } else {
-        r.vue = recParticipantsEquipesAuto::pea_Double;
+        recParticipantsResultatsFeedback f;
+        // an empty association: every one
+        if (const auto *hook = hooks.resultatsAssociation.find(kind))
+            (*hook)(*iParticipantsInscriptions, sAssociation, true, f);
+        r.succes = f.success;
+        r.erreurs = f.errors;
+        r.current = f.current;
+        r.prefixe = f.prefixe;
+        if (equipesAuto == eqa_ResultatsChallenges) {
+            // the focused row's sub-championship says which of the Critérium and the challenges is asked
+            if (focused) {
+                const bool bChallenge = focused->sous_championnat.nom != QStringLiteral("Critérium");
+                if (bChallenge)
+                    r.succes.clear();
+                else
+                    r.current.clear();
+                r.onglet = bChallenge ? 2 : 0;
+            }
+            r.vue = recParticipantsEquipesAuto::pea_Triple;
+        } else {
+            r.vue = recParticipantsEquipesAuto::pea_Double;
+        }
+    }
+    if (r.lignes.isEmpty() && r.succes.isEmpty() && r.erreurs.isEmpty() && r.current.isEmpty()) {
+        // empty tabs would not say why there is no team
+        r.vue = recParticipantsEquipesAuto::pea_Message;
+        r.message = aucuneEquipeFormeeMessage(entries, associationsText(entries, focused),
+                                              QStringLiteral("générez les équipes à nouveau"));
     }
     return r;
 }

@@ -132,6 +132,9 @@ public:
 
     // ---- Adding
     static bool canAddMultiCompetition();
+    // Before the students are picked: a competition and a day must be chosen, unless the kind adds
+    // a student to every competition at once; otherwise says so, opens the chooser, and false.
+    bool isAjoutPossible();
     recTryToAdd_Inscription tryToAdd_Inscription(const QString &sNumec, QStringList *feedback);
     rAddWithNumecResponse addWithNumec(TEleve *eleve, const QString &sNumec,
                                        const rInscriptionIdentifiants &identifiants, QStringList *feedback);

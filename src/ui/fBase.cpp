@@ -184,11 +184,19 @@ bool TFormBase::eventFilter(QObject *watched, QEvent *event)
     QWidget *first = focusWidget() ? focusWidget() : this;
     if (w != first)
         return false;
-    // an open cell editor keeps its keys (Esc cancels the edit, not the window)
-    for (QWidget *p = w->parentWidget(); p && p != this; p = p->parentWidget())
-        if (auto *tree = qobject_cast<TVirtualStringTree *>(p); tree && tree->IsEditing())
-            return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    for (QWidget *p = w; p && p != this; p = p->parentWidget()) {
+        auto *tree = qobject_cast<TVirtualStringTree *>(p);
+        if (!tree)
+            continue;
+        // an open cell editor keeps its keys (Esc cancels the edit, not the window)
+        if (tree->IsEditing())
+            return false;
+        // in a grid whose cells are typed into, an Esc more than the edit needed does not close the
+        // window and lose the user's place: the window closes by its button
+        if (key->key() == Qt::Key_Escape && tree->OnCreateEditor)
+            return false;
+    }
     return FormKeyDown(key->key(), key->modifiers());
 }
 

@@ -20,6 +20,7 @@
 #include "ui/uVirtualTreeSink.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,10 @@ TFormEleveListe::TFormEleveListe(QWidget *parent) : TFormBaseDatamatrix(parent)
     QFont listFont = vstListe->font();
     listFont.setPointSize(12);
     vstListe->setFont(listFont);
+    // a licence number of the platform has up to 17 digits, and a local one its star: never cut
+    vstListe->SetColumnMinWidth(col_Licence,
+                                QFontMetrics(listFont).horizontalAdvance(QStringLiteral("00000000000000000 *")) +
+                                    3 * TVirtualStringTree::TextMargin);
     vstListe->OnGetText = [](TVirtualStringTree *, PVirtualNode node, int column) {
         return cellText(*TVirtualStringTree::GetNodeData<rEleve>(node), column);
     };
@@ -548,7 +553,7 @@ void TFormEleveListe::displayListe(const QString &sStructureNumec, bool bSelectF
     form->selectedNumecs = iNumecSelectedList;
     form->btnSelectionner->setVisible(bSelectForm);
     if (isEmptyValue(sStructureNumec)) {
-        form->LblNumec->setText(QStringLiteral("Tout les élèves"));
+        form->LblNumec->setText(QStringLiteral("Tous les élèves"));
     } else {
         const rStructure s = getStructure(sStructureNumec);
         form->LblNumec->setText(QStringLiteral("Elèves de la structure ") + s.nom + QStringLiteral(" - ") + s.ville);
@@ -572,7 +577,7 @@ void TFormEleveListe::selectSearchListe(const QString &sStructureNumec, bool bSe
     form->btnImportEleve->setVisible(false);
     form->hideColumns(form->vstListe, col_Selection);
     if (isEmptyValue(sStructureNumec)) {
-        form->LblNumec->setText(QStringLiteral("Tout les élèves"));
+        form->LblNumec->setText(QStringLiteral("Tous les élèves"));
     } else {
         const rStructure s = getStructure(sStructureNumec);
         form->LblNumec->setText(QStringLiteral("Elèves de la structure ") + s.nom + QStringLiteral(" - ") + s.ville);

@@ -1,6 +1,5 @@
 #include "ui/fImport.h"
 
-#include "core/aResultats.h"
 #include "core/uDialogService.h"
 #include "core/uSession.h"
 #include "core/uWaitBox.h"
@@ -10,6 +9,7 @@
 #include "exchange/uEchangePostes.h"
 #include "exchange/uFileChoice.h"
 #include "model/uChampionnats.h"
+#include "model/uResultats.h"
 #include "ui/uShellWindows.h"
 
 #include <QDir>
@@ -83,13 +83,23 @@ void TFormImport::Button2Click()
             QStringLiteral("Votre poste est configuré en tant que poste SATELLITE, cette action n'est pas active !"));
         return;
     }
-    TWaitBoxOpen box(QStringLiteral("Export pour poste satellite"), QStringLiteral("Export des données"));
+    // the folder is chosen before the wait box opens: a chooser under it could not be seen
     const QString folder = selectFolder();
     if (folder.isEmpty())
         return;
-    const QString error = exporterBasePourSatellite(folder);
-    if (!error.isEmpty())
+    QString error;
+    {
+        TWaitBoxOpen box(QStringLiteral("Export pour poste satellite"), QStringLiteral("Export des données"));
+        error = exporterBasePourSatellite(folder);
+    }
+    if (!error.isEmpty()) {
         MessageDlg(QStringLiteral("Une erreur est survenue pendant la copie : ") + error, mtError, {mbOK});
+        return;
+    }
+    ShowMessage(QStringLiteral("Export terminé : le fichier à emporter sur le poste satellite est\r\n%1\r\n\r\n"
+                               "Sur le poste satellite, choisissez son dossier dans « Importer des données depuis "
+                               "un poste Central... ».")
+                    .arg(QDir::toNativeSeparators(QDir(folder).filePath(SATELLITE_BASE_FICHIER))));
 }
 
 void TFormImport::Button3Click()
@@ -97,23 +107,28 @@ void TFormImport::Button3Click()
     if (MessageDlg(QStringLiteral("L'import remplacera toutes les données en local. Souhaitez-vous poursuivre ?"),
                    mtWarning, {mbYes, mbNo}, mbNo) != mrYes)
         return;
-    if (existResultats() &&
+    if (existResultatsSaisis() &&
         MessageDlg(
             QStringLiteral(
                 "Même les résultats qui sont sur cet ordinateur ? Confirmez la suppression de TOUTES les données ?"),
             mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return;
-    TWaitBoxOpen box(QStringLiteral("Import depuis poste central"), QStringLiteral("Import des données"));
+    // the folder is chosen before the wait box opens: a chooser under it could not be seen
     const QString folder = selectFolder();
     if (folder.isEmpty())
         return;
     QString error;
-    switch (importerBaseCentrale(folder, &error)) {
+    eImportBaseCentrale result;
+    {
+        TWaitBoxOpen box(QStringLiteral("Import depuis poste central"), QStringLiteral("Import des données"));
+        result = importerBaseCentrale(folder, &error);
+    }
+    switch (result) {
     case ibc_FichierInexistant:
         ShowMessage(QStringLiteral("Fichier inexistant dans le répertoire source !"));
         return;
     case ibc_ErreurCopie:
-        MessageDlg(QStringLiteral("Erreur durand la récupération des données : \r\n") + error, mtError, {mbOK});
+        MessageDlg(QStringLiteral("Erreur durant la récupération des données : \r\n") + error, mtError, {mbOK});
         return;
     case ibc_BaseRefusee:
         MessageDlg(QStringLiteral("Le fichier choisi ne peut pas remplacer la base de données : ") + error, mtError,
@@ -131,8 +146,9 @@ void TFormImport::Button3Click()
 
 void TFormImport::Button4Click()
 {
-    if (TSatelliteResultatsImportXML::import())
-        ShowMessage(QStringLiteral("Import des données du poste satellite terminé."));
+    TSatelliteImportBilan bilan;
+    if (TSatelliteResultatsImportXML::import(&bilan))
+        ShowMessage(TSatelliteResultatsImportXML::bilanMessage(bilan));
 }
 
 void TFormImport::Button5Click()

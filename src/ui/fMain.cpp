@@ -4,7 +4,7 @@
 #include "core/aApplication.h"
 #include "core/aParametres.h"
 #include "core/aPurgeDatabase.h"
-#include "core/aResultats.h"
+#include "core/aStructures.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
@@ -14,6 +14,7 @@
 #include "core/uWaitBox.h"
 #include "exchange/uPlatformClient.h"
 #include "model/uChampionnats.h"
+#include "model/uResultats.h"
 #include "platform/widgets/StatusBar.h"
 #include "rules/aCotations.h"
 #include "rules/uKindImpressions.h"
@@ -35,6 +36,7 @@
 #include "ui/uSportDispatch.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
@@ -215,6 +217,15 @@ TFormMain::TFormMain(QWidget *parent) : TFormBase(parent)
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background-color: white; border: 1px solid white; }"));
     auto *shape = new QVBoxLayout(Shape1);
+    LabelPremierPas = new QLabel(Shape1);
+    LabelPremierPas->setObjectName(QStringLiteral("LabelPremierPas"));
+    LabelPremierPas->setTextFormat(Qt::PlainText);
+    LabelPremierPas->setWordWrap(true);
+    LabelPremierPas->setAlignment(Qt::AlignCenter);
+    QFont premierPas = LabelPremierPas->font();
+    premierPas.setPointSizeF(premierPas.pointSizeF() * 1.2);
+    LabelPremierPas->setFont(premierPas);
+    shape->addWidget(LabelPremierPas);
     ImageLogo = new QLabel(Shape1);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
     ImageLogo->setPixmap(imageLogo());
@@ -300,6 +311,8 @@ std::span<const TFormMain::TMenuEntry> TFormMain::menuTable()
         {me_Item, "MnuCopieCollerBaseDeDonnees", QStringLiteral("Copier-Coller la base de données..."), nullptr,
          [](F &) { TFormCopieCollerBdd::display(); }},
         {me_End},
+        {me_Separator},
+        {me_Item, "MnuQuitter", QStringLiteral("Quitter"), nullptr, [](F &f) { f.close(); }},
         {me_End},
 
         {me_Menu, "MenuChampionnats", QStringLiteral("Championnats")},
@@ -565,7 +578,10 @@ void TFormMain::adaptStatusBarPanelsAndMenus()
         LabelSportLibelle->setText(kAucunChampionnat);
         LabelChampionnatLibelle->clear();
         ImageSport->clear();
+        LabelPremierPas->setText(premierPasText(igSession.poste_satellite, countStructures()));
+        LabelPremierPas->show();
     } else {
+        LabelPremierPas->hide();
         QString sport = c.sport.nom;
         if (!c.type_sport.value.isEmpty())
             sport += QStringLiteral(" - ") + c.type_sport.value;
@@ -578,7 +594,7 @@ void TFormMain::adaptStatusBarPanelsAndMenus()
     }
 
     // ---- local results
-    bExistResultats = existResultats();
+    bExistResultats = existResultatsSaisis();
     StatusBar1->SetPanelText(2, bExistResultats ? QStringLiteral("Résultats présents en LOCAL")
                                                 : QStringLiteral("Aucun résultat en local"));
 
@@ -598,6 +614,20 @@ void TFormMain::adaptStatusBarPanelsAndMenus()
         mode += QStringLiteral(" DEVELOPPEMENT");
     StatusBar1->SetPanelText(4, mode.isEmpty() ? QString() : QStringLiteral("MODE : ") + mode.trimmed());
     StatusBar1Resize(); // the panels' room follows their texts
+}
+
+QString TFormMain::premierPasText(bool bSatellite, int nStructures)
+{
+    if (bSatellite && nStructures == 0)
+        return QStringLiteral("Poste satellite : pour commencer, importez les données du poste central\n"
+                              "(Fichiers > Base de données > Import/Export/Consolidation..., puis « Importer des "
+                              "données depuis un poste Central... »).");
+    if (nStructures == 0)
+        return QStringLiteral("Pour commencer : connectez-vous (Fichiers > Connexion...),\n"
+                              "puis choisissez votre structure et téléchargez ses championnats "
+                              "(Fichiers > Sélection d'un championnat...).");
+    return QStringLiteral("Choisissez le championnat à organiser : Fichiers > Sélection d'un championnat..., "
+                          "puis la structure et le championnat.");
 }
 
 void TFormMain::refreshChampionnatMenus()
@@ -829,6 +859,13 @@ void TFormMain::LabelQuickParticipantsEquipesDblClick()
         item("MnuListedesEquipes")->trigger();
     else
         item("Enregistrerlesparticipants1")->trigger();
+}
+
+void TFormMain::closeEvent(QCloseEvent *event)
+{
+    TFormBase::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)

@@ -45,9 +45,16 @@ public:
     void TimerDateTimer();
     // The status bar's hint: panels 0 to 3.
     QString statusBarHint() const;
+    // What to do first while no championship is selected, by what the workstation holds.
+    static QString premierPasText(bool bSatellite, int nStructures);
+
+signals:
+    // The window was closed (its title-bar button, "Quitter"): the program ends.
+    void closed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // ---- The menu table
@@ -107,6 +114,7 @@ private:
     QLabel *LabelQuickParticipantsEquipes;
     QFrame *Panel2;
     QFrame *Shape1;
+    QLabel *LabelPremierPas; // the next step, while no championship is selected
     QLabel *ImageLogo;
     TStatusBar *StatusBar1;
     QMenuBar *MainMenu;

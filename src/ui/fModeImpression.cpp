@@ -12,7 +12,7 @@ TFormModeImpression::TFormModeImpression(QWidget *parent) : TFormBaseNoResize(pa
 {
     setWindowTitle(QStringLiteral("<APP_NAME> - Choix d'impression..."));
     auto *layout = new QVBoxLayout(this);
-    lblTitle = new QLabel(QStringLiteral("Quel type d'impression souhaitez-vous effectuer"), this);
+    lblTitle = new QLabel(QStringLiteral("Quel type d'impression souhaitez-vous effectuer ?"), this);
     lblTitle->setAlignment(Qt::AlignCenter);
     rbtnGeneral = new QRadioButton(QStringLiteral("Globale"), this);
     rbtnEtablissement = new QRadioButton(QStringLiteral("Regroupée par association sportive"), this);

@@ -54,6 +54,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // out of sight, the box leaves the user to the message over the work
+        if (!FBox->isVisible())
+            return false;
         const bool input = isUserInput(event->type());
         const bool userClose = event->type() == QEvent::Close && event->spontaneous();
         if (!input && !userClose)
@@ -140,9 +143,17 @@ void TFormWaitBox::displayWaitingBox(const QString &sTitle, const QString &sMess
     Label1->setText(sMessage);
     buttonCancel->hide();
     buttonCancel->setEnabled(true);
+    if (nShowCount == 0) {
+        FModalsOver.clear();
+        FModalsAtDisplay.clear();
+        if (qApp)
+            qApp->installEventFilter(this);
+    }
+    FModalsAtDisplay.append(modalsOver());
     ++nShowCount;
-    show();
-    raise();
+    applyVisibility();
+    if (QWidget::isVisible())
+        raise();
     processMessages();
 }
 
@@ -154,9 +165,71 @@ void TFormWaitBox::updateWaitingBox(const QString &sMessage)
 
 void TFormWaitBox::hideWaitingBox()
 {
+    if (!FModalsAtDisplay.isEmpty())
+        FModalsAtDisplay.removeLast();
     nShowCount = nShowCount <= 1 ? 0 : nShowCount - 1;
-    if (nShowCount == 0)
+    if (nShowCount == 0) {
+        if (qApp)
+            qApp->removeEventFilter(this);
+        FModalsOver.clear();
+        FModalsAtDisplay.clear();
+    }
+    applyVisibility();
+}
+
+void TFormWaitBox::stepAside()
+{
+    ++FAside;
+    applyVisibility();
+}
+
+void TFormWaitBox::stepBack()
+{
+    FAside = FAside > 0 ? FAside - 1 : 0;
+    applyVisibility();
+}
+
+int TFormWaitBox::modalsOver()
+{
+    FModalsOver.removeIf([](const QPointer<QWidget> &w) { return w.isNull() || !w->isVisible(); });
+    return int(FModalsOver.size());
+}
+
+void TFormWaitBox::applyVisibility()
+{
+    const bool wanted =
+        nShowCount > 0 && FAside == 0 && (FModalsAtDisplay.isEmpty() || modalsOver() <= FModalsAtDisplay.last());
+    if (wanted && !QWidget::isVisible()) {
+        show();
+        raise();
+    } else if (!wanted && QWidget::isVisible()) {
         hide();
+    }
+}
+
+bool TFormWaitBox::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
+        return false;
+    auto *w = static_cast<QWidget *>(watched);
+    if (w == this || !w->isWindow())
+        return false;
+    if (type == QEvent::Show && w->isModal() && nShowCount > 0 && !FModalsOver.contains(w)) {
+        // a modal window opened during the work: the user must see it
+        FModalsOver.append(w);
+        connect(w, &QObject::destroyed, this, &TFormWaitBox::modalDestroyed, Qt::UniqueConnection);
+        applyVisibility();
+    } else if (type == QEvent::Hide && FModalsOver.contains(w)) {
+        applyVisibility();
+    }
+    return false;
+}
+
+void TFormWaitBox::modalDestroyed(QObject *window)
+{
+    FModalsOver.removeIf([window](const QPointer<QWidget> &w) { return w.isNull() || w.data() == window; });
+    applyVisibility();
 }
 
 void TFormWaitBox::activateCancelButton()

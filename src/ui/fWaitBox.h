@@ -6,9 +6,17 @@
 // Serving the message queue lets timers and painting run, and the box's own
 // cancel button, but no user input reaches the other windows (nor can a
 // window be closed by its frame) while a long operation runs.
+//
+// The box is out of sight while a message, a question or a file dialog is
+// shown: the dialog service steps it aside (TWaitBoxAside), and a modal
+// window opened during the work without it (a print preview, a window of
+// ours) puts it out of sight too until that window closes.
 
 #include "core/uWaitBox.h"
 #include "ui/fBaseNoResize.h"
+
+#include <QList>
+#include <QPointer>
 
 class QLabel;
 class QProgressBar;
@@ -29,6 +37,9 @@ public:
     void updateWaitingBox(const QString &sMessage) override;
     void hideWaitingBox() override;
     bool isVisible() const override { return nShowCount > 0; }
+    void stepAside() override;
+    void stepBack() override;
+    bool isShown() const override { return QWidget::isVisible(); }
     void activateCancelButton() override;
     void setProgress(int position, int maximum) override;
     QString originalMessage() const override { return FOriginalMessage; }
@@ -48,9 +59,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shown when held, not stepped aside, and no modal window opened since the innermost display is open.
+    void applyVisibility();
+    void modalDestroyed(QObject *window);
+    int modalsOver();
+
     int nShowCount = 0;
+    int FAside = 0;
+    QList<QPointer<QWidget>> FModalsOver; // modal windows opened while the box was held
+    QList<int> FModalsAtDisplay;          // per display still held, how many were open then
     bool FLocked = false;
     bool FPumping = false;
     QString FOriginalMessage;

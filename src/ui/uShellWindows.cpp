@@ -1,6 +1,7 @@
 #include "ui/uShellWindows.h"
 
 #include "core/uDialogService.h"
+#include "core/uWaitBox.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -33,6 +34,7 @@ TShellActions &shellActions()
 
 QString shellGetOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
+    const TWaitBoxAside aside;
     if (shellActions().getOpenFileName)
         return shellActions().getOpenFileName(parent, caption, dir, filter);
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
@@ -40,6 +42,7 @@ QString shellGetOpenFileName(QWidget *parent, const QString &caption, const QStr
 
 QString shellGetSaveFileName(QWidget *parent, const QString &caption, const QString &fileName, const QString &filter)
 {
+    const TWaitBoxAside aside;
     if (shellActions().getSaveFileName)
         return shellActions().getSaveFileName(parent, caption, fileName, filter);
     return QFileDialog::getSaveFileName(parent, caption, fileName, filter);
@@ -57,5 +60,7 @@ void shellTerminate()
     if (shellActions().terminate)
         shellActions().terminate();
     else
-        QCoreApplication::quit();
+        // every loop ends, a modal window's included: quit() would ask each window to close first, and
+        // one that refuses (the wait box of a work in progress) would leave the program running unseen
+        QCoreApplication::exit(0);
 }

@@ -65,7 +65,7 @@ struct TShellActions {
         getSaveFileName;
     // Opens a file or folder through the system shell.
     std::function<bool(const QUrl &url)> openUrl;
-    // Ends the program through its normal exit (the message loop ends).
+    // Ends the program through its normal exit (every message loop ends, a modal window's too).
     std::function<void()> terminate;
 };
 

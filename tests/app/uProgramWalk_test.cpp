@@ -89,6 +89,7 @@ const std::set<QString> kMainLeftOut = {
     QStringLiteral("Gestiondesstructures1"),      // downloads from the online platform
     QStringLiteral("ImportExportConsolidation1"), // file exchanges between workstations
     QStringLiteral("MnuBddVierge"),               // empties the database and ends the program
+    QStringLiteral("MnuQuitter"),                 // ends the program (tests/app/uProgramEnd_test)
 };
 
 // Print-option windows answered so that the print reaches its preview: class and button.

@@ -336,6 +336,29 @@ TEST_F(StartUpTest, SeasonQuestionFromTheFirstOfSeptember)
     }
 }
 
+// A first start on an empty database, then a download: the data are of this season, and the
+// next starts of the season ask nothing (a satellite takes the season with the central's copy).
+TEST_F(StartUpTest, NoSeasonQuestionAfterAFirstDownload)
+{
+    nowValue = QDateTime(QDate(2025, 9, 2), QTime(8, 0));
+    shell.duringLoop = [] {
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO STRUCTURES (NUMEC_STRUCTURE) VALUES ('S1')"));
+    };
+    run();
+    shell.duringLoop = {};
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    nowValue = QDateTime(QDate(2026, 8, 31), QTime(8, 0));
+    run();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    // the season after, the question comes
+    nowValue = QDateTime(QDate(2026, 9, 1), QTime(8, 0));
+    dialogs.answers = {mrNo};
+    run();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(
+        dialogs.messages.first().startsWith(QStringLiteral("Il semble que vos données ne soient plus d'actualité.")));
+}
+
 TEST_F(StartUpTest, TermsRefusedMeansNoMainWindow)
 {
     cgu.accepted = false;

@@ -180,7 +180,9 @@ TEST_F(PurgeTest, SeasonQuestion)
         bool purged;
         int stored;
     } cases[] = {
-        {"empty database: nothing asked, nothing stored", false, 0, QDate(2025, 9, 1), {}, {}, false, 0},
+        // an empty database starts the season: the data downloaded into it are never asked about
+        {"empty database: nothing asked, the season stored", false, 0, QDate(2025, 9, 1), {}, {}, false, 2025},
+        {"empty database of a past season: stored anew", false, 2023, QDate(2025, 9, 1), {}, {}, false, 2025},
         {"same season on 31 August", true, 2024, QDate(2025, 8, 31), {}, {}, false, 2024},
         {"new season on 1 September, No", true, 2024, QDate(2025, 9, 1), {mrNo}, {first}, false, 2025},
         {"Yes then No: asked again next time",

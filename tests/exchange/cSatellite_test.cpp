@@ -170,8 +170,17 @@ TEST_F(SatelliteTest, CentralReadsTheSatelliteFileTwiceWithTheSameResult)
     useDatabase(centralPath());
     resultat(QStringLiteral("E1"), 1, 11, 22, 9999); // replaced by the satellite's value
     QString error;
-    ASSERT_EQ(TSatelliteResultatsImportXML::importFile(file, &error), TSatelliteResultatsImportXML::sl_Importe)
+    TSatelliteImportBilan bilan;
+    ASSERT_EQ(TSatelliteResultatsImportXML::importFile(file, &error, &bilan), TSatelliteResultatsImportXML::sl_Importe)
         << error.toStdString();
+    // the end counts what the file brought
+    EXPECT_EQ(bilan.resultats, resultatsSatellite.size());
+    const QString fin = TSatelliteResultatsImportXML::bilanMessage(bilan);
+    EXPECT_TRUE(fin.startsWith(QStringLiteral("Import des données du poste satellite terminé :\r\n - %1 résultats\r\n")
+                                   .arg(resultatsSatellite.size())))
+        << fin.toStdString();
+    EXPECT_GT(bilan.eleves, 0);
+    EXPECT_GT(bilan.inscriptions, 0);
     const QStringList first = dump();
     ASSERT_EQ(TSatelliteResultatsImportXML::importFile(file, &error), TSatelliteResultatsImportXML::sl_Importe);
     EXPECT_EQ(dump(), first);

@@ -331,10 +331,12 @@ TEST_F(ChampionnatTest, AFailedOrMalformedAnswerChangesNothing)
         QString message;
     } cases[] = {
         {"no competitions", wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("ss_championnats"), QJsonArray()}}),
-         QStringLiteral("sw_get_championnat_content\r\nLa reponse n'est pas dans le format attendu ! ")},
+         QStringLiteral("sw_get_championnat_content\r\nLa réponse de la plateforme n'est pas dans le format attendu : "
+                        "réessayez plus tard ; si cela se reproduit, prévenez l'assistance.\r\n")},
         {"competitions not a list",
          wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("competitions"), QStringLiteral("x")}}),
-         QStringLiteral("sw_get_championnat_content\r\nLa reponse n'est pas dans le format attendu ! ")},
+         QStringLiteral("sw_get_championnat_content\r\nLa réponse de la plateforme n'est pas dans le format attendu : "
+                        "réessayez plus tard ; si cela se reproduit, prévenez l'assistance.\r\n")},
         {"server message", wsStatus(3, QStringLiteral("Championnat inconnu")),
          QStringLiteral("sw_get_championnat_content\r\nMessage du serveur : Championnat inconnu")},
     };
@@ -380,13 +382,13 @@ TEST_F(ChampionnatTest, ProgressKeepsItsWordingAndItsPace)
 
 TEST_F(ChampionnatTest, ALargeDownloadAsksFirst)
 {
-    // the question sees whether a wait box is still up when it is asked
+    // the question sees whether a wait box is on screen when it is asked
     struct TBoxAwareDialogs : TScriptedDialogService {
         TNullWaitBox *box = nullptr;
-        QList<int> boxesShown;
+        QList<bool> boxesShown;
         int messageDlg(const QString &m, TMsgDlgType t, const QList<TButtonInfo> &b) override
         {
-            boxesShown << box->nShowCount;
+            boxesShown << box->isShown();
             return TScriptedDialogService::messageDlg(m, t, b);
         }
     } asking;
@@ -403,7 +405,7 @@ TEST_F(ChampionnatTest, ALargeDownloadAsksFirst)
         asking.messages.at(0),
         QStringLiteral("ATTENTION, il semble que le nombre d'inscrits soit important/erroné (900)\n\rSouhaitez-vous "
                        "quand même lancer la récupération ?"));
-    EXPECT_EQ(asking.boxesShown, QList<int>{0}) << "never under the wait box";
+    EXPECT_EQ(asking.boxesShown, QList<bool>{false}) << "never under the wait box";
     EXPECT_EQ(pagesAsked(kInscrits), (QStringList{"-", "1", "2", "3"}));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), 900);
     // the bar follows the pages: full only once the last one is in
@@ -496,6 +498,20 @@ TEST_F(ChampionnatTest, ADownloadAgainWritesWhatChangedOnly)
     }
 }
 
+// A championship whose entries are not open yet: its competitions are there, it counts as
+// downloaded (stamped), and nothing is said as if it had failed.
+TEST_F(ChampionnatTest, AChampionshipWithoutEntriesYetIsDownloadedAsSuch)
+{
+    standIn().answer(kInscrits, wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), 0}}));
+    EXPECT_TRUE(download());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(stamp().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = 101")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")), 0);
+    EXPECT_EQ(pagesAsked(kInscrits), QStringList{QStringLiteral("-")}) << "no page asked after a count of 0";
+    EXPECT_EQ(box.nShowCount, 0);
+}
+
 TEST_F(ChampionnatTest, ACountOrAPageThatFailsLeavesTheImportUnstamped)
 {
     const QString first = QStringLiteral("Erreur : impossible de déterminer le nombre d'inscrits.\r\nSi vous importez "
@@ -506,12 +522,12 @@ TEST_F(ChampionnatTest, ACountOrAPageThatFailsLeavesTheImportUnstamped)
         QJsonObject count;
         QString message;
     } cases[] = {
-        {"total 0", wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), 0}}),
-         first + QStringLiteral("(le serveur n'a pas renseigné le total ou il est nul)")},
         {"no total", wsStatus(0, QStringLiteral("OK")),
-         first + QStringLiteral("(le serveur n'a pas renseigné le total ou il est nul)")},
+         first + QStringLiteral("(le serveur n'a pas renseigné le total)")},
         {"total x", wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), QStringLiteral("x")}}),
-         first + QStringLiteral("(le serveur n'a pas renseigné le total ou il est nul)")},
+         first + QStringLiteral("(le serveur n'a pas renseigné le total)")},
+        {"total -1", wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), -1}}),
+         first + QStringLiteral("(le serveur n'a pas renseigné le total)")},
         {"no answer", wsStatus(1, QString(), {}, 502), first + QStringLiteral("(aucun retour du serveur)")},
     };
     for (const auto &c : cases) {

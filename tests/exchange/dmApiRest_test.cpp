@@ -356,7 +356,9 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
 {
     const QString service = QStringLiteral("get_test\r\n");
     const QString connexion = QStringLiteral("La requête a échoué : vérifiez votre connexion internet");
-    const QString format = service + QStringLiteral("La reponse n'est pas dans le format attendu ! \r\n");
+    const QString format =
+        service + QStringLiteral("La réponse de la plateforme n'est pas dans le format attendu : réessayez plus tard ; "
+                                 "si cela se reproduit, prévenez l'assistance.\r\n");
     // the platform was reached and answered an error of its server: the connection is not in question
     const auto plateforme = [&](const char *status) {
         return service + QStringLiteral("Le serveur 127.0.0.1 a répondu par une erreur (HTTP %1) : rien n'a été "
@@ -407,7 +409,8 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
         {"an array", wsJson(QJsonArray{1, 2}), true, false, false, connexion, true},
         {"HTML page", wsRaw(html), true, false, false, format + QStringLiteral("Erreur"), true},
         {"HTML page, silent", wsRaw(html), true, true, false, format + QStringLiteral("Erreur"), false},
-        {"empty body", wsRaw(QString()), true, false, false, format, true},
+        {"empty body", wsRaw(QString()), true, false, false, format + QStringLiteral("La réponse reçue est vide."),
+         true},
         {"HTTP 401 with a status", wsStatus(3, QStringLiteral("Identifiants invalides"), {}, 401), true, true, false,
          service + QStringLiteral("Message du serveur : Identifiants invalides"), true},
         {"HTTP 500 with a success status", wsStatus(0, QStringLiteral("OK"), {}, 500), true, false, false,
@@ -490,7 +493,8 @@ TEST_F(ApiRestTest, ALongAnswerIsShownCutAndKeptWholeInADebugFile)
         QString start;
     } cases[] = {
         {"5 MB HTML page", wsRaw(page),
-         QStringLiteral("post_texte\r\nLa reponse n'est pas dans le format attendu ! \r\nErreur 503 Service "
+         QStringLiteral("post_texte\r\nLa réponse de la plateforme n'est pas dans le format attendu : réessayez plus "
+                        "tard ; si cela se reproduit, prévenez l'assistance.\r\nErreur 503 Service "
                         "indisponible Le serveur est en maintenance, merci de réessayer plus tard. Le serveur")},
         {"long server message", wsStatus(4, message),
          QStringLiteral("post_texte\r\nMessage du serveur : Refusé : élève inconnu ; élève inconnu ;")},
@@ -816,7 +820,8 @@ TEST_F(ApiRestTest, BadProfileAnswersStoreNothing)
 {
     igUtilisateur.data.roles = {{1, QStringLiteral("Ancien rôle")}};
     const QString connexion = QStringLiteral("La requête a échoué : vérifiez votre connexion internet");
-    const QString format = QStringLiteral("get_profil\r\nLa reponse n'est pas dans le format attendu ! \r\n");
+    const QString format = QStringLiteral("get_profil\r\nLa réponse de la plateforme n'est pas dans le format attendu "
+                                          ": réessayez plus tard ; si cela se reproduit, prévenez l'assistance.\r\n");
     struct Case {
         const char *name;
         QJsonObject answer;
@@ -857,6 +862,17 @@ TEST_F(ApiRestTest, BadProfileAnswersStoreNothing)
         EXPECT_FALSE(client->sw_GetProfil(kLogin, kPassword));
         EXPECT_TRUE(FGlobalErrorText.startsWith(c.textStart)) << FGlobalErrorText.toStdString();
         EXPECT_EQ(dialogs.messages, QStringList{FGlobalErrorText}) << "told once, and no clean-up question";
+        // a profile the program cannot read is not shown as data: it is in the file named
+        if (FGlobalErrorText.startsWith(format) && c.answer.contains(QStringLiteral("json"))) {
+            EXPECT_FALSE(FGlobalErrorText.contains(QLatin1Char('{'))) << FGlobalErrorText.toStdString();
+            const QString file =
+                GetCommonAppDataDirectoryLogs() + QStringLiteral("debug/get_profil_reponse_illisible.txt");
+            EXPECT_EQ(FGlobalErrorText, format + QStringLiteral("La réponse reçue est enregistrée dans le fichier ") +
+                                            QDir::toNativeSeparators(file) + QStringLiteral("."));
+            QFile answer(file);
+            ASSERT_TRUE(answer.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(answer.readAll().contains("\"status\""));
+        }
         EXPECT_FALSE(igUtilisateur.userIsConnected(false));
         EXPECT_EQ(igUtilisateur.data.roles.size(), 1);
         EXPECT_FALSE(existParametre(PARAM_LAST_USER_CONNECTED_NUMEC));
@@ -922,7 +938,8 @@ TEST_F(ApiRestTest, NoLoginOrPasswordInTheLogsTracesOrDebugFiles)
 
 TEST_F(ApiRestTest, VersionCheck)
 {
-    const QString format = QStringLiteral("get_version\r\nLa reponse n'est pas dans le format attendu ! \r\n");
+    const QString format = QStringLiteral("get_version\r\nLa réponse de la plateforme n'est pas dans le format attendu "
+                                          ": réessayez plus tard ; si cela se reproduit, prévenez l'assistance.\r\n");
     struct Case {
         const char *name;
         QJsonObject answer;

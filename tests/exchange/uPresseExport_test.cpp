@@ -193,6 +193,28 @@ TEST_F(PresseWorkbookSave, ProposedInTheTemporaryFilesThenWrittenWhole)
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Export terminé")});
 }
 
+// A name chosen without the workbook's extension is saved with ".xls"; one that has it is kept.
+TEST_F(PresseWorkbookSave, ANameWithoutTheWorkbooksExtensionGetsXls)
+{
+    TPresse presse;
+    const struct {
+        const char *chosen;
+        const char *written;
+    } cases[] = {
+        {"presse", "presse.xls"},
+        {"Journée du 12.05", "Journée du 12.05.xls"}, // a dot is no extension
+        {"presse.XLS", "presse.XLS"},
+        {"presse.xml", "presse.xml"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        QTemporaryDir dir;
+        ASSERT_TRUE(exportResultatsPresseExcelWithXml(
+            presse, [&](const QString &) { return dir.filePath(QString::fromUtf8(c.chosen)); }));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromUtf8(c.written)});
+    }
+}
+
 TEST_F(PresseWorkbookSave, CancelWritesAndSaysNothingAFailureIsTold)
 {
     TPresse presse;

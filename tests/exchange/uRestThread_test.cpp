@@ -245,7 +245,7 @@ TEST_F(ImportTest, ThreeThousandStudentsInTenPagesOnTheWorker)
               (QStringList{QStringLiteral("2|6"), QStringLiteral("1|19"), QStringLiteral("3|58")}));
     ASSERT_EQ(run.sansGenre.size(), 1);
     EXPECT_EQ(run.sansGenre.first().size(), sansGenre(3000));
-    EXPECT_EQ(run.sansGenre.first().first(), QStringLiteral("Elève sans genre :S1E000001 - Lefèvre Zoé"));
+    EXPECT_EQ(run.sansGenre.first().first(), QStringLiteral("Elève sans genre, non importé : S1E000001 - Lefèvre Zoé"));
     EXPECT_TRUE(run.erreurs.value(0).isEmpty()) << run.erreurs.value(0).join("\n");
 }
 
@@ -308,8 +308,8 @@ TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
     EXPECT_FALSE(box.onCancel);
     // the students without a gender of the pages kept, then the time used
     EXPECT_EQ(memo,
-              QStringList{
-                  QStringLiteral("eleve_sans_genre:%1:Elève sans genre :S1E000001 - Lefèvre Zoé").arg(sansGenre(600))});
+              QStringList{QStringLiteral("eleve_sans_genre:%1:Elève sans genre, non importé : S1E000001 - Lefèvre Zoé")
+                              .arg(sansGenre(600))});
     // said cancelled, never "terminé"
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(" / ");
     EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Import annulé après 00:00:")))
@@ -338,7 +338,15 @@ TEST_F(ImportTest, APageIsTriedThreeTimes)
         if (c.completes) {
             EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:2", "S1:2", "S1:3"}));
             EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 900 - sansGenre(900));
-            EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Import terminé en : ")));
+            // the end says how many came, how many were kept, and why the others were not
+            const QString last = dialogs.messages.last();
+            EXPECT_TRUE(last.startsWith(QStringLiteral("Import terminé en : "))) << last.toStdString();
+            EXPECT_EQ(last.section(QStringLiteral("\r\n"), 1),
+                      QStringLiteral("900 élèves reçus, %1 importés.\r\n%2 élèves sans genre non importés (liste "
+                                     "affichée) : complétez leur genre sur la plateforme, puis mettez à jour les "
+                                     "élèves.")
+                          .arg(900 - sansGenre(900))
+                          .arg(sansGenre(900)));
         } else {
             // the first page stays, for a resumed run
             EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:2", "S1:2"}));
@@ -423,9 +431,10 @@ TEST_F(ImportTest, CountsThatGiveNothingToImport)
         {"total absent", wsStatus(0), 0, {}, true},
         {"total 0", wsStatus(0, {}, {{"total", 0}}), 0, {}, true},
         {"the empty-list status", wsStatus(-2), 0, {}, true},
-        {"negative total", wsStatus(0, {}, {{"total", -3}}), -1, "La reponse n'est pas dans le format attendu !",
-         false},
-        {"total abc", wsStatus(0, {}, {{"total", "abc"}}), -1, "La reponse n'est pas dans le format attendu !", false},
+        {"negative total", wsStatus(0, {}, {{"total", -3}}), -1,
+         "La réponse de la plateforme n'est pas dans le format attendu : réessayez plus tard", false},
+        {"total abc", wsStatus(0, {}, {{"total", "abc"}}), -1,
+         "La réponse de la plateforme n'est pas dans le format attendu : réessayez plus tard", false},
         {"server message", wsStatus(4, QStringLiteral("Refusé")), -1, "Message du serveur : Refusé", false},
         {"an error page of the platform", wsRaw(QStringLiteral("Bad Gateway"), 502), -1,
          "a répondu par une erreur (HTTP 502 Bad Gateway) : rien n'a été enregistré pour cette requête.", false},
@@ -521,13 +530,13 @@ TEST_F(ImportTest, BadStudentsGiveTheirOutcomeNeverACrash)
          {},
          {baseEleve({{"genre", QJsonObject{{"id", 0}}}})},
          {{eleve, {}}, {refs, {"111"}}, {links, {}}, {"SELECT COUNT(*) FROM LICENCES", {"0"}}},
-         "Elève sans genre :B1 - Durand Léa",
+         "Elève sans genre, non importé : B1 - Durand Léa",
          {}},
         {"gender absent",
          {},
          {baseEleve({{"genre", kAbsentMember}})},
          {{eleve, {}}, {refs, {"111"}}},
-         "Elève sans genre :B1 - Durand Léa",
+         "Elève sans genre, non importé : B1 - Durand Léa",
          {}},
         {"licence id 0 and no licence held: none",
          {},

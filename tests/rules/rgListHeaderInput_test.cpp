@@ -135,6 +135,37 @@ TEST_F(ListHeaderInputTest, FillListsTheActiveEntriesOfTheEventDayAndRound)
     EXPECT_EQ(data[0].eleve.numec, QStringLiteral("E1"));
 }
 
+// An entry window opened again opens on the competition, event and day chosen last, while the
+// same championship is current; once another is made current, it opens on nothing.
+TEST_F(ListHeaderInputTest, AnEntryWindowOpensAgainOnTheCompetitionChosenLast)
+{
+    entrants({1000});
+    s.create();
+    EXPECT_EQ(s.selectHeaderIdentifiants.competition.id, EMPTY_INT_ID);
+    rInscriptionIdentifiants choix;
+    choix.structure_numec = S;
+    choix.competition.id = COMPET;
+    choix.competition.nom = QStringLiteral("Benjamins");
+    choix.epreuve.id = EPREUVE;
+    choix.epreuve.nom = QStringLiteral("50m");
+    ASSERT_TRUE(s.applyCompetitionChoice(choix));
+
+    TTestSaisieSport ensuite;
+    ensuite.create();
+    const rInscriptionIdentifiants &sel = ensuite.selectHeaderIdentifiants;
+    EXPECT_EQ(sel.competition.id, COMPET);
+    EXPECT_EQ(sel.epreuve.id, EPREUVE);
+    EXPECT_EQ(sel.journee.numero, 1) << "its only day";
+    EXPECT_EQ(ensuite.competitionCaption(), QStringLiteral("Benjamins - 50m"));
+    ensuite.selectHeaderIdentifiants.tour.current = TOUR_SERIE;
+    EXPECT_EQ(ensuite.fillData(false).size(), 1u) << "its entries listed";
+
+    setCurrentKind(cs_AthleIndoor, CHAMPIONNAT, S);
+    TTestSaisieSport autre;
+    autre.create();
+    EXPECT_EQ(autre.selectHeaderIdentifiants.competition.id, EMPTY_INT_ID);
+}
+
 TEST_F(ListHeaderInputTest, NothingIsListedWithoutDayForARelayOrForARoundTheCompetitionDoesNotRun)
 {
     entrants({1000});

@@ -731,19 +731,26 @@ TEST_F(ParticipantsTest, AutomaticTeamsGoToTheSportWithTheAssociationsEntries)
     eleve(QStringLiteral("C"), QStringLiteral("GAMMA"), QStringLiteral("Ga"), GENRE_G);
     for (const char *n : {"A", "B", "C"})
         inscrire(QLatin1String(n), 1, 11);
-    QStringList recus;
+    QStringList recus; // the entries of each call, joined
     sportHooks().participants.equipesAuto.set(
         cs_NatationElite, [&recus](TInscriptions &, const QVector<TInscription *> &entries, QStringList &feedback) {
+            QStringList numecs;
             for (const TInscription *i : entries)
-                recus << i->data.eleve.numec_eleve;
+                numecs << i->data.eleve.numec_eleve;
+            recus << numecs.join(QLatin1Char(' '));
             feedback << QStringLiteral("1 équipe");
         });
     ouvrir();
-    EXPECT_EQ(hub->equipesAuto(nullptr).message, QStringLiteral("Aucune association n'est sélectionnée !"));
     const recParticipantsEquipesAuto r = hub->equipesAuto(entree(QStringLiteral("C")));
     EXPECT_EQ(r.vue, recParticipantsEquipesAuto::pea_Feedbacks);
     EXPECT_EQ(r.lignes, QStringList{"1 équipe"});
-    EXPECT_EQ(recus, (QStringList{"A", "C"}));
+    EXPECT_EQ(recus, QStringList{"A C"});
+    // no focused row: every association, each apart (a team never mixes them)
+    recus.clear();
+    const recParticipantsEquipesAuto toutes = hub->equipesAuto(nullptr);
+    EXPECT_EQ(toutes.vue, recParticipantsEquipesAuto::pea_Feedbacks);
+    EXPECT_EQ(recus, (QStringList{"A C", "B"}));
+    EXPECT_EQ(toutes.lignes, (QStringList{"1 équipe", "1 équipe"}));
 
     // the individual-and-relay check says when it finds nothing
     EXPECT_TRUE(hub->individuelsEtRelais().isEmpty());
@@ -778,6 +785,50 @@ TEST_F(ParticipantsTest, OutdoorAutomaticTeamsShowCriteriumOrChallengeTabs)
         EXPECT_EQ(!r.current.isEmpty(), k.current) << k.sousChampionnat;
         EXPECT_EQ(r.erreurs, QStringList{"ko"});
     }
+}
+
+// Automatic teams that come to nothing say why, instead of empty tabs: no performance typed yet, or
+// too few to complete a team; with no focused row, over every association.
+TEST_F(ParticipantsTest, AutomaticTeamsThatComeToNothingSayWhy)
+{
+    championnat(cs_AthlePleinAir_BM);
+    epreuve(1, QStringLiteral("BG"), 11, QStringLiteral("50m"), QString(), 1, D1);
+    eleve(QStringLiteral("A"), QStringLiteral("ALPHA"), QStringLiteral("Al"), GENRE_G);
+    eleve(QStringLiteral("B"), QStringLiteral("BETA"), QStringLiteral("Bé"), GENRE_G, {CAT_B}, QStringLiteral("AS2"));
+    inscrire(QStringLiteral("A"), 1, 11);
+    inscrire(QStringLiteral("B"), 1, 11);
+    QStringList demandes;
+    sportHooks().participants.resultatsAssociation.set(
+        cs_AthlePleinAir_BM,
+        [&demandes](TInscriptions &, const QString &assoc, bool, recParticipantsResultatsFeedback &) {
+            demandes << (assoc.isEmpty() ? QStringLiteral("toutes") : assoc);
+        });
+    ouvrir();
+    const QString suite = QStringLiteral(").\r\nUne équipe se forme avec les performances de ses membres : "
+                                         "saisissez-les, puis générez les équipes à nouveau.");
+    const rInscription *a = entree(QStringLiteral("A"));
+    const recParticipantsEquipesAuto rien = hub->equipesAuto(nullptr);
+    EXPECT_EQ(rien.vue, recParticipantsEquipesAuto::pea_Message);
+    EXPECT_EQ(rien.message,
+              QStringLiteral("Aucune équipe n'a pu être formée pour 2 associations : aucune performance n'est encore "
+                             "saisie (2 inscriptions") +
+                  suite);
+    ASSERT_FALSE(a->eleve.association.nom.isEmpty());
+    EXPECT_EQ(hub->equipesAuto(a).message, QStringLiteral("Aucune équipe n'a pu être formée pour l'association ") +
+                                               a->eleve.association.nom +
+                                               QStringLiteral(" : aucune performance n'est encore saisie (1 "
+                                                              "inscription") +
+                                               suite);
+    EXPECT_EQ(demandes, (QStringList{QStringLiteral("toutes"), a->eleve.association.numec}));
+
+    for (int i = 0; i < hub->inscriptions()->count(); ++i)
+        if (hub->inscriptions()->item(i)->data.eleve.numec_eleve == QStringLiteral("A"))
+            hub->inscriptions()->item(i)->data.tours.serie.performance = 812;
+    EXPECT_EQ(hub->equipesAuto(nullptr).message,
+              QStringLiteral("Aucune équipe n'a pu être formée pour 2 associations : des performances sont saisies "
+                             "pour 1 inscription sur 2, ce qui ne complète aucune équipe.\r\nVérifiez le nombre "
+                             "d'élèves par équipe dans la configuration du championnat et les performances "
+                             "manquantes, puis générez les équipes à nouveau."));
 }
 
 } // namespace

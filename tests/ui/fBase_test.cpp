@@ -453,6 +453,33 @@ TEST_F(EditingFixture, EscCancelsWithoutClosingTheWindow)
     EXPECT_FALSE(form->vstListe->IsEditing());
 }
 
+// Esc in a grid whose cells are typed into, with no cell being edited (the key one too many after
+// cancelling an edit), leaves the window open; in a list that is only chosen from, it still closes.
+TEST(TFormBase, EscInAnEntryGridWithoutAnEditLeavesTheWindowOpen)
+{
+    const auto escInTheList = [](TFormBase &form, TVirtualStringTree *tree, bool &stillOpen) {
+        QTimer::singleShot(0, &form, [&form, tree, &stillOpen] {
+            tree->setFocus();
+            QTest::keyClick(tree, Qt::Key_Escape);
+            stillOpen = form.isVisible();
+            if (stillOpen)
+                form.setModalResult(mrOk);
+        });
+    };
+    auto grid = TFormBase::createForm<TFormEditing>();
+    fillTree(grid->vstListe, 3);
+    bool stillOpen = false;
+    escInTheList(*grid, grid->vstListe, stillOpen);
+    EXPECT_EQ(grid->ShowModal(), mrOk);
+    EXPECT_TRUE(stillOpen);
+
+    auto chooser = TFormBase::createForm<TFormOneList>();
+    fillTree(chooser->vstListe, 3);
+    escInTheList(*chooser, chooser->vstListe, stillOpen);
+    EXPECT_EQ(chooser->ShowModal(), mrCancel);
+    EXPECT_FALSE(stillOpen);
+}
+
 TEST_F(EditingFixture, UpAndDownLeaveTheCellWithoutMovingTheEditor)
 {
     form->editNode(n[1], 1);

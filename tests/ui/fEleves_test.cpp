@@ -20,10 +20,12 @@
 #include "ui/fGenres.h"
 #include "ui/uShellWindows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +210,22 @@ TEST_F(ElevesWindowsTest, CellTexts)
               QStringLiteral("05/03/2012"));
 }
 
+// A licence of the platform's 17 digits is shown whole in the list, whatever the window's width.
+TEST_F(ElevesWindowsTest, ASeventeenDigitLicenceIsNotCut)
+{
+    iAccessDB->execSQL(QStringLiteral("UPDATE LICENCES SET NUMERO = '98765432109876543' WHERE NUMERO = 'L501'"));
+    auto f = liste();
+    const QString text = f->vstListe->OnGetText(f->vstListe, nodeOf(*f, "E1"), 6);
+    ASSERT_EQ(text, QStringLiteral("98765432109876543"));
+    const int needed = QFontMetrics(f->vstListe->font()).horizontalAdvance(text) + 2 * TVirtualStringTree::TextMargin;
+    for (const QSize size : {QSize(1300, 700), QSize(900, 600)}) {
+        f->resize(size);
+        f->show();
+        QApplication::processEvents();
+        EXPECT_GE(f->vstListe->ColumnWidth(6), needed) << size.width();
+    }
+}
+
 TEST_F(ElevesWindowsTest, TemporaryLicenceAndCount)
 {
     auto f = liste();
@@ -240,7 +258,7 @@ TEST_F(ElevesWindowsTest, EntriesAndTheSelectionList)
     QStringList selection{"E9"};
     ModalScript script({[](QWidget *w) {
         auto *f = modalWindow<TFormEleveListe>(w);
-        EXPECT_EQ(f->LblNumec->text(), QStringLiteral("Tout les élèves"));
+        EXPECT_EQ(f->LblNumec->text(), QStringLiteral("Tous les élèves"));
         EXPECT_FALSE(f->btnAdd->isVisible());
         EXPECT_TRUE(f->btnSelectionner->isVisible());
         EXPECT_TRUE(f->vstListe->ColumnVisible(7));

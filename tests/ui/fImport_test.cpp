@@ -88,8 +88,14 @@ TEST_F(ExchangeWindowTest, HandOverIsRefusedOnASatelliteAndReplacesAnEarlierCopy
         stale.write("ancienne copie");
     }
     form->Button2->click();
-    EXPECT_EQ(dialogs.messages.size(), 1);
     const QString copy = QDir(folder).filePath(QStringLiteral("OBRIX.SDB"));
+    // the end names the file to carry and where the satellite takes it
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("Export terminé : le fichier à emporter sur le poste satellite est\r\n") +
+                  QDir::toNativeSeparators(copy) +
+                  QStringLiteral("\r\n\r\nSur le poste satellite, choisissez son dossier dans « Importer des "
+                                 "données depuis un poste Central... »."));
     EXPECT_EQ(checkDatabaseFile(copy), QString());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("OBRIX.SDB")});
     EXPECT_TRUE(bddFiles(QStringLiteral("OBRIX.FDB-*")).isEmpty());
@@ -97,7 +103,7 @@ TEST_F(ExchangeWindowTest, HandOverIsRefusedOnASatelliteAndReplacesAnEarlierCopy
     // cancelling the folder choice ends silently
     folder.clear();
     form->Button2->click();
-    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.size(), 2);
 }
 
 // The hand-over to a disk that fills: the earlier copy stays whole and alone,
@@ -139,7 +145,9 @@ TEST_F(ExchangeWindowTest, AHandOverToAFullDiskKeepsTheEarlierCopyAndSaysWhy)
     form->Button2->click();
     setInterruptionHook(nullptr);
     EXPECT_TRUE(wholeAtTheRename);
-    EXPECT_EQ(dialogs.messages.size(), 1) << "no word on success: " << dialogs.messages.last().toStdString();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Export terminé")))
+        << dialogs.messages.last().toStdString();
     EXPECT_EQ(checkDatabaseFile(copy), QString());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("OBRIX.SDB")});
 }
@@ -221,7 +229,7 @@ TEST_F(ExchangeWindowTest, TakeOverRefusals)
                 GetCommonAppDataDirectoryBdd() + QStringLiteral("OBRIX.SDB"));
     dialogs.answers = {mrYes};
     form->Button3->click();
-    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Erreur durand la récupération des données : \r\n")));
+    EXPECT_TRUE(dialogs.messages.last().startsWith(QStringLiteral("Erreur durant la récupération des données : \r\n")));
     EXPECT_EQ(terminated, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "core/aApplication.h"
 #include "core/aChampionnatsParametres.h"
 #include "core/aParametres.h"
+#include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
@@ -173,6 +174,8 @@ TEST_F(MainWindowTest, MenuAsDesigned)
         QStringLiteral("  Base de données | Basededonnes1"),
         QStringLiteral("    Import/Export/Consolidation... | ImportExportConsolidation1"),
         QStringLiteral("    Copier-Coller la base de données... | MnuCopieCollerBaseDeDonnees"),
+        QStringLiteral("  -"),
+        QStringLiteral("  Quitter | MnuQuitter"),
         QStringLiteral("Championnats | MenuChampionnats"),
         QStringLiteral("  Configurer le championnat... | MnuChanmpionnatConfig"),
         QStringLiteral("  Jeunes Officiels... | MnuJeuneOfficiel"),
@@ -274,6 +277,17 @@ TEST_F(MainWindowTest, StatusPanelsBySession)
          0, QStringLiteral("Durand Paul")},
         {"no championship", [] {}, 1, QStringLiteral("Aucun championnat sélectionné")},
         {"no results", [] {}, 2, QStringLiteral("Aucun résultat en local")},
+        // what a download brings with the entries, and the entry markers, are no results typed here
+        {"level, performance and entry marker only",
+         [] {
+             for (int code : {TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE, TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE,
+                              TYPE_RESULTAT_COMMON_INSCRIPTION})
+                 iAccessDB->execSQL(QStringLiteral("INSERT INTO RESULTATS (NUMEC_ELEVE, STRUCTURE_NUMEC, "
+                                                   "COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT, VALEUR_RESULTAT) "
+                                                   "VALUES ('E1', 'S1', 1, 1, ?, '2')"),
+                                    {code});
+         },
+         2, QStringLiteral("Aucun résultat en local")},
         {"results",
          [] {
              iAccessDB->execSQL(
@@ -310,6 +324,40 @@ TEST_F(MainWindowTest, StatusPanelsBySession)
                   QStringList({panel(0), panel(1), panel(2), panel(3)}).join(QStringLiteral("\n\r")));
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The empty program says what to do first, by what the workstation holds; once a championship is
+// selected the hint goes.
+TEST_F(MainWindowTest, TheFirstStepIsToldUntilAChampionshipIsSelected)
+{
+    const struct {
+        const char *name;
+        bool satellite;
+        bool structure;
+        const char *starts;
+    } cases[] = {
+        {"empty central", false, false, "Pour commencer : connectez-vous (Fichiers > Connexion...),"},
+        {"empty satellite", true, false, "Poste satellite : pour commencer, importez les données du poste central"},
+        {"structures downloaded", false, true, "Choisissez le championnat à organiser : Fichiers > Sélection"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetSession();
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM STRUCTURES"));
+        if (c.structure)
+            iAccessDB->execSQL(
+                QStringLiteral("INSERT INTO STRUCTURES (NUMEC_STRUCTURE, NOM) VALUES ('S1', 'District')"));
+        igSession.poste_satellite = c.satellite;
+        create();
+        auto *hint = widget<QLabel>("LabelPremierPas");
+        EXPECT_FALSE(hint->isHidden());
+        EXPECT_TRUE(hint->text().startsWith(QString::fromUtf8(c.starts))) << hint->text().toStdString();
+    }
+    resetSession();
+    iAccessDB->execSQL(QStringLiteral("DELETE FROM STRUCTURES"));
+    demo(demoDatabase().championnatCourant);
+    create();
+    EXPECT_TRUE(widget<QLabel>("LabelPremierPas")->isHidden());
 }
 
 TEST_F(MainWindowTest, NoChampionshipHidesItsItems)

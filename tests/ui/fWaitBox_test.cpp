@@ -1,14 +1,23 @@
 #include "core/uTools.h"
+#include "exchange/uFileChoice.h"
+#include "support/ModalScript.h"
+#include "ui/fImport.h"
 #include "ui/fWaitBox.h"
+#include "ui/uMessageDlgTools.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -165,6 +174,127 @@ TEST_F(WaitBoxFixture, ServingTheQueueRunsTimersButNoInputToOtherWindows)
     postClick(button);
     QApplication::processEvents();
     EXPECT_EQ(otherClicks, 1);
+}
+
+// The real messages, questions and file choices of the program, each asked while a work holds the
+// box: the box is out of sight while the window is open, on screen again after it.
+class WaitBoxDialogsTest : public WaitBoxFixture {
+protected:
+    void SetUp() override
+    {
+        WaitBoxFixture::SetUp();
+        setDialogService(&messages);
+        registerExchangeWindows();
+    }
+    void TearDown() override
+    {
+        fileChoice() = {};
+        setDialogService(nullptr);
+        WaitBoxFixture::TearDown();
+    }
+    // Closes the modal window opened, noting whether the box was on screen meanwhile.
+    ModalScript::Step closeNoting(QStringList &seen)
+    {
+        return [this, &seen](QWidget *w) {
+            seen << QString::fromLatin1(w->metaObject()->className()) +
+                        (box->QWidget::isVisible() ? QStringLiteral(" sous la boîte") : QString());
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        };
+    }
+    TMessageDlgService messages;
+};
+
+TEST_F(WaitBoxDialogsTest, NoMessageQuestionOrFileChoiceIsUnderTheBox)
+{
+    const struct {
+        const char *name;
+        const char *window;
+        std::function<void()> ask;
+    } cases[] = {
+        {"message", "QMessageBox", [] { ShowMessage(QStringLiteral("Import terminé.")); }},
+        {"question", "QMessageBox",
+         [] {
+             MessageDlg(QStringLiteral("Poursuivre ?"), mtConfirmation, {mbYes, mbNo}, mbNo);
+         }},
+        {"scope question", "TFormCurrentOrAll",
+         [] { ChoosePerimetre(QStringLiteral("Ce tour"), QStringLiteral("Tous les tours"), true); }},
+        {"folder chooser", "QFileDialog", [] { selectFolder(); }},
+        {"file to open", "QFileDialog",
+         [] { chooseOpenFile(QStringLiteral("Importer"), QStringLiteral("Fichier XML (*.xml)")); }},
+        {"file to save", "QFileDialog",
+         [] { chooseSaveFile(QStringLiteral("Exporter"), QStringLiteral("export.xml"), QString()); }},
+        // not through the service: the box sees the modal window come
+        {"a modal window of ours", "QDialog",
+         [] {
+             QDialog d;
+             d.setWindowTitle(QStringLiteral("Aperçu"));
+             d.exec();
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList seen;
+        box->displayWaitingBox(QStringLiteral("Import depuis poste central"), QStringLiteral("Import des données"));
+        ASSERT_TRUE(box->QWidget::isVisible());
+        ModalScript script({closeNoting(seen)});
+        c.ask();
+        EXPECT_EQ(seen, QStringList{QString::fromLatin1(c.window)});
+        EXPECT_TRUE(box->QWidget::isVisible()) << "the work goes on: the box is back";
+        box->hideWaitingBox();
+        EXPECT_FALSE(box->QWidget::isVisible());
+    }
+}
+
+// A work run from a modal window opened during another work shows the box over that window; once
+// it ends the box stays away until the window closes.
+TEST_F(WaitBoxDialogsTest, AWorkInsideAWindowOpenedDuringAWorkShowsTheBoxOverIt)
+{
+    QList<bool> shown;
+    box->displayWaitingBox(QStringLiteral("Participants"), QStringLiteral("Chargement des données"));
+    ModalScript script({[&](QWidget *w) {
+        shown << box->QWidget::isVisible();
+        box->displayWaitingBox(QStringLiteral("Impression"), QStringLiteral("Préparation"));
+        shown << box->QWidget::isVisible();
+        box->hideWaitingBox();
+        shown << box->QWidget::isVisible();
+        static_cast<QDialog *>(w)->reject();
+    }});
+    QDialog chooser;
+    chooser.exec();
+    EXPECT_EQ(shown, (QList<bool>{false, true, false}));
+    EXPECT_TRUE(box->QWidget::isVisible());
+    box->hideWaitingBox();
+}
+
+// A message that comes while the box serves the queue (a worker's, queued to this thread) takes
+// the user's clicks: the box keeps the input away from the other windows only while it is on screen.
+TEST_F(WaitBoxDialogsTest, AMessageShownWhileTheBoxServesTheQueueTakesTheUsersClick)
+{
+    box->displayWaitingBox(QStringLiteral("Import"), QStringLiteral("Import des élèves"));
+    bool clicked = false;
+    ModalScript script({[&](QWidget *w) {
+        auto *message = qobject_cast<QMessageBox *>(w);
+        ASSERT_TRUE(message);
+        QAbstractButton *ok = FindDialogButton(message, mbOK);
+        ASSERT_TRUE(ok);
+        QObject::connect(ok, &QAbstractButton::clicked, [&] { clicked = true; });
+        postClick(ok);
+    }});
+    // a click dropped would leave the message open for ever
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    guard.start(10000);
+    QTimer::singleShot(0, [] { ShowMessage(QStringLiteral("Élève refusé : licence inconnue.")); });
+    box->processMessages();
+    EXPECT_TRUE(clicked);
+    box->hideWaitingBox();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/aGroupes.h"
 #include "core/uConstantes.h"
+#include "core/uDialogService.h"
 #include "core/uGetTextTools.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
@@ -325,7 +326,16 @@ void TDataModulePrintAthlePleinAir::printResultatsEx(TInscriptions &iInscription
     calcul.calculateResultatsForAssociation(iInscriptions, QString(), &feedback, bPrintEquipe);
     prepareResultats(calcul, iInscriptions, params_serie, params_epreuve, bGroupByAssosciation,
                      {bPrintindividuel, bPrintEquipe, bPrintChallenge, bPrintTrophe});
-    displayPreparedReport(report);
+    if (bPrintEquipe && !bPrintindividuel && report.preparedPages().dataRows == 0) {
+        // an empty team print says why there is no team, not only that there is nothing to print
+        QVector<const TInscription *> entries;
+        for (int i = 0; i < iInscriptions.count(); ++i)
+            entries << iInscriptions.item(i);
+        MessageDlg(aucuneEquipeFormeeMessage(entries, associationsText(entries), QStringLiteral("imprimez à nouveau")),
+                   mtInformation, {mbOK});
+    } else {
+        displayPreparedReport(report);
+    }
     displayFeedback(feedback, isAthlePleinAir_BM(igCurrentChampionnat));
 }
 
@@ -429,7 +439,7 @@ void TDataModulePrintAthlePleinAir::displayFeedback(TRgAthlePleinAirResultatsFee
                                            feedback.slError, true);
     else
         TFormDisplayMemo::displayTriple(ATHLE_PLEIN_AIR_FEEDBACK_PREFIX, feedback.slSuccess, feedback.slError,
-                                        feedback.slCurrent, QStringLiteral("Pointages succés Critérium"),
+                                        feedback.slCurrent, QStringLiteral("Pointages succès Critérium"),
                                         QStringLiteral("Pointages erreurs Critérium"),
                                         QStringLiteral("Pointages challenges"), 1, false);
 }

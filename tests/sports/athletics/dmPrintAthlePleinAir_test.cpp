@@ -859,7 +859,7 @@ TEST_F(AthlePleinAirChallengesPrintTest, TheWholePrintShowsThePreviewThenTheFeed
     m.printResultats(*l, serie, parametres, false);
     EXPECT_EQ(script.remaining(), 0);
     EXPECT_EQ(onglets,
-              QStringList({"Pointages succés Critérium", "Pointages erreurs Critérium", "Pointages challenges"}));
+              QStringList({"Pointages succès Critérium", "Pointages erreurs Critérium", "Pointages challenges"}));
     EXPECT_EQ(active, 0);
     EXPECT_EQ(m.modeles().first(), INDIVIDUELS);
     bool apercu = false;
@@ -1095,7 +1095,7 @@ TEST_F(AthlePleinAirPrintTest, FeedbackViewerByKind)
                             ASSERT_TRUE(f);
                             EXPECT_FALSE(f->isMaximized());
                             EXPECT_EQ(f->PageControl1->currentIndex(), 0);
-                            EXPECT_EQ(f->PageControl1->tabText(0), QStringLiteral("Pointages succés Critérium"));
+                            EXPECT_EQ(f->PageControl1->tabText(0), QStringLiteral("Pointages succès Critérium"));
                             EXPECT_EQ(f->PageControl1->tabText(2), QStringLiteral("Pointages challenges"));
                             EXPECT_TRUE(f->PageControl1->isTabVisible(2));
                             EXPECT_EQ(f->currentLines(), QStringList({"réussi"}));
@@ -1129,6 +1129,22 @@ TEST_F(AthlePleinAirPrintTest, AMissingTemplateSkipsItsPartOnly)
     EXPECT_EQ(dialogs.messages.front(), QStringLiteral("Impossible de charger le rapport d'impression.\r\n") +
                                             INDIVIDUELS + QStringLiteral("\r\nOpération annulée"));
     EXPECT_GE(m.report.preparedPages().pageCount(), 1);
+}
+
+// The teams' print with no team to print says why there is none, and what to do.
+TEST_F(AthlePleinAirPrintTest, ATeamPrintWithoutATeamSaysWhy)
+{
+    championnat(cs_AthlePleinAir_CJ);
+    event(1, "CJG", "100M", "VITESSE");
+    entry(1, 0, 0);
+    entry(1, 0, 0, 0, "AS2");
+    ModalScript feedbackViewer({[](QWidget *w) { w->close(); }});
+    m.printResultatsEx(*l, serie, parametres, false, false, true, false, false);
+    EXPECT_EQ(m.report.preparedPages().dataRows, 0);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Aucune équipe n'a pu être formée pour 2 associations : aucune performance "
+                                         "n'est encore saisie (2 inscriptions).\r\nUne équipe se forme avec les "
+                                         "performances de ses membres : saisissez-les, puis imprimez à nouveau.")});
 }
 
 TEST_F(AthlePleinAirPrintTest, EveryPartEmptyPreparesNothing)

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-// The choice given; false when the grid took it for no change (the same event already shown).
+// The choice given; false when the grid took it for no change (the same event already shown), unless the
+// grid opened on it (a window opened again is on the event chosen last).
 inline bool choisirEpreuveIndoor(TRgListHeaderInput &s, const rInscription &d)
 {
     rInscriptionIdentifiants answer;
@@ -17,7 +18,9 @@ inline bool choisirEpreuveIndoor(TRgListHeaderInput &s, const rInscription &d)
     answer.competition.groupes = d.groupes;
     answer.epreuve.id = d.epreuve.id;
     answer.epreuve.nom = d.epreuve.libelle;
-    if (!s.applyCompetitionChoice(answer))
+    const bool ouverteDessus = s.selectHeaderIdentifiants.competition.id == d.competition.id &&
+                               s.selectHeaderIdentifiants.epreuve.id == d.epreuve.id;
+    if (!s.applyCompetitionChoice(answer) && !ouverteDessus)
         return false;
     if (s.selectHeaderIdentifiants.journee.numero == EMPTY_INT_ID)
         s.applyJourneeChoice(
