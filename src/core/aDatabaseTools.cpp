@@ -1,5 +1,6 @@
 #include "core/aDatabaseTools.h"
 
+#include "core/aParametres.h"
 #include "core/uSchema.h"
 
 #include <stdexcept>
@@ -56,9 +57,12 @@ QVector<recTableRows> getOrganiserRows()
 {
     QStringList counts;
     for (const QString &table : organiserTables())
-        counts << QStringLiteral("SELECT CAST('%1' AS VARCHAR(63)), COUNT(*) FROM %1").arg(table);
+        counts << QStringLiteral("SELECT CAST('%1' AS VARCHAR(63)), COUNT(*) FROM %1").arg(table)
+                      // the season the program records on its first start is its own, not the organiser's
+                      + (table == QLatin1String("PARAMETRES") ? QStringLiteral(" WHERE CLE <> ?") : QString());
     QVector<recTableRows> out;
-    const auto ds = connectedDB().getQueryDataset(counts.join(QStringLiteral(" UNION ALL ")));
+    const auto ds = connectedDB().getQueryDataset(counts.join(QStringLiteral(" UNION ALL ")),
+                                                  {PARAM_LAST_YEAR_DATABASE_CLEANED});
     for (const TMemRow row : ds->rows())
         if (row.at(1).toInt() > 0)
             out.append({row.at(0).toString().trimmed(), row.at(1).toInt()});
