@@ -353,6 +353,25 @@ TEST_F(ResultatsViewTest, ValuesOfThePlatformImport)
     EXPECT_EQ(stored(), (QStringList{"E1:S1:10:-9999:9899=", "E1:S1:10:20:9990=0123", "E2:S1:10:20:9899=National"}));
 }
 
+// The status line's "results here" means typed results: what a download writes with the entries
+// (each sport's reference, the level, the performance, the entry marker) is none.
+TEST_F(ResultatsViewTest, DownloadedValuesAreNoTypedResults)
+{
+    EXPECT_FALSE(existResultatsSaisis());
+    for (const auto &[sport, type] : {std::pair{2, ""}, {8, ""}, {5, "CJ"}, {6, "BM"}, {31, "ELITE FEMME"},
+                                      {58, ""}, {58, "CRITERIUM"}, {59, ""}, {60, ""}})
+        ASSERT_TRUE(TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, "123", sport, type, ""))
+            << sport << type;
+    ASSERT_TRUE(TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, "5", 60, "", "IND. ET EQUIPE"));
+    ASSERT_TRUE(TResultats::insertNiveauEpreuve("E2", "S1", 101, 10, 20, "National", 6, "BM", "", false));
+    ASSERT_TRUE(TResultats::insertNiveauEpreuve("E1", "S1", 101, 10, 20, "", 19, "", "", true));
+    ASSERT_TRUE(TResultats::insertPerformanceEpreuve("E1", "S1", 101, 10, 20, "0123", 6, "BM", ""));
+    EXPECT_FALSE(existResultatsSaisis()) << stored().join(QLatin1Char(' ')).toStdString();
+
+    put("E1", "S1", 10, 20, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, "10:31:02");
+    EXPECT_TRUE(existResultatsSaisis());
+}
+
 // What an entry's results are is its sport's registration, not a list in the store.
 TEST_F(ResultatsViewTest, EntryValuesFollowTheSportsRegistration)
 {
