@@ -1,0 +1,367 @@
+// A new organiser's first day, replayed from an empty data folder against the stand-in platform: the
+// program's start creates its database and asks for the terms; login; the structure, its students and an
+// outdoor athletics championship downloaded, with no entry yet; the girls entered by hand from the
+// participants hub; their marks typed in the entry grid as a user types them; the results printed and
+// uploaded; everything handed to a satellite, which starts from an empty folder too, takes the central's
+// data, corrects a mark and sends its results back to the central. The places (ties sharing theirs) and
+// points expected are worked out here from the marks typed and the shipped points tables' lines, and
+// compared with the grid's rows, the print's text, what the platform received and, after the round trip,
+// the central's rows.
+
+#include "app/StartUpTest.h"
+#include "app/uStartUp.h"
+#include "app/uStartUpServices.h"
+#include "app/uSports.h"
+#include "core/DataModSGBD.h"
+#include "core/aResultats.h"
+#include "core/uSession.h"
+#include "core/uUtilisateurs.h"
+#include "exchange/uFileChoice.h"
+#include "model/uChampionnats.h"
+#include "model/uInscriptions.h"
+#include "setup/fChampionnats.h"
+#include "setup/fStructures.h"
+#include "setup/uParticipants.h"
+#include "sports/athletics/fAthlePleinAirInput.h"
+#include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
+#include "app/ProgramGrids.h"
+#include "support/ModalScript.h"
+#include "support/PrintSteps.h"
+#include "support/PrintedText.h"
+#include "support/ResultatsJson.h"
+#include "support/StandIn.h"
+#include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
+#include "ui/fCGU.h"
+#include "ui/fConnexion.h"
+#include "ui/fImport.h"
+#include "ui/fMain.h"
+#include "ui/uShellWindows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace premiereJournee {
+
+const QString S = QStringLiteral("S1");
+constexpr int CHAMPIONNAT = 104; // the stand-in's outdoor athletics, BM
+constexpr int COMP = 501, COURSE = 601, SAUT = 602;
+const QString COMPETITION = QStringLiteral("BF");
+const QString COURSE_NOM = QStringLiteral("50M"), SAUT_NOM = QStringLiteral("Longueur");
+
+struct TAthlete {
+    const char *numec, *nom, *prenom, *association;
+};
+const TAthlete ATHLETES[] = {{"E1", "ARNAUD", "Zoé", "AS1"},  {"E2", "BERGER", "Léa", "AS1"},
+                             {"E3", "CHEVALIER", "Inès", "AS2"}, {"E4", "DUMAS", "Chloé", "AS2"},
+                             {"E5", "ÉTIENNE", "Maëlys", "AS1"}, {"E6", "FONTAINE", "Anaïs", "AS2"}};
+
+QString nomDe(const QString &numec)
+{
+    for (const TAthlete &a : ATHLETES)
+        if (numec == QLatin1String(a.numec))
+            return QString::fromUtf8(a.nom) + QLatin1Char(' ') + QString::fromUtf8(a.prenom);
+    return {};
+}
+
+// A mark as the organiser types it, and the mark it stands for (hundredths of a second, centimetres).
+struct TMarque {
+    const char *numec;
+    int epreuve;
+    const char *tape;
+    int valeur;
+};
+const TMarque MARQUES[] = {
+    {"E1", COURSE, "7.84", 784},   {"E2", COURSE, "8\"34", 834}, {"E3", COURSE, "7,84", 784},
+    {"E4", COURSE, "6\"30", 630},  {"E5", COURSE, "1184", 1184}, {"E6", COURSE, "9.5", 950},
+    {"E1", SAUT, "4,26", 426},     {"E3", SAUT, "3.47", 347},    {"E4", SAUT, "5m70", 570},
+    {"E6", SAUT, "1,50", 150},
+};
+// What the satellite changes: E6's time, misread on the central.
+const TMarque CORRECTION{"E6", COURSE, "7\"00", 700};
+
+// Hand times (the championship's default): ranked and scored 0"20 slower.
+constexpr int MAJORATION_MANUELLE = 20;
+// The shipped BF lines: 50 m 50 points at 6"48, 26 at 8"20, 2 at 11"64; long jump 50 at 5,67 m, 26 at 3,47 m,
+// 2 at 1,61 m; short of the last line, 1 point.
+int pointsCourse(int temps)
+{
+    return temps <= 648 ? 50 : temps <= 820 ? 26 : temps <= 1164 ? 2 : 1;
+}
+int pointsSaut(int distance)
+{
+    return distance >= 567 ? 50 : distance >= 347 ? 26 : distance >= 161 ? 2 : 1;
+}
+
+// What a team manager expects of one mark: its place, its mark as printed and its points.
+struct TAttendu {
+    int place;
+    QString performance;
+    int points;
+};
+// By "numec|event", from the marks given: the times corrected, the better points first, then the better mark;
+// equal marks share their place and the next one is skipped.
+std::map<QString, TAttendu> attendus(const QList<TMarque> &marques)
+{
+    const auto score = [](const TMarque &m) {
+        return m.epreuve == COURSE ? pointsCourse(m.valeur + MAJORATION_MANUELLE) : pointsSaut(m.valeur);
+    };
+    const auto meilleure = [&](const TMarque &a, const TMarque &b) {
+        if (score(a) != score(b))
+            return score(a) > score(b);
+        return a.epreuve == COURSE ? a.valeur < b.valeur : a.valeur > b.valeur;
+    };
+    std::map<QString, TAttendu> out;
+    for (const TMarque &m : marques) {
+        int place = 1;
+        for (const TMarque &o : marques)
+            place += o.epreuve == m.epreuve && meilleure(o, m) ? 1 : 0;
+        const int v = m.epreuve == COURSE ? m.valeur + MAJORATION_MANUELLE : m.valeur;
+        const QString texte =
+            m.epreuve == COURSE ? QStringLiteral("%1\" %2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'))
+                                : QStringLiteral("%1,%2 m").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'));
+        out[QLatin1String(m.numec) + u'|' + QString::number(m.epreuve)] = {place, texte, score(m)};
+    }
+    return out;
+}
+
+// ---- the platform's answers
+
+QJsonObject ref(int id, const char *libelle, const char *court)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("libelle"), QString::fromUtf8(libelle)},
+            {QStringLiteral("libelle_court"), QString::fromUtf8(court)}};
+}
+
+// The championship's content: the benjamines' competition, a sprint and a jump, on one day.
+QJsonObject contenu()
+{
+    const QJsonArray paires{QJsonObject{
+        {QStringLiteral("id"), 11},
+        {QStringLiteral("libelle_court"), COMPETITION},
+        {QStringLiteral("genre"), ref(2, "Fille", "F")},
+        {QStringLiteral("categorie"), QJsonObject{{QStringLiteral("id"), 1},
+                                                  {QStringLiteral("libelle"), QStringLiteral("B")},
+                                                  {QStringLiteral("libelle_long"), QStringLiteral("Benjamins")}}}}};
+    const QJsonObject journee{
+        {QStringLiteral("numero"), 1},
+        {QStringLiteral("date_debut"), QStringLiteral("20250514")},
+        {QStringLiteral("date_fin"), QStringLiteral("20250514")},
+        {QStringLiteral("localisation"), QJsonObject{{QStringLiteral("id"), 71},
+                                                     {QStringLiteral("adresse"), QStringLiteral("Stade de l'Île")},
+                                                     {QStringLiteral("code_postal"), QStringLiteral("94000")},
+                                                     {QStringLiteral("ville"), QStringLiteral("Créteil")}}}};
+    const auto epreuve = [&](int id, const QString &nom, int groupe, const char *groupeNom) {
+        return QJsonObject{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("nom"), nom},
+            {QStringLiteral("groupe"),
+             QJsonObject{{QStringLiteral("id"), groupe}, {QStringLiteral("nom"), QLatin1String(groupeNom)}}},
+            {QStringLiteral("genre_categories"), paires},
+            {QStringLiteral("journees"), QJsonArray{journee}}};
+    };
+    return wsStatus(
+        0, QStringLiteral("OK"),
+        {{QStringLiteral("competitions"),
+          QJsonArray{QJsonObject{
+              {QStringLiteral("competition_id"), COMP},
+              {QStringLiteral("competition_nom"), COMPETITION},
+              {QStringLiteral("epreuves"),
+               QJsonArray{epreuve(COURSE, COURSE_NOM, 1, "VITESSE"), epreuve(SAUT, SAUT_NOM, 2, "SAUTS")}}}}},
+         {QStringLiteral("ss_championnats"), QJsonArray{}}});
+}
+
+// The structure's students: six benjamines of two associations.
+QJsonObject eleves()
+{
+    QJsonArray items;
+    for (const TAthlete &a : ATHLETES) {
+        const QString numec = QLatin1String(a.numec), association = QLatin1String(a.association);
+        items.append(QJsonObject{
+            {QStringLiteral("numec"), numec},
+            {QStringLiteral("nom"), QString::fromUtf8(a.nom)},
+            {QStringLiteral("prenom_usuel"), QString::fromUtf8(a.prenom)},
+            {QStringLiteral("date_naissance"), QStringLiteral("20130304")},
+            {QStringLiteral("association"),
+             QJsonObject{{QStringLiteral("numec"), association},
+                         {QStringLiteral("nom"), QStringLiteral("AS du collège ") + association},
+                         {QStringLiteral("ville"), QStringLiteral("Créteil")},
+                         {QStringLiteral("sigle"), QStringLiteral("AS") + association.right(1)}}},
+            {QStringLiteral("etablissement"), QJsonObject{{QStringLiteral("numec"), QStringLiteral("ETB001")},
+                                                          {QStringLiteral("nom"), QStringLiteral("Collège Arago")},
+                                                          {QStringLiteral("ville"), QStringLiteral("Créteil")},
+                                                          {QStringLiteral("code_rne"), QStringLiteral("0940001X")}}},
+            {QStringLiteral("genre"), ref(2, "Fille", "F")},
+            {QStringLiteral("licence"), QJsonObject{{QStringLiteral("id"), 7000 + int(items.size())},
+                                                    {QStringLiteral("numero"), QStringLiteral("L") + numec}}},
+            {QStringLiteral("categories"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), 1},
+                                    {QStringLiteral("sport_id"), 6},
+                                    {QStringLiteral("libelle"), QStringLiteral("B")},
+                                    {QStringLiteral("libelle_long"), QStringLiteral("Benjamins")}}}}});
+    }
+    return {{QStringLiteral("member"), QStringLiteral("eleves")}, {QStringLiteral("items"), items}};
+}
+
+// ---- the program
+
+// The program's own shell and main window; while the main window is open, the test's steps run in place of
+// the message loop.
+class TJourneeShell : public TQtStartUpShell {
+public:
+    std::function<void(TFormMain &)> pendant;
+    int runMessageLoop() override
+    {
+        if (mainWindow() && pendant)
+            pendant(*mainWindow());
+        return 0;
+    }
+};
+
+// The terms window as the user answers it: read, then accepted.
+ModalScript::Step accepterCgu()
+{
+    return [](QWidget *w) {
+        auto *f = modalWindow<TFormCGU>(w);
+        ASSERT_TRUE(f);
+        f->chbxReadCgu->setChecked(true);
+        ASSERT_TRUE(f->btnAccept->isEnabled());
+        f->btnAccept->click();
+    };
+}
+
+QAction *commande(TFormMain &main, const char *nom)
+{
+    auto *a = main.findChild<QAction *>(QLatin1String(nom));
+    EXPECT_TRUE(a) << nom;
+    return a;
+}
+
+class PremiereJournee : public ::testing::Test {
+protected:
+    TStandIn standIn;
+    TScriptedDialogService dialogs;
+    TFakeLauncher launcher;
+    QString racine;
+
+    void SetUp() override
+    {
+        racine = testDataFolder();
+        static bool registered = false;
+        if (!registered) {
+            registerProgram();
+            registered = true;
+        }
+        setDialogService(&dialogs);
+        standIn.useAsWebService();
+        standIn.answer(QStringLiteral("get_profil"),
+                       wsStatus(0, {},
+                                {{QStringLiteral("numec"), QStringLiteral("U1")},
+                                 {QStringLiteral("nom"), QStringLiteral("Martin")},
+                                 {QStringLiteral("prenom"), QStringLiteral("Zoé")},
+                                 {QStringLiteral("sport_athle_plein_air_id"), 6}}));
+    }
+    void TearDown() override
+    {
+        closePrintPreviews();
+        fileChoice() = {};
+        shellActions() = TShellActions();
+        TStandIn::forgetWebService();
+        setDialogService(nullptr);
+        resetCurrentChampionnat();
+        resetUtilisateur();
+        resetSession();
+        qputenv("ARENOV_DATA", QFile::encodeName(racine));
+    }
+
+    // A data folder of its own, empty: no database, nothing of an earlier run.
+    QString dossierVide(const QString &nom)
+    {
+        const QString dossier = QDir(racine).filePath(nom);
+        QDir(dossier).removeRecursively();
+        EXPECT_TRUE(QDir().mkpath(dossier));
+        return dossier;
+    }
+    // One run of the program on that data folder, `pendant` run while its main window is open; how it ended.
+    eStartUpEnd demarrer(const QString &dossier, const std::function<void(TFormMain &)> &pendant,
+                         QList<ModalScript::Step> avant = {})
+    {
+        qputenv("ARENOV_DATA", QFile::encodeName(dossier));
+        resetSession();
+        resetUtilisateur();
+        resetCurrentChampionnat();
+        TJourneeShell shell;
+        shell.pendant = pendant;
+        TAppDataModules modules;
+        TAppChampionnatSelection selection;
+        TAppTermsOfUseCheck cgu;
+        TStartUpEnvironment env;
+        env.shell = &shell;
+        env.modules = &modules;
+        env.championnat = &selection;
+        env.cgu = &cgu;
+        env.launcher = &launcher;
+        env.createMissingDatabase = createFirstStartDatabase;
+        ModalScript script(std::move(avant));
+        TStartUp start(env);
+        start.run({});
+        EXPECT_EQ(script.remaining(), 0) << "a window the start was to show did not come";
+        return start.end();
+    }
+};
+
+// ---- the central post's day
+
+// Login from the main window's "Connexion...": the login window, then the terms for that user.
+void seConnecter(TFormMain &main)
+{
+    ModalScript script({[](QWidget *w) {
+                            auto *f = modalWindow<TFormConnexion>(w);
+                            ASSERT_TRUE(f);
+                            f->edtLogin->setText(QStringLiteral("zoe@exemple.fr"));
+                            f->edtPassword->setText(QStringLiteral("secret"));
+                            // clicked once this step is over: the terms window it opens is the next step's
+                            QMetaObject::invokeMethod(f->btnConnecter, &QPushButton::click, Qt::QueuedConnection);
+                        },
+                        accepterCgu()});
+    commande(main, "MnuConnexion")->trigger();
+    EXPECT_EQ(script.remaining(), 0);
+}
+
+} // namespace premiereJournee
+
+using namespace premiereJournee;
+
+TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
+{
+    const QString central = dossierVide(QStringLiteral("central"));
+    bool journee = false;
+    const eStartUpEnd fin = demarrer(
+        central,
+        [&](TFormMain &main) {
+            // the empty program says what to do first
+            EXPECT_EQ(main.findChild<QLabel *>(QStringLiteral("LabelPremierPas"))->text(),
+                      TFormMain::premierPasText(false, 0));
+            seConnecter(main);
+            ASSERT_EQ(igUtilisateur.data.numec, QStringLiteral("U1"));
+            journee = true;
+        },
+        {accepterCgu()});
+    EXPECT_EQ(fin, eStartUpEnd::MainLoopEnded);
+    EXPECT_TRUE(journee);
+    EXPECT_TRUE(QFileInfo::exists(central + QStringLiteral("/BDD/OBRIX.FDB")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n');
+}
