@@ -23,6 +23,7 @@
 #include "setup/fStructures.h"
 #include "setup/uParticipants.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
+#include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "app/ProgramGrids.h"
 #include "support/ModalScript.h"
@@ -341,6 +342,171 @@ void seConnecter(TFormMain &main)
     EXPECT_EQ(script.remaining(), 0);
 }
 
+
+// The structures window: the user's structures brought, then S1's students and championships; the
+// championships window: 104's content brought, and the championship chosen.
+void telecharger(TStandIn &standIn)
+{
+    standIn.pages(QStringLiteral("sw_get_eleve_list"), eleves());
+    standIn.answer(QStringLiteral("sw_get_championnat_content"), contenu());
+    // the entries are not open on the platform yet
+    standIn.answer(QStringLiteral("sw_get_inscrit_list"), wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), 0}}));
+    {
+        auto structures = TFormBase::createForm<TFormStructures>();
+        structures->Mettrejourlesstructures1->trigger();
+        // each command on the structure's row, as the user right-clicks it
+        const auto surS1 = [&](QAction *a) {
+            for (PVirtualNode n = structures->vstListe->GetFirst(); n; n = structures->vstListe->GetNext(n))
+                if (TVirtualStringTree::GetNodeData<rStructure>(n)->numec == S)
+                    structures->vstListe->SetFocusedNode(n);
+            a->trigger();
+        };
+        surS1(structures->MnuImportEleves);
+        surS1(structures->MnuImportChampionnats);
+    }
+    ASSERT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), QStringList{QStringLiteral("6")});
+    auto championnats = TFormBase::createForm<TFormChampionnats>();
+    championnats->sStructureNumec = S;
+    championnats->fillData();
+    for (PVirtualNode n = championnats->vstListe->GetFirst(); n; n = championnats->vstListe->GetNext(n))
+        if (TVirtualStringTree::GetNodeData<rChampionnat>(n)->identifiant == CHAMPIONNAT)
+            championnats->vstListe->SetFocusedNode(n);
+    ASSERT_TRUE(championnats->selected());
+    championnats->MnuMettreAJour->trigger();
+    championnats->MnuSelectionner->trigger();
+    ASSERT_EQ(igCurrentChampionnat.data.identifiant, CHAMPIONNAT);
+    ASSERT_EQ(igCurrentChampionnat.getChampionnatSport(), cs_AthlePleinAir_BM);
+}
+
+// A choice of the competition chooser: the competition and one of its events, on the day.
+void choix(rInscriptionIdentifiants &s, int epreuve)
+{
+    s.structure_numec = S;
+    s.competition.id = COMP;
+    s.competition.nom = COMPETITION;
+    s.competition.groupes = epreuve == COURSE ? QStringLiteral("VITESSE") : QStringLiteral("SAUTS");
+    s.epreuve.id = epreuve;
+    s.epreuve.nom = epreuve == COURSE ? COURSE_NOM : SAUT_NOM;
+    s.journee.numero = 1;
+    s.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
+}
+
+// Every girl with a mark entered from the participants hub, event by event.
+void inscrire()
+{
+    TParticipantsHub hub;
+    hub.fillData();
+    for (const TMarque &m : MARQUES) {
+        choix(hub.selectIdentifiants, m.epreuve);
+        QStringList feedback;
+        ASSERT_TRUE(hub.tryToAdd_Inscription(QLatin1String(m.numec), &feedback).status)
+            << m.numec << feedback.join(u'\n');
+    }
+}
+
+// The entry window on the heats of one event, as its competition chooser answers.
+void choisir(TFormAthlePleinAirInput &form, int epreuve)
+{
+    TRgAthlePleinAirListHeaderInput &s = form.saisie();
+    s.initInscriptions();
+    for (int i = 0; i < s.iInscriptions->count(); ++i) {
+        const rInscription &d = s.iInscriptions->item(i)->data;
+        if (d.epreuve.id == epreuve) {
+            s.selectInscription(d, TOUR_SERIE);
+            form.onChangeCompetition();
+            return;
+        }
+    }
+    FAIL() << "no entry in the event " << epreuve;
+}
+PVirtualNode ligne(TFormAthlePleinAirInput &form, const QString &numec)
+{
+    for (PVirtualNode n = form.vstListe->GetFirst(); n; n = form.vstListe->GetNext(n))
+        if (TFormAthlePleinAirInput::row(n)->eleve.numec == numec)
+            return n;
+    return nullptr;
+}
+void taper(TFormAthlePleinAirInput &form, const TMarque &m)
+{
+    choisir(form, m.epreuve);
+    typeInCell(form.vstListe, ligne(form, QLatin1String(m.numec)), apc_Performance, QString::fromUtf8(m.tape));
+    EXPECT_EQ(TFormAthlePleinAirInput::row(ligne(form, QLatin1String(m.numec)))->tour.performance, m.valeur)
+        << m.tape;
+}
+// The grid's rows against the places and points expected.
+void verifierGrille(TFormAthlePleinAirInput &form, const std::map<QString, TAttendu> &attendu)
+{
+    for (int epreuve : {COURSE, SAUT}) {
+        choisir(form, epreuve);
+        for (const auto &[cle, a] : attendu) {
+            if (cle.section(u'|', 1).toInt() != epreuve)
+                continue;
+            SCOPED_TRACE(cle.toStdString());
+            PVirtualNode n = ligne(form, cle.section(u'|', 0, 0));
+            ASSERT_TRUE(n);
+            EXPECT_EQ(form.vstListe->OnGetText(form.vstListe, n, apc_Place).section(QStringLiteral("\r\n"), 0, 0),
+                      QString::number(a.place));
+            EXPECT_EQ(TFormAthlePleinAirInput::row(n)->tour.points, a.points);
+        }
+    }
+}
+// The results print ("Imprimer les résultats...", global) read back from its preview: each girl on a line of her
+// own under her event's heading, with her place, her mark and her points.
+void verifierImpression(TFormAthlePleinAirInput &form, const std::map<QString, TAttendu> &attendu)
+{
+    {
+        ModalScript globale({layout(mi_Global)});
+        form.Imprimerlesrsultats1->trigger();
+        EXPECT_EQ(globale.remaining(), 0);
+    }
+    const QString texte = previewPdfText();
+    closePrintPreviews();
+    for (const auto &[cle, a] : attendu) {
+        SCOPED_TRACE(cle.toStdString());
+        const QString titre = COMPETITION + QStringLiteral(" - ") +
+                              (cle.section(u'|', 1).toInt() == COURSE ? COURSE_NOM : SAUT_NOM);
+        const QString bloc = printedEntry(texte, titre, nomDe(cle.section(u'|', 0, 0)));
+        ASSERT_FALSE(bloc.isEmpty()) << texte;
+        EXPECT_TRUE(printedAtPlace(bloc, QString::number(a.place))) << bloc;
+        EXPECT_TRUE(bloc.contains(a.performance)) << bloc;
+        EXPECT_TRUE(bloc.contains(QString::number(a.points) + QStringLiteral(" pts."))) << bloc;
+    }
+}
+// "Envoyer les résultats sur Tessor..." confirmed: each girl's place, mark and points as the platform received
+// them, by "numec|event".
+std::map<QString, QString> envoyer(TFormMain &main, TStandIn &standIn, TScriptedDialogService &dialogs)
+{
+    standIn.reset();
+    dialogs.answers = {mrYes};
+    dialogs.messages.clear();
+    commande(main, "MnuEnvoyerLesResultats")->trigger();
+    EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Les résultats ont été envoyés.")).size() == 1)
+        << dialogs.messages.join(u'\n');
+    std::map<QString, QString> recus;
+    for (const QJsonValue r : standIn.requests()) {
+        if (!r.toObject().value(QStringLiteral("path")).toString().endsWith(QLatin1String("/set_resultats_generique")))
+            continue;
+        for (const auto &[nom, valeur] : wsFields(r)) {
+            if (nom != QLatin1String("resultats_individuel"))
+                continue;
+            for (const QJsonValue v : resultatsJsonArray(valeur)) {
+                const QJsonObject e = resultatPremiereEpreuve(v.toObject());
+                const QString cle = v[QStringLiteral("numec")].toString() + u'|' + e[QStringLiteral("id")].toString();
+                EXPECT_EQ(recus.count(cle), 0u) << "sent twice: " << cle;
+                recus[cle] = e[QStringLiteral("rang")].toString() + u'|' + e[QStringLiteral("pts")].toString();
+            }
+        }
+    }
+    return recus;
+}
+std::map<QString, QString> envoisAttendus(const std::map<QString, TAttendu> &attendu)
+{
+    std::map<QString, QString> out;
+    for (const auto &[cle, a] : attendu)
+        out[cle] = QString::number(a.place) + u'|' + QString::number(a.points);
+    return out;
+}
+
 } // namespace premiereJournee
 
 using namespace premiereJournee;
@@ -357,6 +523,24 @@ TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
                       TFormMain::premierPasText(false, 0));
             seConnecter(main);
             ASSERT_EQ(igUtilisateur.data.numec, QStringLiteral("U1"));
+            telecharger(standIn);
+            if (HasFatalFailure())
+                return;
+            EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Erreur")).isEmpty()) << dialogs.messages.join(u'\n');
+            dialogs.messages.clear();
+            inscrire();
+            if (HasFatalFailure())
+                return;
+            const auto attendu = attendus(QList<TMarque>(std::begin(MARQUES), std::end(MARQUES)));
+            {
+                auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
+                for (const TMarque &m : MARQUES)
+                    taper(*form, m);
+                EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n');
+                verifierGrille(*form, attendu);
+                verifierImpression(*form, attendu);
+            }
+            EXPECT_EQ(envoyer(main, standIn, dialogs), envoisAttendus(attendu));
             journee = true;
         },
         {accepterCgu()});

@@ -33,6 +33,7 @@
 #include "support/MainWindowShell.h"
 #include "support/ModalScript.h"
 #include "support/OfflineClient.h"
+#include "support/PrintSteps.h"
 #include "support/ScopeStep.h"
 #include "support/SportKinds.h"
 #include "support/SportsLectures.h"
@@ -50,7 +51,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintPreviewDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QXmlStreamReader>
@@ -76,23 +76,6 @@ void closePreviews()
         if (qobject_cast<QPrintPreviewDialog *>(w))
             w->close();
     QApplication::processEvents();
-}
-
-// The text of the preview shown, read from its pages as its export writes them.
-QString previewText()
-{
-    const TReportPreviewPages *pages = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<QPrintPreviewDialog *>(w) && w->isVisible())
-            pages = w->findChild<TReportPreviewPages *>();
-    if (!pages)
-        return QStringLiteral("<no preview>");
-    const QString pdf = QDir(testDataFolder()).filePath(QStringLiteral("print.pdf"));
-    EXPECT_TRUE(exportPreparedReportToPdf(pages->pages(), pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // A heat calculator that fails.
@@ -205,7 +188,7 @@ TEST_F(AthlePleinAirInputFormTest, ResultsAndRankingsReachTheirPreviews)
         form->Imprimerlesrsultats1->trigger();
         EXPECT_EQ(script.remaining(), 0);
     }
-    EXPECT_TRUE(previewText().contains(QStringLiteral("NOM1")))
+    EXPECT_TRUE(previewPdfText().contains(QStringLiteral("NOM1")))
         << dialogs.messages.join(QLatin1Char('|')).toStdString();
     closePreviews();
     // the round and the competition asked, the ranking of that round
@@ -214,7 +197,7 @@ TEST_F(AthlePleinAirInputFormTest, ResultsAndRankingsReachTheirPreviews)
         form->MnuPrintClassement->trigger();
         EXPECT_EQ(script.remaining(), 0);
     }
-    const QString classement = previewText();
+    const QString classement = previewPdfText();
     EXPECT_TRUE(classement.contains(QStringLiteral("NOM1")))
         << classement.left(300).toStdString() << dialogs.messages.join(QLatin1Char('|')).toStdString();
     closePreviews();
@@ -351,7 +334,7 @@ TEST_F(AthlePleinAirDemoTest, ConfigureEnterPrintAndExportFromTheMainWindow)
                 ModalScript impression({impressionGlobale()});
                 f->Imprimerlesrsultats1->trigger();
             }
-            resultats = previewText();
+            resultats = previewPdfText();
             closePreviews();
             {
                 ModalScript perimetres({scope(pi_courante), scope(pi_courante)});
@@ -469,7 +452,7 @@ TEST_F(AthlePleinAirDemoCJTest, TheResultsPrintTitlesEachBlockByItsEvent)
         f->Imprimerlesrsultats1->trigger();
     }
     EXPECT_FALSE(pointages.filter(QStringLiteral("Equipe")).isEmpty()) << pointages.join(u'\n').toStdString();
-    const QString texte = previewText();
+    const QString texte = previewPdfText();
     closePreviews();
     const QString titre = sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom;
     EXPECT_TRUE(texte.contains(titre)) << titre.toStdString() << "\n" << texte.toStdString();
