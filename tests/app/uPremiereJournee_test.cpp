@@ -8,10 +8,11 @@
 // compared with the grid's rows, the print's text, what the platform received and, after the round trip,
 // the central's rows.
 
+#include "app/ProgramGrids.h"
 #include "app/StartUpTest.h"
+#include "app/uSports.h"
 #include "app/uStartUp.h"
 #include "app/uStartUpServices.h"
-#include "app/uSports.h"
 #include "core/DataModSGBD.h"
 #include "core/aResultats.h"
 #include "core/uSession.h"
@@ -25,7 +26,6 @@
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
-#include "app/ProgramGrids.h"
 #include "support/ModalScript.h"
 #include "support/PrintSteps.h"
 #include "support/PrintedText.h"
@@ -65,7 +65,7 @@ const QString COURSE_NOM = QStringLiteral("50M"), SAUT_NOM = QStringLiteral("Lon
 struct TAthlete {
     const char *numec, *nom, *prenom, *association;
 };
-const TAthlete ATHLETES[] = {{"E1", "ARNAUD", "Zoé", "AS1"},  {"E2", "BERGER", "Léa", "AS1"},
+const TAthlete ATHLETES[] = {{"E1", "ARNAUD", "Zoé", "AS1"},     {"E2", "BERGER", "Léa", "AS1"},
                              {"E3", "CHEVALIER", "Inès", "AS2"}, {"E4", "DUMAS", "Chloé", "AS2"},
                              {"E5", "ÉTIENNE", "Maëlys", "AS1"}, {"E6", "FONTAINE", "Anaïs", "AS2"}};
 
@@ -85,9 +85,9 @@ struct TMarque {
     int valeur;
 };
 const TMarque MARQUES[] = {
-    {"E1", COURSE, "7.84", 784},   {"E2", COURSE, "8\"34", 834}, {"E3", COURSE, "7,84", 784},
-    {"E4", COURSE, "6\"30", 630},  {"E5", COURSE, "1184", 1184}, {"E6", COURSE, "9.5", 950},
-    {"E1", SAUT, "4,26", 426},     {"E3", SAUT, "3.47", 347},    {"E4", SAUT, "5m70", 570},
+    {"E1", COURSE, "7.84", 784},  {"E2", COURSE, "8\"34", 834}, {"E3", COURSE, "7,84", 784},
+    {"E4", COURSE, "6\"30", 630}, {"E5", COURSE, "1184", 1184}, {"E6", COURSE, "9.5", 950},
+    {"E1", SAUT, "4,26", 426},    {"E3", SAUT, "3.47", 347},    {"E4", SAUT, "5m70", 570},
     {"E6", SAUT, "1,50", 150},
 };
 // What the satellite changes: E6's time, misread on the central.
@@ -130,9 +130,9 @@ std::map<QString, TAttendu> attendus(const QList<TMarque> &marques)
         for (const TMarque &o : marques)
             place += o.epreuve == m.epreuve && meilleure(o, m) ? 1 : 0;
         const int v = m.epreuve == COURSE ? m.valeur + MAJORATION_MANUELLE : m.valeur;
-        const QString texte =
-            m.epreuve == COURSE ? QStringLiteral("%1\" %2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'))
-                                : QStringLiteral("%1,%2 m").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'));
+        const QString texte = m.epreuve == COURSE
+                                  ? QStringLiteral("%1\" %2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'))
+                                  : QStringLiteral("%1,%2 m").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'));
         out[QLatin1String(m.numec) + u'|' + QString::number(m.epreuve)] = {place, texte, score(m)};
     }
     return out;
@@ -166,22 +166,20 @@ QJsonObject contenu()
                                                      {QStringLiteral("code_postal"), QStringLiteral("94000")},
                                                      {QStringLiteral("ville"), QStringLiteral("Créteil")}}}};
     const auto epreuve = [&](int id, const QString &nom, int groupe, const char *groupeNom) {
-        return QJsonObject{
-            {QStringLiteral("id"), id},
-            {QStringLiteral("nom"), nom},
-            {QStringLiteral("groupe"),
-             QJsonObject{{QStringLiteral("id"), groupe}, {QStringLiteral("nom"), QLatin1String(groupeNom)}}},
-            {QStringLiteral("genre_categories"), paires},
-            {QStringLiteral("journees"), QJsonArray{journee}}};
+        return QJsonObject{{QStringLiteral("id"), id},
+                           {QStringLiteral("nom"), nom},
+                           {QStringLiteral("groupe"), QJsonObject{{QStringLiteral("id"), groupe},
+                                                                  {QStringLiteral("nom"), QLatin1String(groupeNom)}}},
+                           {QStringLiteral("genre_categories"), paires},
+                           {QStringLiteral("journees"), QJsonArray{journee}}};
     };
     return wsStatus(
         0, QStringLiteral("OK"),
         {{QStringLiteral("competitions"),
-          QJsonArray{QJsonObject{
-              {QStringLiteral("competition_id"), COMP},
-              {QStringLiteral("competition_nom"), COMPETITION},
-              {QStringLiteral("epreuves"),
-               QJsonArray{epreuve(COURSE, COURSE_NOM, 1, "VITESSE"), epreuve(SAUT, SAUT_NOM, 2, "SAUTS")}}}}},
+          QJsonArray{QJsonObject{{QStringLiteral("competition_id"), COMP},
+                                 {QStringLiteral("competition_nom"), COMPETITION},
+                                 {QStringLiteral("epreuves"), QJsonArray{epreuve(COURSE, COURSE_NOM, 1, "VITESSE"),
+                                                                         epreuve(SAUT, SAUT_NOM, 2, "SAUTS")}}}}},
          {QStringLiteral("ss_championnats"), QJsonArray{}}});
 }
 
@@ -268,12 +266,11 @@ protected:
         }
         setDialogService(&dialogs);
         standIn.useAsWebService();
-        standIn.answer(QStringLiteral("get_profil"),
-                       wsStatus(0, {},
-                                {{QStringLiteral("numec"), QStringLiteral("U1")},
-                                 {QStringLiteral("nom"), QStringLiteral("Martin")},
-                                 {QStringLiteral("prenom"), QStringLiteral("Zoé")},
-                                 {QStringLiteral("sport_athle_plein_air_id"), 6}}));
+        standIn.answer(QStringLiteral("get_profil"), wsStatus(0, {},
+                                                              {{QStringLiteral("numec"), QStringLiteral("U1")},
+                                                               {QStringLiteral("nom"), QStringLiteral("Martin")},
+                                                               {QStringLiteral("prenom"), QStringLiteral("Zoé")},
+                                                               {QStringLiteral("sport_athle_plein_air_id"), 6}}));
     }
     void TearDown() override
     {
@@ -295,6 +292,16 @@ protected:
         QDir(dossier).removeRecursively();
         EXPECT_TRUE(QDir().mkpath(dossier));
         return dossier;
+    }
+    // A query's rows on the database of a data folder, the program closed.
+    static QStringList lignesDe(const QString &dossier, const QString &sql, const SqlParams &params = {})
+    {
+        TDB *avant = iAccessDB;
+        iAccessDB = new TDB(QDir(dossier).filePath(QStringLiteral("BDD/OBRIX.FDB")));
+        const QStringList lignes = queryRows(sql, params);
+        delete iAccessDB;
+        iAccessDB = avant;
+        return lignes;
     }
     // One run of the program on that data folder, `pendant` run while its main window is open; how it ended.
     eStartUpEnd demarrer(const QString &dossier, const std::function<void(TFormMain &)> &pendant,
@@ -342,7 +349,6 @@ void seConnecter(TFormMain &main)
     EXPECT_EQ(script.remaining(), 0);
 }
 
-
 // The structures window: the user's structures brought, then S1's students and championships; the
 // championships window: 104's content brought, and the championship chosen.
 void telecharger(TStandIn &standIn)
@@ -350,7 +356,8 @@ void telecharger(TStandIn &standIn)
     standIn.pages(QStringLiteral("sw_get_eleve_list"), eleves());
     standIn.answer(QStringLiteral("sw_get_championnat_content"), contenu());
     // the entries are not open on the platform yet
-    standIn.answer(QStringLiteral("sw_get_inscrit_list"), wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), 0}}));
+    standIn.answer(QStringLiteral("sw_get_inscrit_list"),
+                   wsStatus(0, QStringLiteral("OK"), {{QStringLiteral("total"), 0}}));
     {
         auto structures = TFormBase::createForm<TFormStructures>();
         structures->Mettrejourlesstructures1->trigger();
@@ -430,8 +437,7 @@ void taper(TFormAthlePleinAirInput &form, const TMarque &m)
 {
     choisir(form, m.epreuve);
     typeInCell(form.vstListe, ligne(form, QLatin1String(m.numec)), apc_Performance, QString::fromUtf8(m.tape));
-    EXPECT_EQ(TFormAthlePleinAirInput::row(ligne(form, QLatin1String(m.numec)))->tour.performance, m.valeur)
-        << m.tape;
+    EXPECT_EQ(TFormAthlePleinAirInput::row(ligne(form, QLatin1String(m.numec)))->tour.performance, m.valeur) << m.tape;
 }
 // The grid's rows against the places and points expected.
 void verifierGrille(TFormAthlePleinAirInput &form, const std::map<QString, TAttendu> &attendu)
@@ -463,8 +469,8 @@ void verifierImpression(TFormAthlePleinAirInput &form, const std::map<QString, T
     closePrintPreviews();
     for (const auto &[cle, a] : attendu) {
         SCOPED_TRACE(cle.toStdString());
-        const QString titre = COMPETITION + QStringLiteral(" - ") +
-                              (cle.section(u'|', 1).toInt() == COURSE ? COURSE_NOM : SAUT_NOM);
+        const QString titre =
+            COMPETITION + QStringLiteral(" - ") + (cle.section(u'|', 1).toInt() == COURSE ? COURSE_NOM : SAUT_NOM);
         const QString bloc = printedEntry(texte, titre, nomDe(cle.section(u'|', 0, 0)));
         ASSERT_FALSE(bloc.isEmpty()) << texte;
         EXPECT_TRUE(printedAtPlace(bloc, QString::number(a.place))) << bloc;
@@ -480,7 +486,8 @@ std::map<QString, QString> envoyer(TFormMain &main, TStandIn &standIn, TScripted
     dialogs.answers = {mrYes};
     dialogs.messages.clear();
     commande(main, "MnuEnvoyerLesResultats")->trigger();
-    EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Les résultats ont été envoyés.")).size() == 1)
+    EXPECT_EQ(dialogs.messages.size(), 2) << dialogs.messages.join(u'\n');
+    EXPECT_TRUE(dialogs.messages.value(1).startsWith(QStringLiteral("Les résultats ont été envoyés.")))
         << dialogs.messages.join(u'\n');
     std::map<QString, QString> recus;
     for (const QJsonValue r : standIn.requests()) {
@@ -514,38 +521,133 @@ using namespace premiereJournee;
 TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
 {
     const QString central = dossierVide(QStringLiteral("central"));
-    bool journee = false;
-    const eStartUpEnd fin = demarrer(
-        central,
-        [&](TFormMain &main) {
-            // the empty program says what to do first
-            EXPECT_EQ(main.findChild<QLabel *>(QStringLiteral("LabelPremierPas"))->text(),
-                      TFormMain::premierPasText(false, 0));
-            seConnecter(main);
-            ASSERT_EQ(igUtilisateur.data.numec, QStringLiteral("U1"));
-            telecharger(standIn);
-            if (HasFatalFailure())
-                return;
-            EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Erreur")).isEmpty()) << dialogs.messages.join(u'\n');
-            dialogs.messages.clear();
-            inscrire();
-            if (HasFatalFailure())
-                return;
-            const auto attendu = attendus(QList<TMarque>(std::begin(MARQUES), std::end(MARQUES)));
-            {
-                auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
-                for (const TMarque &m : MARQUES)
-                    taper(*form, m);
-                EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n');
-                verifierGrille(*form, attendu);
-                verifierImpression(*form, attendu);
-            }
-            EXPECT_EQ(envoyer(main, standIn, dialogs), envoisAttendus(attendu));
-            journee = true;
-        },
-        {accepterCgu()});
-    EXPECT_EQ(fin, eStartUpEnd::MainLoopEnded);
-    EXPECT_TRUE(journee);
-    EXPECT_TRUE(QFileInfo::exists(central + QStringLiteral("/BDD/OBRIX.FDB")));
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n');
+    const QString satellite = dossierVide(QStringLiteral("satellite"));
+    const QString cle = dossierVide(QStringLiteral("cle")); // what the organiser carries between the posts
+    const QString fichierResultats = QDir(cle).filePath(QStringLiteral("resultats_satellite.xml"));
+    fileChoice().folder = [cle](const QString &) { return cle; };
+    fileChoice().save = [fichierResultats](const QString &, const QString &, const QString &) {
+        return fichierResultats;
+    };
+    fileChoice().open = [fichierResultats](const QString &, const QString &) { return fichierResultats; };
+    int terminaisons = 0;
+    const auto surTerminaison = [&terminaisons] { shellActions().terminate = [&terminaisons] { ++terminaisons; }; };
+    QList<TMarque> marques(std::begin(MARQUES), std::end(MARQUES));
+
+    // ---- the central post: its first start, then the whole day
+    int etapes = 0;
+    EXPECT_EQ(demarrer(central,
+                       [&](TFormMain &main) {
+                           // the empty program says what to do first
+                           EXPECT_EQ(main.findChild<QLabel *>(QStringLiteral("LabelPremierPas"))->text(),
+                                     TFormMain::premierPasText(false, 0));
+                           seConnecter(main);
+                           ASSERT_EQ(igUtilisateur.data.numec, QStringLiteral("U1"));
+                           telecharger(standIn);
+                           if (HasFatalFailure())
+                               return;
+                           EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Erreur")).isEmpty())
+                               << dialogs.messages.join(u'\n');
+                           dialogs.messages.clear();
+                           inscrire();
+                           if (HasFatalFailure())
+                               return;
+                           const auto attendu = attendus(marques);
+                           {
+                               auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
+                               for (const TMarque &m : marques)
+                                   taper(*form, m);
+                               EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n');
+                               verifierGrille(*form, attendu);
+                               verifierImpression(*form, attendu);
+                           }
+                           EXPECT_EQ(envoyer(main, standIn, dialogs), envoisAttendus(attendu));
+                           // everything for a satellite, in the folder carried
+                           dialogs.messages.clear();
+                           TFormBase::createForm<TFormImport>()->Button2->click();
+                           EXPECT_EQ(dialogs.messages.size(), 1);
+                           EXPECT_TRUE(dialogs.messages.value(0).startsWith(QStringLiteral("Export terminé")))
+                               << dialogs.messages.join(u'\n');
+                           ++etapes;
+                       },
+                       {accepterCgu()}),
+              eStartUpEnd::MainLoopEnded);
+    ASSERT_EQ(etapes, 1);
+    const QStringList inscriptionsCentrales =
+        lignesDe(central, QStringLiteral("SELECT FK_INSCRIPTIONS_ID, FK_COMPETITIONS_ID, FK_EPREUVES_ID FROM "
+                                         "INSCRIPTIONS_JOURNEES ORDER BY 1, 2, 3"));
+    ASSERT_EQ(inscriptionsCentrales.size(), int(marques.size()));
+
+    // ---- the satellite: its first start on an empty folder, the central's data taken, and the program restarts
+    dialogs.messages.clear();
+    EXPECT_EQ(demarrer(satellite,
+                       [&](TFormMain &main) {
+                           EXPECT_EQ(main.findChild<QLabel *>(QStringLiteral("LabelPremierPas"))->text(),
+                                     TFormMain::premierPasText(false, 0));
+                           surTerminaison();
+                           dialogs.answers = {mrYes, mrOk};
+                           TFormBase::createForm<TFormImport>()->Button3->click();
+                           EXPECT_EQ(
+                               dialogs.messages.value(dialogs.messages.size() - 1),
+                               QStringLiteral("Import des données avec succès.\r\nL'application doit redémarrer..."));
+                           EXPECT_EQ(terminaisons, 1);
+                           ++etapes;
+                       },
+                       {accepterCgu()}),
+              eStartUpEnd::MainLoopEnded);
+    ASSERT_EQ(etapes, 2);
+    EXPECT_EQ(launcher.calls, 1) << "the program starts again";
+
+    // ---- the restarted satellite: the central's data in place, E6's time corrected, its results exported
+    dialogs.messages.clear();
+    EXPECT_EQ(demarrer(satellite,
+                       [&](TFormMain &) {
+                           EXPECT_TRUE(igSession.poste_satellite);
+                           EXPECT_EQ(igCurrentChampionnat.data.identifiant, CHAMPIONNAT);
+                           EXPECT_TRUE(dialogs.messages.isEmpty())
+                               << "nothing asked of the season: " << dialogs.messages.join(u'\n');
+                           {
+                               auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
+                               taper(*form, CORRECTION);
+                           }
+                           TFormBase::createForm<TFormImport>()->Button5->click();
+                           EXPECT_EQ(dialogs.messages.value(dialogs.messages.size() - 1),
+                                     QStringLiteral("Export des résultats pour le PC Central est terminé"));
+                           ++etapes;
+                       }),
+              eStartUpEnd::MainLoopEnded);
+    ASSERT_EQ(etapes, 3);
+    ASSERT_TRUE(QFileInfo::exists(fichierResultats));
+
+    // ---- the central again: the satellite's results read; E6's new time ranks her anew, nothing lost or doubled
+    for (TMarque &m : marques)
+        if (QLatin1String(m.numec) == QLatin1String(CORRECTION.numec) && m.epreuve == CORRECTION.epreuve)
+            m = CORRECTION;
+    const auto attendu = attendus(marques);
+    dialogs.messages.clear();
+    EXPECT_EQ(demarrer(central,
+                       [&](TFormMain &) {
+                           EXPECT_FALSE(igSession.poste_satellite);
+                           TFormBase::createForm<TFormImport>()->Button4->click();
+                           EXPECT_TRUE(dialogs.messages.value(0).startsWith(
+                               QStringLiteral("Import des données du poste satellite terminé")))
+                               << dialogs.messages.join(u'\n');
+                           auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
+                           verifierGrille(*form, attendu);
+                           ++etapes;
+                       }),
+              eStartUpEnd::MainLoopEnded);
+    ASSERT_EQ(etapes, 4);
+    EXPECT_EQ(lignesDe(central, QStringLiteral("SELECT FK_INSCRIPTIONS_ID, FK_COMPETITIONS_ID, FK_EPREUVES_ID FROM "
+                                               "INSCRIPTIONS_JOURNEES ORDER BY 1, 2, 3")),
+              inscriptionsCentrales);
+    // one performance per mark typed, the corrected one the satellite's
+    QStringList performances;
+    for (const TMarque &m : marques)
+        performances << QLatin1String(m.numec) + u'|' + QString::number(m.valeur);
+    performances.sort();
+    EXPECT_EQ(lignesDe(central,
+                       QStringLiteral("SELECT NUMEC_ELEVE, VALEUR_RESULTAT FROM RESULTATS WHERE "
+                                      "TYPE_RESULTAT = ? ORDER BY 1, 2"),
+                       {SqlInt(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS)}),
+              performances);
 }
