@@ -1,5 +1,6 @@
 #include "sports/orientation/rules/uOrientationDemo.h"
 
+#include "core/aCompetitionsParametres.h"
 #include "core/aSports.h"
 #include "demo/uDemoSports.h"
 #include "rules/uDemoRegles.h"
@@ -24,7 +25,7 @@ void writeOrientationChampionnat(const QString &structure)
                             {DEMO_ORIENTATION_EPREUVE},
                             {demoPaire(DEMO_CAT_B, DEMO_GENRE_G), demoPaire(DEMO_CAT_B, DEMO_GENRE_F)},
                             DEMO_LIEU_PARC}},
-                          QDate(2025, 3, 19)},
+                          QDate(2025, 3, 26)},
                          {{DEMO_ORIENTATION_EPREUVE, "Circuit jaune", 0}});
 }
 
@@ -74,6 +75,9 @@ void writeOrientationDemo(TDemoContexte &c)
     demoNeed(insertOrUpdateSport(SPORTS_ORIENTATION_ID_DEFAULT, QStringLiteral("Course d'orientation")),
              QStringLiteral("sports"));
     writeOrientationChampionnat(c.structure());
+    // a day and an event parameter of its own, which no other sport's demo has
+    setCompetitionParametre(c.structure(), DEMO_ORIENTATION_COMPETITION, DEMO_ORIENTATION_EPREUVE,
+                            COMP_PARAM_NOMBRE_TOURS, QString::number(COMP_PARAM_NOMBRE_TOURS_SERIE));
     if (!c.inscriptions())
         return;
     writeOrientationInscriptions(c);
