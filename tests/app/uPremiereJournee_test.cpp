@@ -58,22 +58,58 @@ namespace premiereJournee {
 
 const QString S = QStringLiteral("S1");
 constexpr int CHAMPIONNAT = 104; // the stand-in's outdoor athletics, BM
-constexpr int COMP = 501, COURSE = 601, SAUT = 602;
+constexpr int COMP = 501;
+constexpr int COURSE = 601, SAUT = 602, HAIES = 603, TRIPLE = 604, POIDS = 605, JAVELOT = 606, RELAIS = 607;
+constexpr int SS_EQUIPES = 8; // the platform's team sub-championship of the benjamines
 const QString COMPETITION = QStringLiteral("BF");
-const QString COURSE_NOM = QStringLiteral("50M"), SAUT_NOM = QStringLiteral("Longueur");
+
+// The day's events, and the shipped BF table's three lines for each (50, 26 and 2 points; short of the last, 1).
+struct TEpreuve {
+    int id;
+    const char *nom;
+    int groupe;
+    const char *groupeNom;
+    bool chrono; // a run: the lower the better, hand times 0"20 slower
+    int ligne50, ligne26, ligne2;
+};
+const TEpreuve EPREUVES[] = {
+    {COURSE, "50M", 1, "VITESSE", true, 648, 820, 1164},
+    {SAUT, "Longueur", 2, "SAUTS", false, 567, 347, 161},
+    {HAIES, "50M haies", 10, "HAIES", true, 755, 1021, 1748},
+    {TRIPLE, "Triple saut", 2, "SAUTS", false, 1171, 804, 524},
+    {POIDS, "Poids", 3, "LANCERS", false, 1550, 622, 277},
+    {JAVELOT, "Javelot", 3, "LANCERS", false, 4668, 1265, 469},
+    {RELAIS, "4X60M", 4, "RELAIS", true, 2975, 3469, 3970},
+};
+const TEpreuve &epreuveDe(int id)
+{
+    for (const TEpreuve &e : EPREUVES)
+        if (e.id == id)
+            return e;
+    return EPREUVES[0];
+}
 
 struct TAthlete {
     const char *numec, *nom, *prenom, *association;
 };
 const TAthlete ATHLETES[] = {{"E1", "ARNAUD", "Zoé", "AS1"},     {"E2", "BERGER", "Léa", "AS1"},
                              {"E3", "CHEVALIER", "Inès", "AS2"}, {"E4", "DUMAS", "Chloé", "AS2"},
-                             {"E5", "ÉTIENNE", "Maëlys", "AS1"}, {"E6", "FONTAINE", "Anaïs", "AS2"}};
+                             {"E5", "ÉTIENNE", "Maëlys", "AS1"}, {"E6", "FONTAINE", "Anaïs", "AS2"},
+                             {"E7", "GARNIER", "Jade", "AS1"},   {"E8", "HUBERT", "Lina", "AS2"},
+                             {"E9", "IMBERT", "Rose", "AS1"},    {"E10", "JOLY", "Nina", "AS2"}};
 
 QString nomDe(const QString &numec)
 {
     for (const TAthlete &a : ATHLETES)
         if (numec == QLatin1String(a.numec))
             return QString::fromUtf8(a.nom) + QLatin1Char(' ') + QString::fromUtf8(a.prenom);
+    return {};
+}
+QString associationDe(const QString &numec)
+{
+    for (const TAthlete &a : ATHLETES)
+        if (numec == QLatin1String(a.numec))
+            return QLatin1String(a.association);
     return {};
 }
 
@@ -84,26 +120,45 @@ struct TMarque {
     const char *tape;
     int valeur;
 };
+// Each girl has a run, a jump and a throw: five of an association make a team (three in the first event of each
+// family, two in the second).
 const TMarque MARQUES[] = {
-    {"E1", COURSE, "7.84", 784},  {"E2", COURSE, "8\"34", 834}, {"E3", COURSE, "7,84", 784},
-    {"E4", COURSE, "6\"30", 630}, {"E5", COURSE, "1184", 1184}, {"E6", COURSE, "9.5", 950},
-    {"E1", SAUT, "4,26", 426},    {"E3", SAUT, "3.47", 347},    {"E4", SAUT, "5m70", 570},
-    {"E6", SAUT, "1,50", 150},
+    {"E1", COURSE, "7.84", 784},    {"E2", COURSE, "8\"34", 834},   {"E3", COURSE, "7,84", 784},
+    {"E4", COURSE, "6\"30", 630},   {"E5", COURSE, "1184", 1184},   {"E6", COURSE, "9.5", 950},
+    {"E7", HAIES, "9\"80", 980},    {"E9", HAIES, "12.00", 1200},   {"E8", HAIES, "7,30", 730},
+    {"E10", HAIES, "18\"00", 1800}, {"E1", SAUT, "4,26", 426},      {"E2", SAUT, "3,10", 310},
+    {"E5", SAUT, "4.80", 480},      {"E3", SAUT, "3.47", 347},      {"E4", SAUT, "5m70", 570},
+    {"E6", SAUT, "1,50", 150},      {"E7", TRIPLE, "8,10", 810},    {"E9", TRIPLE, "12m00", 1200},
+    {"E8", TRIPLE, "5.30", 530},    {"E10", TRIPLE, "8,04", 804},   {"E1", POIDS, "6,22", 622},
+    {"E2", POIDS, "3.00", 300},     {"E5", POIDS, "16,00", 1600},   {"E3", POIDS, "7m10", 710},
+    {"E4", POIDS, "2,50", 250},     {"E6", POIDS, "15.50", 1550},   {"E7", JAVELOT, "13,00", 1300},
+    {"E9", JAVELOT, "5.00", 500},   {"E8", JAVELOT, "47,00", 4700}, {"E10", JAVELOT, "12.65", 1265},
 };
 // What the satellite changes: E6's time, misread on the central.
 const TMarque CORRECTION{"E6", COURSE, "7\"00", 700};
 
+// One relay per association, four of its team's girls in it; its time is typed on its first member's row.
+struct TRelais {
+    const char *association;
+    const char *membres[4];
+    const char *tape;
+    int valeur;
+};
+const TRelais RELAYS[] = {{"AS1", {"E1", "E2", "E5", "E7"}, "33\"00", 3300},
+                          {"AS2", {"E3", "E4", "E6", "E8"}, "29.50", 2950}};
+
 // Hand times (the championship's default): ranked and scored 0"20 slower.
 constexpr int MAJORATION_MANUELLE = 20;
-// The shipped BF lines: 50 m 50 points at 6"48, 26 at 8"20, 2 at 11"64; long jump 50 at 5,67 m, 26 at 3,47 m,
-// 2 at 1,61 m; short of the last line, 1 point.
-int pointsCourse(int temps)
+// The points of a mark as ranked: the best line it reaches.
+int points(int epreuve, int valeur)
 {
-    return temps <= 648 ? 50 : temps <= 820 ? 26 : temps <= 1164 ? 2 : 1;
+    const TEpreuve &e = epreuveDe(epreuve);
+    const auto atteint = [&](int ligne) { return e.chrono ? valeur <= ligne : valeur >= ligne; };
+    return atteint(e.ligne50) ? 50 : atteint(e.ligne26) ? 26 : atteint(e.ligne2) ? 2 : 1;
 }
-int pointsSaut(int distance)
+int rangee(int epreuve, int valeur)
 {
-    return distance >= 567 ? 50 : distance >= 347 ? 26 : distance >= 161 ? 2 : 1;
+    return epreuveDe(epreuve).chrono ? valeur + MAJORATION_MANUELLE : valeur;
 }
 
 // What a team manager expects of one mark: its place, its mark as printed and its points.
@@ -116,24 +171,80 @@ struct TAttendu {
 // equal marks share their place and the next one is skipped.
 std::map<QString, TAttendu> attendus(const QList<TMarque> &marques)
 {
-    const auto score = [](const TMarque &m) {
-        return m.epreuve == COURSE ? pointsCourse(m.valeur + MAJORATION_MANUELLE) : pointsSaut(m.valeur);
-    };
+    const auto score = [](const TMarque &m) { return points(m.epreuve, rangee(m.epreuve, m.valeur)); };
     const auto meilleure = [&](const TMarque &a, const TMarque &b) {
         if (score(a) != score(b))
             return score(a) > score(b);
-        return a.epreuve == COURSE ? a.valeur < b.valeur : a.valeur > b.valeur;
+        return epreuveDe(a.epreuve).chrono ? a.valeur < b.valeur : a.valeur > b.valeur;
     };
     std::map<QString, TAttendu> out;
     for (const TMarque &m : marques) {
         int place = 1;
         for (const TMarque &o : marques)
             place += o.epreuve == m.epreuve && meilleure(o, m) ? 1 : 0;
-        const int v = m.epreuve == COURSE ? m.valeur + MAJORATION_MANUELLE : m.valeur;
-        const QString texte = m.epreuve == COURSE
+        const int v = rangee(m.epreuve, m.valeur);
+        const QString texte = epreuveDe(m.epreuve).chrono
                                   ? QStringLiteral("%1\" %2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'))
                                   : QStringLiteral("%1,%2 m").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'));
         out[QLatin1String(m.numec) + u'|' + QString::number(m.epreuve)] = {place, texte, score(m)};
+    }
+    return out;
+}
+
+// The team rule of a BM formed team: in each family (runs, jumps, throws) its two best marks of two different
+// kinds (run groups; jump or throw events) are compulsory, then the nine best of the others count, then the
+// relay's points are added. Its team total by association, and the place of each (equal totals would be split
+// by the relay's points, which these are not).
+struct TEquipeAttendue {
+    int total = 0;
+    int place = 0;
+};
+std::map<QString, TEquipeAttendue> equipesAttendues(const QList<TMarque> &marques)
+{
+    std::map<QString, TEquipeAttendue> out;
+    for (const TRelais &r : RELAYS) {
+        const QString association = QLatin1String(r.association);
+        std::vector<const TMarque *> siennes;
+        for (const TMarque &m : marques)
+            if (associationDe(QLatin1String(m.numec)) == association)
+                siennes.push_back(&m);
+        const auto score = [](const TMarque *m) { return points(m->epreuve, rangee(m->epreuve, m->valeur)); };
+        std::stable_sort(siennes.begin(), siennes.end(),
+                         [&](const TMarque *a, const TMarque *b) { return score(a) > score(b); });
+        std::vector<const TMarque *> autres;
+        const auto famille = [](const TMarque *m) {
+            const int g = epreuveDe(m->epreuve).groupe;
+            return g == 1 || g == 10 ? 1 : g;
+        };
+        const auto sorte = [](const TMarque *m) {
+            return epreuveDe(m->epreuve).chrono ? epreuveDe(m->epreuve).groupe : m->epreuve;
+        };
+        int total = 0;
+        for (int f : {1, 2, 3}) {
+            int pris = 0, derniere = 0;
+            for (const TMarque *m : siennes) {
+                if (famille(m) != f)
+                    continue;
+                if (pris < 2 && (pris == 0 || sorte(m) != derniere)) {
+                    total += score(m);
+                    derniere = sorte(m);
+                    ++pris;
+                } else {
+                    autres.push_back(m);
+                }
+            }
+        }
+        std::stable_sort(autres.begin(), autres.end(),
+                         [&](const TMarque *a, const TMarque *b) { return score(a) > score(b); });
+        for (size_t i = 0; i < autres.size() && i < 9; ++i)
+            total += score(autres[i]);
+        total += points(RELAIS, rangee(RELAIS, r.valeur));
+        out[association].total = total;
+    }
+    for (auto &[a, e] : out) {
+        e.place = 1;
+        for (const auto &[b, o] : out)
+            e.place += o.total > e.total ? 1 : 0;
     }
     return out;
 }
@@ -147,7 +258,7 @@ QJsonObject ref(int id, const char *libelle, const char *court)
             {QStringLiteral("libelle_court"), QString::fromUtf8(court)}};
 }
 
-// The championship's content: the benjamines' competition, a sprint and a jump, on one day.
+// The championship's content: the benjamines' competition, two runs, two jumps, two throws and a relay, on one day.
 QJsonObject contenu()
 {
     const QJsonArray paires{QJsonObject{
@@ -165,25 +276,28 @@ QJsonObject contenu()
                                                      {QStringLiteral("adresse"), QStringLiteral("Stade de l'Île")},
                                                      {QStringLiteral("code_postal"), QStringLiteral("94000")},
                                                      {QStringLiteral("ville"), QStringLiteral("Créteil")}}}};
-    const auto epreuve = [&](int id, const QString &nom, int groupe, const char *groupeNom) {
-        return QJsonObject{{QStringLiteral("id"), id},
-                           {QStringLiteral("nom"), nom},
-                           {QStringLiteral("groupe"), QJsonObject{{QStringLiteral("id"), groupe},
-                                                                  {QStringLiteral("nom"), QLatin1String(groupeNom)}}},
-                           {QStringLiteral("genre_categories"), paires},
-                           {QStringLiteral("journees"), QJsonArray{journee}}};
-    };
+    QJsonArray epreuves;
+    for (const TEpreuve &e : EPREUVES)
+        epreuves.append(
+            QJsonObject{{QStringLiteral("id"), e.id},
+                        {QStringLiteral("nom"), QString::fromUtf8(e.nom)},
+                        {QStringLiteral("groupe"), QJsonObject{{QStringLiteral("id"), e.groupe},
+                                                               {QStringLiteral("nom"), QLatin1String(e.groupeNom)}}},
+                        {QStringLiteral("genre_categories"), paires},
+                        {QStringLiteral("journees"), QJsonArray{journee}}});
+    // the teams of the benjamines rank in a sub-championship of their own, as the platform sets it up
+    const QJsonObject equipes{{QStringLiteral("id"), SS_EQUIPES},
+                              {QStringLiteral("nom"), QStringLiteral("Équipes BF")},
+                              {QStringLiteral("competitions"), QJsonArray{QJsonObject{{QStringLiteral("id"), COMP}}}}};
     return wsStatus(
         0, QStringLiteral("OK"),
-        {{QStringLiteral("competitions"),
-          QJsonArray{QJsonObject{{QStringLiteral("competition_id"), COMP},
-                                 {QStringLiteral("competition_nom"), COMPETITION},
-                                 {QStringLiteral("epreuves"), QJsonArray{epreuve(COURSE, COURSE_NOM, 1, "VITESSE"),
-                                                                         epreuve(SAUT, SAUT_NOM, 2, "SAUTS")}}}}},
-         {QStringLiteral("ss_championnats"), QJsonArray{}}});
+        {{QStringLiteral("competitions"), QJsonArray{QJsonObject{{QStringLiteral("competition_id"), COMP},
+                                                                 {QStringLiteral("competition_nom"), COMPETITION},
+                                                                 {QStringLiteral("epreuves"), epreuves}}}},
+         {QStringLiteral("ss_championnats"), QJsonArray{equipes}}});
 }
 
-// The structure's students: six benjamines of two associations.
+// The structure's students: ten benjamines of two associations.
 QJsonObject eleves()
 {
     QJsonArray items;
@@ -371,7 +485,8 @@ void telecharger(TStandIn &standIn)
         surS1(structures->MnuImportEleves);
         surS1(structures->MnuImportChampionnats);
     }
-    ASSERT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), QStringList{QStringLiteral("6")});
+    ASSERT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM ELEVES")),
+              QStringList{QString::number(std::size(ATHLETES))});
     auto championnats = TFormBase::createForm<TFormChampionnats>();
     championnats->sStructureNumec = S;
     championnats->fillData();
@@ -391,9 +506,11 @@ void choix(rInscriptionIdentifiants &s, int epreuve)
     s.structure_numec = S;
     s.competition.id = COMP;
     s.competition.nom = COMPETITION;
-    s.competition.groupes = epreuve == COURSE ? QStringLiteral("VITESSE") : QStringLiteral("SAUTS");
+    s.competition.groupes = QLatin1String(epreuveDe(epreuve).groupeNom);
+    s.competition.is_relais = epreuve == RELAIS;
+    s.competition.sous_championnat = SS_EQUIPES;
     s.epreuve.id = epreuve;
-    s.epreuve.nom = epreuve == COURSE ? COURSE_NOM : SAUT_NOM;
+    s.epreuve.nom = QString::fromUtf8(epreuveDe(epreuve).nom);
     s.journee.numero = 1;
     s.journee.date_debut = TDateTime::fromDate(QDate(2025, 5, 14));
 }
@@ -442,7 +559,10 @@ void taper(TFormAthlePleinAirInput &form, const TMarque &m)
 // The grid's rows against the places and points expected.
 void verifierGrille(TFormAthlePleinAirInput &form, const std::map<QString, TAttendu> &attendu)
 {
-    for (int epreuve : {COURSE, SAUT}) {
+    for (const TEpreuve &e : EPREUVES) {
+        const int epreuve = e.id;
+        if (epreuve == RELAIS)
+            continue;
         choisir(form, epreuve);
         for (const auto &[cle, a] : attendu) {
             if (cle.section(u'|', 1).toInt() != epreuve)
@@ -470,7 +590,7 @@ void verifierImpression(TFormAthlePleinAirInput &form, const std::map<QString, T
     for (const auto &[cle, a] : attendu) {
         SCOPED_TRACE(cle.toStdString());
         const QString titre =
-            COMPETITION + QStringLiteral(" - ") + (cle.section(u'|', 1).toInt() == COURSE ? COURSE_NOM : SAUT_NOM);
+            COMPETITION + QStringLiteral(" - ") + QString::fromUtf8(epreuveDe(cle.section(u'|', 1).toInt()).nom);
         const QString bloc = printedEntry(texte, titre, nomDe(cle.section(u'|', 0, 0)));
         ASSERT_FALSE(bloc.isEmpty()) << texte;
         EXPECT_TRUE(printedAtPlace(bloc, QString::number(a.place))) << bloc;
@@ -645,9 +765,9 @@ TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
     for (const TMarque &m : marques)
         performances << QLatin1String(m.numec) + u'|' + QString::number(m.valeur);
     performances.sort();
-    EXPECT_EQ(lignesDe(central,
-                       QStringLiteral("SELECT NUMEC_ELEVE, VALEUR_RESULTAT FROM RESULTATS WHERE "
-                                      "TYPE_RESULTAT = ? ORDER BY 1, 2"),
-                       {SqlInt(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS)}),
-              performances);
+    QStringList stockees =
+        lignesDe(central, QStringLiteral("SELECT NUMEC_ELEVE, VALEUR_RESULTAT FROM RESULTATS WHERE TYPE_RESULTAT = ?"),
+                 {SqlInt(TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS)});
+    stockees.sort();
+    EXPECT_EQ(stockees, performances);
 }
