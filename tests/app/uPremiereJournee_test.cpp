@@ -22,7 +22,12 @@
 #include "model/uInscriptions.h"
 #include "setup/fChampionnats.h"
 #include "setup/fStructures.h"
+#include "setup/uEquipesListe.h"
+#include "setup/uMembres.h"
 #include "setup/uParticipants.h"
+#include "setup/uParticipantsEquipes.h"
+#include "setup/uRelais.h"
+#include "sports/athletics/fAthlePleinAirConfiguration.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
@@ -48,6 +53,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -113,8 +119,14 @@ QString associationDe(const QString &numec)
     return {};
 }
 
+// The team the organiser forms for an association: its acronym and its number.
+QString nomEquipeDe(const QString &association)
+{
+    return QStringLiteral("AS") + association.right(1) + QStringLiteral(" 1");
+}
+
 // A mark as the organiser types it, and the mark it stands for (hundredths of a second, centimetres).
-struct TMarque {
+struct TMarqueTapee {
     const char *numec;
     int epreuve;
     const char *tape;
@@ -122,7 +134,7 @@ struct TMarque {
 };
 // Each girl has a run, a jump and a throw: five of an association make a team (three in the first event of each
 // family, two in the second).
-const TMarque MARQUES[] = {
+const TMarqueTapee MARQUES[] = {
     {"E1", COURSE, "7.84", 784},    {"E2", COURSE, "8\"34", 834},   {"E3", COURSE, "7,84", 784},
     {"E4", COURSE, "6\"30", 630},   {"E5", COURSE, "1184", 1184},   {"E6", COURSE, "9.5", 950},
     {"E7", HAIES, "9\"80", 980},    {"E9", HAIES, "12.00", 1200},   {"E8", HAIES, "7,30", 730},
@@ -135,17 +147,17 @@ const TMarque MARQUES[] = {
     {"E9", JAVELOT, "5.00", 500},   {"E8", JAVELOT, "47,00", 4700}, {"E10", JAVELOT, "12.65", 1265},
 };
 // What the satellite changes: E6's time, misread on the central.
-const TMarque CORRECTION{"E6", COURSE, "7\"00", 700};
+const TMarqueTapee CORRECTION{"E6", COURSE, "7\"00", 700};
 
 // One relay per association, four of its team's girls in it; its time is typed on its first member's row.
-struct TRelais {
+struct TRelaisCouru {
     const char *association;
     const char *membres[4];
     const char *tape;
     int valeur;
 };
-const TRelais RELAYS[] = {{"AS1", {"E1", "E2", "E5", "E7"}, "33\"00", 3300},
-                          {"AS2", {"E3", "E4", "E6", "E8"}, "29.50", 2950}};
+const TRelaisCouru RELAYS[] = {{"AS1", {"E1", "E2", "E5", "E7"}, "33\"00", 3300},
+                               {"AS2", {"E3", "E4", "E6", "E8"}, "29.50", 2950}};
 
 // Hand times (the championship's default): ranked and scored 0"20 slower.
 constexpr int MAJORATION_MANUELLE = 20;
@@ -169,18 +181,18 @@ struct TAttendu {
 };
 // By "numec|event", from the marks given: the times corrected, the better points first, then the better mark;
 // equal marks share their place and the next one is skipped.
-std::map<QString, TAttendu> attendus(const QList<TMarque> &marques)
+std::map<QString, TAttendu> attendus(const QList<TMarqueTapee> &marques)
 {
-    const auto score = [](const TMarque &m) { return points(m.epreuve, rangee(m.epreuve, m.valeur)); };
-    const auto meilleure = [&](const TMarque &a, const TMarque &b) {
+    const auto score = [](const TMarqueTapee &m) { return points(m.epreuve, rangee(m.epreuve, m.valeur)); };
+    const auto meilleure = [&](const TMarqueTapee &a, const TMarqueTapee &b) {
         if (score(a) != score(b))
             return score(a) > score(b);
         return epreuveDe(a.epreuve).chrono ? a.valeur < b.valeur : a.valeur > b.valeur;
     };
     std::map<QString, TAttendu> out;
-    for (const TMarque &m : marques) {
+    for (const TMarqueTapee &m : marques) {
         int place = 1;
-        for (const TMarque &o : marques)
+        for (const TMarqueTapee &o : marques)
             place += o.epreuve == m.epreuve && meilleure(o, m) ? 1 : 0;
         const int v = rangee(m.epreuve, m.valeur);
         const QString texte = epreuveDe(m.epreuve).chrono
@@ -199,30 +211,30 @@ struct TEquipeAttendue {
     int total = 0;
     int place = 0;
 };
-std::map<QString, TEquipeAttendue> equipesAttendues(const QList<TMarque> &marques)
+std::map<QString, TEquipeAttendue> equipesAttendues(const QList<TMarqueTapee> &marques)
 {
     std::map<QString, TEquipeAttendue> out;
-    for (const TRelais &r : RELAYS) {
+    for (const TRelaisCouru &r : RELAYS) {
         const QString association = QLatin1String(r.association);
-        std::vector<const TMarque *> siennes;
-        for (const TMarque &m : marques)
+        std::vector<const TMarqueTapee *> siennes;
+        for (const TMarqueTapee &m : marques)
             if (associationDe(QLatin1String(m.numec)) == association)
                 siennes.push_back(&m);
-        const auto score = [](const TMarque *m) { return points(m->epreuve, rangee(m->epreuve, m->valeur)); };
+        const auto score = [](const TMarqueTapee *m) { return points(m->epreuve, rangee(m->epreuve, m->valeur)); };
         std::stable_sort(siennes.begin(), siennes.end(),
-                         [&](const TMarque *a, const TMarque *b) { return score(a) > score(b); });
-        std::vector<const TMarque *> autres;
-        const auto famille = [](const TMarque *m) {
+                         [&](const TMarqueTapee *a, const TMarqueTapee *b) { return score(a) > score(b); });
+        std::vector<const TMarqueTapee *> autres;
+        const auto famille = [](const TMarqueTapee *m) {
             const int g = epreuveDe(m->epreuve).groupe;
             return g == 1 || g == 10 ? 1 : g;
         };
-        const auto sorte = [](const TMarque *m) {
+        const auto sorte = [](const TMarqueTapee *m) {
             return epreuveDe(m->epreuve).chrono ? epreuveDe(m->epreuve).groupe : m->epreuve;
         };
         int total = 0;
         for (int f : {1, 2, 3}) {
             int pris = 0, derniere = 0;
-            for (const TMarque *m : siennes) {
+            for (const TMarqueTapee *m : siennes) {
                 if (famille(m) != f)
                     continue;
                 if (pris < 2 && (pris == 0 || sorte(m) != derniere)) {
@@ -235,7 +247,7 @@ std::map<QString, TEquipeAttendue> equipesAttendues(const QList<TMarque> &marque
             }
         }
         std::stable_sort(autres.begin(), autres.end(),
-                         [&](const TMarque *a, const TMarque *b) { return score(a) > score(b); });
+                         [&](const TMarqueTapee *a, const TMarqueTapee *b) { return score(a) > score(b); });
         for (size_t i = 0; i < autres.size() && i < 9; ++i)
             total += score(autres[i]);
         total += points(RELAIS, rangee(RELAIS, r.valeur));
@@ -520,12 +532,112 @@ void inscrire()
 {
     TParticipantsHub hub;
     hub.fillData();
-    for (const TMarque &m : MARQUES) {
+    for (const TMarqueTapee &m : MARQUES) {
         choix(hub.selectIdentifiants, m.epreuve);
         QStringList feedback;
         ASSERT_TRUE(hub.tryToAdd_Inscription(QLatin1String(m.numec), &feedback).status)
             << m.numec << feedback.join(u'\n');
     }
+}
+
+// The teams window as the hub's "Choix de l'équipe" opens it: the team the organiser picks.
+class TEquipeChoisie : public IEquipesPicker {
+public:
+    rEquipeResult choix;
+    void display(int, eEquipeType) override {}
+    rEquipeResult select(const QString &) override { return choix; }
+};
+
+// The sub-championships window: the teams' one picked.
+class TSousChampionnatChoisi : public IParticipantsEquipesUi {
+public:
+    void displayRelais(int, int, const QString &, const QString &) override {}
+    recSousChampionnatResult selectSousChampionnat(int, int, bool, const QString &) override
+    {
+        return {mrOk, SS_EQUIPES, QStringLiteral("Équipes BF")};
+    }
+};
+
+// The hub's row of a girl's entry (in that event, or her first).
+const rInscription *entreeDe(TParticipantsHub &hub, const QString &numec, int epreuve = 0)
+{
+    for (int i = 0; i < hub.inscriptions()->count(); ++i) {
+        const rInscription &e = hub.inscriptions()->item(i)->data;
+        if (e.eleve.numec_eleve == numec && (epreuve == 0 || e.epreuve.id == epreuve))
+            return &e;
+    }
+    return nullptr;
+}
+
+// The teams set up by hand: formed teams chosen in the configuration; per association, a team from the teams
+// window and a relay from the relays window, four of its girls entered in it from the students picker; then each
+// entry of the association put in its team from the hub.
+void formerEquipes(TScriptedDialogService &dialogs)
+{
+    {
+        auto configuration = TFormBase::createForm<TFormAthlePleinAirConfiguration>();
+        configuration->rbtnEquipe->setChecked(true);
+        ASSERT_TRUE(configuration->btnSaveClick());
+    }
+    TParticipantsHub hub;
+    hub.fillData();
+    std::map<QString, rEquipeResult> equipes;
+    for (const TRelaisCouru &r : RELAYS) {
+        const QString association = QLatin1String(r.association), sigle = QStringLiteral("AS") + association.right(1);
+        TEquipesListe liste;
+        liste.initAssociationEquipe(association, sigle);
+        ASSERT_EQ(liste.ajouter(1), QString());
+        for (const TEquipesListe::rLigne &l : liste.rows)
+            if (l.equipe.nom == TEquipesListe::nomEquipe(sigle, 1, eet_Standard))
+                equipes[association] = {l.equipe.identifiant, l.equipe.nom, EMPTY_INT_ID};
+        ASSERT_GT(equipes[association].id, 0) << association;
+
+        TRelaisListe relais(hub.inscriptions(), COMP, RELAIS, COMPETITION, QString::fromUtf8(epreuveDe(RELAIS).nom));
+        ASSERT_EQ(relais.ajouterRelais(association, sigle, 1), QString());
+        TElevesFilteredPicker eleves;
+        auto &d = eleves.rRequestAndFiltered.data;
+        for (const rRelaisLigne &l : relais.rows)
+            if (l.relai.nom == nomRelaisLocal(sigle, 1))
+                d.relais = {l.relai.identifiant, EMPTY_INT_ID, l.relai.nom};
+        ASSERT_GT(d.relais.id, 0) << association;
+        d.inscription.competition = {COMP, COMPETITION};
+        d.inscription.epreuve = {RELAIS, QString::fromUtf8(epreuveDe(RELAIS).nom)};
+        eleves.rRequestAndFiltered.request.association.numec = association;
+        eleves.fillData(hub.inscriptions());
+        for (rMembreEleve &m : eleves.rows)
+            m.selected = std::find_if(std::begin(r.membres), std::end(r.membres), [&](const char *n) {
+                             return m.numec == QLatin1String(n);
+                         }) != std::end(r.membres);
+        choix(hub.selectIdentifiants, RELAIS);
+        QStringList feedback;
+        eleves.valider(hub, &feedback);
+        ASSERT_EQ(eleves.slSelectedElevesNumec.size(), 4) << feedback.join(u'\n');
+        hub.fillData();
+    }
+    // "Sous-championnat..." on one entry of each girl, for all of hers; then "Choix de l'équipe..." on each entry
+    TSousChampionnatChoisi ui;
+    for (const TAthlete &a : ATHLETES) {
+        const rInscription *e = entreeDe(hub, QLatin1String(a.numec));
+        ASSERT_TRUE(e) << a.numec;
+        dialogs.answers = {mrYes};
+        EXPECT_EQ(TParticipantsEquipes(hub, &ui).gestionSousChampionnats(e), pr_Arbre) << a.numec;
+    }
+    TEquipeChoisie picker;
+    setEquipesPicker(&picker);
+    QList<QPair<QString, int>> entrees;
+    for (int i = 0; i < hub.inscriptions()->count(); ++i) {
+        const rInscription &e = hub.inscriptions()->item(i)->data;
+        entrees << qMakePair(e.eleve.numec_eleve, e.epreuve.id);
+    }
+    for (const auto &[numec, epreuve] : entrees) {
+        picker.choix = equipes[associationDe(numec)];
+        dialogs.answers = {mrYes}; // a relay's member keeps her relay
+        EXPECT_EQ(TParticipantsEquipes(hub, nullptr).choixEquipe(entreeDe(hub, numec, epreuve)), pr_Recharger)
+            << numec << " " << epreuve;
+        hub.fillData();
+    }
+    setEquipesPicker(nullptr);
+    dialogs.answers.clear();
 }
 
 // The entry window on the heats of one event, as its competition chooser answers.
@@ -550,7 +662,7 @@ PVirtualNode ligne(TFormAthlePleinAirInput &form, const QString &numec)
             return n;
     return nullptr;
 }
-void taper(TFormAthlePleinAirInput &form, const TMarque &m)
+void taper(TFormAthlePleinAirInput &form, const TMarqueTapee &m)
 {
     choisir(form, m.epreuve);
     typeInCell(form.vstListe, ligne(form, QLatin1String(m.numec)), apc_Performance, QString::fromUtf8(m.tape));
@@ -598,9 +710,29 @@ void verifierImpression(TFormAthlePleinAirInput &form, const std::map<QString, T
         EXPECT_TRUE(bloc.contains(QString::number(a.points) + QStringLiteral(" pts."))) << bloc;
     }
 }
-// "Envoyer les résultats sur Tessor..." confirmed: each girl's place, mark and points as the platform received
-// them, by "numec|event".
-std::map<QString, QString> envoyer(TFormMain &main, TStandIn &standIn, TScriptedDialogService &dialogs)
+// What the platform received of one upload: each girl's place and points by "numec|event" (a team's members and its
+// relay's inside the team's part), and each team's place and total by name.
+struct TEnvoi {
+    std::map<QString, QString> individuels, equipes;
+    bool operator==(const TEnvoi &o) const { return individuels == o.individuels && equipes == o.equipes; }
+};
+void PrintTo(const TEnvoi &e, std::ostream *os)
+{
+    for (const auto *m : {&e.individuels, &e.equipes})
+        for (const auto &[cle, valeur] : *m)
+            *os << qPrintable(cle) << "=" << qPrintable(valeur) << " ";
+}
+void lireIndividuels(const QJsonArray &resultats, std::map<QString, QString> &recus)
+{
+    for (const QJsonValue v : resultats) {
+        const QJsonObject e = resultatPremiereEpreuve(v.toObject());
+        const QString cle = v[QStringLiteral("numec")].toString() + u'|' + e[QStringLiteral("id")].toString();
+        EXPECT_EQ(recus.count(cle), 0u) << "sent twice: " << cle;
+        recus[cle] = e[QStringLiteral("rang")].toString() + u'|' + e[QStringLiteral("pts")].toString();
+    }
+}
+// "Envoyer les résultats sur Tessor..." confirmed.
+TEnvoi envoyer(TFormMain &main, TStandIn &standIn, TScriptedDialogService &dialogs)
 {
     standIn.reset();
     dialogs.answers = {mrYes};
@@ -609,29 +741,74 @@ std::map<QString, QString> envoyer(TFormMain &main, TStandIn &standIn, TScripted
     EXPECT_EQ(dialogs.messages.size(), 2) << dialogs.messages.join(u'\n');
     EXPECT_TRUE(dialogs.messages.value(1).startsWith(QStringLiteral("Les résultats ont été envoyés.")))
         << dialogs.messages.join(u'\n');
-    std::map<QString, QString> recus;
+    TEnvoi recu;
     for (const QJsonValue r : standIn.requests()) {
         if (!r.toObject().value(QStringLiteral("path")).toString().endsWith(QLatin1String("/set_resultats_generique")))
             continue;
         for (const auto &[nom, valeur] : wsFields(r)) {
-            if (nom != QLatin1String("resultats_individuel"))
+            if (nom == QLatin1String("resultats_individuel"))
+                lireIndividuels(resultatsJsonArray(valeur), recu.individuels);
+            if (nom != QLatin1String("resultats_equipe"))
                 continue;
-            for (const QJsonValue v : resultatsJsonArray(valeur)) {
-                const QJsonObject e = resultatPremiereEpreuve(v.toObject());
-                const QString cle = v[QStringLiteral("numec")].toString() + u'|' + e[QStringLiteral("id")].toString();
-                EXPECT_EQ(recus.count(cle), 0u) << "sent twice: " << cle;
-                recus[cle] = e[QStringLiteral("rang")].toString() + u'|' + e[QStringLiteral("pts")].toString();
+            for (const QJsonValue equipe : resultatsJsonArray(valeur)) {
+                lireIndividuels(equipe[QStringLiteral("ind")].toArray(), recu.individuels);
+                for (const QJsonValue relais : equipe[QStringLiteral("equipes")].toArray())
+                    lireIndividuels(relais[QStringLiteral("ind")].toArray(), recu.individuels);
+                const QJsonObject c = resultatPremiereCompetition(equipe[QStringLiteral("equ")].toObject());
+                const QString nomEquipe = c[QStringLiteral("equipe")][QStringLiteral("nom")].toString();
+                EXPECT_EQ(recu.equipes.count(nomEquipe), 0u) << "sent twice: " << nomEquipe;
+                recu.equipes[nomEquipe] =
+                    c[QStringLiteral("rang")].toString() + u'|' + c[QStringLiteral("tot_pts")].toString();
             }
         }
     }
-    return recus;
+    return recu;
 }
-std::map<QString, QString> envoisAttendus(const std::map<QString, TAttendu> &attendu)
+// What the upload should hold: the marks' places and points, each relay member with her relay's place (by time)
+// and points, each team with its place and total.
+TEnvoi envoiAttendu(const std::map<QString, TAttendu> &attendu, const std::map<QString, TEquipeAttendue> &equipes)
 {
-    std::map<QString, QString> out;
+    TEnvoi out;
     for (const auto &[cle, a] : attendu)
-        out[cle] = QString::number(a.place) + u'|' + QString::number(a.points);
+        out.individuels[cle] = QString::number(a.place) + u'|' + QString::number(a.points);
+    for (const TRelaisCouru &r : RELAYS) {
+        int place = 1;
+        for (const TRelaisCouru &o : RELAYS)
+            place += o.valeur < r.valeur ? 1 : 0;
+        for (const char *m : r.membres)
+            out.individuels[QLatin1String(m) + u'|' + QString::number(RELAIS)] =
+                QString::number(place) + u'|' + QString::number(points(RELAIS, rangee(RELAIS, r.valeur)));
+    }
+    for (const auto &[association, e] : equipes)
+        out.equipes[nomEquipeDe(association)] = QString::number(e.place) + u'|' + QString::number(e.total);
     return out;
+}
+// "Imprimer les résultats équipes..." (global) read back from its preview: each team's heading line holds its place,
+// its name and its total, the teams listed by place.
+void verifierImpressionEquipes(TFormAthlePleinAirInput &form, const std::map<QString, TEquipeAttendue> &attendu)
+{
+    {
+        ModalScript globale({layout(mi_Global)});
+        form.Imprimerlesrsultatsquipes1->trigger();
+        EXPECT_EQ(globale.remaining(), 0);
+    }
+    const QString texte = previewPdfText();
+    closePrintPreviews();
+    const QRegularExpression entete(QStringLiteral("^\\s*(\\d+) (\\S+ \\d+)\\s+(\\d+) pts\\.$"),
+                                    QRegularExpression::MultilineOption);
+    QStringList lues, attendues;
+    for (auto it = entete.globalMatch(texte); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        lues << m.captured(1) + u' ' + m.captured(2) + u' ' + m.captured(3);
+    }
+    std::vector<std::pair<int, QString>> parPlace;
+    for (const auto &[association, e] : attendu)
+        parPlace.emplace_back(e.place, QString::number(e.place) + u' ' + nomEquipeDe(association) + u' ' +
+                                           QString::number(e.total));
+    std::sort(parPlace.begin(), parPlace.end());
+    for (const auto &[place, ligne] : parPlace)
+        attendues << ligne;
+    EXPECT_EQ(lues, attendues) << texte;
 }
 
 } // namespace premiereJournee
@@ -651,7 +828,7 @@ TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
     fileChoice().open = [fichierResultats](const QString &, const QString &) { return fichierResultats; };
     int terminaisons = 0;
     const auto surTerminaison = [&terminaisons] { shellActions().terminate = [&terminaisons] { ++terminaisons; }; };
-    QList<TMarque> marques(std::begin(MARQUES), std::end(MARQUES));
+    QList<TMarqueTapee> marques(std::begin(MARQUES), std::end(MARQUES));
 
     // ---- the central post: its first start, then the whole day
     int etapes = 0;
@@ -671,16 +848,25 @@ TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
                            inscrire();
                            if (HasFatalFailure())
                                return;
+                           formerEquipes(dialogs);
+                           if (HasFatalFailure())
+                               return;
+                           EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Erreur")).isEmpty())
+                               << dialogs.messages.join(u'\n');
+                           dialogs.messages.clear();
                            const auto attendu = attendus(marques);
                            {
                                auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
-                               for (const TMarque &m : marques)
+                               for (const TMarqueTapee &m : marques)
                                    taper(*form, m);
+                               for (const TRelaisCouru &r : RELAYS)
+                                   taper(*form, {r.membres[0], RELAIS, r.tape, r.valeur});
                                EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n');
                                verifierGrille(*form, attendu);
                                verifierImpression(*form, attendu);
+                               verifierImpressionEquipes(*form, equipesAttendues(marques));
                            }
-                           EXPECT_EQ(envoyer(main, standIn, dialogs), envoisAttendus(attendu));
+                           EXPECT_EQ(envoyer(main, standIn, dialogs), envoiAttendu(attendu, equipesAttendues(marques)));
                            // everything for a satellite, in the folder carried
                            dialogs.messages.clear();
                            TFormBase::createForm<TFormImport>()->Button2->click();
@@ -695,7 +881,7 @@ TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
     const QStringList inscriptionsCentrales =
         lignesDe(central, QStringLiteral("SELECT FK_INSCRIPTIONS_ID, FK_COMPETITIONS_ID, FK_EPREUVES_ID FROM "
                                          "INSCRIPTIONS_JOURNEES ORDER BY 1, 2, 3"));
-    ASSERT_EQ(inscriptionsCentrales.size(), int(marques.size()));
+    ASSERT_EQ(inscriptionsCentrales.size(), int(marques.size()) + int(std::size(RELAYS)) * 4);
 
     // ---- the satellite: its first start on an empty folder, the central's data taken, and the program restarts
     dialogs.messages.clear();
@@ -739,7 +925,7 @@ TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
     ASSERT_TRUE(QFileInfo::exists(fichierResultats));
 
     // ---- the central again: the satellite's results read; E6's new time ranks her anew, nothing lost or doubled
-    for (TMarque &m : marques)
+    for (TMarqueTapee &m : marques)
         if (QLatin1String(m.numec) == QLatin1String(CORRECTION.numec) && m.epreuve == CORRECTION.epreuve)
             m = CORRECTION;
     const auto attendu = attendus(marques);
@@ -753,6 +939,8 @@ TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
                                << dialogs.messages.join(u'\n');
                            auto form = TFormBase::createForm<TFormAthlePleinAirInput>();
                            verifierGrille(*form, attendu);
+                           // her better time gives her team her new points
+                           verifierImpressionEquipes(*form, equipesAttendues(marques));
                            ++etapes;
                        }),
               eStartUpEnd::MainLoopEnded);
@@ -762,8 +950,11 @@ TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
               inscriptionsCentrales);
     // one performance per mark typed, the corrected one the satellite's
     QStringList performances;
-    for (const TMarque &m : marques)
+    for (const TMarqueTapee &m : marques)
         performances << QLatin1String(m.numec) + u'|' + QString::number(m.valeur);
+    for (const TRelaisCouru &r : RELAYS)
+        for (const char *m : r.membres)
+            performances << QLatin1String(m) + u'|' + QString::number(r.valeur);
     performances.sort();
     QStringList stockees =
         lignesDe(central, QStringLiteral("SELECT NUMEC_ELEVE, VALEUR_RESULTAT FROM RESULTATS WHERE TYPE_RESULTAT = ?"),
