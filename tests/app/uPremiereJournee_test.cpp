@@ -1,12 +1,13 @@
 // A new organiser's first day, replayed from an empty data folder against the stand-in platform: the
 // program's start creates its database and asks for the terms; login; the structure, its students and an
 // outdoor athletics championship downloaded, with no entry yet; the girls entered by hand from the
-// participants hub; their marks typed in the entry grid as a user types them; the results printed and
-// uploaded; everything handed to a satellite, which starts from an empty folder too, takes the central's
-// data, corrects a mark and sends its results back to the central. The places (ties sharing theirs) and
-// points expected are worked out here from the marks typed and the shipped points tables' lines, and
-// compared with the grid's rows, the print's text, what the platform received and, after the round trip,
-// the central's rows.
+// participants hub, a formed team and a relay per association set up from the team windows' commands; their
+// marks typed in the entry grid as a user types them; the results and the team results printed and uploaded;
+// everything handed to a satellite, which starts from an empty folder too, takes the central's data, corrects
+// a mark and sends its results back to the central. The places (ties sharing theirs), points and team totals
+// expected are worked out here from the marks typed, the shipped points tables' lines and the team rule, and
+// compared with the grid's rows, the prints' text, what the platform received and, after the round trip, the
+// central's rows and team print.
 
 #include "app/ProgramGrids.h"
 #include "app/StartUpTest.h"
