@@ -12,21 +12,19 @@
 #include "sports/mountainbike/fVttInputBase.h"
 #include "sports/swimming/fNatation.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
+#include "support/GridTyping.h"
 #include "ui/cEditors.h"
 #include "ui/uSetupServices.h"
 
 #include <gtest/gtest.h>
 
-// Types a text in a cell's in-place editor and validates it, as the user does.
-inline void typeInCell(TVirtualStringTree *tree, PVirtualNode node, int column, const QString &text)
+// Types a text in a cell's in-place editor and validates it, as the user does: the row focused
+// first, as the user's click does, and the text accepted.
+inline void typeAcceptedInCell(TVirtualStringTree *tree, PVirtualNode node, int column, const QString &text)
 {
     ASSERT_TRUE(node);
     tree->SetFocusedNode(node);
-    ASSERT_TRUE(tree->EditNode(node, column));
-    auto link = std::dynamic_pointer_cast<TPropertyEditLink>(tree->EditLink());
-    ASSERT_TRUE(link && link->edit());
-    link->edit()->setText(text);
-    ASSERT_TRUE(tree->EndEditNode());
+    ASSERT_TRUE(typeInCell(tree, node, column, text)) << text.toStdString();
 }
 
 // An entry's competition and event, as the competition chooser answers them.

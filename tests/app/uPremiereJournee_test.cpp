@@ -666,7 +666,7 @@ PVirtualNode ligne(TFormAthlePleinAirInput &form, const QString &numec)
 void taper(TFormAthlePleinAirInput &form, const TMarqueTapee &m)
 {
     choisir(form, m.epreuve);
-    typeInCell(form.vstListe, ligne(form, QLatin1String(m.numec)), apc_Performance, QString::fromUtf8(m.tape));
+    typeAcceptedInCell(form.vstListe, ligne(form, QLatin1String(m.numec)), apc_Performance, QString::fromUtf8(m.tape));
     EXPECT_EQ(TFormAthlePleinAirInput::row(ligne(form, QLatin1String(m.numec)))->tour.performance, m.valeur) << m.tape;
 }
 // The grid's rows against the places and points expected.

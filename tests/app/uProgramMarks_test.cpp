@@ -185,7 +185,7 @@ deuxLignes(TForm &form, int colonnePerformance, const std::function<bool(PVirtua
     std::stable_sort(lignes.begin(), lignes.end(), [&](PVirtualNode a, PVirtualNode b) { return rang(a) < rang(b); });
     PVirtualNode premier = lignes.front(), dernier = lignes.back();
     if (TForm::row(premier)->tour.performance <= 0)
-        typeInCell(form.vstListe, premier, colonnePerformance, QStringLiteral("1500"));
+        typeAcceptedInCell(form.vstListe, premier, colonnePerformance, QStringLiteral("1500"));
     return {dernier, premier};
 }
 
@@ -258,7 +258,7 @@ TEST_F(ProgramMarksTest, IndoorAthleticsRun)
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
         [&, n = dernier](int t) {
             dialogs.answers = {mrYes}; // the later rounds this time upsets are dropped
-            typeInCell(form->vstListe, n, lhc_Performance, QString::number(t));
+            typeAcceptedInCell(form->vstListe, n, lhc_Performance, QString::number(t));
         },
         [&] {
             return classementImprime([&] { form->MnuPrintClassement->trigger(); },
@@ -290,7 +290,7 @@ TEST_F(ProgramMarksTest, OutdoorAthleticsSprint)
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
         [&, n = dernier](int t) {
             dialogs.answers = {mrYes}; // the later rounds this time upsets are dropped
-            typeInCell(form->vstListe, n, apc_Performance, QString::number(t));
+            typeAcceptedInCell(form->vstListe, n, apc_Performance, QString::number(t));
         },
         [&] {
             return classementImprime([&] { form->MnuPrintClassement->trigger(); },
@@ -317,7 +317,7 @@ template <class F> void ProgramMarksTest::nageEnTete(int championnat, bool bRela
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form),
         [&, n = dernier](int t) {
             dialogs.answers = {mrYes}; // the finals this time upsets are computed again
-            typeInCell(form->vstListe, n, nc_Performance, QString::number(t));
+            typeAcceptedInCell(form->vstListe, n, nc_Performance, QString::number(t));
         },
         [&] { return classementImprime([&] { imprimer(*form); }, perimetres); });
 }
@@ -373,7 +373,7 @@ TEST_F(ProgramMarksTest, EliteGymnasticsApparatus)
     ASSERT_TRUE(dernier && premier && dernier != premier);
     enTete(
         suivi<F>(dernier), suivi<F>(premier), noteMeilleure(*form),
-        [&, n = dernier](int note) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(note)); },
+        [&, n = dernier](int note) { typeAcceptedInCell(form->vstListe, n, lhc_Performance, QString::number(note)); },
         [&] {
             return classementImprime([&] { form->MnuPrintClassement->trigger(); },
                                      {scope(pi_courante), scope(pi_courante)});
@@ -405,7 +405,7 @@ TEST_F(ProgramMarksTest, IndoorTriathlonRun)
         perimetres << scope(pi_courante);
     enTete(
         suivi<F>(dernier), suivi<F>(premier), tempsMeilleur(*form) / 2,
-        [&, n = dernier](int t) { typeInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
+        [&, n = dernier](int t) { typeAcceptedInCell(form->vstListe, n, lhc_Performance, QString::number(t)); },
         [&] { return classementImprime([&] { form->MnuPrintClassement->trigger(); }, perimetres); });
 }
 
@@ -443,7 +443,7 @@ TEST_F(ProgramMarksTest, IndividualMountainBikeCross)
     };
     enTete(
         suivre(lignes.back()), suivre(lignes.front()), 100,
-        [&, n = lignes.back()](int t) { typeInCell(form->vstListe, n, COL_PERF_CROSS, QString::number(t)); },
+        [&, n = lignes.back()](int t) { typeAcceptedInCell(form->vstListe, n, COL_PERF_CROSS, QString::number(t)); },
         [&] {
             {
                 ModalScript script({scope(pi_courante), modeGeneral});
@@ -476,7 +476,7 @@ TEST_F(ProgramMarksTest, TeamMountainBike)
     enTete(
         suivre(lignes.back()), suivre(lignes.front()), 100,
         [&, n = lignes.back()](int t) {
-            typeInCell(form->vstListe, n, TFormVttEquipeInput::COL_VTT_PERFORMANCE, QString::number(t));
+            typeAcceptedInCell(form->vstListe, n, TFormVttEquipeInput::COL_VTT_PERFORMANCE, QString::number(t));
         },
         [&] {
             {
@@ -535,7 +535,7 @@ TEST_F(ProgramMarksTest, ClimbingRouteScore)
     enTete(
         suivi, TSuivi{p->cordee.nom, [p] { return p->rang.valeur; }, [] { return 0; }}, tete->rangs.points + 1,
         [&](int valeur) {
-            typeInCell(grille->vstListe, voie1, COL_G1, QString::number(valeur));
+            typeAcceptedInCell(grille->vstListe, voie1, COL_G1, QString::number(valeur));
             grille->vstListe->CancelEditNode(); // the next cell opened
         },
         [&] {

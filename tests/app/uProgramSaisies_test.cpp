@@ -102,7 +102,7 @@ protected:
             const int ligneAvant = g.ligne(), stockeAvant = g.stocke();
             dialogs.messages.clear();
             dialogs.answers = {mrYes, mrYes, mrYes}; // the later rounds a new mark upsets are dropped
-            typeInCell(g.tree, g.noeud(), g.colonne, tape);
+            typeAcceptedInCell(g.tree, g.noeud(), g.colonne, tape);
             g.tree->CancelEditNode();
             if (c.valeur == SAISIE_REFUSEE) {
                 ASSERT_FALSE(dialogs.messages.isEmpty());

@@ -70,14 +70,6 @@ ModalScript::Step impressionGlobale()
     };
 }
 
-void closePreviews()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<QPrintPreviewDialog *>(w))
-            w->close();
-    QApplication::processEvents();
-}
-
 // A heat calculator that fails.
 class TFormEchec : public TFormAthlePleinAirInput {
 public:
@@ -190,7 +182,7 @@ TEST_F(AthlePleinAirInputFormTest, ResultsAndRankingsReachTheirPreviews)
     }
     EXPECT_TRUE(previewPdfText().contains(QStringLiteral("NOM1")))
         << dialogs.messages.join(QLatin1Char('|')).toStdString();
-    closePreviews();
+    closePrintPreviews();
     // the round and the competition asked, the ranking of that round
     {
         ModalScript script({scope(pi_courante), scope(pi_courante)});
@@ -200,7 +192,7 @@ TEST_F(AthlePleinAirInputFormTest, ResultsAndRankingsReachTheirPreviews)
     const QString classement = previewPdfText();
     EXPECT_TRUE(classement.contains(QStringLiteral("NOM1")))
         << classement.left(300).toStdString() << dialogs.messages.join(QLatin1Char('|')).toStdString();
-    closePreviews();
+    closePrintPreviews();
     EXPECT_TRUE(form->btnPrint->isEnabled());
     sportHooks().clear();
 }
@@ -245,7 +237,7 @@ protected:
     {
         igSession.mode_debug = false;
         fileChoice().save = nullptr;
-        closePreviews();
+        closePrintPreviews();
         main.reset();
         shell.reset();
         sportDispatch().clear();
@@ -335,15 +327,15 @@ TEST_F(AthlePleinAirDemoTest, ConfigureEnterPrintAndExportFromTheMainWindow)
                 f->Imprimerlesrsultats1->trigger();
             }
             resultats = previewPdfText();
-            closePreviews();
+            closePrintPreviews();
             {
                 ModalScript perimetres({scope(pi_courante), scope(pi_courante)});
                 f->MnuPrintClassement->trigger();
                 EXPECT_EQ(perimetres.remaining(), 0);
             }
-            closePreviews();
+            closePrintPreviews();
             f->MnuPresse->trigger();
-            closePreviews();
+            closePrintPreviews();
             f->MnuExportExcel->trigger();
             EXPECT_TRUE(f->btnJSON->isVisible());
             f->btnJSON->click();
@@ -453,7 +445,7 @@ TEST_F(AthlePleinAirDemoCJTest, TheResultsPrintTitlesEachBlockByItsEvent)
     }
     EXPECT_FALSE(pointages.filter(QStringLiteral("Equipe")).isEmpty()) << pointages.join(u'\n').toStdString();
     const QString texte = previewPdfText();
-    closePreviews();
+    closePrintPreviews();
     const QString titre = sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom;
     EXPECT_TRUE(texte.contains(titre)) << titre.toStdString() << "\n" << texte.toStdString();
     for (const QString &eleve : eleves)
