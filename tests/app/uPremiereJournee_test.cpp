@@ -32,6 +32,7 @@
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
+#include "support/EquipeChoisie.h"
 #include "support/ModalScript.h"
 #include "support/PrintSteps.h"
 #include "support/PrintedText.h"
@@ -541,14 +542,6 @@ void inscrire()
     }
 }
 
-// The teams window as the hub's "Choix de l'équipe" opens it: the team the organiser picks.
-class TEquipeChoisie : public IEquipesPicker {
-public:
-    rEquipeResult choix;
-    void display(int, eEquipeType) override {}
-    rEquipeResult select(const QString &) override { return choix; }
-};
-
 // The sub-championships window: the teams' one picked.
 class TSousChampionnatChoisi : public IParticipantsEquipesUi {
 public:
@@ -631,7 +624,7 @@ void formerEquipes(TScriptedDialogService &dialogs)
         entrees << qMakePair(e.eleve.numec_eleve, e.epreuve.id);
     }
     for (const auto &[numec, epreuve] : entrees) {
-        picker.choix = equipes[associationDe(numec)];
+        picker.equipe = equipes[associationDe(numec)];
         dialogs.answers = {mrYes}; // a relay's member keeps her relay
         EXPECT_EQ(TParticipantsEquipes(hub, nullptr).choixEquipe(entreeDe(hub, numec, epreuve)), pr_Recharger)
             << numec << " " << epreuve;
@@ -689,17 +682,23 @@ void verifierGrille(TFormAthlePleinAirInput &form, const std::map<QString, TAtte
         }
     }
 }
-// The results print ("Imprimer les résultats...", global) read back from its preview: each girl on a line of her
-// own under her event's heading, with her place, her mark and her points.
-void verifierImpression(TFormAthlePleinAirInput &form, const std::map<QString, TAttendu> &attendu)
+// A print of the entry window, global, read back from its preview.
+QString texteImprime(QAction *impression)
 {
     {
         ModalScript globale({layout(mi_Global)});
-        form.Imprimerlesrsultats1->trigger();
+        impression->trigger();
         EXPECT_EQ(globale.remaining(), 0);
     }
     const QString texte = previewPdfText();
     closePrintPreviews();
+    return texte;
+}
+// The results print ("Imprimer les résultats...", global): each girl on a line of her
+// own under her event's heading, with her place, her mark and her points.
+void verifierImpression(TFormAthlePleinAirInput &form, const std::map<QString, TAttendu> &attendu)
+{
+    const QString texte = texteImprime(form.Imprimerlesrsultats1);
     for (const auto &[cle, a] : attendu) {
         SCOPED_TRACE(cle.toStdString());
         const QString titre =
@@ -784,17 +783,11 @@ TEnvoi envoiAttendu(const std::map<QString, TAttendu> &attendu, const std::map<Q
         out.equipes[nomEquipeDe(association)] = QString::number(e.place) + u'|' + QString::number(e.total);
     return out;
 }
-// "Imprimer les résultats équipes..." (global) read back from its preview: each team's heading line holds its place,
+// "Imprimer les résultats équipes..." (global): each team's heading line holds its place,
 // its name and its total, the teams listed by place.
 void verifierImpressionEquipes(TFormAthlePleinAirInput &form, const std::map<QString, TEquipeAttendue> &attendu)
 {
-    {
-        ModalScript globale({layout(mi_Global)});
-        form.Imprimerlesrsultatsquipes1->trigger();
-        EXPECT_EQ(globale.remaining(), 0);
-    }
-    const QString texte = previewPdfText();
-    closePrintPreviews();
+    const QString texte = texteImprime(form.Imprimerlesrsultatsquipes1);
     const QRegularExpression entete(QStringLiteral("^\\s*(\\d+) (\\S+ \\d+)\\s+(\\d+) pts\\.$"),
                                     QRegularExpression::MultilineOption);
     QStringList lues, attendues;
@@ -838,23 +831,24 @@ TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
                            // the empty program says what to do first
                            EXPECT_EQ(main.findChild<QLabel *>(QStringLiteral("LabelPremierPas"))->text(),
                                      TFormMain::premierPasText(false, 0));
+                           const auto sansErreur = [&] {
+                               EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Erreur")).isEmpty())
+                                   << dialogs.messages.join(u'\n');
+                               dialogs.messages.clear();
+                           };
                            seConnecter(main);
                            ASSERT_EQ(igUtilisateur.data.numec, QStringLiteral("U1"));
                            telecharger(standIn);
                            if (HasFatalFailure())
                                return;
-                           EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Erreur")).isEmpty())
-                               << dialogs.messages.join(u'\n');
-                           dialogs.messages.clear();
+                           sansErreur();
                            inscrire();
                            if (HasFatalFailure())
                                return;
                            formerEquipes(dialogs);
                            if (HasFatalFailure())
                                return;
-                           EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Erreur")).isEmpty())
-                               << dialogs.messages.join(u'\n');
-                           dialogs.messages.clear();
+                           sansErreur();
                            const auto attendu = attendus(marques);
                            {
                                auto form = TFormBase::createForm<TFormAthlePleinAirInput>();

@@ -29,6 +29,7 @@
 #include "sports/swimming/rules/rgNatationCriteriumResultats.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uSportNatation.h"
+#include "support/EquipeChoisie.h"
 #include "support/ModalScript.h"
 #include "support/PrintSteps.h"
 #include "support/ResultatsJson.h"
@@ -217,14 +218,6 @@ QJsonObject eleves()
     }
     return {{QStringLiteral("member"), QStringLiteral("eleves")}, {QStringLiteral("items"), items}};
 }
-
-// The teams window answering with one team.
-class TEquipeChoisie : public IEquipesPicker {
-public:
-    rEquipeResult equipe;
-    void display(int, eEquipeType) override {}
-    rEquipeResult select(const QString &) override { return equipe; }
-};
 
 class NatationCriteriumManuel : public TWebServiceTest {
 protected:
