@@ -769,6 +769,17 @@ QString aucuneEquipeFormeeMessage(const QVector<const TInscription *> &entries, 
                getTextTools_Nombre(int(entries.size()), QStringLiteral("inscription")) +
                QStringLiteral(").\r\nUne équipe se forme avec les performances de ses membres : saisissez-les, puis ") +
                ensuite + QLatin1Char('.');
+    // a team ranks within its members' sub-championship: entries without one form none
+    const bool sansSousChampionnat = std::none_of(entries.cbegin(), entries.cend(), [](const TInscription *i) {
+        return aUnResultatSaisi(i->data) && !isEmptyIntValue(i->data.sous_championnat.id);
+    });
+    if (sansSousChampionnat)
+        return entete + QStringLiteral("aucune des inscriptions qui ont une performance (") +
+               getTextTools_Nombre(int(avecResultat), QStringLiteral("inscription")) +
+               QStringLiteral(") n'a de sous-championnat.\r\nUne équipe se classe dans le sous-championnat de ses "
+                              "membres : donnez-en un à leurs inscriptions (gestion des participants, « Gestion des "
+                              "sous-championnats... »), puis ") +
+               ensuite + QLatin1Char('.');
     return entete + QStringLiteral("des performances sont saisies pour ") +
            getTextTools_Nombre(int(avecResultat), QStringLiteral("inscription")) + QStringLiteral(" sur ") +
            QString::number(entries.size()) +

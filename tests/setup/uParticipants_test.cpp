@@ -821,9 +821,21 @@ TEST_F(ParticipantsTest, AutomaticTeamsThatComeToNothingSayWhy)
                                                suite);
     EXPECT_EQ(demandes, (QStringList{QStringLiteral("toutes"), a->eleve.association.numec}));
 
+    rInscription *saisie = nullptr;
     for (int i = 0; i < hub->inscriptions()->count(); ++i)
         if (hub->inscriptions()->item(i)->data.eleve.numec_eleve == QStringLiteral("A"))
-            hub->inscriptions()->item(i)->data.tours.serie.performance = 812;
+            saisie = &hub->inscriptions()->item(i)->data;
+    ASSERT_TRUE(saisie);
+    saisie->tours.serie.performance = 812;
+    // a performance, but no sub-championship for a team to rank in
+    EXPECT_EQ(hub->equipesAuto(nullptr).message,
+              QStringLiteral("Aucune équipe n'a pu être formée pour 2 associations : aucune des inscriptions qui ont "
+                             "une performance (1 inscription) n'a de sous-championnat.\r\nUne équipe se classe dans "
+                             "le sous-championnat de ses membres : donnez-en un à leurs inscriptions (gestion des "
+                             "participants, « Gestion des sous-championnats... »), puis générez les équipes à "
+                             "nouveau."));
+    saisie->sous_championnat.id = 7;
+    saisie->sous_championnat.nom = QStringLiteral("Équipes BG");
     EXPECT_EQ(hub->equipesAuto(nullptr).message,
               QStringLiteral("Aucune équipe n'a pu être formée pour 2 associations : des performances sont saisies "
                              "pour 1 inscription sur 2, ce qui ne complète aucune équipe.\r\nVérifiez le nombre "
