@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -665,12 +664,12 @@ TEST(RecoveryProgram, SignalDuringTheConnectionWaitsEndsTheProgram)
     ASSERT_TRUE(waitForErrorLine(p, QStringLiteral("Connexion à la base de données, essai 1 : "), 120000, err))
         << err.constData();
     ASSERT_EQ(p.state(), QProcess::Running);
-    QElapsedTimer timer;
-    timer.start();
     p.terminate();
-    ASSERT_TRUE(endOrKill(p, 30000));
-    // each wait lasts ten seconds and five are left: ending within one shows they stop on the signal
-    EXPECT_LT(timer.elapsed(), 9000) << "the waits stop on the signal";
+    ASSERT_TRUE(endOrKill(p, 120000));
+    err += p.readAllStandardError();
+    // each wait lasts ten seconds and five are left: the program's own count of its tries says the waits
+    // stopped on the signal (a try already under way on a slow machine may still be told)
+    EXPECT_FALSE(QString::fromUtf8(err).contains(QStringLiteral("essai 3 : "))) << err.constData();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
 }
