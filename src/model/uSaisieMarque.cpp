@@ -51,33 +51,86 @@ QString deuxChiffres(qint64 n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// The groups of a time's stored coding: hours (HHMMSSCC only), minutes, seconds, hundredths.
+struct TGroupesTemps {
+    qint64 heures = 0, minutes = 0, secondes = 0, centiemes = 0;
+};
+
+TGroupesTemps groupesCodes(qint64 v, eCodageTemps codage)
+{
+    switch (codage) {
+    case ct_MinutesSecondes:
+        return {0, v / 100, v % 100, 0};
+    case ct_MinutesCentiemes:
+        return {0, v / 10000, (v / 100) % 100, v % 100};
+    case ct_Chrono:
+        break;
+    }
+    return {v / 1000000, (v / 10000) % 100, (v / 100) % 100, v % 100};
+}
+
 // Digits alone as the stored coding of a time, in hundredths.
 qint64 centiemesCodes(qint64 v, eCodageTemps codage)
 {
     if (v >= SAISIE_HORS_LIMITE)
         return SAISIE_HORS_LIMITE;
-    switch (codage) {
-    case ct_MinutesSecondes:
-        return ((v / 100) * 60 + v % 100) * 100;
-    case ct_MinutesCentiemes:
-        return ((v / 10000) * 60 + (v / 100) % 100) * 100 + v % 100;
-    case ct_Chrono:
-        break;
-    }
-    return (((v / 1000000) * 60 + (v / 10000) % 100) * 60 + (v / 100) % 100) * 100 + v % 100;
+    const TGroupesTemps g = groupesCodes(v, codage);
+    return ((g.heures * 60 + g.minutes) * 60 + g.secondes) * 100 + g.centiemes;
+}
+
+// The groups as the digits give them, not carried over: 3'75"99, 1h75'00"00, 0'75.
+QString groupesTexte(const TGroupesTemps &g, eCodageTemps codage)
+{
+    if (codage == ct_MinutesSecondes)
+        return QString::number(g.minutes) + QLatin1Char('\'') + deuxChiffres(g.secondes);
+    QString t;
+    if (g.heures > 0)
+        t = QString::number(g.heures) + QLatin1Char('h') + deuxChiffres(g.minutes) + QLatin1Char('\'');
+    else if (g.minutes > 0)
+        t = QString::number(g.minutes) + QLatin1Char('\'');
+    return t + (t.isEmpty() ? QString::number(g.secondes) : deuxChiffres(g.secondes)) + QLatin1Char('"') +
+           deuxChiffres(g.centiemes);
+}
+
+// Minutes or seconds past 59, in the words of a refusal; empty when neither.
+QString soixanteRefus(qint64 nMinutes, qint64 nSecondes)
+{
+    if (nMinutes > 59 && nSecondes > 59)
+        return QStringLiteral("%1 minutes et %2 secondes, les minutes et les secondes vont de 00 à 59")
+            .arg(nMinutes)
+            .arg(nSecondes);
+    if (nMinutes > 59)
+        return QStringLiteral("%1 minutes, les minutes vont de 00 à 59").arg(nMinutes);
+    if (nSecondes > 59)
+        return QStringLiteral("%1 secondes, les secondes vont de 00 à 59").arg(nSecondes);
+    return {};
+}
+
+// Why digits alone are no time: a seconds group, or in HHMMSSCC a minutes group, of 60
+// or more would be carried over into another time (37599 is no 4'15"99). Empty when they read.
+QString codeRefus(qint64 v, eCodageTemps codage)
+{
+    if (v >= SAISIE_HORS_LIMITE)
+        return {};
+    const TGroupesTemps g = groupesCodes(v, codage);
+    const QString pourquoi = soixanteRefus(codage == ct_Chrono ? g.minutes : 0, g.secondes);
+    return pourquoi.isEmpty() ? QString() : QStringLiteral("se lirait %1 : %2").arg(groupesTexte(g, codage), pourquoi);
 }
 
 // A time written as the cell writes it, in hundredths: 38"52, 38.52 and 38,52 are
 // 38 s 52 (one digit after the mark is tenths), 1'05"30 and 1:05.30 a minute more,
-// 1'05 a minute and 5 s; with colons alone the last group is the hundredths (9:13,
-// 1:05:20). Nothing when the text is no such time.
-std::optional<qint64> centiemesEcrits(QString texte)
+// 1'05 and 1:05 a minute and 5 s, 1:05:30 an hour, 5 min and 30 s (1:05:30.25 with
+// its hundredths). Where colons are read before the hundredths (dp_SecondesCentiemes),
+// with colons alone the last group is the hundredths: 9:13, 1:05:20. Nothing when the
+// text is no such time; sPourquoi says why when its minutes or seconds go past 59.
+std::optional<qint64> centiemesEcrits(QString texte, eLectureDeuxPoints deuxPoints, QString &sPourquoi)
 {
     // two apostrophes for the seconds' mark
     texte.replace(QStringLiteral("''"), QStringLiteral("\""));
     texte.replace(QString(2, QChar(0x2019)), QStringLiteral("\""));
     const auto isDecimale = [](QChar c) { return QStringLiteral(".,\"”″").contains(c); };
     const auto isMinute = [](QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x2032); };
+    const QChar colon = QLatin1Char(':');
     QStringList groupes;
     QString marques;
     for (const QChar c : texte) {
@@ -85,7 +138,7 @@ std::optional<qint64> centiemesEcrits(QString texte)
             if (groupes.size() == marques.size())
                 groupes << QString();
             groupes.last() += c;
-        } else if ((isDecimale(c) || isMinute(c) || c == QLatin1Char(':')) && groupes.size() == marques.size() + 1) {
+        } else if ((isDecimale(c) || isMinute(c) || c == colon) && groupes.size() == marques.size() + 1) {
             marques += c;
         } else {
             return std::nullopt;
@@ -93,38 +146,55 @@ std::optional<qint64> centiemesEcrits(QString texte)
     }
     if (groupes.isEmpty())
         return std::nullopt;
-    // the groups' units from the left: minutes, seconds, hundredths
-    QString minutes, secondes, centiemes;
+    // the groups' units from the left: hours, minutes, seconds, hundredths
+    QString heures, minutes, secondes, centiemes;
     const qsizetype d = std::find_if(marques.cbegin(), marques.cend(), isDecimale) - marques.cbegin();
     const bool avecMinute = std::any_of(marques.cbegin(), marques.cend(), isMinute);
     if (d < marques.size()) {
-        // one decimal or second mark, the seconds before it, a minute group before them
-        if (d + 1 < marques.size() || d > 1 || (d == 1 && isDecimale(marques.at(0))))
+        // one decimal or second mark, the last; the seconds before it, the minutes before
+        // them (after ' or :), the hours before two colons
+        if (d + 1 < marques.size() || d > 2)
+            return std::nullopt;
+        if (d == 2 && (marques.at(0) != colon || marques.at(1) != colon || deuxPoints == dp_SecondesCentiemes))
             return std::nullopt;
         secondes = groupes.at(d);
-        minutes = d == 1 ? groupes.at(0) : QString();
-        centiemes = groupes.size() > d + 1 ? groupes.at(d + 1) : QString();
+        minutes = d >= 1 ? groupes.at(d - 1) : QString();
+        heures = d == 2 ? groupes.at(0) : QString();
+        centiemes = groupes.value(d + 1);
     } else if (avecMinute) {
-        if (marques.size() > 2 || marques.contains(QLatin1Char(':')) || !isMinute(marques.at(0)))
+        // 1'05: minutes and seconds
+        if (marques.size() != 1 || !isMinute(marques.at(0)))
             return std::nullopt;
         minutes = groupes.at(0);
         secondes = groupes.value(1);
     } else {
-        if (marques.size() > 2 || groupes.size() < 2)
+        // colons alone, each between two groups
+        if (marques.size() > 2 || groupes.size() != marques.size() + 1)
             return std::nullopt;
-        centiemes = groupes.last();
-        secondes = groupes.at(groupes.size() - 2);
-        minutes = groupes.size() == 3 ? groupes.at(0) : QString();
+        if (deuxPoints == dp_SecondesCentiemes) {
+            centiemes = groupes.last();
+            secondes = groupes.at(groupes.size() - 2);
+            minutes = groupes.size() == 3 ? groupes.at(0) : QString();
+        } else {
+            secondes = groupes.last();
+            minutes = groupes.at(groupes.size() - 2);
+            heures = groupes.size() == 3 ? groupes.at(0) : QString();
+        }
     }
-    if (centiemes.size() > 2 || minutes.size() > 4 || secondes.size() > 6)
+    if (centiemes.size() > 2 || heures.size() > 4 || minutes.size() > (heures.isEmpty() ? 4 : 2) ||
+        secondes.size() > (minutes.isEmpty() ? 6 : 2))
         return std::nullopt;
+    const qint64 h = heures.isEmpty() ? 0 : nombreDe(heures);
     const qint64 m = minutes.isEmpty() ? 0 : nombreDe(minutes);
     const qint64 s = secondes.isEmpty() ? 0 : nombreDe(secondes);
-    // seconds under a minute once the minutes are written
-    if (!minutes.isEmpty() && s > 59)
+    // seconds under a minute once the minutes are written, minutes under an hour once the hours are
+    sPourquoi = soixanteRefus(heures.isEmpty() ? 0 : m, minutes.isEmpty() ? 0 : s);
+    if (!sPourquoi.isEmpty()) {
+        sPourquoi = QStringLiteral("n'est pas un temps : ") + sPourquoi;
         return std::nullopt;
+    }
     const qint64 cc = centiemes.isEmpty() ? 0 : nombreDe(centiemes) * (centiemes.size() == 1 ? 10 : 1);
-    return (m * 60 + s) * 100 + cc;
+    return ((h * 60 + m) * 60 + s) * 100 + cc;
 }
 
 // A number written with a decimal mark (or the metre's "m" for a distance) and at
@@ -171,13 +241,21 @@ bool isMetres(const TSaisieMarque &s)
     return s.nature == ns_Distance || s.nature == ns_Hauteur;
 }
 
-// What the typed text reads as, before the range: hundredths for a time, the stored value otherwise.
-std::optional<qint64> grandeurLue(const TSaisieMarque &s, const QString &t)
+// What the typed text reads as, before the range: hundredths for a time, the stored value
+// otherwise. Nothing when it is no such value; sPourquoi then says why when a time's
+// minutes or seconds go past 59.
+std::optional<qint64> grandeurLue(const TSaisieMarque &s, const QString &t, QString &sPourquoi)
 {
-    if (chiffresSeuls(t))
-        return isTemps(s) ? centiemesCodes(nombreDe(t), s.codage) : nombreDe(t);
+    if (chiffresSeuls(t)) {
+        if (!isTemps(s))
+            return nombreDe(t);
+        sPourquoi = codeRefus(nombreDe(t), s.codage);
+        if (!sPourquoi.isEmpty())
+            return std::nullopt;
+        return centiemesCodes(nombreDe(t), s.codage);
+    }
     if (isTemps(s))
-        return centiemesEcrits(t);
+        return centiemesEcrits(t, s.deuxPoints, sPourquoi);
     if (isMetres(s) || s.nature == ns_Note)
         return centiemesDecimaux(t, isMetres(s));
     return std::nullopt;
@@ -246,8 +324,10 @@ QString exemples(const TSaisieMarque &s)
 {
     switch (s.nature) {
     case ns_Temps:
-        return s.codage == ct_MinutesSecondes ? QStringLiteral("12'30 ou 1230 (minutes et secondes)")
-                                              : QStringLiteral("38\"52, 38.52 ou 3852, 1'05\"30 ou 1:05.30");
+        if (s.codage == ct_MinutesSecondes)
+            return QStringLiteral("12'30, 12:30 ou 1230 (minutes et secondes)");
+        return s.deuxPoints == dp_SecondesCentiemes ? QStringLiteral("9\"13, 9.13, 9:13 ou 913, 1'05\"30")
+                                                    : QStringLiteral("38\"52, 38.52 ou 3852, 1'05\"30 ou 1:05.30");
     case ns_Distance:
         return QStringLiteral("4,26, 4.26, 4m26 ou 426");
     case ns_Hauteur:
@@ -379,15 +459,16 @@ TMarqueLue lireSaisieMarque(const TSaisieMarque &s, const QString &sTexte)
         r.message = refus(s, texte, pourquoi);
         return r;
     };
+    QString pourquoi;
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QChar(0x2212))) {
         // a minus sign before a mark: a performance is never negative
-        if (grandeurLue(s, t.mid(1)) && s.minimum >= 0)
+        if ((grandeurLue(s, t.mid(1), pourquoi) || !pourquoi.isEmpty()) && s.minimum >= 0)
             return refuse(QStringLiteral("est négatif"));
         return refuse(QStringLiteral("n'est pas ") + nomNature(s));
     }
-    const std::optional<qint64> g = grandeurLue(s, t);
+    const std::optional<qint64> g = grandeurLue(s, t, pourquoi);
     if (!g)
-        return refuse(QStringLiteral("n'est pas ") + nomNature(s));
+        return refuse(pourquoi.isEmpty() ? QStringLiteral("n'est pas ") + nomNature(s) : pourquoi);
     if (*g == 0 && s.zeroVide && s.effacable) {
         r.vide = true;
         return r;

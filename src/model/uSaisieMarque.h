@@ -3,9 +3,13 @@
 // time, a distance or height, a score in hundredths, points, a whole number),
 // which every sport's editor uses. What is typed is read in any form the
 // cell's own text takes (38"52, 38.52, 38,52, 3852; 4,26, 4.26, 4m26, 426),
-// or refused with a message that says what was typed, why, and what to type:
-// a typo never clears nor invents a value. Digits alone are the stored
-// coding (a time HHMMSSCC, a distance in centimetres, a score in hundredths).
+// as people write times (1:05 and 1'05 a minute and 5 s, 1:05.30 with its
+// hundredths, 1:05:30 an hour, 5 min and 30 s), or refused with a message
+// that says what was typed, why, and what to type: a typo never clears nor
+// invents a value. Digits alone are the stored coding (a time HHMMSSCC, a
+// distance in centimetres, a score in hundredths); a time's seconds group,
+// or minutes group under an hours group, of 60 or more is refused, never
+// carried over (37599 is no 4'15"99).
 //
 // The range of each event is its sport's: registerKindSaisie, from the
 // sport's own folder, for the kind's entries; a kind without one reads its
@@ -35,9 +39,16 @@ enum eCodageTemps {
     ct_MinutesSecondes   // minutes * 100 + seconds: a time to the second
 };
 
+// What the colons of a time written with colons alone separate.
+enum eLectureDeuxPoints {
+    dp_MinutesSecondes,  // 1:05 a minute and 5 s, 1:05:30 an hour, 5 min and 30 s
+    dp_SecondesCentiemes // 9:13 9 s 13, 1:05:20 a minute, 5 s and 20: a sport that writes its times so
+};
+
 struct TSaisieMarque {
     eNatureSaisie nature = ns_Nombre;
     eCodageTemps codage = ct_Chrono;
+    eLectureDeuxPoints deuxPoints = dp_MinutesSecondes;
     int minimum = 0; // the smallest and largest values, in the stored coding
     int maximum = 999999999;
     // 0 is no mark (times, distances, scores): "0" clears the cell as nothing typed does

@@ -54,40 +54,28 @@ void expectRefus(const TSaisieMarque &s, std::initializer_list<TRefus> cases)
 TEST(SaisieMarque, TimesInEveryFormTheCellWritesThem)
 {
     const TSaisieMarque s = saisieTemps(100000, QStringLiteral("50m NL"));
-    expectLus(s, {
-                     {"3852", 3852},
-                     {"38\"52", 3852},
-                     {"38.52", 3852},
-                     {"38,52", 3852},
-                     {"38.5", 3850},
-                     {"1'05\"30", 10530},
-                     {"1:05.30", 10530},
-                     {"1:05,30", 10530},
-                     {"0'38\"52", 3852},
-                     {"38''52", 3852},
-                     {" 38 \" 52 ", 3852},
-                     {"1'05", 10500},
-                     {"1’ 05″ 30", 10530},
-                     {"9:13", 913},
-                     {"1:05:30", 10530},
-                     {"38\"", 3800},
-                     {"9000", 13000},
-                     {"0\"01", 1},
-                     {"10'00\"00", 100000},
-                     {"", -1},
-                     {"0", -1},
-                     {"0\"00", -1},
-                 });
+    expectLus(s,
+              {
+                  {"3852", 3852},       {"38\"52", 3852},   {"38.52", 3852},       {"38,52", 3852},    {"38.5", 3850},
+                  {"1'05\"30", 10530},  {"1:05.30", 10530}, {"1:05,30", 10530},    {"0'38\"52", 3852}, {"38''52", 3852},
+                  {" 38 \" 52 ", 3852}, {"1'05", 10500},    {"1’ 05″ 30", 10530},  {"9:13", 91300},    {"38\"", 3800},
+                  {"5959", 5959},       {"0\"01", 1},       {"10'00\"00", 100000}, {"", -1},           {"0", -1},
+                  {"0\"00", -1},
+              });
     expectRefus(s, {
                        {"abc", "n'est pas un temps"},
                        {"12,5x", "n'est pas un temps"},
-                       {"1'75\"00", "n'est pas un temps"},
+                       {"1'75\"00", "n'est pas un temps : 75 secondes, les secondes vont de 00 à 59"},
                        {"12.345", "n'est pas un temps"},
                        {"1:2:3:4", "n'est pas un temps"},
                        {"-5", "est négatif"},
                        {"-500", "est négatif"},
                        {"10'00\"01", "dépasse 10'00\"00, le maximum pour 50m NL"},
-                       {"999999", "(soit 100'39\"99) dépasse 10'00\"00, le maximum pour 50m NL"},
+                       {"9000", "se lirait 90\"00 : 90 secondes, les secondes vont de 00 à 59"},
+                       {"999999", "se lirait 99'99\"99 : 99 minutes et 99 secondes, les minutes et les secondes vont "
+                                  "de 00 à 59"},
+                       {"105959", "(soit 10'59\"59) dépasse 10'00\"00, le maximum pour 50m NL"},
+                       {"1:05:30", "dépasse 10'00\"00, le maximum pour 50m NL"},
                        {"99999999999999999999", "dépasse 10'00\"00, le maximum pour 50m NL"},
                    });
     EXPECT_EQ(lireSaisieMarque(s, QStringLiteral("12,5x")).message,
@@ -104,12 +92,136 @@ TEST(SaisieMarque, TimesInTheCodingsOfTheirStore)
               {{"61'00\"00", 610000}, {"10530", 10530}, {"75:00.00", 750000}});
     // to the second: hundredths are refused, not dropped
     const TSaisieMarque s = saisieTemps(18000, QStringLiteral("le cross"), ct_MinutesSecondes);
-    expectLus(s, {{"12'30", 1230}, {"1230", 1230}, {"90'00", 9000}, {"75", 115}, {"45\"", 45}});
+    expectLus(s, {{"12'30", 1230}, {"1230", 1230}, {"90'00", 9000}, {"59", 59}, {"45\"", 45}});
     expectRefus(s, {{"12'30\"45", "a des centièmes : ce temps se saisit à la seconde"},
+                    {"75", "se lirait 0'75 : 75 secondes, les secondes vont de 00 à 59"},
                     {"18001", "(soit 180'01) dépasse 180'00, le maximum pour le cross"}});
     EXPECT_EQ(texteSaisieMarque(s, 1230), QStringLiteral("12'30"));
     EXPECT_EQ(tempsCode(9000 * 100 + 5, ct_Chrono), 2300005); // 2 h 30 min
     EXPECT_EQ(tempsCentiemes(2300005), 900005);
+}
+
+// Times as people write them, in each coding a store keeps: a colon between minutes and
+// seconds, two between hours, minutes and seconds; digits alone whose seconds (or, in
+// HHMMSSCC, minutes) group is 60 or more are refused with their reading spelled out.
+TEST(SaisieMarque, ColonsAndDigitsInEveryCoding)
+{
+    constexpr qint64 REFUS = -1;
+    const struct {
+        const char *texte;
+        qint64 centiemes; // what it means; REFUS: refused in every coding, for `pourquoi`
+        const char *pourquoi = "";
+    } ecrits[] = {
+        {"1:05", 6500},
+        {"2:00", 12000},
+        {"10:05", 60500},
+        {"4:26", 26600},
+        {"0:38", 3800},
+        {"75:00", 450000}, // minutes alone are not bounded by the hour
+        {"1:05.30", 6530},
+        {"1:05,30", 6530},
+        {"1:05.3", 6530},
+        {"1:05:30", 393000},
+        {"1:05:30.25", 393025},
+        {"59:59.99", 359999},
+        {"1:60", REFUS, "n'est pas un temps : 60 secondes, les secondes vont de 00 à 59"},
+        {"1:60.00", REFUS, "n'est pas un temps : 60 secondes, les secondes vont de 00 à 59"},
+        {"1:75:00", REFUS, "n'est pas un temps : 75 minutes, les minutes vont de 00 à 59"},
+        {"1:75:99", REFUS,
+         "n'est pas un temps : 75 minutes et 99 secondes, les minutes et les secondes vont de 00 à 59"},
+        {"1:05:", REFUS, "n'est pas un temps"},
+        {":05", REFUS, "n'est pas un temps"},
+        {"1:005", REFUS, "n'est pas un temps"},
+        {"1'05:30", REFUS, "n'est pas un temps"},
+        {"1'05'30", REFUS, "n'est pas un temps"},
+        {"1:05:30:00", REFUS, "n'est pas un temps"},
+        {"1:05.30.2", REFUS, "n'est pas un temps"},
+        {"-1:05", REFUS, "est négatif"},
+        {"-7599", REFUS, "est négatif"},
+    };
+    const struct {
+        eCodageTemps codage;
+        int maximum;
+        // digits alone: the text, the value stored, or why it is refused
+        std::vector<std::tuple<const char *, int, const char *>> codes;
+    } codages[] = {
+        {ct_Chrono,
+         tempsCode(qint64(24) * 3600 * 100 - 1),
+         {{"41599", 41599, ""},
+          {"5959", 5959, ""},
+          {"1053000", 1053000, ""},
+          {"37599", 0, "se lirait 3'75\"99 : 75 secondes, les secondes vont de 00 à 59"},
+          {"99999", 0, "se lirait 9'99\"99 : 99 secondes, les secondes vont de 00 à 59"},
+          {"7599", 0, "se lirait 75\"99 : 75 secondes, les secondes vont de 00 à 59"},
+          {"603000", 0, "se lirait 60'30\"00 : 60 minutes, les minutes vont de 00 à 59"},
+          {"1759900", 0,
+           "se lirait 1h75'99\"00 : 75 minutes et 99 secondes, les minutes et les secondes vont de 00 à 59"}}},
+        {ct_MinutesCentiemes,
+         tempsCode(300 * 6000, ct_MinutesCentiemes),
+         {{"41599", 41599, ""},
+          {"603000", 603000, ""},
+          {"37599", 0, "se lirait 3'75\"99 : 75 secondes, les secondes vont de 00 à 59"},
+          {"99999", 0, "se lirait 9'99\"99 : 99 secondes, les secondes vont de 00 à 59"}}},
+        {ct_MinutesSecondes,
+         tempsCode(180 * 6000, ct_MinutesSecondes),
+         {{"415", 415, ""},
+          {"10059", 10059, ""},
+          {"37599", 0, "se lirait 375'99 : 99 secondes, les secondes vont de 00 à 59"},
+          {"99999", 0, "se lirait 999'99 : 99 secondes, les secondes vont de 00 à 59"},
+          {"75", 0, "se lirait 0'75 : 75 secondes, les secondes vont de 00 à 59"}}},
+    };
+    for (const auto &c : codages) {
+        SCOPED_TRACE("coding " + std::to_string(int(c.codage)));
+        const TSaisieMarque s = saisieTemps(c.maximum, QStringLiteral("la course"), c.codage);
+        const qint64 maximum = tempsCentiemes(c.maximum, c.codage);
+        for (const auto &e : ecrits) {
+            if (e.centiemes == REFUS)
+                expectRefus(s, {{e.texte, e.pourquoi}});
+            else if (e.centiemes > maximum)
+                EXPECT_TRUE(lireSaisieMarque(s, QString::fromUtf8(e.texte))
+                                .message.startsWith(
+                                    QStringLiteral("Valeur refusée : « %1 » dépasse ").arg(QString::fromUtf8(e.texte))))
+                    << e.texte;
+            else if (c.codage == ct_MinutesSecondes && e.centiemes % 100 != 0)
+                expectRefus(s, {{e.texte, "a des centièmes : ce temps se saisit à la seconde"}});
+            else
+                expectLus(s, {{e.texte, tempsCode(e.centiemes, c.codage)}});
+        }
+        for (const auto &[texte, valeur, pourquoi] : c.codes) {
+            if (*pourquoi)
+                expectRefus(s, {{texte, pourquoi}});
+            else
+                expectLus(s, {{texte, valeur}});
+        }
+    }
+    EXPECT_EQ(lireSaisieMarque(saisieTemps(100000, QStringLiteral("1000m")), QStringLiteral("37599")).message,
+              QStringLiteral("Valeur refusée : « 37599 » se lirait 3'75\"99 : 75 secondes, les secondes vont de 00 "
+                             "à 59. Tapez un temps de 0\"01 à 10'00\"00, par exemple 38\"52, 38.52 ou 3852, "
+                             "1'05\"30 ou 1:05.30, ou rien pour effacer."));
+    EXPECT_EQ(indicationSaisieMarque(saisieTemps(18000, {}, ct_MinutesSecondes)),
+              QStringLiteral("Temps : 12'30, 12:30 ou 1230 (minutes et secondes) — de 0'01 à 180'00"));
+}
+
+// A sport that writes the hundredths after a colon reads colons alone so; the rest is the
+// common reading.
+TEST(SaisieMarque, ColonsBeforeTheHundredthsWhereASportWritesThemSo)
+{
+    TSaisieMarque s = saisieTemps(163998, QStringLiteral("un temps de vitesse"));
+    s.deuxPoints = dp_SecondesCentiemes;
+    expectLus(s, {{"9:13", 913},
+                  {"12:34", 1234},
+                  {"1:05", 105},
+                  {"1:05:20", 10520},
+                  {"1:05.30", 10530},
+                  {"1'05", 10500},
+                  {"9.13", 913},
+                  {"913", 913}});
+    expectRefus(s, {{"1:05:30.25", "n'est pas un temps"},
+                    {"12:", "n'est pas un temps"},
+                    {"1:60:00", "n'est pas un temps : 60 secondes, les secondes vont de 00 à 59"},
+                    {"7599", "se lirait 75\"99 : 75 secondes, les secondes vont de 00 à 59"}});
+    EXPECT_EQ(indicationSaisieMarque(s), QStringLiteral("Temps : 9\"13, 9.13, 9:13 ou 913, 1'05\"30 — de 0\"01 à "
+                                                        "16'39\"98"));
 }
 
 TEST(SaisieMarque, DistancesAndHeights)

@@ -86,6 +86,9 @@ TSaisieMarque escaladeSaisieMarque(enumModeCordee mode)
         TSaisieMarque s = saisieTemps(ESCALADE_VITESSE_MAX, QStringLiteral("un temps de vitesse"));
         s.minimum = 0;
         s.zeroVide = false;
+        // a run lasts seconds, never a minute: a colon there comes before the hundredths (9:13
+        // is 9 s 13), as the sport writes its speed times; no other sport reads a colon so
+        s.deuxPoints = dp_SecondesCentiemes;
         return s;
     }
     case mcp_Bloc:

@@ -36,7 +36,8 @@ struct recEscaladeSaisieLigne {
 // a boulder; three digits alone are its three counts, two the sections, one
 // the first section. A route's score and a speed time go through the shared
 // reading of marks (escaladeSaisieMarque): a time in the time coding (1234) or
-// written (12"34, 12.34, 12,34, 12:34, 1'02"34). A part left empty is -9999.
+// written (12"34, 12.34, 12,34, 1'02"34), a colon before the hundredths as the
+// sport writes speed times (12:34 is 12"34). A part left empty is -9999.
 // Nothing (the cell kept, with sError in French) for letters, a negative
 // number, a time that does not read as one or a value beyond the field's largest.
 std::optional<std::array<int, 3>> parseEscaladeSaisie(enumModeCordee mode, const QString &sTexte,

@@ -62,13 +62,25 @@ TEST(EscaladeSaisieTest, WrittenSpeedTimesAreReadOrRefusedNeverCleared)
     }
     EXPECT_EQ(escaladeSaisieEditText(mcp_Vitesse, {913, N, N}), QStringLiteral("9\"13"));
     for (const char *texte :
-         {"12.345", "1:2:3:4", "12..3", "1.2.3", "1'60\"00", "12:", "1-05", "9\"1\"3", "'12", "abc"}) {
+         {"12.345", "1:2:3:4", "12..3", "1.2.3", "12:", "1-05", "9\"1\"3", "'12", "abc", "1:05:20.5"}) {
         QString error;
         EXPECT_FALSE(parseEscaladeSaisie(mcp_Vitesse, QLatin1String(texte), &error).has_value()) << texte;
         EXPECT_EQ(error, QStringLiteral("Valeur refusée : « %1 » n'est pas un temps. Tapez un temps de 0\"00 à "
-                                        "16'39\"98, par exemple 38\"52, 38.52 ou 3852, 1'05\"30 ou 1:05.30, ou rien "
-                                        "pour effacer.")
+                                        "16'39\"98, par exemple 9\"13, 9.13, 9:13 ou 913, 1'05\"30, ou rien pour "
+                                        "effacer.")
                              .arg(QLatin1String(texte)));
+    }
+    // seconds past 59, written or in digits alone, are no time
+    for (const auto &[texte, pourquoi] :
+         {std::pair{"1'60\"00", "n'est pas un temps : 60 secondes, les secondes vont de 00 à 59"},
+          {"1:60:00", "n'est pas un temps : 60 secondes, les secondes vont de 00 à 59"},
+          {"7599", "se lirait 75\"99 : 75 secondes, les secondes vont de 00 à 59"},
+          {"17500", "se lirait 1'75\"00 : 75 secondes, les secondes vont de 00 à 59"}}) {
+        QString error;
+        EXPECT_FALSE(parseEscaladeSaisie(mcp_Vitesse, QLatin1String(texte), &error).has_value()) << texte;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Valeur refusée : « %1 » %2. Tapez ")
+                                         .arg(QLatin1String(texte), QString::fromUtf8(pourquoi))))
+            << error.toStdString();
     }
     // a written time beyond the field is refused as the digits are
     QString error;
