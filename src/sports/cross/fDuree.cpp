@@ -3,6 +3,7 @@
 #include "core/uDialogService.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -39,7 +40,58 @@ TFormDuree::TFormDuree(QWidget *parent) : TFormBaseNoResize(parent)
     buttons->addWidget(btnEnregistrer);
     layout->addLayout(buttons);
     connect(btnFermer, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
-    connect(btnEnregistrer, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
+    connect(btnEnregistrer, &QPushButton::clicked, this, [this] {
+        if (const QString r = refus(); !r.isEmpty())
+            ShowMessage(r);
+        else
+            setModalResult(mrOk);
+    });
+    // a race's duration is minutes and seconds: the typing starts there
+    EditHeures->installEventFilter(this);
+    EditMinutes->installEventFilter(this);
+    EditMinutes->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormDuree::eventFilter(QObject *watched, QEvent *event)
+{
+    // "12:40": the colon goes on to the seconds, as "1:" from the hours goes on to the minutes
+    if (event->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent *>(event)->text();
+        if (t == QLatin1String(":") || t == QLatin1String("'")) {
+            QSpinBox *suivante = watched == EditHeures ? EditMinutes : watched == EditMinutes ? EditSecondes : nullptr;
+            if (suivante) {
+                suivante->setFocus(Qt::OtherFocusReason);
+                suivante->selectAll();
+                return true;
+            }
+        }
+    }
+    return TFormBaseNoResize::eventFilter(watched, event);
+}
+
+namespace {
+
+QString dureeTexte(qint64 nSecondes)
+{
+    return QStringLiteral("%1 h %2 min %3 s").arg(nSecondes / 3600).arg((nSecondes % 3600) / 60).arg(nSecondes % 60);
+}
+
+} // namespace
+
+QString TFormDuree::refus() const
+{
+    const int d = duree();
+    QString pourquoi;
+    if (d < 1)
+        pourquoi = QStringLiteral("%1 : un coureur arrive après le départ").arg(dureeTexte(d));
+    else if (d > FMaximum)
+        pourquoi = QStringLiteral("%1 dépasse %2, le temps écoulé depuis le départ de la course")
+                       .arg(dureeTexte(d), dureeTexte(FMaximum));
+    else
+        return {};
+    return QStringLiteral("Durée refusée : %1. Tapez une durée de %2 à %3, les minutes d'abord (12:40 pour 12 min "
+                          "40 s).")
+        .arg(pourquoi, dureeTexte(1), dureeTexte(FMaximum));
 }
 
 void TFormDuree::setDuree(int nSecondes)
@@ -55,10 +107,12 @@ int TFormDuree::duree() const
     return EditHeures->value() * 3600 + EditMinutes->value() * 60 + EditSecondes->value();
 }
 
-resultFormDuree TFormDuree::edit(int nDureeEnSecondes)
+resultFormDuree TFormDuree::edit(int nDureeEnSecondes, int nMaximum)
 {
     auto form = createForm<TFormDuree>();
     form->setDuree(nDureeEnSecondes);
+    form->setMaximum(nMaximum);
+    form->EditMinutes->selectAll();
     resultFormDuree r;
     r.modalResult = form->ShowModal() == mrOk ? mrOk : mrCancel;
     r.duree_en_seconde = r.modalResult == mrOk ? form->duree() : nDureeEnSecondes;

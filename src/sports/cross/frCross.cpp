@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 rFinisher *rowOf(PVirtualNode node)
@@ -290,7 +293,15 @@ void TFrameCross::modifierDuree()
         ShowMessage(QStringLiteral("La compétition n'a pas encore démarré"));
         return;
     }
-    const resultFormDuree d = TFormDuree::edit(arrivees.dureeSecondes(r));
+    const qint64 maximum = arrivees.dureeMaximum();
+    if (maximum < 1) {
+        ShowMessage(QStringLiteral("Le départ de la course, le %1, n'est pas encore passé : aucune arrivée n'a encore "
+                                   "de durée.")
+                        .arg(dateTimeDisplay(arrivees.startDateTime())));
+        return;
+    }
+    const resultFormDuree d =
+        TFormDuree::edit(arrivees.dureeSecondes(r), int(std::min<qint64>(maximum, std::numeric_limits<int>::max())));
     if (d.modalResult == mrOk)
         arrivees.setDuree(r, d.duree_en_seconde);
 }

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -150,7 +151,8 @@ TEST_F(FrameCrossTest, PlaceStartAndDurationThroughTheirDialogs)
     EXPECT_TRUE(frame->btnStart->isHidden());
     EXPECT_EQ(frame->lblDebut->text(), QStringLiteral("Début de la compétition : 05/11/2026 14:31:03"));
 
-    // E2's arrival 70 s after the start: it becomes last by time
+    // two minutes into the race, E2's arrival 70 s after the start: it becomes last by time
+    clock.now += 120000;
     focus(2);
     ASSERT_EQ(frame->focusedRow()->inscription->eleve.numec_eleve, QStringLiteral("E2"));
     {
@@ -172,6 +174,79 @@ TEST_F(FrameCrossTest, PlaceStartAndDurationThroughTheirDialogs)
               QStringLiteral("20261105143213000"));
     EXPECT_EQ(texte(0, TFrameCross::COL_ELEVE), QStringLiteral("NOME2 Prénom\r\nE2"));
     EXPECT_EQ(texte(0, TFrameCross::COL_TEMPS), formatSecondToChrono(70));
+}
+
+// A race's duration is typed from its minutes, "12:40" as it is written; one outside the race (none, or
+// longer than the time since the start) is refused with what was read, the dialog left open on it and
+// nothing stored.
+TEST_F(FrameCrossTest, ADurationIsTypedFromItsMinutesAndRefusedOutsideTheRace)
+{
+    course(C1, QStringLiteral("Benjamins"));
+    coureur(QStringLiteral("E1"), C1);
+    const QDateTime depart(QDate(2026, 11, 5), QTime(14, 30));
+    cadre(QStringLiteral("Benjamins"), TDateTime::fromDateTime(depart));
+    ASSERT_EQ(scan(QStringLiteral("E1")), afs_Added);
+    const QString arrivee = stocke(QStringLiteral("E1"), C1, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE);
+    clock.now += 25 * 60000; // the race started 25 min 1 s ago
+    const qint64 ecoule = depart.secsTo(clock.currentDateTime());
+    const auto duree = [](qint64 s) {
+        return QStringLiteral("%1 h %2 min %3 s").arg(s / 3600).arg((s % 3600) / 60).arg(s % 60);
+    };
+    const QString tapez = QStringLiteral(". Tapez une durée de 0 h 0 min 1 s à %1, les minutes d'abord (12:40 pour "
+                                         "12 min 40 s).")
+                              .arg(duree(ecoule));
+    focus(0);
+    {
+        ModalScript script({[&](QWidget *w) {
+            auto *f = modalWindow<TFormDuree>(w);
+            ASSERT_TRUE(f);
+            EXPECT_EQ(f->focusWidget(), f->EditMinutes);
+            // "12:40" in the hours would be a 12-hour race
+            EXPECT_EQ(f->duree(), 1); // arrived a second after the start
+            f->EditHeures->setValue(12);
+            f->EditMinutes->setValue(40);
+            f->EditSecondes->setValue(0);
+            f->btnEnregistrer->click();
+            EXPECT_EQ(dialogs.messages.last(),
+                      QStringLiteral("Durée refusée : 12 h 40 min 0 s dépasse %1, le temps écoulé depuis le départ de "
+                                     "la course")
+                              .arg(duree(ecoule)) +
+                          tapez);
+            EXPECT_TRUE(f->isVisible());
+            f->setDuree(0);
+            f->btnEnregistrer->click();
+            EXPECT_EQ(dialogs.messages.last(),
+                      QStringLiteral("Durée refusée : 0 h 0 min 0 s : un coureur arrive après le départ") + tapez);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(stocke(QStringLiteral("E1"), C1, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE), arrivee);
+            // typed as a user does, each key where the focus is
+            f->EditMinutes->setFocus();
+            f->EditMinutes->selectAll();
+            for (const QChar c : QStringLiteral("12:40"))
+                QTest::keyClick(f->focusWidget(), c.toLatin1());
+            EXPECT_EQ(QStringList({f->EditHeures->text(), f->EditMinutes->text(), f->EditSecondes->text()}),
+                      QStringList({QStringLiteral("0 h"), QStringLiteral("12 min"), QStringLiteral("40 s")}));
+            f->btnEnregistrer->click();
+        }});
+        frame->modifierDuree();
+        EXPECT_EQ(script.remaining(), 0);
+    }
+    EXPECT_EQ(stocke(QStringLiteral("E1"), C1, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE),
+              depart.addSecs(12 * 60 + 40).toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral("000"));
+    EXPECT_EQ(texte(0, TFrameCross::COL_TEMPS), formatSecondToChrono(12 * 60 + 40));
+}
+
+TEST_F(FrameCrossTest, AStartStillToComeGivesNoDuration)
+{
+    course(C1, QStringLiteral("Benjamins"));
+    coureur(QStringLiteral("E1"), C1);
+    cadre(QStringLiteral("Benjamins"), TDateTime::fromDateTime(QDateTime(QDate(2026, 11, 5), QTime(14, 40))));
+    ASSERT_EQ(scan(QStringLiteral("E1")), afs_Added);
+    focus(0);
+    frame->modifierDuree();
+    EXPECT_EQ(dialogs.messages.last(),
+              QStringLiteral("Le départ de la course, le 05/11/2026 14:40:00, n'est pas encore "
+                             "passé : aucune arrivée n'a encore de durée."));
 }
 
 TEST_F(FrameCrossTest, ThePlaceCheckListsEachRaceThatFailsIt)

@@ -380,6 +380,11 @@ int TRgCrossArrivees::dureeSecondes(const rFinisher *row) const
     return s > 0 && s < INT_MAX ? int(s) : 0;
 }
 
+qint64 TRgCrossArrivees::dureeMaximum() const
+{
+    return crossTempsSecondes(FStart, TDateTime::fromDateTime(appClock().currentDateTime()));
+}
+
 bool TRgCrossArrivees::setDuree(const rFinisher *row, int nSecondes)
 {
     rFinisher *r = mutableRow(row);

@@ -69,6 +69,9 @@ public:
     bool setDuree(const rFinisher *row, int nSecondes);
     // The whole seconds from the start to the row's arrival (0 before the start).
     int dureeSecondes(const rFinisher *row) const;
+    // The longest duration an arrival can be given: the whole seconds from the start to now, an
+    // arrival being typed once it happened; -1 without a start or before it.
+    qint64 dureeMaximum() const;
     // The qualified mark's next value, for the student or every relay member.
     bool toggleQualifies(const rFinisher *row);
 
