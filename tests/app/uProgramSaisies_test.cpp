@@ -8,6 +8,7 @@
 #include "app/ProgramGrids.h"
 
 #include "core/uTools.h"
+#include "model/uSaisieMarque.h"
 #include "sports/athletics/fAthlePleinAirInput.h"
 #include "sports/athletics_indoor/fAthleIndoorInput.h"
 #include "sports/athletics_indoor/fAthleIndoorTriathlonInput.h"
@@ -27,6 +28,7 @@
 #include "sports/mountainbike/fVttIndividuelInput.h"
 #include "sports/mountainbike/rules/uVttDemo.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
+#include "sports/mountainbike/rules/uVttSaisie.h"
 #include "sports/swimming/fNatationCriteriumInput.h"
 #include "sports/swimming/fNatationPromotionnelInput.h"
 #include "sports/swimming/fNatationResultats.h"
@@ -41,6 +43,7 @@
 
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -91,9 +94,44 @@ const rInscription *premiereEntree(const TInscriptions &l, const std::function<b
     return nullptr;
 }
 
+// Times as people write them, in a time cell of the mark `s` types in: what each text means, read in
+// the cell's coding when the event's range holds it, refused as too long otherwise; digits whose
+// seconds (or minutes under the hours) pass 59, and 60 seconds after the minutes, are refused with
+// what they would read as.
+std::vector<TSaisieCas> casTemps(const TSaisieMarque &s)
+{
+    const struct {
+        const char *tape;
+        qint64 centiemes;
+    } ecrits[] = {{"1:05", 6500},    {"2:00", 12000},     {"10:05", 60500},
+                  {"1:05.30", 6530}, {"1:05:30", 393000}, {"59:59.99", 359999}};
+    std::vector<TSaisieCas> cas;
+    const qint64 maximum = tempsCentiemes(s.maximum, s.codage);
+    for (const auto &e : ecrits) {
+        if (e.centiemes > maximum)
+            cas.push_back({e.tape, SAISIE_REFUSEE, QStringLiteral("dépasse ")});
+        else if (s.codage == ct_MinutesSecondes && e.centiemes % 100 != 0)
+            cas.push_back(
+                {e.tape, SAISIE_REFUSEE, QStringLiteral("a des centièmes : ce temps se saisit à la seconde")});
+        else
+            cas.push_back({e.tape, tempsCode(e.centiemes, s.codage)});
+    }
+    // digits alone are the store's coding: minutes and seconds to the second, else with hundredths
+    const bool aLaSeconde = s.codage == ct_MinutesSecondes;
+    cas.push_back({"37599", SAISIE_REFUSEE,
+                   aLaSeconde ? QStringLiteral("se lirait 375'99 : 99 secondes, les secondes vont de 00 à 59")
+                              : QStringLiteral("se lirait 3'75\"99 : 75 secondes, les secondes vont de 00 à 59")});
+    cas.push_back({"99999", SAISIE_REFUSEE,
+                   aLaSeconde ? QStringLiteral("se lirait 999'99 : 99 secondes, les secondes vont de 00 à 59")
+                              : QStringLiteral("se lirait 9'99\"99 : 99 secondes, les secondes vont de 00 à 59")});
+    cas.push_back(
+        {"1:60", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps : 60 secondes, les secondes vont de 00 à 59")});
+    return cas;
+}
+
 class ProgramSaisiesTest : public TProgramDemoTest {
 protected:
-    void saisir(const TGrille &g, std::initializer_list<TSaisieCas> cas)
+    void saisir(const TGrille &g, const std::vector<TSaisieCas> &cas)
     {
         for (const TSaisieCas &c : cas) {
             const QString tape = QString::fromUtf8(c.tape);
@@ -190,13 +228,15 @@ TEST_F(ProgramSaisiesTest, OutdoorAthleticsJumpAndSprint)
     form->onChangeCompetition();
     EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
     const TGrille c = grilleCommune(*form, apc_Performance, *course);
+    saisir(c, casTemps(saisieMarque(igCurrentChampionnat.getChampionnatSport(), *course)));
     saisir(c, {
                   {"7\"52", 752},
                   {"7.5", 750},
                   {"7,52", 752},
                   {"38.52", 3852},
                   {"752", 752},
-                  {"999999", SAISIE_REFUSEE, QStringLiteral("(soit 100'39\"99) dépasse ")},
+                  {"999999", SAISIE_REFUSEE, QStringLiteral("se lirait 99'99\"99 : 99 minutes et 99 secondes")},
+                  {"105959", SAISIE_REFUSEE, QStringLiteral("(soit 10'59\"59) dépasse ")},
                   {"7''52x", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
               });
     ouvertSur(c, QStringLiteral("7\"52"));
@@ -225,6 +265,7 @@ TEST_F(ProgramSaisiesTest, IndoorAthleticsRunAndJump)
     choisir(*course);
     EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
     const TGrille c = grilleCommune(*form, lhc_Performance, *course);
+    saisir(c, casTemps(saisieMarque(igCurrentChampionnat.getChampionnatSport(), *course)));
     saisir(c, {
                   {"8\"05", 805},
                   {"8.1", 810},
@@ -266,11 +307,13 @@ TEST_F(ProgramSaisiesTest, IndoorTriathlonRun)
     form->fillData();
     EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
     const TGrille c = grilleCommune(*form, lhc_Performance, *course);
+    saisir(c, casTemps(saisieMarque(igCurrentChampionnat.getChampionnatSport(), *course)));
     saisir(c, {
                   {"9\"40", 940},
                   {"9.4", 940},
                   {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
-                  {"99999999", SAISIE_REFUSEE, QStringLiteral("(soit 6040'39\"99) dépasse ")},
+                  {"99999999", SAISIE_REFUSEE, QStringLiteral("se lirait 99h99'99\"99 : 99 minutes et 99 secondes")},
+                  {"1595999", SAISIE_REFUSEE, QStringLiteral("(soit 119'59\"99) dépasse ")},
                   {"940", 940},
               });
     ouvertSur(c, QStringLiteral("9\"40"));
@@ -279,7 +322,8 @@ TEST_F(ProgramSaisiesTest, IndoorTriathlonRun)
 // The times of a swimming kind's first swim (individual or relay): the forms the cell writes, and what the
 // store held as 0 or as an impossible time before.
 template <class TForm>
-void nageSaisie(int championnat, bool bRelais, const std::function<void(const TGrille &, const QString &sNage)> &saisir)
+void nageSaisie(int championnat, bool bRelais,
+                const std::function<void(const TGrille &, const QString &sNage, const TSaisieMarque &)> &saisir)
 {
     const rDemoDatabase &d = demoDatabase();
     ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(championnat, d.structureNumec));
@@ -311,29 +355,31 @@ void nageSaisie(int championnat, bool bRelais, const std::function<void(const TG
     g.ligne = [noeud = g.noeud] { return TForm::row(noeud())->tour.performance; };
     g.stocke = [cle] { return natationOf(relue(cle)).serie.perf; };
     EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
-    saisir(g, form->selectIdentifiants().epreuve.nom);
+    saisir(g, form->selectIdentifiants().epreuve.nom, saisieMarque(igCurrentChampionnat.getChampionnatSport(), cle));
 }
 
 TEST_F(ProgramSaisiesTest, SwimmingPlainCriteriumEliteAndRelays)
 {
-    const auto cas = [this](const TGrille &g, const QString &nage) {
-        saisir(g, {
-                      {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
-                      {"12,5", 1250},
-                      {"1:05.30", 10530},
-                      {"1:05,30", 10530},
-                      {"1'05\"30", 10530},
-                      {"-5", SAISIE_REFUSEE, QStringLiteral("est négatif")},
-                      {"-500", SAISIE_REFUSEE, QStringLiteral("est négatif")},
-                      {"999999999", SAISIE_REFUSEE, QStringLiteral("(soit 60040'39\"99) dépasse ")},
-                      {"1000'00\"00", SAISIE_REFUSEE, QStringLiteral(", le maximum pour ") + nage},
-                      {"38.52", 3852},
-                      {"0'38\"52", 3852},
-                      {"38,52", 3852},
-                      {"3852", 3852},
-                      {"", 0},
-                      {"38\"52", 3852},
-                  });
+    const auto cas = [this](const TGrille &g, const QString &nage, const TSaisieMarque &marque) {
+        saisir(g, casTemps(marque));
+        saisir(g,
+               {
+                   {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
+                   {"12,5", 1250},
+                   {"1:05.30", 10530},
+                   {"1:05,30", 10530},
+                   {"1'05\"30", 10530},
+                   {"-5", SAISIE_REFUSEE, QStringLiteral("est négatif")},
+                   {"-500", SAISIE_REFUSEE, QStringLiteral("est négatif")},
+                   {"999999999", SAISIE_REFUSEE, QStringLiteral("se lirait 999h99'99\"99 : 99 minutes et 99 secondes")},
+                   {"1000'00\"00", SAISIE_REFUSEE, QStringLiteral(", le maximum pour ") + nage},
+                   {"38.52", 3852},
+                   {"0'38\"52", 3852},
+                   {"38,52", 3852},
+                   {"3852", 3852},
+                   {"", 0},
+                   {"38\"52", 3852},
+               });
         ouvertSur(g, QStringLiteral("38\"52"));
     };
     {
@@ -434,10 +480,25 @@ TEST_F(ProgramSaisiesTest, ClimbingRouteAndSpeed)
                      {"31", 31},
                  });
     ouvertSur(voie, QStringLiteral("31"));
-    if (!ligneDe(mcp_Vitesse))
-        return; // the demo's event runs no speed
+    // speed times are written with the hundredths after a colon, seconds being all a run lasts
+    ASSERT_TRUE(ligneDe(mcp_Vitesse)) << "a speed run in the demo's climbing event";
+    EXPECT_TRUE(grille->lblIndication->text().contains(
+        QStringLiteral("Vitesse — Temps : 9\"13, 9.13, 9:13 ou 913, 1'05\"30 — de 0\"00 à 16'39\"98")))
+        << grille->lblIndication->text().toStdString();
     const TGrille vitesse = cellule(mcp_Vitesse, [](recEscaladePerformances &p) { return p.vitesse_1.performance; });
     saisir(vitesse, {
+                        {"9:13", 913},
+                        {"12:34", 1234},
+                        {"1:05", 105},
+                        {"2:00", 200},
+                        {"10:05", 1005},
+                        {"1:05.30", 10530},
+                        {"1:05:30", 10530},
+                        {"37599", SAISIE_REFUSEE, QStringLiteral("se lirait 3'75\"99 : 75 secondes")},
+                        {"99999", SAISIE_REFUSEE, QStringLiteral("se lirait 9'99\"99 : 99 secondes")},
+                        {"59:59.99", SAISIE_REFUSEE, QStringLiteral("dépasse 16'39\"98")},
+                        {"1:60", 160},
+                        {"1:60:00", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps : 60 secondes")},
                         {"9\"13", 913},
                         {"9.5", 950},
                         {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
@@ -477,10 +538,11 @@ TEST_F(ProgramSaisiesTest, IndividualMountainBikeCrossAndSpecialStage)
     choisirCompetitionVtt(*form);
     ASSERT_TRUE(form->setTypeEpreuve(te_cross)) << dialogs.messages.join(u'|').toStdString();
     EXPECT_EQ(form->lblIndication->text(),
-              QStringLiteral("Temps : 12'30 ou 1230 (minutes et secondes) — de 0'01 à 180'00"));
+              QStringLiteral("Temps : 12'30, 12:30 ou 1230 (minutes et secondes) — de 0'01 à 180'00"));
     const TGrille cross = grilleVtt<rNodeVttIndividuel>(
         *form, COL_PERF_CROSS, [](const rNodeVttIndividuel &r) { return r.vtt.cross.performance; },
         [](const rInscription &r) { return vttIndividuelOf(r).cross.performance; });
+    saisir(cross, casTemps(vttSaisieCross()));
     saisir(cross,
            {
                {"12'30", 1230},
@@ -489,7 +551,8 @@ TEST_F(ProgramSaisiesTest, IndividualMountainBikeCrossAndSpecialStage)
                {"abc", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
                {"181'00", SAISIE_REFUSEE, QStringLiteral("dépasse 180'00, le maximum pour le cross")},
                {"-5", SAISIE_REFUSEE, QStringLiteral("est négatif")},
-               {"75", 115},
+               {"75", SAISIE_REFUSEE, QStringLiteral("se lirait 0'75 : 75 secondes")},
+               {"1:15", 115},
            });
     ouvertSur(cross, QStringLiteral("1'15"));
 
@@ -498,12 +561,14 @@ TEST_F(ProgramSaisiesTest, IndividualMountainBikeCrossAndSpecialStage)
     const TGrille speciale = grilleVtt<rNodeVttIndividuel>(
         *form, COL_PERF_SPECIALE, [](const rNodeVttIndividuel &r) { return r.vtt.speciale.performance_en_ct; },
         [](const rInscription &r) { return vttIndividuelOf(r).speciale.performance_en_ct; });
+    saisir(speciale, casTemps(vttSaisieSpeciale()));
     saisir(speciale,
            {
                {"2'15\"23", 21523},
                {"2:15.23", 21523},
                {"31'00\"00", SAISIE_REFUSEE, QStringLiteral("dépasse 30'00\"00, le maximum pour la spéciale")},
-               {"17523", 21523},
+               {"17523", SAISIE_REFUSEE, QStringLiteral("se lirait 1'75\"23 : 75 secondes")},
+               {"21523", 21523},
            });
     ouvertSur(speciale, QStringLiteral("2'15\"23"));
 }
@@ -517,6 +582,7 @@ TEST_F(ProgramSaisiesTest, TeamMountainBike)
     const TGrille equipe = grilleVtt<recNodeVttEquipe>(
         *form, TFormVttEquipeInput::COL_VTT_PERFORMANCE, [](const recNodeVttEquipe &r) { return r.saisie; },
         [](const rInscription &r) { return vttEquipeOf(r).performance; });
+    saisir(equipe, casTemps(vttSaisieEquipe()));
     saisir(equipe, {
                        {"11'09\"10", 110910},
                        {"x", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},

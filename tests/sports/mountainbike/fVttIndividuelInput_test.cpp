@@ -179,17 +179,22 @@ TEST_F(VttInputTest, TypedGatesAndTimesAreStoredAndRankAtOnce)
     EXPECT_EQ(place(QStringLiteral("A")), 1);
     EXPECT_EQ(place(QStringLiteral("B")), 2);
 
-    // 17523 reads as 2 min 15 s 23: B passes A
-    ASSERT_TRUE(form->setCellValue(row(QStringLiteral("B")), COL_PERF_SPECIALE, QStringLiteral("17523")));
+    // 21523 reads as 2 min 15 s 23: B passes A
+    ASSERT_TRUE(form->setCellValue(row(QStringLiteral("B")), COL_PERF_SPECIALE, QStringLiteral("21523")));
     EXPECT_EQ(stored(QStringLiteral("B"), TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF), QStringLiteral("21523"));
     EXPECT_EQ(place(QStringLiteral("B")), 1);
     EXPECT_EQ(place(QStringLiteral("A")), 2);
     EXPECT_EQ(form->cellText(data(QStringLiteral("B")), COL_PERF_SPECIALE), QStringLiteral("2 min 15 sec 23 ct"));
-    // letters are refused with a message; the stored time stays
-    dialogs.messages.clear();
-    EXPECT_FALSE(form->setCellValue(row(QStringLiteral("B")), COL_PERF_SPECIALE, QStringLiteral("2m15")));
-    EXPECT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(stored(QStringLiteral("B"), TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF), QStringLiteral("21523"));
+    // letters, and 75 seconds, are refused with a message; the stored time stays
+    for (const char *texte : {"2m15", "17523"}) {
+        dialogs.messages.clear();
+        EXPECT_FALSE(form->setCellValue(row(QStringLiteral("B")), COL_PERF_SPECIALE, QLatin1String(texte))) << texte;
+        EXPECT_EQ(dialogs.messages.size(), 1) << texte;
+        EXPECT_EQ(stored(QStringLiteral("B"), TYPE_RESULTAT_VTT_INDIVIDUEL_SPECIALE_PERF), QStringLiteral("21523"));
+    }
+    EXPECT_TRUE(dialogs.messages.last().startsWith(
+        QStringLiteral("Valeur refusée : « 17523 » se lirait 1'75\"23 : 75 secondes, les secondes vont de 00 à 59.")))
+        << dialogs.messages.last().toStdString();
 
     ASSERT_TRUE(form->setTypeEpreuve(te_trial));
     const int P3 = COL_PERF_TRIAL_Z1_1 + 2;
@@ -222,7 +227,7 @@ TEST_F(VttInputTest, TypedGatesAndTimesAreStoredAndRankAtOnce)
     // the participants window reloads the entries: edits go on over the new ones
     form->btnParticipantsClick();
     ASSERT_EQ(form->vstListe->TotalCount(), 3);
-    ASSERT_TRUE(form->setCellValue(row(QStringLiteral("Z")), COL_PERF_CROSS, QStringLiteral("1275")));
+    ASSERT_TRUE(form->setCellValue(row(QStringLiteral("Z")), COL_PERF_CROSS, QStringLiteral("1315")));
     EXPECT_EQ(stored(QStringLiteral("Z"), TYPE_RESULTAT_VTT_INDIVIDUEL_CROSS_TEMPS), QStringLiteral("1315"));
     EXPECT_EQ(vttIndividuelOf(data(QStringLiteral("Z")).inscription->data).cross.performance, 1315);
 
