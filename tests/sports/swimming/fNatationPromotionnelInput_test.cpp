@@ -255,7 +255,7 @@ TEST_F(NatationElitePromoForm, DebugTextsPerCompetition)
 {
     open(cs_NatationElite);
     choose();
-    type("A", nc_Performance, "9000");
+    type("A", nc_Performance, "13000");
     form->exportJSON();
     const QStringList files = QDir(GetCommonAppDataDirectoryLogs() + "debug/").entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString() << dialogs.messages.join('\n').toStdString();

@@ -179,7 +179,7 @@ TEST_F(NatationFormTest, TheFinalsWarningsNoKeepsTheTime)
     // A slower than C in the heats would lose its final: No keeps everything
     choose(NATATION_TOUR_SERIE);
     dialogs.answers = {mrNo};
-    type("A", nc_Performance, QStringLiteral("9000"));
+    type("A", nc_Performance, QStringLiteral("13000"));
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(text("A", nc_Performance), performancesBddToDisplay(3000));
     EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_SERIE_PERFS), QStringLiteral("3000"));
