@@ -28,6 +28,7 @@ struct rElevesImportColumns {
     int prenom = -1;
     int codeRne = -1;
     int sigleAs = -1;
+    int numeroAs = -1; // the association's number, where two share an acronym
     int dateNaissance = -1;
     int sexe = -1;
     int categorie = -1;
@@ -56,6 +57,10 @@ public:
 
     // The first line of a file that names every column, as the user is told it.
     static QString enteteAttendue();
+    // What the columns that are not plain texts hold: the letters of "Sexe", the number of "Numéro AS".
+    static QString aideColonnes();
+    // The same in a few words, for a file dialog's title.
+    static QString aideColonnesCourte();
     // The first header cell that, accents, case and surrounding blanks aside,
     // is the key; -1 when none.
     static int findColumn(const QStringList &header, const QString &key);

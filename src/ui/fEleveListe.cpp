@@ -504,9 +504,11 @@ void TFormEleveListe::btnImportEleveClick()
     if (isEmptyValue(igCurrentChampionnat.data.structure.numec))
         return;
     // the columns are told before the file is chosen: the first line to write
-    const QString file = shellGetOpenFileName(
-        this, QStringLiteral("Importer des élèves (") + TElevesImport::enteteAttendue() + QLatin1Char(')'), QString(),
-        QStringLiteral("Fichier d'élèves CSV (*.csv *.txt);;Tous les fichiers (*)"));
+    const QString file =
+        shellGetOpenFileName(this,
+                             QStringLiteral("Importer des élèves (") + TElevesImport::enteteAttendue() +
+                                 QStringLiteral(" — ") + TElevesImport::aideColonnesCourte() + QLatin1Char(')'),
+                             QString(), QStringLiteral("Fichier d'élèves CSV (*.csv *.txt);;Tous les fichiers (*)"));
     if (file.isEmpty())
         return;
     const bool licences =

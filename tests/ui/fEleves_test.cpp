@@ -351,8 +351,9 @@ TEST_F(ElevesWindowsTest, FileImportFromTheList)
     EXPECT_EQ(dialogs.messages.value(0),
               QStringLiteral("Souhaitez-vous créer automatiquement les licences pour les élèves importés ?"));
     // the columns are told before a file is chosen
-    EXPECT_EQ(caption, QStringLiteral("Importer des élèves (Nom;Prénom;Code RNE;SIGLE AS;Date de naissance;Sexe;"
-                                      "Catégorie)"));
+    EXPECT_EQ(caption, QStringLiteral("Importer des élèves (Nom;Prénom;Code RNE;SIGLE AS;Numéro AS;Date de naissance;"
+                                      "Sexe;Catégorie — Sexe : F, G ou H ; Numéro AS : celui de l'association, si "
+                                      "deux ont le même sigle)"));
     EXPECT_EQ(filter, QStringLiteral("Fichier d'élèves CSV (*.csv *.txt);;Tous les fichiers (*)"));
     EXPECT_EQ(shown.value(1), QStringLiteral("NOUVEAU Jean -> ligne dans le fichier : 2"));
     EXPECT_EQ(f->vstListe->TotalCount(), 6);
@@ -379,7 +380,8 @@ TEST_F(ElevesWindowsTest, AFileWithOtherColumnsIsRefusedWithTheColumnsExpected)
         "« Date de naissance ».")))
         << dialogs.messages.at(1).toStdString();
     EXPECT_TRUE(dialogs.messages.at(1).contains(
-        QStringLiteral(":\nNom;Prénom;Code RNE;SIGLE AS;Date de naissance;Sexe;Catégorie\n")));
+        QStringLiteral(":\nNom;Prénom;Code RNE;SIGLE AS;Numéro AS;Date de naissance;Sexe;Catégorie\n« Sexe » : « F » "
+                       "pour une fille, « G » ou « H » pour un garçon ;")));
     EXPECT_EQ(select("SELECT NUMEC_ELEVE FROM ELEVES ORDER BY 1"), before);
 }
 
