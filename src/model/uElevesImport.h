@@ -4,7 +4,10 @@
 // creates a student unless he is already known (same surname, first name and
 // birth date as stored), links him to a structure and gives him his default
 // categories; every step is told in a log of French lines. A file whose first
-// line does not name the columns is refused whole, saying which it expects.
+// line does not name the columns (an empty file, a line too long) is refused
+// whole, saying which it expects; a first line alone says no student was
+// found. A line may name its association by its number ("Numéro AS") where
+// two associations share an acronym.
 //
 // Each line is decoded alone: UTF-8 when valid, Windows-1252 otherwise, since
 // a file put together from several sources may mix them; a file that begins
