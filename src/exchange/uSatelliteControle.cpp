@@ -3,7 +3,6 @@
 #include "core/aCompetitions.h"
 #include "core/aEpreuves.h"
 #include "core/aResultats.h"
-#include "core/uConstantes.h"
 #include "core/uKindRegistry.h"
 #include "model/uInscriptionRecord.h"
 #include "model/uInscriptionsLecture.h"

@@ -159,9 +159,9 @@ struct TElevesImport::TContext {
     // trimmed acronym -> the associations that bear it
     QHash<QString, QVector<recElevesImportReferences::recAssociation>> associationsParSigle;
     struct TAssociation {
-        QString sigle, nom;
+        QString numec, sigle, nom;
     };
-    QHash<QString, TAssociation> associationParNumec; // trimmed acronym
+    QHash<QString, TAssociation> associationParNumec; // trimmed number -> the association
     QHash<QString, int> genreParLibelleCourt;
     QHash<QString, int> categorieParLibelle; // trimmed label -> id
     QHash<QString, QString> eleveParCle;
@@ -183,7 +183,7 @@ void TElevesImport::TContext::load()
     associationsParSigle = std::move(refs.associationsParSigle);
     for (auto it = associationsParSigle.cbegin(); it != associationsParSigle.cend(); ++it)
         for (const recElevesImportReferences::recAssociation &a : it.value())
-            associationParNumec.insert(DelphiTrim(a.numec), {it.key(), a.nom});
+            associationParNumec.insert(DelphiTrim(a.numec), {a.numec, it.key(), a.nom});
     genreParLibelleCourt = std::move(refs.genreParLibelleCourt);
     categorieParLibelle = std::move(refs.categorieParLibelle);
     numecs.reserve(refs.eleves.size());
@@ -511,10 +511,7 @@ QStringList TElevesImport::importLines(const QStringList &lines)
         // association: by its number when the line gives one, else by its acronym
         const QString sigle = field(fields, col.sigleAs);
         const QString numeroAs = DelphiTrim(field(fields, col.numeroAs));
-        const QVector<recElevesImportReferences::recAssociation> associations =
-            numeroAs.isEmpty() ? ctx.associationsParSigle.value(DelphiTrim(sigle))
-                               : QVector<recElevesImportReferences::recAssociation>();
-        QString assNumec = associations.size() == 1 ? associations.first().numec : QString();
+        QString assNumec;
         if (!numeroAs.isEmpty()) {
             const auto a = ctx.associationParNumec.constFind(numeroAs);
             if (a == ctx.associationParNumec.cend()) {
@@ -527,36 +524,40 @@ QStringList TElevesImport::importLines(const QStringList &lines)
                            quoted(sigle) + QStringLiteral(" !");
                 erreur = true;
             } else {
-                assNumec = numeroAs;
+                assNumec = a->numec;
                 log << QStringLiteral("  Association TROUVEE avec le numéro = ") + quoted(numeroAs) +
                            QStringLiteral(", sigle = ") + quoted(a->sigle);
             }
-        } else if (associations.isEmpty() && bCreerReferences && !DelphiTrim(sigle).isEmpty()) {
-            if (ctx.write(QStringLiteral("insertOrUpdateAssociation"), [&] {
-                    insertOrUpdateAssociation(*ctx.batch, sigle, sigle + QStringLiteral(" importé pour élève"),
-                                              QString(), sigle);
-                })) {
-                assNumec = DelphiTrim(sigle);
-                ctx.associationsParSigle.insert(assNumec, {{assNumec, sigle + QStringLiteral(" importé pour élève")}});
-                ctx.associationParNumec.insert(assNumec, {assNumec, sigle + QStringLiteral(" importé pour élève")});
-            }
-        }
-        if (!numeroAs.isEmpty()) {
-            // told above
-        } else if (associations.size() > 1) {
-            // which one the student belongs to, the file cannot tell
-            log << QStringLiteral("  Plusieurs associations ont le sigle = ") + quoted(sigle) + QStringLiteral(" :");
-            for (const auto &a : associations)
-                log << QStringLiteral("    ") + quoted(a.nom) + QStringLiteral(", Numec = ") + quoted(a.numec);
-            log << QStringLiteral("  Donnez son association par son numéro dans la colonne « Numéro AS » (un de ceux "
-                                  "ci-dessus), ou créez cet élève par « Nouvelle fiche élève... » !");
-            erreur = true;
-        } else if (!assNumec.isEmpty()) {
-            log << QStringLiteral("  Association TROUVEE avec le sigle = ") + quoted(sigle) +
-                       QStringLiteral(", Numec = ") + quoted(assNumec);
         } else {
-            log << QStringLiteral("  Aucune association avec le sigle = ") + quoted(sigle) + QStringLiteral(" !");
-            erreur = true;
+            const QVector<recElevesImportReferences::recAssociation> associations =
+                ctx.associationsParSigle.value(DelphiTrim(sigle));
+            if (associations.size() == 1)
+                assNumec = associations.first().numec;
+            if (associations.isEmpty() && bCreerReferences && !DelphiTrim(sigle).isEmpty()) {
+                const QString nomCree = sigle + QStringLiteral(" importé pour élève");
+                if (ctx.write(QStringLiteral("insertOrUpdateAssociation"),
+                              [&] { insertOrUpdateAssociation(*ctx.batch, sigle, nomCree, QString(), sigle); })) {
+                    assNumec = DelphiTrim(sigle);
+                    ctx.associationsParSigle.insert(assNumec, {{assNumec, nomCree}});
+                    ctx.associationParNumec.insert(assNumec, {assNumec, assNumec, nomCree});
+                }
+            }
+            if (associations.size() > 1) {
+                // which one the student belongs to, the acronym cannot tell
+                log << QStringLiteral("  Plusieurs associations ont le sigle = ") + quoted(sigle) +
+                           QStringLiteral(" :");
+                for (const auto &a : associations)
+                    log << QStringLiteral("    ") + quoted(a.nom) + QStringLiteral(", Numec = ") + quoted(a.numec);
+                log << QStringLiteral("  Donnez son association par son numéro dans la colonne « Numéro AS » (un de "
+                                      "ceux ci-dessus), ou créez cet élève par « Nouvelle fiche élève... » !");
+                erreur = true;
+            } else if (!assNumec.isEmpty()) {
+                log << QStringLiteral("  Association TROUVEE avec le sigle = ") + quoted(sigle) +
+                           QStringLiteral(", Numec = ") + quoted(assNumec);
+            } else {
+                log << QStringLiteral("  Aucune association avec le sigle = ") + quoted(sigle) + QStringLiteral(" !");
+                erreur = true;
+            }
         }
 
         // birth date

@@ -503,12 +503,11 @@ void TFormEleveListe::btnImportEleveClick()
 {
     if (isEmptyValue(igCurrentChampionnat.data.structure.numec))
         return;
-    // the columns are told before the file is chosen: the first line to write
-    const QString file =
-        shellGetOpenFileName(this,
-                             QStringLiteral("Importer des élèves (") + TElevesImport::enteteAttendue() +
-                                 QStringLiteral(" — ") + TElevesImport::aideColonnesCourte() + QLatin1Char(')'),
-                             QString(), QStringLiteral("Fichier d'élèves CSV (*.csv *.txt);;Tous les fichiers (*)"));
+    // the columns are told before the file is chosen, in the title, and what the coded ones hold in the dialog itself
+    const QString file = shellGetOpenFileName(
+        this, QStringLiteral("Importer des élèves (") + TElevesImport::enteteAttendue() + QLatin1Char(')'), QString(),
+        QStringLiteral("Fichier d'élèves CSV — ") + TElevesImport::aideColonnesCourte() +
+            QStringLiteral(" (*.csv *.txt);;Tous les fichiers (*)"));
     if (file.isEmpty())
         return;
     const bool licences =
