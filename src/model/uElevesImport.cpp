@@ -227,7 +227,7 @@ QString TElevesImport::aideColonnes()
 
 QString TElevesImport::aideColonnesCourte()
 {
-    return QStringLiteral("Sexe : F, G ou H ; Numéro AS : celui de l'association, si deux ont le même sigle");
+    return QStringLiteral("Sexe : F, G ou H — Numéro AS si un sigle est partagé");
 }
 
 int TElevesImport::findColumn(const QStringList &header, const QString &key)
@@ -421,9 +421,10 @@ QStringList TElevesImport::importLines(const QStringList &lines)
     for (int i = 1; i < lines.size() && aucunEleve; ++i)
         aucunEleve = isBlankLine(lines.at(i)) && !FRefusees.contains(i);
     if (aucunEleve) {
-        log << QStringLiteral("Aucun élève n'a été trouvé dans le fichier : sous sa première ligne, qui nomme les "
-                              "colonnes, il n'a aucune ligne d'élève. Ajoutez une ligne par élève, puis importez-le "
-                              "de nouveau.");
+        // the log is read without wrapping: what to do on a line of its own
+        log << QStringLiteral("Aucun élève n'a été trouvé dans le fichier : il n'a que sa première ligne, qui nomme "
+                              "les colonnes.")
+            << QStringLiteral("  Ajoutez une ligne par élève sous celle-ci, puis importez-le de nouveau.");
         return log;
     }
     const rElevesImportColumns col = findColumns(header);
@@ -548,8 +549,9 @@ QStringList TElevesImport::importLines(const QStringList &lines)
                            QStringLiteral(" :");
                 for (const auto &a : associations)
                     log << QStringLiteral("    ") + quoted(a.nom) + QStringLiteral(", Numec = ") + quoted(a.numec);
-                log << QStringLiteral("  Donnez son association par son numéro dans la colonne « Numéro AS » (un de "
-                                      "ceux ci-dessus), ou créez cet élève par « Nouvelle fiche élève... » !");
+                log << QStringLiteral("  Donnez son association par son numéro dans la colonne « Numéro AS » (un "
+                                      "de ceux ci-dessus),")
+                    << QStringLiteral("  ou créez cet élève par « Nouvelle fiche élève... » !");
                 erreur = true;
             } else if (!assNumec.isEmpty()) {
                 log << QStringLiteral("  Association TROUVEE avec le sigle = ") + quoted(sigle) +

@@ -62,7 +62,7 @@ public:
     static QString enteteAttendue();
     // What the columns that are not plain texts hold: the letters of "Sexe", the number of "Numéro AS".
     static QString aideColonnes();
-    // The same in a few words, for a file dialog's title.
+    // The same in a few words, for the file dialog's type of file.
     static QString aideColonnesCourte();
     // The first header cell that, accents, case and surrounding blanks aside,
     // is the key; -1 when none.

@@ -252,10 +252,10 @@ TEST_F(ElevesImportTest, UnknownSchoolAndAssociationCreatedInDebugMode)
 // else that names no columns is refused with the columns expected; nothing is written.
 TEST_F(ElevesImportTest, FilesWithoutDataLines)
 {
-    const QString aucun =
-        QStringLiteral("Aucun élève n'a été trouvé dans le fichier : sous sa première ligne, qui "
-                       "nomme les colonnes, il n'a aucune ligne d'élève. Ajoutez une ligne par élève, "
-                       "puis importez-le de nouveau.");
+    const QStringList aucun = {
+        QStringLiteral("Aucun élève n'a été trouvé dans le fichier : il n'a que sa première ligne, qui nomme les "
+                       "colonnes."),
+        QStringLiteral("  Ajoutez une ligne par élève sous celle-ci, puis importez-le de nouveau.")};
     const struct {
         const char *what;
         QByteArray bytes;
@@ -279,7 +279,7 @@ TEST_F(ElevesImportTest, FilesWithoutDataLines)
         const bool lu = imp.importFile(fichier("un.csv", c.bytes), log);
         if (*c.refus == 0) {
             EXPECT_TRUE(lu) << imp.refus().toStdString();
-            EXPECT_EQ(log, QStringList{aucun});
+            EXPECT_EQ(log, aucun);
         } else {
             EXPECT_FALSE(lu);
             EXPECT_TRUE(log.isEmpty());
@@ -641,13 +641,13 @@ TEST_F(ElevesImportTest, AnAcronymOfTwoAssociationsIsRefusedForItsLine)
     for (const bool references : {false, true}) {
         SCOPED_TRACE(references ? "debug mode" : "normal mode");
         const QStringList log = import(text, false, references);
-        EXPECT_EQ(log.mid(3, 5),
+        EXPECT_EQ(log.mid(3, 6),
                   QStringList({QStringLiteral("  Plusieurs associations ont le sigle = \"ASAB\" :"),
                                QStringLiteral("    \"AS du collège\", Numec = \"AS1\""),
                                QStringLiteral("    \"AS du lycée\", Numec = \"AS2\""),
                                QStringLiteral("  Donnez son association par son numéro dans la colonne « Numéro AS » "
-                                              "(un de ceux ci-dessus), ou créez cet élève par « Nouvelle fiche "
-                                              "élève... » !"),
+                                              "(un de ceux ci-dessus),"),
+                               QStringLiteral("  ou créez cet élève par « Nouvelle fiche élève... » !"),
                                QStringLiteral("  L'élève est un NOUVEL élève")}));
         EXPECT_TRUE(log.mid(0, 12).contains(
             QStringLiteral("    -> AUCUNE création d'élève dans la base de données de ARENOV !")));

@@ -354,8 +354,8 @@ TEST_F(ElevesWindowsTest, FileImportFromTheList)
     EXPECT_EQ(caption, QStringLiteral("Importer des élèves (Nom;Prénom;Code RNE;SIGLE AS;Numéro AS;Date de naissance;"
                                       "Sexe;Catégorie)"));
     // what "Sexe" and "Numéro AS" hold, in the dialog itself
-    EXPECT_EQ(filter, QStringLiteral("Fichier d'élèves CSV — Sexe : F, G ou H ; Numéro AS : celui de l'association, si "
-                                     "deux ont le même sigle (*.csv *.txt);;Tous les fichiers (*)"));
+    EXPECT_EQ(filter, QStringLiteral("Sexe : F, G ou H — Numéro AS si un sigle est partagé (*.csv *.txt);;Tous les "
+                                     "fichiers (*)"));
     EXPECT_EQ(shown.value(1), QStringLiteral("NOUVEAU Jean -> ligne dans le fichier : 2"));
     EXPECT_EQ(f->vstListe->TotalCount(), 6);
     EXPECT_EQ(select("SELECT S.FK_STRUCTURES_NUMEC, L.NUMERO FROM ELEVES E JOIN STRUCTURES_ELEVES S"
