@@ -55,6 +55,16 @@ TEST(ResultatsSensTest, EachSportsCodesTakeWhatItsGridsWrite)
         {cs_Cross, "", 4, "4", ""}, // hors-concours
         {cs_Cross, "", 4, "6", "n'est pas un état"},
         {cs_GymnastiqueElite, "Sol", 83, "99", "n'est pas un état"},
+        // mountain bike: each time in its own coding and range
+        {cs_Vtt_Individuel, "", 160, "13000", ""},
+        {cs_Vtt_Individuel, "", 160, "300001",
+         "n'est pas une performance que la grille de saisie accepte pour la "
+         "spéciale"},
+        {cs_Vtt_Individuel, "", 171, "1530", ""},
+        {cs_Vtt_Individuel, "", 171, "18001", "n'est pas une performance"},
+        {cs_Vtt_Equipe, "", 180, "-5", "n'est pas une performance"},
+        {cs_Vtt_Individuel, "", 172, "5", ""},
+        {cs_Vtt_Individuel, "", 162, "8", "n'est pas un état"},
         // a code whose meaning no sport gave is left to its form's check
         {cs_NatationElite, "50m NL", 11, "-3", ""},
     };
