@@ -4,7 +4,7 @@
 #include "core/uConnexionFailure.h"
 
 #include "platform/FbClient.h"
-#include "support/TestHelpers.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
