@@ -2,6 +2,7 @@
 
 #include "app/uSports.h"
 #include "core/DataModSGBD.h"
+#include "core/uConnexionFailure.h"
 #include "core/uCreateDatabase.h"
 #include "core/uSchema.h"
 #include "core/uSession.h"
@@ -79,7 +80,13 @@ static int run(const QStringList &args)
             return 0;
         }
         if (cmd == QLatin1String("info")) {
-            const TDatabaseInfo info = readDatabaseInfo(file);
+            TDatabaseInfo info;
+            try {
+                info = readDatabaseInfo(file);
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "Erreur : %s\n", qPrintable(databaseFileErrorText(e, file)));
+                return 1;
+            }
             std::printf("Version : %s\nTables : %d\n",
                         qPrintable(info.version.isEmpty() ? QStringLiteral("?") : info.version), info.userTables);
             return 0;

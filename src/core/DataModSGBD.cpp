@@ -798,7 +798,12 @@ TFormDataModSGBD::TFormDataModSGBD()
     if (QFileInfo::exists(path)) {
         iAccessDB = new TDB(path);
     } else {
-        MessageDlg(path + QStringLiteral(" does not exist!"), mtError, {mbOK});
+        MessageDlg(
+            QStringLiteral("La base de données %1 n'existe pas : le programme ne peut pas démarrer sans elle.\r\n"
+                           "Remettez le fichier en place (ou une copie de sauvegarde de la base de données), "
+                           "puis relancez le programme.")
+                .arg(path),
+            mtError, {mbOK});
         FError = true;
     }
 }

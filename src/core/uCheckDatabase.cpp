@@ -1,4 +1,5 @@
 #include "core/uCheckDatabase.h"
+#include "core/uConnexionFailure.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aApplication.h"
@@ -528,6 +529,11 @@ QString checkDatabaseFile(const QString &fileName)
         // a file the engine opens but cannot read is a database damaged, not a foreign file
         if (opened)
             return damagedDatabaseMessage(sqlErrorText(e).simplified());
+        if (classifyConnexionError(e, fileName) == eConnexionFailure::NotADatabase)
+            return QStringLiteral("ce n'est pas une base de données Arenov : le fichier est %1. Reprenez une copie "
+                                  "complète du fichier à sa source, puis recommencez.")
+                .arg(QFileInfo(fileName).size() == 0 ? QStringLiteral("vide")
+                                                     : QStringLiteral("tronqué, endommagé ou d'un autre format"));
         return QStringLiteral("ce n'est pas une base de données Arenov (") + sqlErrorText(e) + QStringLiteral(").");
     }
     QString refusal;

@@ -1,5 +1,6 @@
 #include "core/uConnexionFailure.h"
 
+#include "core/DataModSGBD.h"
 #include "platform/FbClient.h"
 #include "platform/FbEngineWait.h"
 
@@ -34,6 +35,55 @@ eConnexionFailure classifyConnexionError(const std::exception &e, const QString 
         (fe->hasCode(isc_io_error) && os == 0))
         return eConnexionFailure::NotADatabase;
     return eConnexionFailure::Other;
+}
+
+QString databaseFileErrorText(const std::exception &e, const QString &path)
+{
+    const eConnexionFailure kind = classifyConnexionError(e, path);
+    switch (kind) {
+    case eConnexionFailure::MissingFile:
+        return missingDatabaseMessage(path);
+    case eConnexionFailure::NotADatabase:
+    case eConnexionFailure::NoPermission:
+        return QStringLiteral("La base de données %1 ne peut pas être lue : ").arg(path) +
+               connexionFailureReason(kind, path);
+    default:
+        break;
+    }
+    return sqlErrorText(e);
+}
+
+QString missingDatabaseMessage(const QString &path)
+{
+    return QStringLiteral("La base de données %1 n'existe pas : vérifiez le nom et le dossier du fichier.").arg(path);
+}
+
+QString creationFailureReason(const std::exception &e, const QString &folder)
+{
+    const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
+    if (!fe)
+        return {};
+    const QString ailleurs = QStringLiteral(" Donnez un fichier dans un dossier où vous pouvez écrire.");
+    switch (fe->osError()) {
+    case EROFS:
+        return QStringLiteral("le dossier %1 est sur un support en lecture seule : aucun fichier ne peut y être créé.")
+                   .arg(folder) +
+               ailleurs;
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("le programme n'a pas le droit d'écrire dans le dossier %1 (droits du dossier).")
+                   .arg(folder) +
+               ailleurs;
+    case ENOSPC:
+        return QStringLiteral("le disque du dossier %1 est plein. Libérez de la place, ou donnez un fichier sur un "
+                              "autre disque.")
+            .arg(folder);
+    default:
+        break;
+    }
+    if (fe->hasCode(isc_no_priv) || fe->hasCode(isc_io_access_err))
+        return QStringLiteral("le programme n'a pas le droit d'écrire dans le dossier %1.").arg(folder) + ailleurs;
+    return {};
 }
 
 bool isRetryableConnexionFailure(eConnexionFailure kind)

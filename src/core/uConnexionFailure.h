@@ -30,5 +30,13 @@ eConnexionFailure classifyConnexionError(const std::exception &e, const QString 
 bool isRetryableConnexionFailure(eConnexionFailure kind);
 // The French reason alone.
 QString connexionFailureReason(eConnexionFailure kind, const QString &path);
+// Why a database file cannot be read, in French, with what to do, for the causes this program knows (missing,
+// no database, no right, busy); the engine's own words for any other.
+QString databaseFileErrorText(const std::exception &e, const QString &path);
+// A database file asked for that is not there, with what to do.
+QString missingDatabaseMessage(const QString &path);
+// Why a new database file could not be made in that folder, in French with what to do, when the folder is the
+// cause (a read-only medium, no right to write there, a full disk); empty for any other cause.
+QString creationFailureReason(const std::exception &e, const QString &folder);
 // "Connexion à la base de donnée impossible !", then the file, the reason and the engine's text.
 QString connexionFailureMessage(const TConnexionFailure &failure);

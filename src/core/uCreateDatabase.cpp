@@ -2,6 +2,7 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aDatabaseTools.h"
+#include "core/uConnexionFailure.h"
 #include "core/uDebugLog.h"
 #include "core/uFileTools.h"
 #include "core/uSchema.h"
@@ -111,6 +112,14 @@ void createDatabaseFile(const QString &path, const std::function<void(const QStr
         QString error;
         if (!renameNoReplace(temp, fi.absoluteFilePath(), &error))
             throw fb::EFbError(error);
+    } catch (const fb::EFbError &e) {
+        QFile::remove(temp);
+        // the engine's words on its own file name the temporary file, in English
+        const QString raison = creationFailureReason(e, QDir::toNativeSeparators(folder));
+        if (raison.isEmpty())
+            throw;
+        throw fb::EFbError(QStringLiteral("La base de données %1 ne peut pas être créée : %2").arg(path, raison),
+                           e.sqlcode(), e.gdscode(), e.codes(), e.osError());
     } catch (...) {
         QFile::remove(temp);
         throw;
@@ -140,7 +149,7 @@ bool removeInterruptedCreation(const QString &path)
 TDatabaseInfo readDatabaseInfo(const QString &path)
 {
     if (!QFileInfo::exists(path))
-        throw fb::EFbError(QStringLiteral("%1 does not exist!").arg(path));
+        throw fb::EFbError(missingDatabaseMessage(path));
     fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
     auto conn = fb::TFbConnection::create(QFileInfo(path).absoluteFilePath(), adminOptions());
     conn->open();

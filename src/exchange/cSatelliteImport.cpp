@@ -14,6 +14,7 @@
 #include "core/uKindRegistry.h"
 #include "core/uWaitBox.h"
 #include "exchange/uFileChoice.h"
+#include "exchange/uSatelliteControle.h"
 #include "model/uChampionnats.h"
 #include "platform/SaveFile.h"
 
@@ -714,7 +715,9 @@ TDateTime dateNaissance(const QString &text, const QString &numec)
 class TImport {
 public:
     TImport(QString structure, int championnat, TSqlBatch &batch)
-        : FStructure(std::move(structure)), FChampionnat(championnat), FBatch(batch)
+        : FStructure(std::move(structure)), FChampionnat(championnat), FBatch(batch),
+          FControle(igCurrentChampionnat.getChampionnatSport(), igCurrentChampionnat.data.sport.identifiant,
+                    FChampionnat)
     {
     }
 
@@ -799,25 +802,16 @@ private:
         }
     }
 
-    // A value the entries would not read as its code asks (a text where a number is kept) would be
-    // lost on this post without a word.
-    static void checkValeur(const TElement &e)
+    // Each value as strictly as its grid would take it, and no result given twice with two values: a
+    // value the entries would not read as its code asks would be lost on this post without a word.
+    void checkValeur(const TElement &e)
     {
-        const int type = toInt(e.children, QStringLiteral("TYPE"), 0);
-        const QString valeur = e.text(QStringLiteral("VALEUR"));
-        const QString faute = resultatValeurRefus(type, valeur);
-        if (faute.isEmpty())
-            return;
-        constexpr int kMontre = 40;
-        const QString nom = resultatCodeNom(codeSansJournee(type));
-        throw EImport(QStringLiteral("Ligne %1 : la valeur \"%2\" du résultat de code %3%4 de l'élève \"%5\" %6. "
-                                     "Le fichier n'est pas importé : exportez-le de nouveau depuis le poste satellite.")
-                          // in one pass: a value may hold "%1"
-                          .arg(QString::number(e.ligne),
-                               valeur.size() > kMontre ? valeur.left(kMontre) + QStringLiteral("…") : valeur,
-                               QString::number(type),
-                               nom.isEmpty() ? QString() : QStringLiteral(" (") + nom + QLatin1Char(')'),
-                               e.text(QStringLiteral("NUMEC_ELEVE")), faute));
+        const QString refus = FControle.refus(
+            {e.ligne, e.text(QStringLiteral("NUMEC_ELEVE")), e.text(QStringLiteral("STRUCTURE")),
+             toInt(e.children, QStringLiteral("COMPETITION"), 0), toInt(e.children, QStringLiteral("EPREUVE"), 0),
+             toInt(e.children, QStringLiteral("TYPE"), 0), e.text(QStringLiteral("VALEUR"))});
+        if (!refus.isEmpty())
+            throw EImport(refus);
     }
 
     // Every result of this structure is for a student of the structure or one
@@ -950,6 +944,7 @@ private:
     QString FStructure;
     int FChampionnat;
     TSqlBatch &FBatch;
+    TSatelliteControle FControle;
     bool FNamed = false;
     std::optional<TSatelliteResultatsImportXML::eLecture> FRefused;
     QString FRefusal;

@@ -56,6 +56,7 @@ constexpr TColonneEleves kColonnesEleves[] = {
     {u"Prénom", &rElevesImportColumns::prenom, true},
     {u"Code RNE", &rElevesImportColumns::codeRne, true},
     {u"SIGLE AS", &rElevesImportColumns::sigleAs, true},
+    {u"Numéro AS", &rElevesImportColumns::numeroAs, false},
     {u"Date de naissance", &rElevesImportColumns::dateNaissance, true},
     {u"Sexe", &rElevesImportColumns::sexe, true},
     {u"Catégorie", &rElevesImportColumns::categorie, false},
@@ -75,6 +76,27 @@ QString listeGuillemets(const QStringList &noms)
     for (const QString &n : noms)
         out << QStringLiteral("« ") + n + QStringLiteral(" »");
     return out.join(QStringLiteral(", "));
+}
+
+// The columns a first line names, with what the coded ones hold: every refusal of the whole file ends with it.
+QString elevesColonnesAttendues()
+{
+    QStringList facultatives;
+    for (const TColonneEleves &col : kColonnesEleves)
+        if (!col.obligatoire)
+            facultatives << QString::fromUtf16(col.entete);
+    return QStringLiteral(
+               "Sa première ligne doit nommer ces colonnes, séparées par « ; », dans n'importe quel ordre (") +
+           listeGuillemets(facultatives) +
+           (facultatives.size() > 1 ? QStringLiteral(" peuvent manquer) :\n") : QStringLiteral(" peut manquer) :\n")) +
+           TElevesImport::enteteAttendue() + QStringLiteral("\n") + TElevesImport::aideColonnes();
+}
+
+// The letters of the sexes as every list shows them (G, F), and the boys' as files often write it (H).
+const QString &elevesSexesLus()
+{
+    static const QString texte = QStringLiteral("« F » pour une fille, « G » ou « H » pour un garçon");
+    return texte;
 }
 
 // Cuts what comes in pieces into lines at CR, LF or CR LF. A line past the
@@ -136,6 +158,10 @@ struct TElevesImport::TContext {
     QHash<QString, QString> etablissementParRne; // stored code -> numec
     // trimmed acronym -> the associations that bear it
     QHash<QString, QVector<recElevesImportReferences::recAssociation>> associationsParSigle;
+    struct TAssociation {
+        QString numec, sigle, nom;
+    };
+    QHash<QString, TAssociation> associationParNumec; // trimmed number -> the association
     QHash<QString, int> genreParLibelleCourt;
     QHash<QString, int> categorieParLibelle; // trimmed label -> id
     QHash<QString, QString> eleveParCle;
@@ -155,6 +181,9 @@ void TElevesImport::TContext::load()
     recElevesImportReferences refs = getElevesImportReferences();
     etablissementParRne = std::move(refs.etablissementParRne);
     associationsParSigle = std::move(refs.associationsParSigle);
+    for (auto it = associationsParSigle.cbegin(); it != associationsParSigle.cend(); ++it)
+        for (const recElevesImportReferences::recAssociation &a : it.value())
+            associationParNumec.insert(DelphiTrim(a.numec), {a.numec, it.key(), a.nom});
     genreParLibelleCourt = std::move(refs.genreParLibelleCourt);
     categorieParLibelle = std::move(refs.categorieParLibelle);
     numecs.reserve(refs.eleves.size());
@@ -186,6 +215,19 @@ QString TElevesImport::enteteAttendue()
     for (const TColonneEleves &c : kColonnesEleves)
         noms << QString::fromUtf16(c.entete);
     return noms.join(QLatin1Char(';'));
+}
+
+QString TElevesImport::aideColonnes()
+{
+    return QStringLiteral("« Sexe » : ") + elevesSexesLus() +
+           QStringLiteral(" ; « Numéro AS » : le numéro de l'association tel que la plateforme le donne (la liste des "
+                          "associations le montre sous son nom), qui la désigne seule quand deux associations ont le "
+                          "même sigle.");
+}
+
+QString TElevesImport::aideColonnesCourte()
+{
+    return QStringLiteral("Sexe : F, G ou H — Numéro AS si un sigle est partagé");
 }
 
 int TElevesImport::findColumn(const QStringList &header, const QString &key)
@@ -235,15 +277,8 @@ QString TElevesImport::headerRefusal(const QStringList &header)
     QString lue = header.join(QLatin1Char(';'));
     if (lue.size() > kMontre)
         lue = lue.left(kMontre) + QStringLiteral("…");
-    QStringList facultatives;
-    for (const TColonneEleves &col : kColonnesEleves)
-        if (!col.obligatoire)
-            facultatives << QString::fromUtf16(col.entete);
     return QStringLiteral("Le fichier n'est pas un fichier d'élèves lisible : ") + fautes.join(QStringLiteral(" et ")) +
-           QStringLiteral(".\n\nSa première ligne doit nommer ces colonnes, séparées par « ; », dans n'importe quel "
-                          "ordre (") +
-           listeGuillemets(facultatives) + QStringLiteral(" peut manquer) :\n") + enteteAttendue() +
-           QStringLiteral("\n\nSa première ligne est :\n") + lue +
+           QStringLiteral(".\n\n") + elevesColonnesAttendues() + QStringLiteral("\n\nSa première ligne est :\n") + lue +
            QStringLiteral("\n\nAucun élève n'a été importé : corrigez la première ligne du fichier, puis "
                           "importez-le de nouveau.");
 }
@@ -365,18 +400,33 @@ QStringList TElevesImport::importText(const QString &text)
 QStringList TElevesImport::importLines(const QStringList &lines)
 {
     QStringList log;
-    if (lines.size() < 2 || !iAccessDB)
+    if (!iAccessDB)
         return log;
+    // the first line is checked whatever the file's length: it says what the file is
     if (FRefusees.contains(0)) {
         FRefus = FRefusees.value(0).first() +
                  QStringLiteral("\nC'est la ligne qui nomme les colonnes : aucun élève n'a été importé.\n") +
-                 FRefusees.value(0).last().trimmed();
+                 FRefusees.value(0).last().trimmed() + QStringLiteral("\n\n") + elevesColonnesAttendues();
+        return log;
+    }
+    if (lines.isEmpty() || (lines.size() == 1 && lines.first().trimmed().isEmpty())) {
+        FRefus = QStringLiteral("Le fichier est vide : aucun élève n'a été importé.\n\n") + elevesColonnesAttendues();
         return log;
     }
     const QStringList header = splitLine(lines.first());
     FRefus = headerRefusal(header);
     if (!FRefus.isEmpty())
         return log;
+    bool aucunEleve = true;
+    for (int i = 1; i < lines.size() && aucunEleve; ++i)
+        aucunEleve = isBlankLine(lines.at(i)) && !FRefusees.contains(i);
+    if (aucunEleve) {
+        // the log is read without wrapping: what to do on a line of its own
+        log << QStringLiteral("Aucun élève n'a été trouvé dans le fichier : il n'a que sa première ligne, qui nomme "
+                              "les colonnes.")
+            << QStringLiteral("  Ajoutez une ligne par élève sous celle-ci, puis importez-le de nouveau.");
+        return log;
+    }
     const rElevesImportColumns col = findColumns(header);
     const int total = int(lines.size()) - 1;
 
@@ -427,6 +477,14 @@ QStringList TElevesImport::importLines(const QStringList &lines)
             if (const QString refus = externalTextRefusal(libelle, valeur); !refus.isEmpty()) {
                 log << QStringLiteral("  ") + refus + QStringLiteral(" !");
                 erreur = true;
+            } else if (valeur.size() > SQL_TEXTE_MAX) {
+                // cut, it would be another name than the file's
+                log << QStringLiteral("  Le champ \"%1\" est trop long (%2 caractères, la base en garde au plus %3) : "
+                                      "raccourcissez-le dans le fichier !")
+                           .arg(libelle)
+                           .arg(valeur.size())
+                           .arg(SQL_TEXTE_MAX);
+                erreur = true;
             }
 
         // school
@@ -451,33 +509,57 @@ QStringList TElevesImport::importLines(const QStringList &lines)
             erreur = true;
         }
 
-        // association
+        // association: by its number when the line gives one, else by its acronym
         const QString sigle = field(fields, col.sigleAs);
-        const QVector<recElevesImportReferences::recAssociation> associations =
-            ctx.associationsParSigle.value(DelphiTrim(sigle));
-        QString assNumec = associations.size() == 1 ? associations.first().numec : QString();
-        if (associations.isEmpty() && bCreerReferences && !DelphiTrim(sigle).isEmpty()) {
-            if (ctx.write(QStringLiteral("insertOrUpdateAssociation"), [&] {
-                    insertOrUpdateAssociation(*ctx.batch, sigle, sigle + QStringLiteral(" importé pour élève"),
-                                              QString(), sigle);
-                })) {
-                assNumec = DelphiTrim(sigle);
-                ctx.associationsParSigle.insert(assNumec, {{assNumec, sigle + QStringLiteral(" importé pour élève")}});
+        const QString numeroAs = DelphiTrim(field(fields, col.numeroAs));
+        QString assNumec;
+        if (!numeroAs.isEmpty()) {
+            const auto a = ctx.associationParNumec.constFind(numeroAs);
+            if (a == ctx.associationParNumec.cend()) {
+                log << QStringLiteral("  Aucune association avec le numéro = ") + quoted(numeroAs) +
+                           QStringLiteral(" !");
+                erreur = true;
+            } else if (!DelphiTrim(sigle).isEmpty() && DelphiTrim(sigle) != a->sigle) {
+                log << QStringLiteral("  L'association de numéro ") + quoted(numeroAs) +
+                           QStringLiteral(" a le sigle ") + quoted(a->sigle) + QStringLiteral(", pas ") +
+                           quoted(sigle) + QStringLiteral(" !");
+                erreur = true;
+            } else {
+                assNumec = a->numec;
+                log << QStringLiteral("  Association TROUVEE avec le numéro = ") + quoted(numeroAs) +
+                           QStringLiteral(", sigle = ") + quoted(a->sigle);
             }
-        }
-        if (associations.size() > 1) {
-            // which one the student belongs to, the file cannot tell
-            log << QStringLiteral("  Plusieurs associations ont le sigle = ") + quoted(sigle) + QStringLiteral(" :");
-            for (const auto &a : associations)
-                log << QStringLiteral("    ") + quoted(a.nom) + QStringLiteral(", Numec = ") + quoted(a.numec);
-            log << QStringLiteral("  Créez cet élève par « Nouvelle fiche élève... » en choisissant son association !");
-            erreur = true;
-        } else if (!assNumec.isEmpty()) {
-            log << QStringLiteral("  Association TROUVEE avec le sigle = ") + quoted(sigle) +
-                       QStringLiteral(", Numec = ") + quoted(assNumec);
         } else {
-            log << QStringLiteral("  Aucune association avec le sigle = ") + quoted(sigle) + QStringLiteral(" !");
-            erreur = true;
+            const QVector<recElevesImportReferences::recAssociation> associations =
+                ctx.associationsParSigle.value(DelphiTrim(sigle));
+            if (associations.size() == 1)
+                assNumec = associations.first().numec;
+            if (associations.isEmpty() && bCreerReferences && !DelphiTrim(sigle).isEmpty()) {
+                const QString nomCree = sigle + QStringLiteral(" importé pour élève");
+                if (ctx.write(QStringLiteral("insertOrUpdateAssociation"),
+                              [&] { insertOrUpdateAssociation(*ctx.batch, sigle, nomCree, QString(), sigle); })) {
+                    assNumec = DelphiTrim(sigle);
+                    ctx.associationsParSigle.insert(assNumec, {{assNumec, nomCree}});
+                    ctx.associationParNumec.insert(assNumec, {assNumec, assNumec, nomCree});
+                }
+            }
+            if (associations.size() > 1) {
+                // which one the student belongs to, the acronym cannot tell
+                log << QStringLiteral("  Plusieurs associations ont le sigle = ") + quoted(sigle) +
+                           QStringLiteral(" :");
+                for (const auto &a : associations)
+                    log << QStringLiteral("    ") + quoted(a.nom) + QStringLiteral(", Numec = ") + quoted(a.numec);
+                log << QStringLiteral("  Donnez son association par son numéro dans la colonne « Numéro AS » (un "
+                                      "de ceux ci-dessus),")
+                    << QStringLiteral("  ou créez cet élève par « Nouvelle fiche élève... » !");
+                erreur = true;
+            } else if (!assNumec.isEmpty()) {
+                log << QStringLiteral("  Association TROUVEE avec le sigle = ") + quoted(sigle) +
+                           QStringLiteral(", Numec = ") + quoted(assNumec);
+            } else {
+                log << QStringLiteral("  Aucune association avec le sigle = ") + quoted(sigle) + QStringLiteral(" !");
+                erreur = true;
+            }
         }
 
         // birth date
@@ -505,16 +587,18 @@ QStringList TElevesImport::importLines(const QStringList &lines)
         const QString sexe = field(fields, col.sexe);
         const QString sexeUp = sexe.toUpper();
         QString libelleCourt;
-        if (sexeUp == QLatin1String("H"))
+        // "G" as every list shows a boy, "H" as files often write him
+        if (sexeUp == QLatin1String("H") || sexeUp == QLatin1String("G"))
             libelleCourt = QStringLiteral("G");
         else if (sexeUp == QLatin1String("F"))
             libelleCourt = QStringLiteral("F");
         else {
-            log << QStringLiteral("  Sexe de l'élève inconnu ") + quoted(sexe);
+            log << QStringLiteral("  Sexe de l'élève inconnu ") + quoted(sexe) +
+                       QStringLiteral(" : la colonne « Sexe » prend ") + elevesSexesLus() + QStringLiteral(" !");
             erreur = true;
         }
         const int genreId = libelleCourt.isEmpty() ? 0 : ctx.genreParLibelleCourt.value(libelleCourt, 0);
-        if (genreId == 0) {
+        if (!libelleCourt.isEmpty() && genreId == 0) {
             log << QStringLiteral("  Aucun genre dans la base de données pour ") + quoted(sexe) + QStringLiteral(" !");
             erreur = true;
         }

@@ -4,7 +4,10 @@
 // creates a student unless he is already known (same surname, first name and
 // birth date as stored), links him to a structure and gives him his default
 // categories; every step is told in a log of French lines. A file whose first
-// line does not name the columns is refused whole, saying which it expects.
+// line does not name the columns (an empty file, a line too long) is refused
+// whole, saying which it expects; a first line alone says no student was
+// found. A line may name its association by its number ("Numéro AS") where
+// two associations share an acronym.
 //
 // Each line is decoded alone: UTF-8 when valid, Windows-1252 otherwise, since
 // a file put together from several sources may mix them; a file that begins
@@ -28,6 +31,7 @@ struct rElevesImportColumns {
     int prenom = -1;
     int codeRne = -1;
     int sigleAs = -1;
+    int numeroAs = -1; // the association's number, where two share an acronym
     int dateNaissance = -1;
     int sexe = -1;
     int categorie = -1;
@@ -56,6 +60,10 @@ public:
 
     // The first line of a file that names every column, as the user is told it.
     static QString enteteAttendue();
+    // What the columns that are not plain texts hold: the letters of "Sexe", the number of "Numéro AS".
+    static QString aideColonnes();
+    // The same in a few words, for the file dialog's type of file.
+    static QString aideColonnesCourte();
     // The first header cell that, accents, case and surrounding blanks aside,
     // is the key; -1 when none.
     static int findColumn(const QStringList &header, const QString &key);

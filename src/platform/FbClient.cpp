@@ -300,7 +300,8 @@ void TFbConnection::open()
     if (FHandle)
         return;
     if (!QFileInfo::exists(FPath))
-        throw EFbError(QStringLiteral("%1 does not exist!").arg(FPath));
+        throw EFbError(QStringLiteral("La base de données %1 n'existe pas : vérifiez le nom et le dossier du fichier.")
+                           .arg(FPath));
     attach(makeDpb(FOpts), false);
 }
 

@@ -503,10 +503,10 @@ void TFormEleveListe::btnImportEleveClick()
 {
     if (isEmptyValue(igCurrentChampionnat.data.structure.numec))
         return;
-    // the columns are told before the file is chosen: the first line to write
+    // the columns are told before the file is chosen, in the title, and what the coded ones hold in the dialog itself
     const QString file = shellGetOpenFileName(
         this, QStringLiteral("Importer des élèves (") + TElevesImport::enteteAttendue() + QLatin1Char(')'), QString(),
-        QStringLiteral("Fichier d'élèves CSV (*.csv *.txt);;Tous les fichiers (*)"));
+        TElevesImport::aideColonnesCourte() + QStringLiteral(" (*.csv *.txt);;Tous les fichiers (*)"));
     if (file.isEmpty())
         return;
     const bool licences =

@@ -228,4 +228,67 @@ TEST_F(DemoToolTest, AFileItCannotTakeIsRefusedInFrench)
     }
 }
 
+// A file the tool cannot read or make is told in French with its cause and what to do: a missing file, an empty one,
+// a new file in a folder that takes none (an immutable folder, which even root cannot write).
+TEST_F(DemoToolTest, AFileItCannotReadOrMakeIsToldInFrench)
+{
+    const QString absent = data.filePath(QStringLiteral("absent.fdb"));
+    const QString vide = data.filePath(QStringLiteral("vide.fdb"));
+    QFile(vide).open(QIODevice::WriteOnly);
+    const QString dossier = data.filePath(QStringLiteral("protege"));
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const bool protege = makeImmutable(dossier, true);
+    struct TRelache {
+        QString dossier;
+        bool protege;
+        ~TRelache()
+        {
+            if (protege)
+                makeImmutable(dossier, false);
+        }
+    } relache{dossier, protege};
+    const QString nouveau = QDir(dossier).filePath(QStringLiteral("demo.fdb"));
+    const struct {
+        const char *what;
+        QStringList args;
+        QString says;
+    } cases[] = {
+        {"info of a missing file",
+         {QStringLiteral("info"), absent},
+         QStringLiteral("Erreur : La base de données %1 n'existe pas : vérifiez le nom et le dossier du fichier.")
+             .arg(absent)},
+        {"info of an empty file",
+         {QStringLiteral("info"), vide},
+         QStringLiteral(
+             "Erreur : La base de données %1 ne peut pas être lue : ce fichier n'est pas une base de données "
+             "valide : il est vide, tronqué ou endommagé.")
+             .arg(vide)},
+        {"a demo in a folder that takes no file", QStringList{QStringLiteral("demo"), nouveau} + kPeu,
+         QStringLiteral("Erreur : La démonstration n'a pas été écrite dans %1 : La base de données %1 ne peut pas être "
+                        "créée : le programme n'a pas le droit d'écrire dans le dossier %2 (droits du dossier). Donnez "
+                        "un fichier dans un dossier où vous pouvez écrire.\nRien n'a été changé.")
+             .arg(nouveau, dossier)},
+        {"a new base in a folder that takes no file",
+         {QStringLiteral("create"), nouveau},
+         QStringLiteral("Erreur : La base de données %1 ne peut pas être créée : le programme n'a pas le droit "
+                        "d'écrire dans le dossier %2 (droits du dossier).")
+             .arg(nouveau, dossier)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.args.contains(nouveau) && !protege)
+            continue; // chattr is not available here
+        const TProgramRun r = outil(data.path(), c.args);
+        ASSERT_TRUE(r.ended);
+        EXPECT_EQ(r.exitCode, 1);
+        const QString message = r.err.trimmed();
+        EXPECT_TRUE(message.startsWith(c.says)) << message.toStdString();
+        for (const char *anglais : {"error", "operation", "exist!", "File size", "O_CREAT", "Permission"})
+            EXPECT_FALSE(message.contains(QLatin1String(anglais), Qt::CaseInsensitive)) << anglais;
+    }
+    if (protege) {
+        EXPECT_TRUE(QDir(dossier).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "nothing left in the folder";
+    }
+}
+
 } // namespace

@@ -376,6 +376,14 @@ TEST_P(BadHandedOverTest, DatabaseIsSetAsideAndTheCurrentOneStays)
                  f.putChar(char((i * 7919 + 13) % 251));
          },
          QStringLiteral("ce n'est pas une base de données Arenov")},
+        // told in French, with what to do: none of the engine's English
+        {"an empty file",
+         [&] {
+             QFile f(sdb);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         QStringLiteral("ce n'est pas une base de données Arenov : le fichier est vide. Reprenez une copie complète du "
+                        "fichier à sa source, puis recommencez.")},
         {"newer version",
          [&] {
              copyTemplateDatabase(sdb);
@@ -409,6 +417,7 @@ TEST_P(BadHandedOverTest, DatabaseIsSetAsideAndTheCurrentOneStays)
     const QString message = dialogs.messages.first();
     EXPECT_TRUE(message.startsWith(QStringLiteral("La base de données transmise par le poste central")));
     EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("File size"))) << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(sdb));
     const QStringList aside = filesOf(bddFolder(), QStringLiteral("*_refusee_OBRIX.SDB"));
     ASSERT_EQ(aside.size(), 1);
@@ -424,7 +433,7 @@ TEST_P(BadHandedOverTest, DatabaseIsSetAsideAndTheCurrentOneStays)
     QFile::remove(bddFolder() + aside.first());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichiers, BadHandedOverTest, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Fichiers, BadHandedOverTest, ::testing::Range(0, 5));
 
 // ---------------------------------------------------------------- connection
 

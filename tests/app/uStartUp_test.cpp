@@ -245,7 +245,11 @@ TEST_F(StartUpTest, MissingDatabaseEndsAfterTheModulesWithoutConnecting)
     QFile::remove(dbPath());
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(end, eStartUpEnd::MissingDatabase);
-    EXPECT_EQ(dialogs.messages, QStringList{dbPath() + QStringLiteral(" does not exist!")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("La base de données %1 n'existe pas : le programme ne peut pas démarrer sans "
+                                         "elle.\r\nRemettez le fichier en place (ou une copie de sauvegarde de la base "
+                                         "de données), puis relancez le programme.")
+                              .arg(dbPath())});
     EXPECT_EQ(modules.created, 1);
     EXPECT_EQ(attempts, 0);
     EXPECT_EQ(writeModes, 0);

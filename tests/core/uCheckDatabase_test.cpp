@@ -285,6 +285,11 @@ TEST_F(UpgradeTest, DatabaseFileCheck)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("pas une base\n");
     }
+    const QString vide = dir + QStringLiteral("vide.fdb");
+    {
+        QFile f(vide);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     struct {
         const char *name;
         QString file;
@@ -292,7 +297,12 @@ TEST_F(UpgradeTest, DatabaseFileCheck)
     } cases[] = {
         {"current", database(QStringLiteral("ok.fdb"), [](TDB &) {}), {}},
         {"missing", dir + QStringLiteral("absent.fdb"), QStringLiteral("n'existe pas")},
-        {"not a database", text, QStringLiteral("ce n'est pas une base de données Arenov")},
+        {"not a database", text,
+         QStringLiteral("ce n'est pas une base de données Arenov : le fichier est tronqué, endommagé ou d'un autre "
+                        "format. Reprenez une copie complète du fichier à sa source, puis recommencez.")},
+        {"empty", vide,
+         QStringLiteral("ce n'est pas une base de données Arenov : le fichier est vide. Reprenez une copie complète "
+                        "du fichier à sa source, puis recommencez.")},
         {"newer", database(QStringLiteral("v39.fdb"), [&](TDB &db) { setStored(db, QStringLiteral("39")); }),
          QStringLiteral("version 39")},
         {"no version",

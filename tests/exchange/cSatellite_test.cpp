@@ -417,6 +417,116 @@ TEST_F(SatelliteTest, AValueOfAnotherFormThanItsCodeIsRefusedWithItsLine)
         << error.toStdString();
 }
 
+// A value is checked as strictly as its grid would take it: a time within the event's range, a place from 1, a state
+// swimming knows. The first bad one refuses the file with its line, nothing written; a file of good values is taken.
+TEST_F(SatelliteTest, AValueNoGridWouldTakeIsRefusedWithItsLine)
+{
+    // an event whose label gives its distance: 10'00"00 at most
+    epreuve(2, QStringLiteral("50m NL"), 21, QStringLiteral("50m NL"));
+    const auto file = [](const char *type, const char *valeur, const char *epreuve = "11") {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SATELLITE>\n"
+                          "<CHAMPIONNAT><IDENTIFIANT>10</IDENTIFIANT><STRUCTURE>S1</STRUCTURE></CHAMPIONNAT>\n"
+                          "<RESULTAT><NUMEC_ELEVE>E2</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>1"
+                          "</COMPETITION><EPREUVE>12</EPREUVE><TYPE>12</TYPE><VALEUR>4500</VALEUR></RESULTAT>\n"
+                          "<RESULTAT>\n<NUMEC_ELEVE>E1</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>") +
+               (epreuve == QByteArray("11") ? "1" : "2") + "</COMPETITION><EPREUVE>" + epreuve + "</EPREUVE><TYPE>" +
+               type + "</TYPE><VALEUR>" + valeur + "</VALEUR></RESULTAT>\n</SATELLITE>";
+    };
+    const QString perf = QStringLiteral("n'est pas une performance que la grille de saisie accepte");
+    const QString place = QStringLiteral("n'est pas une place : une place est un nombre entier de 1 à 99999");
+    const QString etat = QStringLiteral("n'est pas un état que ce sport connaît");
+    // 12 the heat's time, 13 its place, 14 its state; 22, 23, 24 the final A's
+    const struct {
+        const char *type;
+        const char *valeur;
+        QString faute; // empty: taken
+    } cases[] = {
+        {"12", "4500", {}},        {"12", "5", {}},
+        {"12", "0", {}},           {"12", "-9999", {}},
+        {"12", "-5", perf},        {"12", "2147483647", perf},
+        {"12", "+38", perf},       {"22", "-1", perf},
+        {"12", "999999999", perf}, {"13", "1", {}},
+        {"23", "42", {}},          {"13", "0", {}},
+        {"13", "-3", place},       {"13", "999999999", place},
+        {"36", "+2", place},       {"14", "2", {}},
+        {"24", "8", {}},           {"14", "0", {}},
+        {"14", "99", etat},        {"14", "-1", etat},
+        {"24", "5", etat},         {"15", "3", {}}, // a state's reason is a number like any other
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " / " + c.valeur);
+        const QStringList before = dump();
+        QString error;
+        const auto lecture = TSatelliteResultatsImportXML::importFile(writeFile(file(c.type, c.valeur)), &error);
+        if (c.faute.isEmpty()) {
+            EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Importe) << error.toStdString();
+            EXPECT_EQ(
+                queryRows(QStringLiteral("SELECT NUMEC_ELEVE, TYPE_RESULTAT, VALEUR_RESULTAT FROM RESULTATS "
+                                         "ORDER BY 1")),
+                (QStringList{QStringLiteral("E1|%1|%2").arg(QString::fromUtf8(c.type), QString::fromUtf8(c.valeur)),
+                             QStringLiteral("E2|12|4500")}))
+                << "the whole file";
+        } else {
+            EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Erreur);
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Ligne 5 : la valeur \"%1\"").arg(QString::fromUtf8(c.valeur))))
+                << error.toStdString();
+            EXPECT_TRUE(error.contains(c.faute)) << error.toStdString();
+            EXPECT_EQ(dump(), before) << "nothing written";
+        }
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
+    }
+    QString error;
+    EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(file("14", "99")), &error),
+              TSatelliteResultatsImportXML::sl_Erreur);
+    EXPECT_EQ(error, QStringLiteral("Ligne 5 : la valeur \"99\" du résultat de code 14 (NATATION_SERIE_ETAT) de "
+                                    "l'élève \"E1\" n'est pas un état que ce sport connaît : Abandon (1), "
+                                    "Disqualifié (2), Non partant (3), Non partant (8), ou 0 pour aucun état. Le "
+                                    "fichier n'est pas importé : exportez-le de nouveau depuis le poste satellite."));
+    // the event's range, as its grid's hint gives it
+    EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(file("12", "100001", "21")), &error),
+              TSatelliteResultatsImportXML::sl_Erreur);
+    EXPECT_EQ(error, QStringLiteral("Ligne 5 : la valeur \"100001\" du résultat de code 12 (NATATION_SERIE_PERFS) de "
+                                    "l'élève \"E1\" n'est pas une performance que la grille de saisie accepte pour "
+                                    "50m NL (Temps : 38\"52, 38.52 ou 3852, 1'05\"30 ou 1:05.30 — de 0\"01 à "
+                                    "10'00\"00, en chiffres seuls dans le fichier). Le fichier n'est pas importé : "
+                                    "exportez-le de nouveau depuis le poste satellite."));
+    EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(file("12", "100000", "21")), &error),
+              TSatelliteResultatsImportXML::sl_Importe)
+        << error.toStdString();
+}
+
+// One result given twice with two values cannot say which to keep: the file is refused naming both lines. The same
+// value twice is one result.
+TEST_F(SatelliteTest, AResultGivenTwiceWithTwoValuesIsRefusedNamingBothLines)
+{
+    const auto resultat = [](const char *eleve, const char *epreuve, const char *valeur) {
+        return QByteArray("<RESULTAT><NUMEC_ELEVE>") + eleve +
+               "</NUMEC_ELEVE><STRUCTURE>S1</STRUCTURE><COMPETITION>1</COMPETITION><EPREUVE>" + epreuve +
+               "</EPREUVE><TYPE>12</TYPE><VALEUR>" + valeur + "</VALEUR></RESULTAT>\n";
+    };
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SATELLITE>\n"
+                            "<CHAMPIONNAT><IDENTIFIANT>10</IDENTIFIANT><STRUCTURE>S1</STRUCTURE></CHAMPIONNAT>\n";
+    const QStringList before = dump();
+    QString error;
+    EXPECT_EQ(TSatelliteResultatsImportXML::importFile(
+                  writeFile(head + resultat("E1", "11", "761") + resultat("E2", "11", "4242") +
+                            resultat("E1", "12", "4242") + resultat("E1", "11", "4242") + "</SATELLITE>"),
+                  &error),
+              TSatelliteResultatsImportXML::sl_Erreur);
+    EXPECT_EQ(error, QStringLiteral("Lignes 4 et 7 : le résultat de code 12 (NATATION_SERIE_PERFS) de l'élève \"E1\" "
+                                    "(compétition 1, épreuve 11) y est deux fois, avec deux valeurs, \"761\" puis "
+                                    "\"4242\" : on ne peut savoir laquelle garder. Le fichier n'est pas importé : "
+                                    "exportez-le de nouveau depuis le poste satellite."));
+    EXPECT_EQ(dump(), before) << "nothing written";
+
+    EXPECT_EQ(
+        TSatelliteResultatsImportXML::importFile(
+            writeFile(head + resultat("E1", "11", "761") + resultat("E1", "11", " 761 ") + "</SATELLITE>"), &error),
+        TSatelliteResultatsImportXML::sl_Importe)
+        << error.toStdString();
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS")), QStringList{QStringLiteral("761")});
+}
+
 // A file the XML reader cannot read is refused in French, saying what is wrong, where, and what to do.
 TEST_F(SatelliteTest, AMalformedFileIsToldInFrench)
 {

@@ -14,6 +14,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,8 @@ TEST_F(ElevesImportTest, LogOfEveryLine)
         QStringList{kTirets} +
         lines({"DURAND Zoé -> ligne dans le fichier : 5", "  AUCUN Etablissement trouvé avec RNE = \"9999999Z\"",
                "  Aucune association avec le sigle = \"XX\" !", "  L'élève est un NOUVEL élève",
-               "  Sexe de l'élève inconnu \"X\"", "  Aucun genre dans la base de données pour \"X\" !",
+               "  Sexe de l'élève inconnu \"X\" : la colonne « Sexe » prend « F » pour une fille, « G » ou « H » pour "
+               "un garçon !",
                "    -> AUCUNE création d'élève dans la base de données de ARENOV !"}) +
         QStringList{kTirets} +
         lines({"DUPONT Léa -> ligne dans le fichier : 7",
@@ -246,11 +248,93 @@ TEST_F(ElevesImportTest, UnknownSchoolAndAssociationCreatedInDebugMode)
               QStringList{QStringLiteral("0290009X|ASX")});
 }
 
+// A file is checked from its first line whatever its length: a header alone says that no student was found, anything
+// else that names no columns is refused with the columns expected; nothing is written.
 TEST_F(ElevesImportTest, FilesWithoutDataLines)
 {
-    for (const QString &text : {QString(), kHeader, kHeader + QStringLiteral("\r\n;;;;;;\r\n\r\n")})
-        EXPECT_TRUE(import(text).isEmpty()) << text;
+    const QStringList aucun = {
+        QStringLiteral("Aucun élève n'a été trouvé dans le fichier : il n'a que sa première ligne, qui nomme les "
+                       "colonnes."),
+        QStringLiteral("  Ajoutez une ligne par élève sous celle-ci, puis importez-le de nouveau.")};
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        const char *refus; // how the refusal starts; empty: read, its log is `aucun`
+    } cases[] = {
+        {"a header alone", kHeader.toUtf8(), ""},
+        {"a header and blank lines", kHeader.toUtf8() + "\r\n;;;;;;\r\n\r\n", ""},
+        {"an empty file", "", "Le fichier est vide : aucun élève n'a été importé."},
+        {"a line break alone", "\r\n", "Le fichier est vide : aucun élève n'a été importé."},
+        {"one line of other columns", "foo;bar",
+         "Le fichier n'est pas un fichier d'élèves lisible : il y manque les colonnes « Nom », « Prénom », « Code "
+         "RNE », « SIGLE AS », « Date de naissance », « Sexe »."},
+        {"10 MB without a line end", QByteArray(10 * 1024 * 1024, 'N'),
+         "Ligne 1 refusée : plus de 8192 caractères, elle n'a pas été lue.\nC'est la ligne qui nomme les colonnes : "
+         "aucun élève n'a été importé."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TElevesImport imp = nouvelImport();
+        QStringList log;
+        const bool lu = imp.importFile(fichier("un.csv", c.bytes), log);
+        if (*c.refus == 0) {
+            EXPECT_TRUE(lu) << imp.refus().toStdString();
+            EXPECT_EQ(log, aucun);
+        } else {
+            EXPECT_FALSE(lu);
+            EXPECT_TRUE(log.isEmpty());
+            EXPECT_TRUE(imp.refus().startsWith(QString::fromUtf8(c.refus))) << imp.refus().toStdString();
+            // what the first line must be, with what "Sexe" and "Numéro AS" hold
+            EXPECT_TRUE(imp.refus().contains(QStringLiteral(
+                "ordre (« Numéro AS », « Catégorie » peuvent manquer) :\nNom;Prénom;Code RNE;SIGLE AS;Numéro AS;Date "
+                "de naissance;Sexe;Catégorie\n« Sexe » : « F » pour une fille, « G » ou « H » pour un garçon ; « "
+                "Numéro "
+                "AS » : le numéro de l'association tel que la plateforme le donne (la liste des associations le montre "
+                "sous son nom), qui la désigne seule quand deux associations ont le même sigle.")))
+                << imp.refus().toStdString();
+        }
+    }
     EXPECT_EQ(select("SELECT COUNT(*) FROM ELEVES"), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// "G", as every list shows a boy, is read as "H" is; any other letter is refused for its line saying which are read.
+TEST_F(ElevesImportTest, TheSexIsReadAsTheListsShowIt)
+{
+    const struct {
+        const char *sexe;
+        const char *genre; // the stored sex, or the line's refusal
+    } cases[] = {
+        {"H", "1"},
+        {"h", "1"},
+        {"G", "1"},
+        {"g", "1"},
+        {"F", "2"},
+        {"f", "2"},
+        {"M", "  Sexe de l'élève inconnu \"M\" : la colonne « Sexe » prend « F » pour une fille, « G » ou « H » pour "
+              "un garçon !"},
+        {"", "  Sexe de l'élève inconnu \"\" : la colonne « Sexe » prend « F » pour une fille, « G » ou « H » pour "
+             "un garçon !"},
+        {"Garçon", "  Sexe de l'élève inconnu \"Garçon\" : la colonne « Sexe » prend « F » pour une fille, « G » ou "
+                   "« H » pour un garçon !"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sexe);
+        sansEleves();
+        const QStringList log =
+            import(kHeader +
+                   QStringLiteral("\nDUPONT;Camille;05/03/2012;%1;0350001A;ASAB;B\n").arg(QString::fromUtf8(c.sexe)));
+        if (std::strlen(c.genre) == 1) {
+            EXPECT_EQ(select("SELECT FK_GENRES_ID FROM ELEVES"), QStringList{QString::fromUtf8(c.genre)});
+        } else {
+            EXPECT_TRUE(log.contains(QString::fromUtf8(c.genre))) << log.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(select("SELECT COUNT(*) FROM ELEVES"), QStringList{QStringLiteral("0")});
+        }
+    }
+    // a letter read whose sex the database lacks
+    exec("DELETE FROM GENRES WHERE ID = 1");
+    EXPECT_TRUE(import(kHeader + QStringLiteral("\nDUPONT;Camille;05/03/2012;G;0350001A;ASAB;B\n"))
+                    .contains(QStringLiteral("  Aucun genre dans la base de données pour \"G\" !")));
 }
 
 TEST_F(ElevesImportTest, WindowsFileReadFromDisk)
@@ -435,13 +519,18 @@ TEST_F(ElevesImportTest, AFileWithOtherColumnsIsRefusedWhole)
     {
         TElevesImport imp = nouvelImport();
         EXPECT_TRUE(imp.importText(QStringLiteral("Nom;Prenom;Date;Sexe;Code RNE;SIGLE AS") + ligne).isEmpty());
-        EXPECT_EQ(imp.refus(),
-                  QStringLiteral("Le fichier n'est pas un fichier d'élèves lisible : il y manque la colonne « Date de "
-                                 "naissance ».\n\nSa première ligne doit nommer ces colonnes, séparées par « ; », dans "
-                                 "n'importe quel ordre (« Catégorie » peut manquer) :\nNom;Prénom;Code RNE;SIGLE AS;"
-                                 "Date de naissance;Sexe;Catégorie\n\nSa première ligne est :\nNom;Prenom;Date;Sexe;"
-                                 "Code RNE;SIGLE AS\n\nAucun élève n'a été importé : corrigez la première ligne du "
-                                 "fichier, puis importez-le de nouveau."));
+        EXPECT_EQ(
+            imp.refus(),
+            QStringLiteral("Le fichier n'est pas un fichier d'élèves lisible : il y manque la colonne « Date de "
+                           "naissance ».\n\nSa première ligne doit nommer ces colonnes, séparées par « ; », dans "
+                           "n'importe quel ordre (« Numéro AS », « Catégorie » peuvent manquer) :\nNom;Prénom;"
+                           "Code RNE;SIGLE AS;Numéro AS;Date de naissance;Sexe;Catégorie\n« Sexe » : « F » pour "
+                           "une fille, « G » ou « H » pour un garçon ; « Numéro AS » : le numéro de l'association "
+                           "tel que la plateforme le donne (la liste des associations le montre sous son nom), qui "
+                           "la désigne seule quand deux associations ont le même sigle.\n\nSa première ligne "
+                           "est :\nNom;Prenom;Date;Sexe;"
+                           "Code RNE;SIGLE AS\n\nAucun élève n'a été importé : corrigez la première ligne du "
+                           "fichier, puis importez-le de nouveau."));
     }
     const struct {
         const char *header;
@@ -527,7 +616,9 @@ TEST_F(ElevesImportTest, EachLineReadInItsEncoding)
         const bool refusWhole = c.refused.contains(QStringLiteral("aucun élève"));
         EXPECT_EQ(lu, !refusWhole);
         if (refusWhole) {
-            EXPECT_EQ(imp.refus(), c.refused);
+            // then the columns expected
+            EXPECT_TRUE(imp.refus().startsWith(c.refused + QStringLiteral("\n\nSa première ligne doit nommer")))
+                << imp.refus().toStdString();
         } else if (!c.refused.isEmpty()) {
             // what to do comes on the next line
             const qsizetype at = log.indexOf(c.refused);
@@ -550,12 +641,13 @@ TEST_F(ElevesImportTest, AnAcronymOfTwoAssociationsIsRefusedForItsLine)
     for (const bool references : {false, true}) {
         SCOPED_TRACE(references ? "debug mode" : "normal mode");
         const QStringList log = import(text, false, references);
-        EXPECT_EQ(log.mid(3, 5),
+        EXPECT_EQ(log.mid(3, 6),
                   QStringList({QStringLiteral("  Plusieurs associations ont le sigle = \"ASAB\" :"),
                                QStringLiteral("    \"AS du collège\", Numec = \"AS1\""),
                                QStringLiteral("    \"AS du lycée\", Numec = \"AS2\""),
-                               QStringLiteral("  Créez cet élève par « Nouvelle fiche élève... » en choisissant son "
-                                              "association !"),
+                               QStringLiteral("  Donnez son association par son numéro dans la colonne « Numéro AS » "
+                                              "(un de ceux ci-dessus),"),
+                               QStringLiteral("  ou créez cet élève par « Nouvelle fiche élève... » !"),
                                QStringLiteral("  L'élève est un NOUVEL élève")}));
         EXPECT_TRUE(log.mid(0, 12).contains(
             QStringLiteral("    -> AUCUNE création d'élève dans la base de données de ARENOV !")));
@@ -564,16 +656,57 @@ TEST_F(ElevesImportTest, AnAcronymOfTwoAssociationsIsRefusedForItsLine)
     }
 }
 
-// A name longer than its column is stored cut; a second import of the same file finds the student it stored.
-TEST_F(ElevesImportTest, ALongNameImportedTwiceGivesOneStudent)
+// Where two associations share an acronym, a line names its own by its number: taken whatever its acronym cell,
+// refused when the acronym it also gives is another's or the number is nobody's.
+TEST_F(ElevesImportTest, ALineNamesItsAssociationByItsNumber)
+{
+    exec("INSERT INTO ASSOCIATIONS VALUES ('AS2', 'AS du lycée', 'ASAB ', 'Rennes')");
+    exec("INSERT INTO ASSOCIATIONS VALUES ('AS3', 'AS de la ville', 'ASV', 'Rennes')");
+    const struct {
+        const char *sigle;
+        const char *numero;
+        const char *says;   // in the line's log
+        const char *stored; // the student's association; empty: not created
+    } cases[] = {
+        {"ASAB", "AS2", "  Association TROUVEE avec le numéro = \"AS2\", sigle = \"ASAB\"", "AS2"},
+        {"ASAB", " AS1 ", "  Association TROUVEE avec le numéro = \"AS1\", sigle = \"ASAB\"", "AS1"},
+        {"", "AS3", "  Association TROUVEE avec le numéro = \"AS3\", sigle = \"ASV\"", "AS3"},
+        {"ASV", "AS2", "  L'association de numéro \"AS2\" a le sigle \"ASAB\", pas \"ASV\" !", ""},
+        {"ASAB", "AS9", "  Aucune association avec le numéro = \"AS9\" !", ""},
+        {"ASV", "", "  Association TROUVEE avec le sigle = \"ASV\", Numec = \"AS3\"", "AS3"},
+        {"ASAB", "", "  Plusieurs associations ont le sigle = \"ASAB\" :", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.sigle) + " / " + c.numero);
+        sansEleves();
+        const QStringList log = import(QStringLiteral("Nom;Prénom;Date de naissance;Sexe;Code RNE;SIGLE AS;Numéro AS\n"
+                                                      "DUPONT;Léa;05/03/2012;F;0350001A;%1;%2\n")
+                                           .arg(QString::fromUtf8(c.sigle), QString::fromUtf8(c.numero)));
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.says))) << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(select("SELECT FK_ASSOCIATIONS_NUMEC FROM ELEVES"),
+                  *c.stored ? QStringList{QString::fromUtf8(c.stored)} : QStringList());
+    }
+}
+
+// A name longer than the store takes would be stored as another name: its line is refused saying so, the next line
+// goes on; a name of the longest length is taken whole.
+TEST_F(ElevesImportTest, ANameLongerThanTheStoreTakesIsRefusedForItsLine)
 {
     const QString nom = QStringLiteral("DE LA ") + QString(294, QLatin1Char('N'));
-    const QString text = kHeader + QLatin1Char('\n') + nom + QStringLiteral(";Léa;05/03/2012;F;0350001A;ASAB;B\n");
-    EXPECT_TRUE(import(text).contains(QStringLiteral("    -> Création d'un élève dans la base de données de ARENOV")));
-    EXPECT_TRUE(import(text).contains(QStringLiteral("  Elève déjà présent en base de données !")));
-    EXPECT_EQ(select("SELECT COUNT(*), MAX(CHAR_LENGTH(NOM)), MAX(NOM) FROM ELEVES"),
-              QStringList{QStringLiteral("1|255|") + nom.left(255)});
-    EXPECT_EQ(select("SELECT COUNT(*) FROM STRUCTURES_ELEVES"), QStringList{QStringLiteral("1")});
+    const QString prenom = QString(256, QLatin1Char('e'));
+    const QString juste = QString(255, QLatin1Char('M'));
+    const QStringList log =
+        import(kHeader + QLatin1Char('\n') + nom + QStringLiteral(";Léa;05/03/2012;F;0350001A;ASAB;B\n") +
+               QStringLiteral("DUPONT;") + prenom + QStringLiteral(";05/03/2012;F;0350001A;ASAB;B\n") + juste +
+               QStringLiteral(";Léa;05/03/2012;F;0350001A;ASAB;B\n"));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("  Le champ \"Nom\" est trop long (300 caractères, la base en garde au plus "
+                                    "255) : raccourcissez-le dans le fichier !")))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("  Le champ \"Prénom\" est trop long (256 caractères, la base en garde au "
+                                            "plus 255) : raccourcissez-le dans le fichier !")));
+    EXPECT_EQ(log.count(QStringLiteral("    -> AUCUNE création d'élève dans la base de données de ARENOV !")), 2);
+    EXPECT_EQ(select("SELECT NOM FROM ELEVES"), QStringList{juste});
 }
 
 } // namespace

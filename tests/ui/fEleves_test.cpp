@@ -351,9 +351,11 @@ TEST_F(ElevesWindowsTest, FileImportFromTheList)
     EXPECT_EQ(dialogs.messages.value(0),
               QStringLiteral("Souhaitez-vous créer automatiquement les licences pour les élèves importés ?"));
     // the columns are told before a file is chosen
-    EXPECT_EQ(caption, QStringLiteral("Importer des élèves (Nom;Prénom;Code RNE;SIGLE AS;Date de naissance;Sexe;"
-                                      "Catégorie)"));
-    EXPECT_EQ(filter, QStringLiteral("Fichier d'élèves CSV (*.csv *.txt);;Tous les fichiers (*)"));
+    EXPECT_EQ(caption, QStringLiteral("Importer des élèves (Nom;Prénom;Code RNE;SIGLE AS;Numéro AS;Date de naissance;"
+                                      "Sexe;Catégorie)"));
+    // what "Sexe" and "Numéro AS" hold, in the dialog itself
+    EXPECT_EQ(filter, QStringLiteral("Sexe : F, G ou H — Numéro AS si un sigle est partagé (*.csv *.txt);;Tous les "
+                                     "fichiers (*)"));
     EXPECT_EQ(shown.value(1), QStringLiteral("NOUVEAU Jean -> ligne dans le fichier : 2"));
     EXPECT_EQ(f->vstListe->TotalCount(), 6);
     EXPECT_EQ(select("SELECT S.FK_STRUCTURES_NUMEC, L.NUMERO FROM ELEVES E JOIN STRUCTURES_ELEVES S"
@@ -379,7 +381,8 @@ TEST_F(ElevesWindowsTest, AFileWithOtherColumnsIsRefusedWithTheColumnsExpected)
         "« Date de naissance ».")))
         << dialogs.messages.at(1).toStdString();
     EXPECT_TRUE(dialogs.messages.at(1).contains(
-        QStringLiteral(":\nNom;Prénom;Code RNE;SIGLE AS;Date de naissance;Sexe;Catégorie\n")));
+        QStringLiteral(":\nNom;Prénom;Code RNE;SIGLE AS;Numéro AS;Date de naissance;Sexe;Catégorie\n« Sexe » : « F » "
+                       "pour une fille, « G » ou « H » pour un garçon ;")));
     EXPECT_EQ(select("SELECT NUMEC_ELEVE FROM ELEVES ORDER BY 1"), before);
 }
 

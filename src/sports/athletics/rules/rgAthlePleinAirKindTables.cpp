@@ -3,13 +3,16 @@
 
 #include "core/aCompetitions.h"
 #include "core/aEpreuves.h"
+#include "core/uConstantes.h"
 #include "model/uChampionnats.h"
 #include "model/uKindMenus.h"
+#include "model/uResultatsSens.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindImpressions.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindSetup.h"
+#include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthleSaisie.h"
 #include "sports/athletics/rules/uAthlePleinAirKindEquipes.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
@@ -280,4 +283,8 @@ void registerAthlePleinAirKindTables()
     // the range of each event's marks
     for (const eChampionnatSports kind : {cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ})
         registerKindSaisie(kind, {athleSaisieMarqueInscription});
+    // what its grids write under each round's codes, with the states of their menu and of their sheets (absent)
+    registerResultatSens(resultatSensTours(
+        athlePleinAirCodesTour, {PARTICIPANT_ETAT_ABANDON, PARTICIPANT_ETAT_DISQUALIFIE, PARTICIPANT_ETAT_NON_PARTANT,
+                                 PARTICIPANT_ETAT_ABSENT, PARTICIPANT_ETAT_NON_CLASSE}));
 }

@@ -3,7 +3,9 @@
 #include "model/uChampionnats.h"
 
 #include "core/aEpreuves.h"
+#include "core/uConstantes.h"
 #include "model/uKindMenus.h"
+#include "model/uResultatsSens.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
@@ -11,6 +13,7 @@
 #include "sports/athletics/rules/rgAthleSaisie.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindImpressions.h"
 #include "sports/athletics_indoor/rules/rgAthleIndoorKindSetup.h"
+#include "sports/athletics_indoor/rules/rgAthleIndoorLecture.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKindEquipes.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
@@ -160,4 +163,9 @@ void registerAthleIndoorKindTables()
     // the range of each event's marks, as outdoors
     for (const eChampionnatSports kind : {cs_AthleIndoor, cs_AthleIndoorTriathlon_CJ, cs_AthleIndoorTriathlon_BM})
         registerKindSaisie(kind, {athleSaisieMarqueInscription});
+    // what its grids write under each round's codes, with the states of their menus and of their sheets (absent)
+    const std::vector<int> etats{PARTICIPANT_ETAT_ABANDON, PARTICIPANT_ETAT_DISQUALIFIE, PARTICIPANT_ETAT_NON_PARTANT,
+                                 PARTICIPANT_ETAT_ABSENT, PARTICIPANT_ETAT_NON_CLASSE};
+    registerResultatSens(resultatSensTours(athleIndoorCodesTour, etats));
+    registerResultatSens(resultatSensTours(athleIndoorTriathlonCodesTour, etats));
 }

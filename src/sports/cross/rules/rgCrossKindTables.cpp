@@ -4,6 +4,7 @@
 
 #include "core/uConstantes.h"
 #include "model/uKindMenus.h"
+#include "model/uResultatsSens.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/cross/rules/rgCrossKindImpressions.h"
@@ -11,6 +12,7 @@
 #include "sports/cross/rules/uCrossChampionnatParametres.h"
 #include "sports/cross/rules/uCrossKindEquipes.h"
 #include "sports/cross/rules/uCrossKinds.h"
+#include "sports/cross/rules/uCrossResultatCodes.h"
 
 void registerCrossKindTables()
 {
@@ -36,6 +38,16 @@ void registerCrossKindTables()
         cs_Cross, {{{"BF1"}, {"BF2"}, {"BG1"}, {"BG2"}, {"MF1"}, {"MF2"}, {"MG1"}, {"MG2"}, {"CJF"}, {"CJG"}, {"CJ "}},
                    {},
                    false});
+    // its ranks, and the states of its non-arrivals' menu and of the chip-timing files
+    registerResultatSens(
+        {{TYPE_RESULTAT_CROSS_INT_RANG, TYPE_RESULTAT_CROSS_INT_RANG, rs_Place, {}, {}},
+         {TYPE_RESULTAT_CROSS_INT_RANG_SECONDAIRE, TYPE_RESULTAT_CROSS_INT_RANG_SECONDAIRE, rs_Place, {}, {}},
+         {TYPE_RESULTAT_CROSS_INT_ETAT,
+          TYPE_RESULTAT_CROSS_INT_ETAT,
+          rs_Etat,
+          {PARTICIPANT_ETAT_ABANDON, PARTICIPANT_ETAT_DISQUALIFIE, PARTICIPANT_ETAT_NON_PARTANT,
+           PARTICIPANT_ETAT_HORS_CONCOURS, PARTICIPANT_ETAT_NON_CLASSE},
+          {}}});
     // what the set-up windows ask of its kinds
     registerCrossKindSetup();
     registerCrossKindEquipes();

@@ -1,11 +1,14 @@
 #include "sports/gymnastics/rules/rgGymnastiqueKindTables.h"
 
+#include "core/uConstantes.h"
 #include "model/uInscriptionRecord.h"
 #include "model/uKindMenus.h"
+#include "model/uResultatsSens.h"
 #include "model/uSaisieMarque.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/gymnastics/rules/rgGymnastiqueKindSetup.h"
+#include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 #include "sports/gymnastics/rules/rgGymnastiqueSaisie.h"
 #include "sports/gymnastics/rules/uGymnastiqueKindEquipes.h"
 #include "sports/gymnastics/rules/uGymnastiqueKinds.h"
@@ -66,6 +69,9 @@ void registerGymnastiqueKindTables()
          {cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme,
           cs_GymnastiquePromotionelMixte, cs_GymnastiquePromotionelLycee})
         registerKindSaisie(kind, {[](const rInscription &r) { return gymnastiqueSaisieNote(r.epreuve.libelle); }});
+    // what its grid writes under each round's codes, with the states of its menu
+    registerResultatSens(resultatSensTours(
+        gymnastiqueCodesTour, {PARTICIPANT_ETAT_ABANDON, PARTICIPANT_ETAT_DISQUALIFIE, PARTICIPANT_ETAT_NON_PARTANT}));
     // what the set-up windows ask of its kinds
     registerGymnastiqueKindSetup();
     registerGymnastiqueKindEquipes();

@@ -4,6 +4,7 @@
 
 #include "core/uConstantes.h"
 #include "model/uKindMenus.h"
+#include "model/uResultatsSens.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationKindImpressions.h"
@@ -11,6 +12,7 @@
 #include "sports/swimming/rules/rgNatationSaisieMarque.h"
 #include "sports/swimming/rules/uNatationKindEquipes.h"
 #include "sports/swimming/rules/uNatationKinds.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 namespace {
 
@@ -50,6 +52,21 @@ void registerNatationKindTables()
         registerKindResultats(kind, resultats);
         registerKindSaisie(kind, {natationSaisieMarqueInscription});
     }
+    // what its grids write under each code: the times, places and states of the three swims
+    const std::vector<int> etats{NATATION_ETAT_ABANDON, NATATION_ETAT_DISQUALIFIE, NATATION_ETAT_NON_PARTANT,
+                                 NATATION_ETAT_FORFAIT_SANS_REPECHAGE};
+    std::vector<TResultatSens> sens;
+    for (const int perf : {TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2,
+                           TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS, TYPE_RESULTAT_NATATION_INT_FINALE_B_PERFS,
+                           TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS})
+        sens.push_back({perf, perf, rs_Performance, {}, {}});
+    for (const int place : {TYPE_RESULTAT_NATATION_INT_SERIE_PLACE, TYPE_RESULTAT_NATATION_INT_FINALE_A_PLACE,
+                            TYPE_RESULTAT_NATATION_INT_FINALE_B_PLACE, TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE})
+        sens.push_back({place, place, rs_Place, {}, {}});
+    for (const int etat : {TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2,
+                           TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT, TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT})
+        sens.push_back({etat, etat, rs_Etat, etats, {}});
+    registerResultatSens(sens);
     // plain swimming keeps its values per competition
     resultats.sansEpreuve = true;
     registerKindResultats(cs_Natation, resultats);
