@@ -974,7 +974,8 @@ private:
         QString qui = FNoms.value(v.numec);
         if (qui.isEmpty())
             qui = getEleveNomPrenom(v.numec);
-        return (qui.isEmpty() ? v.numec : qui) + QStringLiteral(" — ") + quoi + QStringLiteral(" : poste central ") +
+        return QStringLiteral("• ") + (qui.isEmpty() ? v.numec : qui) + QStringLiteral(" — ") + quoi +
+               QStringLiteral(" : poste central ") +
                (d.central ? QStringLiteral("« ") + *d.central + QStringLiteral(" »") : QStringLiteral("sans valeur")) +
                QStringLiteral(", poste satellite « ") + v.valeur + QStringLiteral(" »");
     }
@@ -1005,7 +1006,7 @@ public:
         if (FExport) {
             question =
                 QStringLiteral("Depuis l'export de ce poste pour le poste satellite%1, %2 %3 modifiée%4 sur les "
-                               "deux postes, différemment :\r\n\r\n")
+                               "deux postes, différemment\u00a0:\r\n\r\n")
                     .arg(FExport->quand.isValid() ? FExport->quand.toString(QStringLiteral(" (le dd/MM/yyyy à HH:mm)"))
                                                   : QString(),
                          nombre, n > 1 ? QStringLiteral("ont été") : QStringLiteral("a été"),
@@ -1019,7 +1020,7 @@ public:
             question =
                 QStringLiteral("Ce fichier ne vient d'aucun export pour un poste satellite que ce poste connaît : "
                                "rien ne dit lesquelles de ses valeurs ont été corrigées ici depuis.\r\n\r\n"
-                               "Il remplacerait %1 de ce poste :\r\n\r\n")
+                               "Il remplacerait %1 de ce poste\u00a0:\r\n\r\n")
                     .arg(nombre) +
                 lignes.join(QStringLiteral("\r\n")) +
                 QStringLiteral("\r\n\r\nRemplacer ces valeurs par celles du fichier ?");

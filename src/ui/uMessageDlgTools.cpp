@@ -104,10 +104,14 @@ void scrollLongMessage(QMessageBox *dlg, const QString &message)
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1024, 768);
     label->setWordWrap(false);
-    const QSize text = label->sizeHint();
-    const int scrollBar = area->verticalScrollBar()->sizeHint().width();
-    area->setMinimumSize(qMin(text.width() + scrollBar + 4, screen.width() * 4 / 5),
-                         qMin(text.height() + 4, screen.height() / 2));
+    const int longest = label->sizeHint().width();
+    // the message box makes itself no wider than this (its own limit, less the icon's column): the lines wrap
+    // within, and only the height scrolls
+    label->setWordWrap(true);
+    const int scrollBar = area->verticalScrollBar()->sizeHint().width() + 4;
+    const int width = qMin(longest + scrollBar, qMax(300, qMin(screen.width() - 480, 1000) - 120));
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMinimumSize(width, qMin(label->heightForWidth(width - scrollBar) + 4, screen.height() / 2));
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(SatelliteMergeTest, ARoundTripKeepsEachPostsCorrectionsAndAsksWhatBothCha
         EXPECT_TRUE(question.startsWith(QStringLiteral("Depuis l'export de ce poste pour le poste satellite (le ")))
             << question.toStdString();
         EXPECT_TRUE(question.contains(QStringLiteral("1 valeur a été modifiée sur les deux postes, différemment")));
-        EXPECT_TRUE(question.contains(QStringLiteral("DURAND Inès — %1, %2 — ")
+        EXPECT_TRUE(question.contains(QStringLiteral("\r\n• DURAND Inès — %1, %2 — ")
                                           .arg(QString::fromUtf8(s.competitionNom), QString::fromUtf8(s.epreuveNom))))
             << question.toStdString();
         EXPECT_TRUE(question.contains(QStringLiteral(" : poste central « 4200 », poste satellite « 4100 »")))
@@ -211,7 +211,7 @@ TEST_F(SatelliteMergeTest, AValueClearedOnTheCentralStaysClearedUnlessTheSatelli
 
     const TSatelliteImportBilan bilan = import(file);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.front().contains(QStringLiteral("MARTIN Tom — 100 NL, Nage libre — ")))
+    EXPECT_TRUE(dialogs.messages.front().contains(QStringLiteral("\r\n• MARTIN Tom — 100 NL, Nage libre — ")))
         << dialogs.messages.front().toStdString();
     EXPECT_TRUE(
         dialogs.messages.front().contains(QStringLiteral(" : poste central sans valeur, poste satellite « 3700 »")))
@@ -271,7 +271,7 @@ TEST_F(SatelliteMergeTest, AFileOfAnUnknownExportAsksOnceBeforeWritingOver)
                                                            "que ce poste connaît")))
                 << question.toStdString();
             EXPECT_TRUE(question.contains(QStringLiteral("Il remplacerait 2 valeurs de ce poste")));
-            EXPECT_TRUE(question.contains(QStringLiteral("DUPONT Léa — 100 NL, Nage libre — ")));
+            EXPECT_TRUE(question.contains(QStringLiteral("\r\n• DUPONT Léa — 100 NL, Nage libre — ")));
             EXPECT_TRUE(question.contains(QStringLiteral(" : poste central « 3910 », poste satellite « 3700 »")));
             EXPECT_FALSE(question.contains(QStringLiteral("DURAND")));
             EXPECT_EQ(dialogs.defaultButtons.last(), mbNo);
