@@ -10,6 +10,7 @@
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
+#include "support/DiskFull.h"
 #include "support/InscriptionsFixture.h"
 #include "support/SportKinds.h"
 #include "support/TestHelpers.h"
