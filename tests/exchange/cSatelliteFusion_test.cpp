@@ -4,9 +4,11 @@
 // changed apart is asked, the central's by default.
 
 #include "core/aSatelliteExports.h"
+#include "core/uSession.h"
 #include "exchange/cSatelliteExport.h"
 #include "exchange/cSatelliteImport.h"
 #include "exchange/uEchangePostes.h"
+#include "platform/SaveFile.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
@@ -279,6 +281,29 @@ TEST_F(SatelliteMergeTest, AFileOfAnUnknownExportAsksOnceBeforeWritingOver)
         }
         EXPECT_EQ(valeurs(code), c.after);
     }
+}
+
+// Without what it handed over kept, the central could not merge the satellite's
+// file: a hand-over whose values cannot be kept hands nothing over, and says why.
+TEST_F(SatelliteMergeTest, AHandOverWhoseValuesCannotBeKeptHandsNothingOver)
+{
+    championnat(cs_NatationElite);
+    epreuve(1, QStringLiteral("100 NL"), 11, QStringLiteral("Nage libre"));
+    resultat(QStringLiteral("E1"), 1, 11, TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS, 3915);
+    const QString folder = QDir(testDataFolder()).filePath(QStringLiteral("plein"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    setSaveFileFactory([](const QString &name) -> std::unique_ptr<QFile> {
+        if (name.endsWith(QStringLiteral(".json")))
+            return std::make_unique<TDiskFullSaveFile>(16);
+        return std::make_unique<QFile>();
+    });
+    const QString error = exporterBasePourSatellite(folder);
+    setSaveFileFactory(nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("plus de place sur le disque"))) << error.toStdString();
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(dossierExportsSatellites()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(GetCommonAppDataDirectoryBdd()).entryList({QStringLiteral("*export_satellite*")}).isEmpty())
+        << "the backup the copy was taken from is gone";
 }
 
 // An identifier read from a file names no file outside the kept exports.
