@@ -958,8 +958,10 @@ private:
         } else if (!hasC) {
             return ecrit(v);
         }
-        if (!FOrdre.contains(key))
+        if (!FListees.contains(key)) {
+            FListees.insert(key);
             FOrdre.append(key);
+        }
         FDivergences.insert(key, {v, hasC ? std::optional<QString>(*c) : std::nullopt});
     }
 
@@ -988,18 +990,18 @@ public:
         if (FDivergences.isEmpty())
             return;
         constexpr int kLignesMax = 500;
+        const int n = int(FDivergences.size());
         QStringList lignes;
         for (const QString &key : std::as_const(FOrdre)) {
             const auto d = FDivergences.constFind(key);
             if (d == FDivergences.cend())
                 continue;
             if (lignes.size() == kLignesMax) {
-                lignes << QStringLiteral("… et %1 de plus.").arg(FDivergences.size() - kLignesMax);
+                lignes << QStringLiteral("… et %1 de plus.").arg(n - kLignesMax);
                 break;
             }
             lignes << ligneDivergence(*d);
         }
-        const int n = int(FDivergences.size());
         const QString nombre = getTextTools_Nombre(n, QStringLiteral("valeur"));
         QString question;
         QList<TButtonInfo> boutons;
@@ -1114,6 +1116,7 @@ private:
     QHash<QString, QString> FNoms;                   // "NOM Prénom" of the students of those values
     QHash<QString, TDivergence> FDivergences;        // by key
     QStringList FOrdre;                              // their keys in the file's order
+    QSet<QString> FListees;                          // the keys FOrdre holds
     QSet<QString> FElevesVus;                        // students created on a post, as the file brings them
 };
 

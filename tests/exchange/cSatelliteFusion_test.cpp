@@ -3,6 +3,7 @@
 // file back. A value only one post changed is that post's; a value both
 // changed apart is asked, the central's by default.
 
+#include "core/aCommon.h"
 #include "core/aSatelliteExports.h"
 #include "core/uSession.h"
 #include "exchange/cSatelliteExport.h"
@@ -281,6 +282,33 @@ TEST_F(SatelliteMergeTest, AFileOfAnUnknownExportAsksOnceBeforeWritingOver)
         }
         EXPECT_EQ(valeurs(code), c.after);
     }
+}
+
+// A question the organiser can still read: past 500 values, it says how many more.
+TEST_F(SatelliteMergeTest, AVeryLongListSaysHowManyMoreItLeavesOut)
+{
+    championnat(cs_NatationElite);
+    epreuve(1, QStringLiteral("100 NL"), 11, QStringLiteral("Nage libre"));
+    const auto valeurs = [this](const QString &valeur) {
+        TSqlBatch batch(connectedDB());
+        for (int code = 5000; code < 5600; ++code)
+            insertOrUpdateResultat(batch, QStringLiteral("E1"), S, 1, 11, valeur, code);
+        batch.commit();
+    };
+    valeurs(QStringLiteral("2"));
+    // written here: a file of no export
+    const QString file = QDir(testDataFolder()).filePath(QStringLiteral("long.xml"));
+    QString error;
+    ASSERT_TRUE(TSatelliteResultatsExportXML::writeFile(file, &error)) << error.toStdString();
+    valeurs(QStringLiteral("1"));
+    import(file);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString question = dialogs.messages.front();
+    EXPECT_EQ(question.count(QStringLiteral("\r\n• ")), 500);
+    EXPECT_TRUE(question.contains(QStringLiteral("Il remplacerait 600 valeurs de ce poste")));
+    EXPECT_TRUE(question.contains(QStringLiteral("\r\n… et 100 de plus.\r\n"))) << question.right(300).toStdString();
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT DISTINCT VALEUR_RESULTAT FROM RESULTATS WHERE TYPE_RESULTAT >= 5000")),
+              QStringList{QStringLiteral("1")});
 }
 
 // Without what it handed over kept, the central could not merge the satellite's
