@@ -70,7 +70,7 @@ protected:
     }
     static QString writeSatelliteFile(const QString &satellite)
     {
-        const QString file = QFileInfo(satellite).dir().filePath(QStringLiteral("resultats.xml"));
+        QString file = QFileInfo(satellite).dir().filePath(QStringLiteral("resultats.xml"));
         QString error;
         EXPECT_TRUE(TSatelliteResultatsExportXML::writeFile(file, &error)) << error.toStdString();
         return file;
