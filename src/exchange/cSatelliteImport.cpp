@@ -2,9 +2,12 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
+#include "core/aCompetitions.h"
 #include "core/aEleves.h"
+#include "core/aEpreuves.h"
 #include "core/aResultats.h"
 #include "core/aSatellite.h"
+#include "core/aSatelliteExports.h"
 #include "core/uCheckDatabase.h"
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
@@ -13,6 +16,7 @@
 #include "core/uGetTextTools.h"
 #include "core/uKindRegistry.h"
 #include "core/uWaitBox.h"
+#include "exchange/uEchangePostes.h"
 #include "exchange/uFileChoice.h"
 #include "exchange/uSatelliteControle.h"
 #include "model/uChampionnats.h"
@@ -833,10 +837,12 @@ private:
         if (e.name == QLatin1String("RESULTAT")) {
             if (!ours(c, QStringLiteral("STRUCTURE"), {}))
                 return;
-            insertOrUpdateResultat(batch, e.text(QStringLiteral("NUMEC_ELEVE")), FStructure,
-                                   toInt(c, QStringLiteral("COMPETITION"), 0), toInt(c, QStringLiteral("EPREUVE"), 0),
-                                   e.text(QStringLiteral("VALEUR")), toInt(c, QStringLiteral("TYPE"), 0));
-            ++FBilan.resultats;
+            fusionne({e.text(QStringLiteral("NUMEC_ELEVE")), toInt(c, QStringLiteral("COMPETITION"), 0),
+                      toInt(c, QStringLiteral("EPREUVE"), 0), toInt(c, QStringLiteral("TYPE"), 0),
+                      e.text(QStringLiteral("VALEUR"))});
+        } else if (e.name == QLatin1String("CHAMPIONNAT")) {
+            const QString id = e.text(EXPORT_SATELLITE_CLE);
+            FExport = id.isEmpty() ? std::nullopt : exportSatelliteConnu(id, FStructure, FChampionnat);
         } else if (e.name == QLatin1String("COMPETITION")) {
             if (e.has(QStringLiteral("DATE_DEBUT")))
                 setCompetitionParametre(batch, FStructure, toInt(c, QStringLiteral("IDENTIFIANT")),
@@ -886,6 +892,150 @@ private:
         }
     }
 
+    // One result value of the file.
+    struct TValeurFichier {
+        QString numec;
+        int competition = 0;
+        int epreuve = 0;
+        int type = 0;
+        QString valeur;
+    };
+    // A value this post would lose to the file's: changed apart on both posts since the export,
+    // or any differing value when the export is unknown. Asked once the file is read.
+    struct TDivergence {
+        TValeurFichier fichier;
+        std::optional<QString> central; // none: this post has no value (cleared here)
+    };
+
+    // This post's result values of the championship before the import, read once.
+    const QHash<QString, QString> &valeursCentrales()
+    {
+        if (!FCentral) {
+            FCentral.emplace();
+            readSatelliteResultats(FStructure, FChampionnat, [this](const recSatelliteResultat &r) {
+                FCentral->insert(cleResultatSatellite(r.numec_eleve, r.competition_id, r.epreuve_id, r.type_resultat),
+                                 r.valeur);
+                if (!r.nom.isEmpty() || !r.prenom.isEmpty())
+                    FNoms.insert(r.numec_eleve, r.nom + QLatin1Char(' ') + r.prenom);
+            });
+        }
+        return *FCentral;
+    }
+
+    void ecrit(const TValeurFichier &v)
+    {
+        insertOrUpdateResultat(FBatch, v.numec, FStructure, v.competition, v.epreuve, v.valeur, v.type);
+        ++FBilan.resultats;
+    }
+
+    // Three ways against the export both posts started from: what only the satellite changed is
+    // taken, what only this post changed is kept, what both changed apart is asked at the end.
+    void fusionne(const TValeurFichier &v)
+    {
+        const QString key = cleResultatSatellite(v.numec, v.competition, v.epreuve, v.type);
+        // a later row of the same key decides, as it did when each row was written over the last
+        FDivergences.remove(key);
+        const QHash<QString, QString> &central = valeursCentrales();
+        const auto c = central.constFind(key);
+        const bool hasC = c != central.cend();
+        if (hasC && *c == v.valeur)
+            return;
+        if (FExport) {
+            const auto b = FExport->valeurs.constFind(key);
+            const bool hasB = b != FExport->valeurs.cend();
+            if (hasB && *b == v.valeur) {
+                ++FBilan.correctionsGardees;
+                return;
+            }
+            if (hasB ? hasC && *c == *b : !hasC)
+                return ecrit(v);
+        } else if (!hasC) {
+            return ecrit(v);
+        }
+        if (!FListees.contains(key)) {
+            FListees.insert(key);
+            FOrdre.append(key);
+        }
+        FDivergences.insert(key, {v, hasC ? std::optional<QString>(*c) : std::nullopt});
+    }
+
+    QString ligneDivergence(const TDivergence &d) const
+    {
+        const TValeurFichier &v = d.fichier;
+        QString quoi = getCompetitionLibelle(v.competition);
+        if (v.epreuve > 0)
+            quoi += QStringLiteral(", ") + getEpreuveLibelle(v.epreuve);
+        const QString code = resultatCodeNom(codeSansJournee(v.type));
+        quoi += QStringLiteral(" — ") + (code.isEmpty() ? QStringLiteral("code %1").arg(v.type) : code);
+        QString qui = FNoms.value(v.numec);
+        if (qui.isEmpty())
+            qui = getEleveNomPrenom(v.numec);
+        return QStringLiteral("• ") + (qui.isEmpty() ? v.numec : qui) + QStringLiteral(" — ") + quoi +
+               QStringLiteral(" : poste central ") +
+               (d.central ? QStringLiteral("« ") + *d.central + QStringLiteral(" »") : QStringLiteral("sans valeur")) +
+               QStringLiteral(", poste satellite « ") + v.valeur + QStringLiteral(" »");
+    }
+
+public:
+    // Once the file is read and accepted: asks which of the diverging values stand, this post's by default,
+    // and writes the file's when chosen.
+    void resoudre()
+    {
+        if (FDivergences.isEmpty())
+            return;
+        constexpr int kLignesMax = 500;
+        const int n = int(FDivergences.size());
+        QStringList lignes;
+        for (const QString &key : std::as_const(FOrdre)) {
+            const auto d = FDivergences.constFind(key);
+            if (d == FDivergences.cend())
+                continue;
+            if (lignes.size() == kLignesMax) {
+                lignes << QStringLiteral("… et %1 de plus.").arg(n - kLignesMax);
+                break;
+            }
+            lignes << ligneDivergence(*d);
+        }
+        const QString nombre = getTextTools_Nombre(n, QStringLiteral("valeur"));
+        QString question;
+        QList<TButtonInfo> boutons;
+        if (FExport) {
+            question =
+                QStringLiteral("Depuis l'export de ce poste pour le poste satellite%1, %2 %3 modifiée%4 sur les "
+                               "deux postes, différemment\u00a0:\r\n\r\n")
+                    .arg(FExport->quand.isValid() ? FExport->quand.toString(QStringLiteral(" (le dd/MM/yyyy à HH:mm)"))
+                                                  : QString(),
+                         nombre, n > 1 ? QStringLiteral("ont été") : QStringLiteral("a été"),
+                         n > 1 ? QStringLiteral("s") : QString()) +
+                lignes.join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n\r\nGarder les valeurs du poste central ou prendre celles du poste "
+                               "satellite ?");
+            boutons = {ButtonInfo(mbNo, QStringLiteral("Garder celles du poste central")),
+                       ButtonInfo(mbYes, QStringLiteral("Prendre celles du poste satellite"))};
+        } else {
+            question =
+                QStringLiteral("Ce fichier ne vient d'aucun export pour un poste satellite que ce poste connaît : "
+                               "rien ne dit lesquelles de ses valeurs ont été corrigées ici depuis.\r\n\r\n"
+                               "Il remplacerait %1 de ce poste\u00a0:\r\n\r\n")
+                    .arg(nombre) +
+                lignes.join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n\r\nRemplacer ces valeurs par celles du fichier ?");
+            boutons = {ButtonInfo(mbNo, QStringLiteral("Garder celles du poste central")),
+                       ButtonInfo(mbYes, QStringLiteral("Remplacer par celles du fichier"))};
+        }
+        boutons.first().isDefault = true;
+        const bool prendre = dialogService().messageDlg(question, mtConfirmation, boutons) == mrYes;
+        for (const TDivergence &d : std::as_const(FDivergences)) {
+            if (prendre) {
+                ecrit(d.fichier);
+                ++FBilan.conflitsPris;
+            } else {
+                ++FBilan.conflitsGardes;
+            }
+        }
+    }
+
+private:
     // A row for another structure, or another championship where it names one, is not ours.
     bool ours(const TChildren &c, const QString &structureKey, const QString &championnatKey) const
     {
@@ -902,6 +1052,9 @@ private:
                                              e.text(QStringLiteral("LICENCE_NUMERO")));
         if (!e.has(QStringLiteral("NUMEC_TESSOR"))) {
             const QString numec = e.text(QStringLiteral("NUMEC"));
+            // a student created here and only gone to the satellite and back, or imported before
+            const bool connu = FElevesVus.contains(numec) || existeEleveNumec(numec);
+            FElevesVus.insert(numec);
             insertOrUpdateEleve(
                 batch, numec, EMPTY_VALUE, e.text(QStringLiteral("NOM")), EMPTY_VALUE, e.text(QStringLiteral("PRENOM")),
                 dateNaissance(e.text(QStringLiteral("DATE_NAISSANCE")), numec), licence,
@@ -911,7 +1064,7 @@ private:
             if (categorie > 0)
                 satelliteEleveCategorie(batch, numec, categorie, EMPTY_INT_ID);
             insertOrUpdateStructureEleve(batch, FStructure, numec);
-            ++FBilan.eleves;
+            ++(connu ? FBilan.elevesConnus : FBilan.eleves);
         }
         for (const TChildren &i : e.inscriptions) {
             if (i.value(QStringLiteral("STRUCTURE")) != FStructure)
@@ -953,6 +1106,13 @@ private:
     std::optional<QHash<QString, int>> FLinked; // the structure's students, read on first need
     QStringList FResultsStudents;               // results' students neither linked nor created yet
     TSatelliteImportBilan FBilan;
+    std::optional<TExportSatellite> FExport;         // what this post handed over, when it knows the export
+    std::optional<QHash<QString, QString>> FCentral; // this post's values, read on first need
+    QHash<QString, QString> FNoms;                   // "NOM Prénom" of the students of those values
+    QHash<QString, TDivergence> FDivergences;        // by key
+    QStringList FOrdre;                              // their keys in the file's order
+    QSet<QString> FListees;                          // the keys FOrdre holds
+    QSet<QString> FElevesVus;                        // students created on a post, as the file brings them
 };
 
 } // namespace
@@ -974,6 +1134,7 @@ TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(
                                     "structure que le championnat courant !");
             return sl_AutreChampionnat;
         }
+        import.resoudre();
         batch.commit();
         if (bilan)
             *bilan = import.bilan();
@@ -991,11 +1152,27 @@ TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(
 
 QString TSatelliteResultatsImportXML::bilanMessage(const TSatelliteImportBilan &bilan)
 {
-    return QStringLiteral("Import des données du poste satellite terminé :\r\n - ") +
-           getTextTools_Nombre(bilan.resultats, QStringLiteral("résultat")) + QStringLiteral("\r\n - ") +
-           getTextTools_Nombre(bilan.eleves, QStringLiteral("élève")) + QStringLiteral(" créé") +
-           (bilan.eleves > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" sur le poste satellite\r\n - ") +
-           getTextTools_Nombre(bilan.inscriptions, QStringLiteral("inscription"));
+    const auto s = [](int n) { return n > 1 ? QStringLiteral("s") : QString(); };
+    QString m = QStringLiteral("Import des données du poste satellite terminé :\r\n - ") +
+                getTextTools_Nombre(bilan.resultats, QStringLiteral("résultat")) +
+                QStringLiteral(" pris du poste satellite");
+    if (bilan.conflitsPris > 0)
+        m += QStringLiteral(" (dont ") + getTextTools_Nombre(bilan.conflitsPris, QStringLiteral("valeur")) +
+             QStringLiteral(" du fichier prise%1 plutôt que celle%1 du poste central)").arg(s(bilan.conflitsPris));
+    if (bilan.correctionsGardees > 0)
+        m += QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.correctionsGardees, QStringLiteral("correction")) +
+             QStringLiteral(" du poste central gardée%1 (valeur%1 inchangée%1 sur le poste satellite)")
+                 .arg(s(bilan.correctionsGardees));
+    if (bilan.conflitsGardes > 0)
+        m += QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.conflitsGardes, QStringLiteral("valeur")) +
+             QStringLiteral(" du poste central gardée%1 plutôt que celle%1 du fichier").arg(s(bilan.conflitsGardes));
+    m += QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.eleves, QStringLiteral("élève")) +
+         QStringLiteral(" créé%1 sur le poste satellite").arg(s(bilan.eleves));
+    if (bilan.elevesConnus > 0)
+        m += QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.elevesConnus, QStringLiteral("élève")) +
+             QStringLiteral(" déjà présent%1 sur le poste central (créé%1 ici ou déjà importé%1)")
+                 .arg(s(bilan.elevesConnus));
+    return m + QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.inscriptions, QStringLiteral("inscription"));
 }
 
 bool TSatelliteResultatsImportXML::import(TSatelliteImportBilan *bilan)

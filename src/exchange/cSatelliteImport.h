@@ -2,17 +2,25 @@
 // Reads a satellite results file into the local database: programme,
 // moments, competition starts, round and heat parameters, results, the
 // entries and students created on the satellite, and its activation changes.
+// A result value is merged with what this post handed the satellite over
+// (uEchangePostes): the satellite's change is taken, this post's own change
+// kept, and a value changed apart on both is asked, this post's by default.
+// Over an export this post does not know, replacing its values is asked once.
 // Each element is checked and written as it is read, in one transaction
 // committed once the whole file was read without a refusal: a file is taken
 // in whole or not at all.
 
 #include <QString>
 
-// What an import brought: the results, the students created on the satellite, and the entries'
-// days (created or changed there).
+// What an import brought: the results taken, the students created on the satellite, and the entries'
+// days (created or changed there); and what this post kept of its own.
 struct TSatelliteImportBilan {
-    int resultats = 0;
-    int eleves = 0;
+    int resultats = 0;          // values taken from the file
+    int correctionsGardees = 0; // changed here since the export, not on the satellite: kept
+    int conflitsGardes = 0;     // changed apart on both posts, or over an unknown export: this post's kept
+    int conflitsPris = 0;       // the same, the file's taken
+    int eleves = 0;             // created on the satellite: new to this post
+    int elevesConnus = 0;       // created on a post, already on this one (created here, or imported before)
     int inscriptions = 0;
 };
 

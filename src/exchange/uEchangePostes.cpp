@@ -1,14 +1,99 @@
 #include "exchange/uEchangePostes.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aSatelliteExports.h"
 #include "core/uCheckDatabase.h"
+#include "core/uClock.h"
+#include "core/uDebugLog.h"
 #include "core/uFileTools.h"
 #include "core/uSession.h"
 #include "platform/InterruptionPoints.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace {
+
+// An identifier read from a satellite's file names a file here: nothing but these characters.
+bool identifiantExportValide(const QString &id)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9A-Za-z-]{1,64}$"));
+    return re.match(id).hasMatch();
+}
+
+QString fichierExportSatellite(const QString &id)
+{
+    return dossierExportsSatellites() + id + QStringLiteral(".json");
+}
+
+// The copy's mark and, beside this database, its result values; empty on success.
+QString garderExportSatellite(const QString &copie)
+{
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QJsonArray resultats;
+    try {
+        for (const recResultatExporte &r : marquerCopieSatellite(copie, id))
+            resultats.append(QJsonArray{r.structure_numec, r.championnat_id, r.numec_eleve, r.competition_id,
+                                        r.epreuve_id, r.type_resultat, r.valeur});
+    } catch (const std::exception &e) {
+        return sqlErrorText(e);
+    }
+    const QJsonObject doc{{QStringLiteral("date"), appClock().currentDateTime().toString(Qt::ISODate)},
+                          {QStringLiteral("resultats"), resultats}};
+    QDir().mkpath(dossierExportsSatellites());
+    QString error;
+    if (!saveFile(fichierExportSatellite(id), QJsonDocument(doc).toJson(QJsonDocument::Compact), &error))
+        return error;
+    return {};
+}
+
+} // namespace
+
+QString dossierExportsSatellites()
+{
+    return GetCommonAppDataDirectoryBdd() + QStringLiteral("Exports_satellites/");
+}
+
+QString cleResultatSatellite(const QString &sNumecEleve, int nCompetitionId, int nEpreuveId, int nTypeResultat)
+{
+    return sNumecEleve + QLatin1Char('\x1f') + QString::number(nCompetitionId) + QLatin1Char('\x1f') +
+           QString::number(nEpreuveId) + QLatin1Char('\x1f') + QString::number(nTypeResultat);
+}
+
+std::optional<TExportSatellite> exportSatelliteConnu(const QString &sIdentifiant, const QString &sStructureNumec,
+                                                     int nChampionnatId)
+{
+    if (!identifiantExportValide(sIdentifiant))
+        return std::nullopt;
+    QFile f(fichierExportSatellite(sIdentifiant));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QJsonParseError fault;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &fault);
+    if (fault.error != QJsonParseError::NoError || !doc.isObject()) {
+        // a kept export that cannot be read is one this post no longer knows: the import asks
+        logIgnoredError(QStringLiteral("exportSatelliteConnu"),
+                        f.fileName() + QStringLiteral(" : ") + fault.errorString());
+        return std::nullopt;
+    }
+    TExportSatellite e;
+    e.quand = QDateTime::fromString(doc.object().value(QStringLiteral("date")).toString(), Qt::ISODate);
+    for (const QJsonValue v : doc.object().value(QStringLiteral("resultats")).toArray()) {
+        const QJsonArray r = v.toArray();
+        if (r.size() != 7 || r.at(0).toString() != sStructureNumec || r.at(1).toInt() != nChampionnatId)
+            continue;
+        e.valeurs.insert(cleResultatSatellite(r.at(2).toString(), r.at(3).toInt(), r.at(4).toInt(), r.at(5).toInt()),
+                         r.at(6).toString());
+    }
+    return e;
+}
 
 QString exporterBasePourSatellite(const QString &sDossier)
 {
@@ -18,6 +103,11 @@ QString exporterBasePourSatellite(const QString &sDossier)
         SaveDB(TFormDataModSGBD::DataModuleDatabaseName(), QStringLiteral("export_satellite"), &error);
     if (backup.isEmpty())
         return error;
+    // without what was handed over, a satellite's file could not be merged with this post's corrections
+    if (error = garderExportSatellite(backup); !error.isEmpty()) {
+        QFile::remove(backup);
+        return error;
+    }
     const QString target = QDir(sDossier).filePath(SATELLITE_BASE_FICHIER);
     // ".part": left by an interrupted hand-over, removed by the next one
     const QString part = target + QStringLiteral(".part");

@@ -5,9 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QThread>
 
 #include <memory>
@@ -75,6 +79,41 @@ QMessageBox::ButtonRole roleOf(TMsgDlgBtn kind)
     return QMessageBox::ActionRole;
 }
 
+// A message taller than the screen can show (a list of values to decide on) scrolls, its last
+// paragraph, the question, kept in sight above the buttons.
+void scrollLongMessage(QMessageBox *dlg, const QString &message)
+{
+    constexpr int kLignesMax = 20;
+    const QString sep = message.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    if (message.count(sep) < kLignesMax)
+        return;
+    const qsizetype last = message.lastIndexOf(sep + sep);
+    if (last > 0) {
+        dlg->setText(message.left(last));
+        dlg->setInformativeText(message.mid(last + 2 * sep.size()));
+    }
+    auto *label = dlg->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !dlg->layout())
+        return;
+    auto *area = new QScrollArea(dlg);
+    area->setObjectName(QStringLiteral("arenovMessageDefilant"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    delete dlg->layout()->replaceWidget(label, area);
+    area->setWidget(label);
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1024, 768);
+    label->setWordWrap(false);
+    const int longest = label->sizeHint().width();
+    // the message box makes itself no wider than this (its own limit, less the icon's column): the lines wrap
+    // within, and only the height scrolls
+    label->setWordWrap(true);
+    const int scrollBar = area->verticalScrollBar()->sizeHint().width() + 4;
+    const int width = qMin(longest + scrollBar, qMax(300, qMin(screen.width() - 480, 1000) - 120));
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setMinimumSize(width, qMin(label->heightForWidth(width - scrollBar) + 4, screen.height() / 2));
+}
+
 } // namespace
 
 QMessageBox *createMessageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons,
@@ -136,6 +175,7 @@ int customMessageDlg(const QString &message, TMsgDlgType type, const QList<TButt
 {
     Q_UNUSED(defaultButton)
     std::unique_ptr<QMessageBox> dlg(createMessageDlg(message, type, buttons, QApplication::activeWindow()));
+    scrollLongMessage(dlg.get(), message);
     dlg->adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame = dlg->frameGeometry();

@@ -169,14 +169,21 @@ TEST_F(SatelliteTest, CentralReadsTheSatelliteFileTwiceWithTheSameResult)
     // ---- the central post
     useDatabase(centralPath());
     resultat(QStringLiteral("E1"), 1, 11, 22, 9999); // replaced by the satellite's value
+    // a file of no export this post knows: replacing its value is asked, and answered yes
+    dialogs.answers << mrYes;
     QString error;
     TSatelliteImportBilan bilan;
     ASSERT_EQ(TSatelliteResultatsImportXML::importFile(file, &error, &bilan), TSatelliteResultatsImportXML::sl_Importe)
         << error.toStdString();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.front().contains(QStringLiteral("poste central « 9999 », poste satellite « 5012 »")))
+        << dialogs.messages.front().toStdString();
     // the end counts what the file brought
     EXPECT_EQ(bilan.resultats, resultatsSatellite.size());
     const QString fin = TSatelliteResultatsImportXML::bilanMessage(bilan);
-    EXPECT_TRUE(fin.startsWith(QStringLiteral("Import des données du poste satellite terminé :\r\n - %1 résultats\r\n")
+    EXPECT_TRUE(fin.startsWith(QStringLiteral("Import des données du poste satellite terminé :\r\n - %1 résultats pris "
+                                              "du poste satellite (dont 1 valeur du fichier prise plutôt que celle du "
+                                              "poste central)\r\n")
                                    .arg(resultatsSatellite.size())))
         << fin.toStdString();
     EXPECT_GT(bilan.eleves, 0);
@@ -767,6 +774,7 @@ TEST_F(SatelliteTest, AnExportDuringAnImportHoldsOneStateOfTheDatabase)
     const QString base = databasePath();
     const QString import = QDir(echange()).filePath(QStringLiteral("import.xml"));
     QString importError;
+    dialogs.answers << mrYes; // the file of no known export replaces this post's values
     TSatelliteResultatsImportXML::eLecture lecture = TSatelliteResultatsImportXML::sl_Erreur;
     int imports = 0;
     setInterruptionHook([&](const QString &point) {
@@ -815,6 +823,7 @@ TEST_F(SatelliteTest, TwoImportsOfTheSameRowsAtOnceRefuseTheSecondInFrench)
     });
     tient.get_future().wait();
     QString error;
+    dialogs.answers << mrYes; // the file of no known export replaces this post's values
     const auto lecture = TSatelliteResultatsImportXML::importFile(file, &error);
     secondFini.set_value();
     premier.join();

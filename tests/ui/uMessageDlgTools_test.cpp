@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,51 @@ TEST(MessageDlg, AQuestionWithoutDefaultTakesTheSafeAnswer)
         EXPECT_EQ(answer, modalResultOf(c.enter)) << int(c.enter);
     }
     setDialogService(nullptr);
+}
+
+// A list longer than the screen scrolls; its question stays in sight above the buttons.
+TEST(MessageDlg, ALongListScrollsAndKeepsItsQuestionInSight)
+{
+    QStringList lignes;
+    for (int i = 1; i <= 200; ++i)
+        lignes << QStringLiteral("Élève %1 — 100 NL — NATATION_FINALE_A_PERFS : poste central « %1 », poste satellite "
+                                 "« %2 »")
+                      .arg(i)
+                      .arg(i + 1);
+    const QString intro = QStringLiteral("200 valeurs ont été modifiées sur les deux postes :");
+    const QString fin = QStringLiteral("Garder les valeurs du poste central ?");
+    const QString message =
+        intro + QStringLiteral("\r\n\r\n") + lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + fin;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct {
+        QString text, informative;
+        bool scrolls = false;
+        QSize size;
+    } shown;
+    whenDialogShown([&](QMessageBox *box) {
+        shown = {box->text(), box->informativeText(),
+                 box->findChild<QScrollArea *>(QStringLiteral("arenovMessageDefilant")) != nullptr, box->size()};
+        clickCaption(box, QStringLiteral("Garder"));
+    });
+    EXPECT_EQ(
+        customMessageDlg(message, mtConfirmation,
+                         {ButtonInfo(mbNo, QStringLiteral("Garder")), ButtonInfo(mbYes, QStringLiteral("Prendre"))}),
+        mrNo);
+    EXPECT_TRUE(shown.scrolls);
+    EXPECT_EQ(shown.text, intro + QStringLiteral("\r\n\r\n") + lignes.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(shown.informative, fin);
+    EXPECT_LE(shown.size.height(), screen.height());
+    EXPECT_LE(shown.size.width(), screen.width());
+
+    // a short one stays a plain message
+    whenDialogShown([&](QMessageBox *box) {
+        shown.scrolls = box->findChild<QScrollArea *>(QStringLiteral("arenovMessageDefilant")) != nullptr;
+        shown.text = box->text();
+        clickCaption(box, QStringLiteral("OK"));
+    });
+    customMessageDlg(intro + QStringLiteral("\r\n\r\n") + fin, mtInformation, {ButtonInfo(mbOK, QStringLiteral("OK"))});
+    EXPECT_FALSE(shown.scrolls);
+    EXPECT_EQ(shown.text, intro + QStringLiteral("\r\n\r\n") + fin);
 }
 
 TEST(MessageDlg, ServiceShowsRealDialogsForTheLowerLayers)
