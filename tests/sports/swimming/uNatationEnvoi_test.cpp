@@ -15,6 +15,7 @@
 #include "sports/swimming/NatationPrintsFixture.h"
 #include "sports/swimming/dmPrintNatationResultats.h"
 #include "sports/swimming/fNatationResultats.h"
+#include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/uNatationDemo.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 #include "sports/swimming/uNatationEnvois.h"
@@ -152,6 +153,25 @@ TEST_F(NatationEnvoi, PromotionnelSendsItsCompetitionsThenItsSubChampionships)
                                     QStringLiteral("\" - envoyés avec succès")));
     }
     EXPECT_GT(individuels, 0);
+    // the teams the checks refused are named, each with its sub-championship
+    const auto inscriptions = TInscriptions::createForCurrentChampionnat();
+    TRgNatationPromotionnelResultats resultats;
+    QStringList feedbacks;
+    resultats.calculateResultats(*inscriptions, &feedbacks);
+    QStringList refusees;
+    for (const auto &s : resultats.sous_championnats)
+        for (int i = 0; i < s->equipes.incorrectes.count(); ++i)
+            refusees << s->nom + QStringLiteral(" : le classement de l'équipe « ") +
+                            s->equipes.incorrectes.object(i)->nom + QStringLiteral(" », refusée : ");
+    if (refusees.isEmpty()) {
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    } else {
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].startsWith(
+            QStringLiteral("Les autres résultats ont été envoyés.\r\nCes résultats n'ont pas été envoyés :")));
+        for (const QString &r : std::as_const(refusees))
+            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("\r\n- ") + r)) << r.toStdString();
+    }
 }
 
 // Every competition goes, its entries read from the database; relays in the team field.
