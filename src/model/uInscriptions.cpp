@@ -734,13 +734,10 @@ void TInscriptions::checkInscriptionsIncompletes(bool bRemove, QStringList *feed
 
 namespace {
 
-// A value typed in one of the entry's rounds: a performance or a state.
+// A value typed in one of the entry's rounds, wherever its kind keeps them.
 bool aUnResultatSaisi(const rInscription &r)
 {
-    for (const recInscriptionTourValues *t : {&r.tours.serie, &r.tours.demi, &r.tours.finale})
-        if (t->performance > 0 || t->etat != 0)
-            return true;
-    return false;
+    return sportLectureOuNeutre(igCurrentChampionnat.getChampionnatSport()).resultatSaisi(r);
 }
 
 } // namespace

@@ -163,6 +163,14 @@ int ISportLecture::pointsDescription(const rInscription &) const
     return 0;
 }
 
+bool ISportLecture::resultatSaisi(const rInscription &r) const
+{
+    for (const recInscriptionTourValues *t : {&r.tours.serie, &r.tours.demi, &r.tours.finale})
+        if (t->performance > 0 || t->etat != 0)
+            return true;
+    return false;
+}
+
 const ISportLecture *sportLecture(eChampionnatSports kind)
 {
     const auto *lecture = sportHooks().lectures.find(kind);

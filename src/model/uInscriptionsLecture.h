@@ -151,6 +151,8 @@ public:
     virtual QString incompletudeNonGeree() const { return {}; }
     // The points shown after the entry's description.
     virtual int pointsDescription(const rInscription &r) const;
+    // Whether a value is typed in one of the entry's rounds: a performance or a state.
+    virtual bool resultatSaisi(const rInscription &r) const;
 };
 
 // The slice of that kind in sportHooks(), or nullptr.

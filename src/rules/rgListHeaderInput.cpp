@@ -16,6 +16,7 @@
 #include "model/uResultats.h"
 #include "platform/TextOrder.h"
 #include "rules/rgTourManager.h"
+#include "rules/uDernierChoixSaisie.h"
 #include "rules/uEpreuvesParametres.h"
 
 #include <QHash>
@@ -113,23 +114,6 @@ void TRgListHeaderInput::TWriteGroup::putBack()
 TRgListHeaderInput::TRgListHeaderInput() = default;
 TRgListHeaderInput::~TRgListHeaderInput() = default;
 
-namespace {
-
-// The competition, event and day last chosen in an entry window, for the next one opened while the
-// same championship is current.
-struct TDernierChoixSaisie {
-    int selection = -1; // currentChampionnatSelection() when it was made
-    rInscriptionIdentifiants choix;
-};
-
-TDernierChoixSaisie &dernierChoixSaisie()
-{
-    static TDernierChoixSaisie dernier;
-    return dernier;
-}
-
-} // namespace
-
 void TRgListHeaderInput::create()
 {
     sTypeMesure = igCurrentChampionnat.getParamTypeMesure();
@@ -144,22 +128,43 @@ void TRgListHeaderInput::create()
 
 void TRgListHeaderInput::rememberChoix() const
 {
-    dernierChoixSaisie() = {currentChampionnatSelection(), selectHeaderIdentifiants};
+    memoriserDernierChoixSaisie(selectHeaderIdentifiants);
+}
+
+int TRgListHeaderInput::modeTourChoisi() const
+{
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    return igCurrentChampionnat.getParamModeTour(
+        sel.competition.id, kindParametres(igCurrentChampionnat.getChampionnatSport()).modeTourParCompetition
+                                ? EMPTY_INT_ID
+                                : sel.epreuve.id);
+}
+
+void TRgListHeaderInput::setTour(int nTour)
+{
+    selectHeaderIdentifiants.tour.current = nTour;
+    rememberChoix();
 }
 
 void TRgListHeaderInput::restoreDernierChoix()
 {
-    const TDernierChoixSaisie &dernier = dernierChoixSaisie();
-    if (dernier.selection != currentChampionnatSelection() || dernier.choix.competition.id <= 0)
+    const rInscriptionIdentifiants *dernier = dernierChoixSaisie();
+    if (!dernier)
         return;
-    // the organiser comes back to the competition he was typing: the round is the window's own
+    // the organiser comes back to the grid he was typing
     rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
-    sel.structure_numec = dernier.choix.structure_numec;
-    sel.competition = dernier.choix.competition;
-    sel.epreuve = dernier.choix.epreuve;
-    sel.genre_categorie_id_list = dernier.choix.genre_categorie_id_list;
-    sel.journee = dernier.choix.journee;
-    sel.tour.mode_tour = dernier.choix.tour.mode_tour;
+    sel.structure_numec = dernier->structure_numec;
+    sel.competition = dernier->competition;
+    sel.epreuve = dernier->epreuve;
+    sel.genre_categorie_id_list = dernier->genre_categorie_id_list;
+    sel.journee = dernier->journee;
+    // the rounds the event runs now, its settings may have changed since
+    sel.tour.mode_tour = modeTourChoisi();
+    // a window whose round is fixed keeps it; one the organiser picks the round in takes the last one
+    // the event still runs
+    if (sel.tour.current == EMPTY_INT_ID && dernier->tour.current > 0 &&
+        correctTourForModeTour(dernier->tour.current, sel.tour.mode_tour))
+        sel.tour.current = dernier->tour.current;
     CompetitionHaveChanged();
 }
 
@@ -363,10 +368,7 @@ bool TRgListHeaderInput::applyCompetitionChoice(const rInscriptionIdentifiants &
         return false; // cancelled, or the same choice: nothing changes
     rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
     sel = answer;
-    sel.tour.mode_tour = igCurrentChampionnat.getParamModeTour(
-        sel.competition.id, kindParametres(igCurrentChampionnat.getChampionnatSport()).modeTourParCompetition
-                                ? EMPTY_INT_ID
-                                : sel.epreuve.id);
+    sel.tour.mode_tour = modeTourChoisi();
     sel.journee = {};
     sel.journee.numero = EMPTY_INT_ID;
     sel.tour.current = copy.tour.current;

@@ -84,9 +84,11 @@ public:
     QString sTypeEquipe;
     rInscriptionIdentifiants selectHeaderIdentifiants;
 
-    // The championship's settings, qualifiers and opening round; the competition, event and day
+    // The championship's settings, qualifiers and opening round; the competition, event, day and round
     // last chosen in an entry window while the same championship is current, else nothing selected.
     void create();
+    // The round chosen in the window, which the next one opened takes.
+    void setTour(int nTour);
 
     // ---- Virtual operations (the sport's answers)
     virtual void fillData_CreateTourManager() {}
@@ -278,6 +280,7 @@ protected:
 private:
     void rememberChoix() const;
     void restoreDernierChoix();
+    int modeTourChoisi() const;
     TWriteGroup *FGroup = nullptr;
     // by competition, event (-9999 when the championship's results have none), day and entry
     struct TInscriptionKey {

@@ -728,10 +728,20 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
 
     const TParticipantsSportHooks &hooks = sportHooks().participants;
     if (equipesAuto == eqa_Equipes) {
-        if (const auto *hook = hooks.equipesAuto.find(kind))
-            // a team never mixes associations: each one's entries apart
-            for (const QString &numec : std::as_const(ordre))
-                (*hook)(*iParticipantsInscriptions, parAssociation.value(numec), r.lignes);
+        const auto *hook = hooks.equipesAuto.find(kind);
+        if (!hook) {
+            // the kind's teams are made by hand: no performance would ever form one
+            r.vue = recParticipantsEquipesAuto::pea_Message;
+            r.message = QStringLiteral("Ce type de championnat ne forme pas d'équipes automatiques.");
+            if (kindSetup(kind).participants.equipes)
+                r.message += QStringLiteral("\r\nSes équipes se créent dans « Equipes, relais... » › « Gestion des "
+                                            "équipes... », puis un double-clic dans la colonne « Equipes, relais » "
+                                            "d'une inscription la lui donne.");
+            return r;
+        }
+        // a team never mixes associations: each one's entries apart
+        for (const QString &numec : std::as_const(ordre))
+            (*hook)(*iParticipantsInscriptions, parAssociation.value(numec), r.lignes);
         r.vue = recParticipantsEquipesAuto::pea_Feedbacks;
     } else {
         recParticipantsResultatsFeedback f;

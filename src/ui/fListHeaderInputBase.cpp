@@ -234,7 +234,7 @@ void TFormListHeaderInputBase::MnuSerieClick(QAction *item)
     if (!item)
         return;
     btnCategories->setText(item->text());
-    FSaisie->selectHeaderIdentifiants.tour.current = item->data().toInt();
+    FSaisie->setTour(item->data().toInt());
     FSaisie->CompetitionHaveChanged();
     fillData(true);
 }

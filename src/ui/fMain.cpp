@@ -817,10 +817,10 @@ void TFormMain::MnuEnvoyerLesResultatsClick()
                    mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     if (sportDispatch().upload(currentKind()))
-        MessageDlg(QStringLiteral(
-                       "Les résultats ont été envoyés.\r\nSi vous avez des équipes dans votre championnat, faites un "
-                       "nouvel envoi.\r\nVérifier ensuite sur TESSOR que tout est correct."),
-                   mtInformation, {mbOK});
+        // the texts are built from the store at each send: a second one would send the same
+        MessageDlg(
+            QStringLiteral("Les résultats ont été envoyés.\r\nVérifier ensuite sur TESSOR que tout est correct."),
+            mtInformation, {mbOK});
 }
 
 void TFormMain::MnuBddViergeClick()

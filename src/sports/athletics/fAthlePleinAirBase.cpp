@@ -232,7 +232,7 @@ void TFormAthlePleinAirBase::MnuTourClick(QAction *item)
 {
     if (!item)
         return;
-    FSaisie->selectHeaderIdentifiants.tour.current = item->data().toInt();
+    FSaisie->setTour(item->data().toInt());
     onChangeCompetition();
 }
 

@@ -247,6 +247,12 @@ void TFormNatation::FormCreate()
     FSaisie->secondEssaiChampionnat = igCurrentChampionnat.isChampionnatWithRelaisSecondEssai();
     for (QLabel *l : {lblTypeTour, lblAffectation, LblRecords, LblMinimas})
         l->clear();
+    // the organiser comes back to the grid he was typing
+    if (FSaisie->restoreDernierChoix()) {
+        nNbTour = sel.tour.mode_tour;
+        btnCompetitions->setText(sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom);
+        onChangeCompetition();
+    }
     adaptButtonCaption();
 }
 
@@ -515,6 +521,7 @@ void TFormNatation::btnCompetitionsClick()
         sel.journee.date_debut = j.date_debut;
         sel.journee.date_fin = j.date_fin;
     }
+    FSaisie->rememberChoix();
     onChangeCompetition();
     adaptButtonCaption();
     fillData();
@@ -532,6 +539,7 @@ void TFormNatation::btnJourneesClick()
     sel.journee.numero = j.numero;
     sel.journee.date_debut = j.date_debut;
     sel.journee.date_fin = j.date_fin;
+    FSaisie->rememberChoix();
     adaptButtonCaption();
     fillData();
 }
@@ -542,6 +550,7 @@ void TFormNatation::MnuTourClick(QAction *item)
         return;
     btnCategories->setText(item->text());
     FSaisie->select.tour.current = item->data().toInt();
+    FSaisie->rememberChoix();
     onChangeCompetition();
     fillData();
 }

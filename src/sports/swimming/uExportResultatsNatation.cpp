@@ -9,6 +9,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kAucun = 99999999;
@@ -95,7 +97,8 @@ recNatationBestValues getBestValues(const TInscription &inscription, int nModeTo
     for (const Tour &tour : {Tour{n.serie, QStringLiteral("SERIE"), nModeTour == 0},
                              Tour{n.finale_A, QStringLiteral("FINALE A"), nModeTour != 0},
                              Tour{n.finale_B, QStringLiteral("FINALE B"), nModeTour == 2}}) {
-        if (tour.valeurs.perf <= 0)
+        // a swim with a state (disqualified, abandon...) is printed with it, neither timed nor ranked
+        if (tour.valeurs.perf <= 0 || tour.valeurs.etat != 0)
             continue;
         if (tour.valeurs.perf < best.temps) {
             best.temps = tour.valeurs.perf;
@@ -119,12 +122,18 @@ QString formatBestPerf(int nTemps)
     return nTemps == kAucun ? QStringLiteral("0") : exportTempsTexte(nTemps);
 }
 
+bool natationASwimTime(const TInscription &inscription, int nModeTour)
+{
+    return getBestValues(inscription, nModeTour).temps != kAucun;
+}
+
 QString prepareResultatsNatationIndividuel(const TInscriptions &inscriptions, int nModeTour)
 {
     TResultatCatCache cats;
     TJsonTableau tableau;
     for (int i = 0; i < inscriptions.count(); ++i)
-        tableau.add(objetEntree(*inscriptions.item(i), nModeTour, false, cats));
+        if (natationASwimTime(*inscriptions.item(i), nModeTour))
+            tableau.add(objetEntree(*inscriptions.item(i), nModeTour, false, cats));
     return tableau.text();
 }
 
@@ -147,11 +156,17 @@ QString prepareResultatsNatationRelais(const TInscriptions &inscriptions, int nM
     TJsonTableau tableau;
     for (int nRelais : std::as_const(ordre)) {
         const QList<const TInscription *> &liste = membres[nRelais];
+        // the relay's time is its members': a relay none of them has a time for sends nothing
+        const auto chrono = std::find_if(liste.cbegin(), liste.cend(), [nModeTour](const TInscription *m) {
+            return natationASwimTime(*m, nModeTour);
+        });
+        if (chrono == liste.cend())
+            continue;
         QStringList ind;
         for (const TInscription *m : liste)
             ind << objetEntree(*m, nModeTour, true, cats);
         tableau.add(QStringLiteral("{\"ind\": [") + ind.join(QLatin1Char(',')) + QStringLiteral("], \"equ\": ") +
-                    objetRelais(*liste.first(), nModeTour) + QStringLiteral("}"));
+                    objetRelais(**chrono, nModeTour) + QStringLiteral("}"));
     }
     return tableau.text();
 }

@@ -9,7 +9,8 @@ class TInscription;
 class TInscriptions;
 
 // What an entry sends: its best time of all rounds, and the place of the
-// last round the rounds mode counts (99999999 for none of either).
+// last round the rounds mode counts (99999999 for none of either). A round
+// with a state gives neither.
 struct recNatationBestValues {
     int place = 99999999;
     int temps = 99999999;
@@ -20,7 +21,13 @@ recNatationBestValues getBestValues(const TInscription &inscription, int nModeTo
 // "0" for no time, else the time's text.
 QString formatBestPerf(int nTemps);
 
-// The texts of one competition, from entries already loaded (those of that competition).
+// Whether the entry has a time in one of its rounds. An entry without one is
+// not ranked and sends nothing: the service takes a time, not a state, and the
+// results print leaves him out too (a state is printed, never ranked).
+bool natationASwimTime(const TInscription &inscription, int nModeTour);
+
+// The texts of one competition, from entries already loaded (those of that
+// competition); a relay is sent with every member once one has a time.
 QString prepareResultatsNatationIndividuel(const TInscriptions &inscriptions, int nModeTour);
 QString prepareResultatsNatationRelais(const TInscriptions &inscriptions, int nModeTour);
 // The active entries of the competition, loaded for it, in the layout its relay flag asks.

@@ -50,8 +50,25 @@ QVector<recEnvoiResultats> natationElitePromoEnvois(TRgNatationElitePromoResulta
                                            : prepareNatationElitePromo_Individuels(resultats, *c);
         envois << envoi(sport, c->competition.nom + QStringLiteral(" - ") + c->epreuve.nom, texte, QString());
     }
-    for (const auto &s : resultats.sous_championnats)
+    for (const auto &s : resultats.sous_championnats) {
         envois << envoi(sport, s->nom, QString(), prepareNatationElitePromo_Equipes(resultats, *s));
+        // a team the checks refused is not ranked: named with what they found
+        for (int i = 0; i < s->equipes.incorrectes.count(); ++i) {
+            TRgNatationElitePromoResultats_Equipe &equipe = *s->equipes.incorrectes.object(i);
+            QStringList raisons;
+            equipe.isCorrect(&raisons);
+            const QString prefixe = QStringLiteral("Equipe incorrecte : ") + equipe.nom + QStringLiteral(" => ");
+            for (QString &raison : raisons) {
+                if (raison.startsWith(prefixe))
+                    raison = raison.mid(prefixe.size());
+                raison = raison.trimmed();
+                if (raison.endsWith(QLatin1Char(':')))
+                    raison = raison.chopped(1).trimmed();
+            }
+            envois.last().nonEnvoyes << QStringLiteral("%1 : le classement de l'équipe « %2 », refusée : %3.")
+                                            .arg(s->nom, equipe.nom, raisons.join(QStringLiteral(" ; ")));
+        }
+    }
     return envois;
 }
 
@@ -64,17 +81,29 @@ QVector<recEnvoiResultats> natationCriteriumEnvois(const TRgNatationCriteriumRes
         {&n.lycee_elite, QStringLiteral("LYCEE ELITE")},
         {&n.lycee_promotionnel, QStringLiteral("LYCEE PROMOTIONNEL")}};
     QVector<recEnvoiResultats> envois;
-    for (const auto &[niveau, libelle] : niveaux)
+    for (const auto &[niveau, libelle] : niveaux) {
         envois << envoi(QStringLiteral("Natation Criterium"), libelle,
                         prepareResultatsNatationCriterium_Individuel(*niveau),
                         prepareResultatsNatationCriterium_Equipe(*niveau));
+        // an incomplete team is not ranked: its swims go as the swimmers' own results
+        for (const auto &equipe : niveau->incompletes)
+            envois.last().nonEnvoyes
+                << QStringLiteral("%1 : le classement de l'équipe « %2 »%3, incomplète : il lui manque %4 (ses nages "
+                                  "sont envoyées en résultats individuels).")
+                       .arg(libelle, equipe->nom,
+                            equipe->association.sigle.isEmpty()
+                                ? QString()
+                                : QStringLiteral(" (") + equipe->association.sigle + QLatin1Char(')'),
+                            natationCriteriumManques(*equipe));
+    }
     return envois;
 }
 
 TEnvoiForme envoiResultatsNatation()
 {
     TEnvoiForme forme;
-    forme.parcours = ep_CompetitionEpreuve;
+    // a competition's text holds all its events: sent once per competition
+    forme.parcours = ep_Competition;
     forme.toutSiUnResultat = true;
     forme.requetes = [](const recEnvoiResultats &textes, const TCompetition *c) {
         if (!c)

@@ -42,6 +42,7 @@
 #include "ui/fDisplayMemo.h"
 #include "ui/fMain.h"
 #include "ui/fModeImpression.h"
+#include "ui/uSetupServices.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
@@ -555,6 +556,73 @@ TEST_F(AthlePleinAirDemoCJTest, TheRoundMenuFollowsTheChosenEvent)
     s.selectInscription(*finale, TOUR_SERIE);
     f->onChangeCompetition();
     EXPECT_TRUE(f->MnuFinale->isVisible());
+}
+
+// The organiser chooses a sprint with a final in the chooser, turns to its final and closes the window: opened
+// again, it shows the same competition, event, day and round with the same rows, not an empty grid under "Tour".
+TEST_F(AthlePleinAirDemoCJTest, TheEntryWindowOpensAgainOnItsCompetitionDayAndRound)
+{
+    ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_PLEIN_AIR_CHAMPIONNAT_CJ,
+                                                            demoDatabase().structureNumec));
+    igEpreuvesParametres.initialiseCurrentChampionnat();
+    class TChoix : public ISetupServices {
+    public:
+        rInscriptionIdentifiants choix;
+        rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
+                                                   TInscriptions *) override
+        {
+            return choix;
+        }
+    } chooser;
+    {
+        const auto l = TInscriptions::createForCurrentChampionnat();
+        for (int i = 0; i < l->count() && chooser.choix.competition.id <= 0; ++i) {
+            const rInscription &d = l->item(i)->data;
+            if (!d.competition.is_relais &&
+                igEpreuvesParametres.getParametres(d.competition.id, d.epreuve.id).tour.mode >= 1) {
+                chooser.choix.structure_numec = d.structure.numec;
+                chooser.choix.competition.id = d.competition.id;
+                chooser.choix.competition.nom = d.competition.libelle;
+                chooser.choix.competition.groupes = d.groupes;
+                chooser.choix.competition.sous_championnat = d.sous_championnat.id;
+                chooser.choix.epreuve.id = d.epreuve.id;
+                chooser.choix.epreuve.nom = d.epreuve.libelle;
+            }
+        }
+    }
+    ASSERT_GT(chooser.choix.competition.id, 0) << "the demo has an event with a final";
+    const auto lignes = [](TFormAthlePleinAirInput &f) {
+        QStringList out;
+        for (PVirtualNode n = f.vstListe->GetFirst(); n; n = f.vstListe->GetNext(n))
+            out << f.row(n)->eleve.nom + QLatin1Char(' ') + f.vstListe->OnGetText(f.vstListe, n, apc_Place);
+        return out;
+    };
+    const auto boutons = [](TFormAthlePleinAirInput &f) {
+        return QStringList{f.btnCompetitions->text(), f.btnJournees->text(), f.btnCategories->text()};
+    };
+    QStringList avant, textes;
+    {
+        auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
+        setSetupServices(&chooser);
+        f->btnCompetitionsClick();
+        setSetupServices(nullptr);
+        ASSERT_GT(f->saisie().selectHeaderIdentifiants.journee.numero, 0) << "its one day";
+        f->MnuFinale->trigger();
+        ASSERT_EQ(f->saisie().selectHeaderIdentifiants.tour.current, TOUR_FINALE);
+        avant = lignes(*f);
+        textes = boutons(*f);
+        EXPECT_EQ(textes[2], f->MnuFinale->text());
+    }
+    ASSERT_FALSE(avant.isEmpty()) << "the demo's final has its finalists";
+
+    auto f = TFormBase::createForm<TFormAthlePleinAirInput>();
+    const rInscriptionIdentifiants &sel = f->saisie().selectHeaderIdentifiants;
+    EXPECT_EQ(sel.competition.id, chooser.choix.competition.id);
+    EXPECT_EQ(sel.epreuve.id, chooser.choix.epreuve.id);
+    EXPECT_EQ(sel.tour.current, TOUR_FINALE);
+    EXPECT_EQ(boutons(*f), textes);
+    EXPECT_EQ(lignes(*f), avant);
+    EXPECT_EQ(errors(), QStringList());
 }
 
 } // namespace

@@ -108,7 +108,10 @@ protected:
     }
 };
 
-TEST(NatationCriteriumRegistration, TheMainWindowCommandOpensTheWindow)
+// The window loads its entries as it opens: a database of its own, whatever ran before in the program.
+class NatationCriteriumRegistration : public TInscriptionsTest {};
+
+TEST_F(NatationCriteriumRegistration, TheMainWindowCommandOpensTheWindow)
 {
     TSportDispatch dispatch;
     TShellWindows shell;
@@ -116,7 +119,7 @@ TEST(NatationCriteriumRegistration, TheMainWindowCommandOpensTheWindow)
     TExportResultatsBuilders builders;
     TSportRegistration r{dispatch, shell, hooks, builders};
     registerSportNatation(r);
-    setCurrentKind(cs_NatationCriterium);
+    championnat(cs_NatationCriterium);
     ModalScript script({[](QWidget *w) {
         auto *f = qobject_cast<TFormNatationCriteriumInput *>(w);
         ASSERT_TRUE(f);

@@ -111,22 +111,25 @@ TEST_F(NatationFormTest, TypedTimesAndHeatsReachTheRowsAndTheStore)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
+// The competition chooser answering the fixture's swim.
+class TChoixNageLibre : public ISetupServices {
+public:
+    rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
+                                               TInscriptions *) override
+    {
+        rInscriptionIdentifiants r;
+        r.competition.id = 1;
+        r.competition.nom = QStringLiteral("50 NL");
+        r.epreuve.id = 10;
+        r.epreuve.nom = QStringLiteral("Nage libre");
+        return r;
+    }
+};
+
 // The swim chosen in the competition chooser of a window just opened: its heats show, not an empty list.
 TEST_F(NatationFormTest, AFirstChoiceOfASwimShowsItsHeats)
 {
-    class TChoix : public ISetupServices {
-    public:
-        rInscriptionIdentifiants selectCompetition(const QString &, int, bool, bool, const rInscriptionIdentifiants &,
-                                                   TInscriptions *) override
-        {
-            rInscriptionIdentifiants r;
-            r.competition.id = 1;
-            r.competition.nom = QStringLiteral("50 NL");
-            r.epreuve.id = 10;
-            r.epreuve.nom = QStringLiteral("Nage libre");
-            return r;
-        }
-    } choix;
+    TChoixNageLibre choix;
     ASSERT_EQ(form->btnCategories->text(), QStringLiteral("Tour"));
     setSetupServices(&choix);
     form->btnCompetitionsClick();
@@ -135,6 +138,53 @@ TEST_F(NatationFormTest, AFirstChoiceOfASwimShowsItsHeats)
     EXPECT_EQ(form->btnCompetitions->text(), QStringLiteral("50 NL - Nage libre"));
     ASSERT_TRUE(node("A"));
     EXPECT_EQ(text("A", nc_Eleve), QStringLiteral("NOMA Léa\r\nA"));
+}
+
+// The organiser chooses a swim, types its heats, turns to final A and closes the window: opened again, it
+// shows the same swim, day and round with the same rows; a round the competition no longer swims opens on
+// its heats.
+TEST_F(NatationFormTest, TheWindowOpensAgainOnItsSwimDayAndRound)
+{
+    setCompetitionParametre(S, 1, 10, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("2"));
+    TChoixNageLibre choix;
+    setSetupServices(&choix);
+    form->btnCompetitionsClick();
+    setSetupServices(nullptr);
+    type("A", nc_Performance, QStringLiteral("30.50"));
+    type("B", nc_Performance, QStringLiteral("29.90"));
+    type("C", nc_Performance, QStringLiteral("31.00"));
+    form->qualificationsFinalistesClick();
+    form->MnuTourClick(form->MnuFinaleA);
+    const auto vus = [this] {
+        QStringList out;
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+            if (form->vstListe->IsVisible(n))
+                out << form->row(n)->eleve.numec + QLatin1Char(':') +
+                           form->vstListe->OnGetText(form->vstListe, n, nc_Place);
+        return out;
+    };
+    const QStringList lignes = vus();
+    ASSERT_FALSE(lignes.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    const QStringList boutons = {form->btnCompetitions->text(), form->btnJournees->text(), form->btnCategories->text()};
+    EXPECT_EQ(boutons[2], QStringLiteral("Finale A"));
+    form.reset();
+
+    form = TFormBase::createForm<TFormNatationResultats>();
+    form->refreshData();
+    EXPECT_EQ((QStringList{form->btnCompetitions->text(), form->btnJournees->text(), form->btnCategories->text()}),
+              boutons);
+    EXPECT_EQ(form->selectIdentifiants().tour.current, NATATION_TOUR_FINALE_A);
+    EXPECT_EQ(vus(), lignes);
+    form.reset();
+
+    // the competition now swims its heats only
+    setCompetitionParametre(S, 1, 10, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("0"));
+    form = TFormBase::createForm<TFormNatationResultats>();
+    form->refreshData();
+    EXPECT_EQ(form->btnCategories->text(), QStringLiteral("Séries"));
+    EXPECT_EQ(form->btnCompetitions->text(), boutons[0]);
+    EXPECT_EQ(vus().size(), 3);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 // The grid of a competition lists each of its swims: a heat and lane is taken only within its own swim.

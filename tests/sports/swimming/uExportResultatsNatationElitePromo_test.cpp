@@ -8,6 +8,7 @@
 #include "sports/swimming/rules/NatationEquipesFixture.h"
 #include "sports/swimming/rules/rgNatationElitePromoResultats.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "sports/swimming/uNatationEnvois.h"
 #include "support/ResultatsJson.h"
 #include "support/SportKinds.h"
 
@@ -196,6 +197,47 @@ TEST_F(NatationElitePromoTextes, WhatOneSwimmerSends)
 }
 
 // A competition's individual and relay texts, and a team's, from results filled by hand.
+// A team the checks refuse is left out of its sub-championship's text: the upload's summary names it with what
+// the checks found; a team sent is named nowhere.
+TEST_F(NatationElitePromoTextes, ATeamTheChecksRefuseIsNamedWithWhy)
+{
+    for (eChampionnatSports k : {cs_NatationElite, cs_NatationPromotionnel}) {
+        SCOPED_TRACE(k);
+        use(k);
+        team(QStringLiteral("A"), 1);
+        swim(QStringLiteral("B1"), 2, nn_Dos); // a team of one swim
+        const auto res = resultats();
+        QStringList feedbacks;
+        res->calculateResultats(*m.l, &feedbacks);
+        // what the checks traced for each team they refused, as the summary words it
+        QStringList attendus;
+        for (const QString &nom : {QStringLiteral("Equipe 1"), QStringLiteral("Equipe 2")}) {
+            QStringList raisons;
+            // "Equipe incorrecte : <team> => <check> : <detail>", the detail often empty
+            for (const QString &l :
+                 feedbacks.filter(QStringLiteral("Equipe incorrecte : ") + nom + QStringLiteral(" => "))) {
+                const QString raison = l.section(QStringLiteral(" => "), 1);
+                raisons << (raison.endsWith(QStringLiteral(" : ")) ? raison.chopped(3) : raison);
+            }
+            if (!raisons.isEmpty())
+                attendus << QStringLiteral("SC BM : le classement de l'équipe « ") + nom +
+                                QStringLiteral(" », refusée : ") + raisons.join(QStringLiteral(" ; ")) +
+                                QLatin1Char('.');
+        }
+        ASSERT_FALSE(attendus.filter(QStringLiteral("Equipe 2")).isEmpty()) << feedbacks.join(u'\n').toStdString();
+        QStringList nonEnvoyes;
+        QString equipesEnvoyees;
+        for (const recEnvoiResultats &e : natationElitePromoEnvois(*res)) {
+            nonEnvoyes << e.nonEnvoyes;
+            equipesEnvoyees += e.equipe;
+        }
+        EXPECT_EQ(nonEnvoyes, attendus);
+        EXPECT_FALSE(equipesEnvoyees.contains(QStringLiteral("Equipe 2")));
+        EXPECT_EQ(equipesEnvoyees.contains(QStringLiteral("Equipe 1")),
+                  attendus.filter(QStringLiteral("Equipe 1")).isEmpty());
+    }
+}
+
 TEST_F(NatationElitePromoTextes, TextsByteForByte)
 {
     use(cs_NatationElite);

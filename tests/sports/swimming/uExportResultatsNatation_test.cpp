@@ -81,13 +81,14 @@ TEST_F(NatationTextes, IndividualAndRelayTextsByteForByte)
     a.tessor_identifiant = 501;
     a.eleve.tessor_eleve_numec = QStringLiteral("T1");
     tour(natationOf(a).serie, 10520, 1);
-    // a local student without a time
-    add(QStringLiteral("E2"), QStringLiteral("G"));
+    // a local student; one without a time is not sent
+    tour(natationOf(add(QStringLiteral("E2"), QStringLiteral("G"))).serie, 11000, 2);
+    add(QStringLiteral("E3"), QStringLiteral("G"));
     EXPECT_EQ(resultatsJsonArray(prepareResultatsNatationIndividuel(*m.l, 0)).size(), 2);
     EXPECT_EQ(
         prepareResultatsNatationIndividuel(*m.l, 0),
         QStringLiteral(
-            R"([{   "inscription_id": "501",   "numec": "T1", "numec_structure": "S1",      "numec_etab": "ET-E1",     "numec_coord": "EMPTY","competitions": [{"id": "1","journee": "1","rang": "1","indiv": "1","equip": "0","type_resultat": "T","valeur": "1'05\"20","debug": "Perf : SERIE Place : SERIE","epreuves": [{"id": "1","type_resultat": "T","valeur": "1'05\"20","rang": "1","cat": "P12,P22","debug": "Perf : SERIE Place : SERIE","indiv": "1","equip": "0"}]}]},{"eleve" : {   "nom"           : "NOME2",   "prenom"        : "PE2",   "genre"         : "G",   "date_naissance": "04/03/2012",   "numec_etab"    : "ET-E2",   "numec_assos"   : "AS1"}, "numec_structure": "S1",      "numec_etab": "ET-E2",     "numec_coord": "EMPTY","competitions": [{"id": "1","journee": "1","rang": "0","indiv": "1","equip": "0","type_resultat": "T","valeur": "0","debug": "","epreuves": [{"id": "1","type_resultat": "T","valeur": "0","rang": "0","cat": "P12,P22","debug": "","indiv": "1","equip": "0"}]}]}])"));
+            R"([{   "inscription_id": "501",   "numec": "T1", "numec_structure": "S1",      "numec_etab": "ET-E1",     "numec_coord": "EMPTY","competitions": [{"id": "1","journee": "1","rang": "1","indiv": "1","equip": "0","type_resultat": "T","valeur": "1'05\"20","debug": "Perf : SERIE Place : SERIE","epreuves": [{"id": "1","type_resultat": "T","valeur": "1'05\"20","rang": "1","cat": "P12,P22","debug": "Perf : SERIE Place : SERIE","indiv": "1","equip": "0"}]}]},{"eleve" : {   "nom"           : "NOME2",   "prenom"        : "PE2",   "genre"         : "G",   "date_naissance": "04/03/2012",   "numec_etab"    : "ET-E2",   "numec_assos"   : "AS1"}, "numec_structure": "S1",      "numec_etab": "ET-E2",     "numec_coord": "EMPTY","competitions": [{"id": "1","journee": "1","rang": "2","indiv": "1","equip": "0","type_resultat": "T","valeur": "1'10\"00","debug": "Perf : SERIE Place : SERIE","epreuves": [{"id": "1","type_resultat": "T","valeur": "1'10\"00","rang": "2","cat": "P12,P22","debug": "Perf : SERIE Place : SERIE","indiv": "1","equip": "0"}]}]}])"));
 }
 
 TEST_F(NatationTextes, RelaysOfAPositiveIdWithTheirFirstMembersValues)
@@ -105,6 +106,69 @@ TEST_F(NatationTextes, RelaysOfAPositiveIdWithTheirFirstMembersValues)
     EXPECT_EQ(prepareResultatsNatationRelais(*TBusinessClass::createEmpty<TInscriptions>(), 0), QStringLiteral("[]"));
 }
 
+// What the upload sends of swims without a time or with a state, as the results print shows them: a
+// state prints without rank or time, no time and no state prints nothing; neither is ranked nor timed here.
+TEST_F(NatationTextes, ASwimWithoutATimeOrWithAStateIsNeitherTimedNorRanked)
+{
+    struct {
+        const char *cas;
+        int perf, place, etat;
+        bool envoye;
+        const char *rang, *valeur;
+    } cases[] = {
+        {"timed and placed", 3050, 1, 0, true, "1", "30\"50"},
+        {"time cleared", 0, 0, 0, false, "", ""},
+        {"time cleared, its old place left", 0, 3, 0, false, "", ""},
+        {"disqualified without a time", 0, 0, 2, false, "", ""},
+        {"disqualified with his time typed", 3000, 0, 2, false, "", ""},
+        {"abandon", 0, 0, 1, false, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cas);
+        m.l->list.clear();
+        rInscription &r = add(QStringLiteral("E1"), QStringLiteral("F"));
+        natationOf(r).serie.perf = c.perf;
+        natationOf(r).serie.place = c.place;
+        natationOf(r).serie.etat = c.etat;
+        const QJsonArray envois = resultatsJsonArray(prepareResultatsNatationIndividuel(*m.l, 0));
+        ASSERT_EQ(envois.size(), c.envoye ? 1 : 0);
+        if (!c.envoye)
+            continue;
+        EXPECT_EQ(envois[0][QStringLiteral("competitions")][0][QStringLiteral("rang")].toString(),
+                  QLatin1String(c.rang));
+        EXPECT_EQ(envois[0][QStringLiteral("competitions")][0][QStringLiteral("valeur")].toString(),
+                  QString::fromUtf8(c.valeur));
+    }
+
+    // a heat time stays the swimmer's when his final A has a state: the final ranks him no more
+    m.l->list.clear();
+    rInscription &r = add(QStringLiteral("E1"), QStringLiteral("F"));
+    natationOf(r).serie = {};
+    natationOf(r).serie.perf = 3050;
+    natationOf(r).serie.place = 2;
+    natationOf(r).finale_A.perf = 2950;
+    natationOf(r).finale_A.place = 1;
+    natationOf(r).finale_A.etat = 2;
+    const recNatationBestValues best = getBestValues(*m.l->item(0), 1);
+    EXPECT_EQ(best.temps, 3050);
+    EXPECT_EQ(best.place, 99999999);
+    EXPECT_EQ(best.info, QStringLiteral("Perf : SERIE"));
+
+    // a relay none of whose members has a time sends nothing; one member's time sends the whole relay
+    m.l->list.clear();
+    for (const char *n : {"R1", "R2"})
+        add(QLatin1String(n), QStringLiteral("F"), 4);
+    EXPECT_EQ(prepareResultatsNatationRelais(*m.l, 0), QStringLiteral("[]"));
+    natationOf(m.l->item(1)->data).serie.perf = 12000;
+    natationOf(m.l->item(1)->data).serie.place = 1;
+    const QJsonArray relais = resultatsJsonArray(prepareResultatsNatationRelais(*m.l, 0));
+    ASSERT_EQ(relais.size(), 1);
+    EXPECT_EQ(relais[0][QStringLiteral("ind")].toArray().size(), 2);
+    const QJsonValue equ = relais[0][QStringLiteral("equ")][QStringLiteral("competitions")][0];
+    EXPECT_EQ(equ[QStringLiteral("valeur")].toString(), QStringLiteral("1'20\"00"));
+    EXPECT_EQ(equ[QStringLiteral("rang")].toString(), QStringLiteral("1"));
+}
+
 // Names are the writer's to escape: the text stays JSON and the names come back as typed.
 TEST_F(NatationTextes, NamesThatWouldBreakTheTextComeBackAsTyped)
 {
@@ -114,6 +178,7 @@ TEST_F(NatationTextes, NamesThatWouldBreakTheTextComeBackAsTyped)
         rInscription &r = add(QStringLiteral("E%1").arg(m.l->count()), QStringLiteral("F"), 5);
         r.eleve.nom = nom;
         r.relais.nom = nom;
+        natationOf(r).serie.perf = 3000;
     }
     const QJsonArray individuels = resultatsJsonArray(prepareResultatsNatationIndividuel(*m.l, 0));
     ASSERT_EQ(individuels.size(), 4);

@@ -157,6 +157,32 @@ bool TRgNatationCriteriumResultats::sansEquipe() const
            niveaux.lycee_elite.sansEquipe() && niveaux.lycee_promotionnel.sansEquipe();
 }
 
+QString natationCriteriumManques(const TRgNatationCriteriumResultatEquipe &equipe)
+{
+    QStringList manques;
+    const auto &g1 = equipe.groupe_1;
+    const std::pair<const TRgNatationCriteriumResultat *, const char *> nages[] = {
+        {g1.g25m_pap, "le 25m pap"},
+        {g1.g50m_dos, "le 50m dos"},
+        {g1.g50m_brasse, "le 50m brasse"},
+        {g1.g50m_ou_200m_nage_libre, "le 50m ou le 200m NL"}};
+    for (const auto &[nage, libelle] : nages)
+        if (!nage)
+            manques << QString::fromUtf8(libelle);
+    const auto &g2 = equipe.groupe_2;
+    int autres = 0;
+    for (const TRgNatationCriteriumResultat *r : {g2.gBest_1, g2.gBest_2, g2.gBest_3, g2.gBest_4})
+        autres += r ? 0 : 1;
+    if (autres > 0)
+        manques << (autres == 1 ? QStringLiteral("1 autre nage") : QStringLiteral("%1 autres nages").arg(autres));
+    const auto &g3 = equipe.groupe_3;
+    if (g3.gBest_relais_4x25m_4_nages.list.empty())
+        manques << QStringLiteral("le relais 4x25m 4 nages");
+    if (g3.gBest_relais_4x25m_nage_libre.list.empty())
+        manques << QStringLiteral("le relais 4x25m NL");
+    return manques.join(QStringLiteral(", "));
+}
+
 QString natationCriteriumSansEquipe(const TRgNatationCriteriumResultats &resultats)
 {
     if (!resultats.sansEquipe())

@@ -172,6 +172,9 @@ bool natationCriterium_correctEtat(int nEtat);
 int natationCriterium_getPoints(int nEtat, int nPoints);
 // The girls of the relay in that competition and event, at most 4.
 int natationCriterium_getNbFilles(const TInscriptions &inscriptions, int nRelaisId, int nCompetitionId, int nEpreuveId);
+// What an incomplete team lacks to be ranked, in French ("le 25m pap, 2 autres nages, le relais 4x25m NL");
+// empty for a complete team.
+QString natationCriteriumManques(const TRgNatationCriteriumResultatEquipe &equipe);
 // Why the results hold no team to print, and how to give one (French); empty when a level holds a team.
 QString natationCriteriumSansEquipe(const TRgNatationCriteriumResultats &resultats);
 // id + "|" + team name.

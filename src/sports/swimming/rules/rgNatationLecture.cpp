@@ -116,6 +116,17 @@ public:
     }
 
     int pointsDescription(const rInscription &r) const override { return natationOf(r).serie.cotation.points; }
+
+    bool resultatSaisi(const rInscription &r) const override
+    {
+        const auto &n = natationOf(r);
+        if (n.serie.second_essai.perf > 0 || n.serie.second_essai.etat != 0)
+            return true;
+        for (const rInscriptionSerie *t : {&n.serie, &n.finale_A, &n.finale_B})
+            if (t->perf > 0 || t->etat != 0)
+                return true;
+        return false;
+    }
 };
 
 // Plain swimming: the values of the competition, no points.

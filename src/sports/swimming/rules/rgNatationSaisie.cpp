@@ -3,9 +3,11 @@
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uTools.h"
+#include "model/uChampionnats.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
+#include "rules/uDernierChoixSaisie.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 #include "sports/swimming/rules/uNatationInscription.h"
@@ -152,6 +154,47 @@ rInscriptionSerie &TRgNatationSaisie::serieOf(TInscription &inscription, int nTo
 bool TRgNatationSaisie::isSelectionComplete() const
 {
     return select.competition.id > 0 && select.journee.numero != -9999 && select.tour.current != -9999;
+}
+
+void TRgNatationSaisie::rememberChoix() const
+{
+    rInscriptionIdentifiants choix;
+    choix.structure_numec = select.structure_numec;
+    choix.competition.id = select.competition.id;
+    choix.competition.nom = select.competition.nom;
+    choix.competition.is_relais = select.competition.is_relais;
+    choix.epreuve.id = select.epreuve.id;
+    choix.epreuve.nom = select.epreuve.nom;
+    choix.genre_categorie_id_list = select.genre_categorie_id_list;
+    choix.journee.numero = select.journee.numero;
+    choix.journee.date_debut = select.journee.date_debut;
+    choix.journee.date_fin = select.journee.date_fin;
+    choix.tour.current = select.tour.current;
+    choix.tour.mode_tour = select.tour.mode_tour;
+    memoriserDernierChoixSaisie(choix);
+}
+
+bool TRgNatationSaisie::restoreDernierChoix()
+{
+    const rInscriptionIdentifiants *dernier = dernierChoixSaisie();
+    if (!dernier)
+        return false;
+    select.competition.id = dernier->competition.id;
+    select.competition.nom = dernier->competition.nom;
+    select.competition.is_relais = dernier->competition.is_relais;
+    select.epreuve.id = dernier->epreuve.id;
+    select.epreuve.nom = dernier->epreuve.nom;
+    select.genre_categorie_id_list = dernier->genre_categorie_id_list;
+    select.journee.numero = dernier->journee.numero;
+    select.journee.date_debut = dernier->journee.date_debut;
+    select.journee.date_fin = dernier->journee.date_fin;
+    // the rounds the competition runs now: its settings may have changed since
+    select.tour.mode_tour = igCurrentChampionnat.getParamModeTour(select.competition.id, select.epreuve.id);
+    select.tour.current =
+        dernier->tour.current > 0 && TRgNatationGet::canOpenTourWithMode(dernier->tour.current, select.tour.mode_tour)
+            ? dernier->tour.current
+            : NATATION_TOUR_SERIE;
+    return true;
 }
 
 bool TRgNatationSaisie::competitionWithSecondEssai() const

@@ -85,6 +85,11 @@ public:
     virtual ~TRgNatationSaisie() = default;
 
     bool isSelectionComplete() const;
+    // The competition, event, day and round shown, which the next entry window opened takes.
+    void rememberChoix() const;
+    // Takes the last choice of an entry window of the current championship, its round if the
+    // competition still runs it (else its heats); false, nothing changed, when there is none.
+    bool restoreDernierChoix();
     bool isSerie() const { return select.tour.current == 1; }
     // The relay heats with two attempts.
     bool competitionWithSecondEssai() const;
