@@ -602,10 +602,12 @@ bool TRgListHeaderInput::canEdit(const rInscriptionInput &row, int column)
     if (row.tour.etat != ETAT_AUCUN)
         refusal = QStringLiteral("Impossible de saisir une performance car un état pour non participation est "
                                  "renseigné !");
-    else if (finalesSuivent && vstListeEditing_ExistFinalPerfs(row))
+    else if (finalesSuivent && vstListeEditing_ExistFinalPerfs(row)) {
         refusal = QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour les "
                                  "finales !");
-    else if (tour == TOUR_SERIE && mode == 2 && vstListeEditing_ExistDemiFinalPerfs(row))
+        if (const QString conseil = conseilResultatsFinales(); !conseil.isEmpty())
+            refusal += QStringLiteral("\r\n") + conseil;
+    } else if (tour == TOUR_SERIE && mode == 2 && vstListeEditing_ExistDemiFinalPerfs(row))
         refusal = QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour les "
                                  "demi-finales !");
     if (refusal.isEmpty())
