@@ -201,4 +201,42 @@ TEST_F(AthleIndoorChampionnatTest, AChallengeCountsAFinishedRaceBeforeAnAbandon)
     EXPECT_TRUE(texte.mid(challenge, 400).contains(QStringLiteral("2 Pts."))) << texte.toStdString();
 }
 
+// The heading's timing note names the events a hand time is corrected on: the meeting's races, whatever points
+// table its sprints rank on; by electric timing none is.
+TEST_F(AthleIndoorChampionnatTest, TheTimingNoteNamesTheRacesItAppliesTo)
+{
+    event(1, "60M", "GROUPE I", 0, 0);
+    event(2, "Longueur", "GROUPE IV", 0, 0);
+    event(3, "1000M", "GROUPE III", 0, 0);
+    for (int e : {1, 2, 3}) {
+        ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(e, e, 31));
+        inscrire(numec(e), e, e, 1, EMPTY_INT_ID);
+    }
+    const struct {
+        QString mesure;
+        const char *cotations, *note;
+    } cas[] = {
+        {CHP_PARAM_METHODE_MESURE_MANUELLE, "COTATIONS_EPREUVE_50M",
+         "(Chronométrie manuelle : temps majorés de 0\" 20 - 60M/1000M)"},
+        {CHP_PARAM_METHODE_MESURE_MANUELLE, "COTATIONS_EPREUVE_60M",
+         "(Chronométrie manuelle : temps majorés de 0\" 20 - 60M/1000M)"},
+        {CHP_PARAM_METHODE_MESURE_ELECTRIQUE, "COTATIONS_EPREUVE_50M", "(Chronométrie électrique)"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.note);
+        setCurrentChampionnatParametre(CHP_PARAM_METHODE_MESURE, c.mesure);
+        setCurrentChampionnatParametre(CHP_PARAM_COTATIONS_EPREUVE, QString::fromUtf8(c.cotations));
+        auto l = TInscriptions::createForCurrentChampionnat();
+        TRgAthleIndoorResultat resultat;
+        resultat.calculateResultats(*l);
+        TEpreuvesParametres parametres;
+        parametres.initialiseCurrentChampionnat();
+        TDataModulePrintAthleIndoorResultats m;
+        ASSERT_TRUE(m.prepareResultatsAndChallenges(resultat, parametres, 0, false));
+        const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("entete"));
+        EXPECT_TRUE(texte.simplified().contains(QString::fromUtf8(c.note))) << texte.left(600).toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("haies"))) << "no hurdles in this meeting";
+    }
+}
+
 } // namespace
