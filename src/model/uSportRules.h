@@ -67,6 +67,7 @@ struct TClassementProfil {
 struct TContenuLibelle {
     QString competition;
     QString epreuve;
+    QString groupe = {}; // the event's group, empty when the content gives none
 };
 
 class ISportRules {
