@@ -108,7 +108,17 @@ protected:
     }
 };
 
-TEST(NatationCriteriumRegistration, TheMainWindowCommandOpensTheWindow)
+// The window loads the championship's entries as it opens: a database of its own.
+class NatationCriteriumRegistration : public TInscriptionsTest {
+protected:
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        championnat(cs_NatationCriterium);
+    }
+};
+
+TEST_F(NatationCriteriumRegistration, TheMainWindowCommandOpensTheWindow)
 {
     TSportDispatch dispatch;
     TShellWindows shell;
