@@ -871,22 +871,27 @@ void TRgListHeaderInput::recalculatePlaceByPointsAndPerformances(const TRows &ro
 bool TRgListHeaderInput::ExistPerfs(const rInscriptionInput &row)
 {
     bool exist = false;
+    bool finales = false;
     switch (selectHeaderIdentifiants.tour.current) {
     case TOUR_SERIE:
         if (selectHeaderIdentifiants.tour.mode_tour == 1)
-            exist = vstListeEditing_ExistFinalPerfs(row);
+            exist = finales = vstListeEditing_ExistFinalPerfs(row);
         else if (selectHeaderIdentifiants.tour.mode_tour == 2)
             exist = vstListeEditing_ExistDemiFinalPerfs(row);
         break;
     case TOUR_DEMI:
-        exist = vstListeEditing_ExistFinalPerfs(row);
+        exist = finales = vstListeEditing_ExistFinalPerfs(row);
         break;
     default:
         break;
     }
     if (!exist || vstListeEditing_AuthorizedUpdatePerfWithOtherTourPerf())
         return false;
-    ShowMessage(QStringLiteral("Changement d'état impossible, car il existe des résultats pour le tour suivant !"));
+    QString message =
+        QStringLiteral("Changement d'état impossible, car il existe des résultats pour le tour suivant !");
+    if (const QString conseil = finales ? conseilResultatsFinales() : QString(); !conseil.isEmpty())
+        message += QStringLiteral("\r\n") + conseil;
+    ShowMessage(message);
     return true;
 }
 
