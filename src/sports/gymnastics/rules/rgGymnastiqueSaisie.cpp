@@ -9,6 +9,7 @@
 #include "model/uInscriptions.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 
 TSaisieMarque gymnastiqueSaisieNote(const QString &sAgres)
 {
