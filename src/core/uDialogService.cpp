@@ -180,9 +180,15 @@ void ShowError(const QString &message)
     MessageDlg(message, mtError, {mbOK});
 }
 
-int TScriptedDialogService::messageDlg(const QString &message, TMsgDlgType, const QList<TButtonInfo> &buttons)
+void ShowSaisieRefusee(const QString &message)
+{
+    ShowError(message);
+}
+
+int TScriptedDialogService::messageDlg(const QString &message, TMsgDlgType type, const QList<TButtonInfo> &buttons)
 {
     messages.append(message);
+    types.append(type);
     defaultButtons.append(defaultButtonOf(buttons));
     if (!answers.isEmpty())
         return answers.takeFirst();

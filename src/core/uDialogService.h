@@ -89,6 +89,8 @@ int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn>
 int MessageDlg(const QString &message, TMsgDlgType type, const QList<TMsgDlgBtn> &buttons, TMsgDlgBtn defaultButton);
 void ShowMessage(const QString &message);
 void ShowError(const QString &message);
+// A typed value a cell refuses: the same box in every window.
+void ShowSaisieRefusee(const QString &message);
 // The scope question through the installed service.
 enumPerimetreAction ChoosePerimetre(const QString &sTitleCurrent, const QString &sTitleToutes, bool bCancelable);
 
@@ -97,6 +99,7 @@ class TScriptedDialogService : public IDialogService {
 public:
     QList<int> answers; // taken in order; when empty, the default answer
     QStringList messages;
+    QList<TMsgDlgType> types;              // per message, the kind of box
     QList<int> defaultButtons;             // per message, the kind Enter presses (defaultButtonOf)
     QList<enumPerimetreAction> perimetres; // scope answers, taken in order; when empty, the default
     QStringList perimetreQuestions;        // each scope question's two choices joined by " / "

@@ -115,8 +115,11 @@ public:
         insertOrUpdateStructureCompetition(FStructure, FChampionnat, id);
         const QString nom = jsonTextAt(c, QStringLiteral("competition_nom"));
         for (const QJsonValue e : arrayAt(c, QStringLiteral("epreuves")))
-            if (epreuve(id, e))
-                FLibelles.append({nom, jsonTextAt(e, QStringLiteral("nom"))});
+            if (epreuve(id, e)) {
+                const QJsonValue groupe = Api::getJsonValue(e, QStringLiteral("groupe"));
+                FLibelles.append({nom, jsonTextAt(e, QStringLiteral("nom")),
+                                  groupe.isObject() ? jsonTextAt(groupe, QStringLiteral("nom")) : QString()});
+            }
     }
 
     // The names of the competitions and events written, for the kind's check.

@@ -40,7 +40,7 @@ void removeResultatsOfInscription(const QString &sEleveNumec, const QString &sSt
 
 QString avertissementTessor(const QString &sEleveDescription)
 {
-    return QStringLiteral("Il s'agit d'une inscription provenant de Tessor.\r\nL'inscription de l'élève  ") +
+    return QStringLiteral("Il s'agit d'une inscription provenant de Tessor.\r\nL'inscription de l'élève ") +
            sEleveDescription + QStringLiteral(" sera désactivée !") + QStringLiteral("\r\n") + QStringLiteral("\r\n") +
            QStringLiteral("ATTENTION, cela peut avoir des incidences sur les calculs des résultats et places dans les "
                           "compétitions !");

@@ -35,7 +35,7 @@ struct TChampionnatKindMenus {
     bool poulesEtTableaux = false;            // the pool and draw items
     bool calculAffectations = false;          // heats and lanes are dealt by the program
     bool programmePrevisionnelPropre = false; // the kind has its own programme window
-    bool associationsSportives = false;       // "Liste des associations sportives...", decided at creation
+    bool associationsSportives = false;       // "Liste des associations sportives..."
     // the sheets and results commands the kind's sport will open once it is built
     bool feuillesPrevues = false;
     bool resultatsPrevus = false;
@@ -67,6 +67,7 @@ struct TClassementProfil {
 struct TContenuLibelle {
     QString competition;
     QString epreuve;
+    QString groupe = {}; // the event's group, empty when the content gives none
 };
 
 class ISportRules {

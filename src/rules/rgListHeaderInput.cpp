@@ -604,10 +604,12 @@ bool TRgListHeaderInput::canEdit(const rInscriptionInput &row, int column)
     if (row.tour.etat != ETAT_AUCUN)
         refusal = QStringLiteral("Impossible de saisir une performance car un état pour non participation est "
                                  "renseigné !");
-    else if (finalesSuivent && vstListeEditing_ExistFinalPerfs(row))
+    else if (finalesSuivent && vstListeEditing_ExistFinalPerfs(row)) {
         refusal = QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour les "
                                  "finales !");
-    else if (tour == TOUR_SERIE && mode == 2 && vstListeEditing_ExistDemiFinalPerfs(row))
+        if (const QString conseil = conseilResultatsFinales(); !conseil.isEmpty())
+            refusal += QStringLiteral("\r\n") + conseil;
+    } else if (tour == TOUR_SERIE && mode == 2 && vstListeEditing_ExistDemiFinalPerfs(row))
         refusal = QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour les "
                                  "demi-finales !");
     if (refusal.isEmpty())
@@ -871,22 +873,27 @@ void TRgListHeaderInput::recalculatePlaceByPointsAndPerformances(const TRows &ro
 bool TRgListHeaderInput::ExistPerfs(const rInscriptionInput &row)
 {
     bool exist = false;
+    bool finales = false;
     switch (selectHeaderIdentifiants.tour.current) {
     case TOUR_SERIE:
         if (selectHeaderIdentifiants.tour.mode_tour == 1)
-            exist = vstListeEditing_ExistFinalPerfs(row);
+            exist = finales = vstListeEditing_ExistFinalPerfs(row);
         else if (selectHeaderIdentifiants.tour.mode_tour == 2)
             exist = vstListeEditing_ExistDemiFinalPerfs(row);
         break;
     case TOUR_DEMI:
-        exist = vstListeEditing_ExistFinalPerfs(row);
+        exist = finales = vstListeEditing_ExistFinalPerfs(row);
         break;
     default:
         break;
     }
     if (!exist || vstListeEditing_AuthorizedUpdatePerfWithOtherTourPerf())
         return false;
-    ShowMessage(QStringLiteral("Changement d'état impossible, car il existe des résultats pour le tour suivant !"));
+    QString message =
+        QStringLiteral("Changement d'état impossible, car il existe des résultats pour le tour suivant !");
+    if (const QString conseil = finales ? conseilResultatsFinales() : QString(); !conseil.isEmpty())
+        message += QStringLiteral("\r\n") + conseil;
+    ShowMessage(message);
     return true;
 }
 

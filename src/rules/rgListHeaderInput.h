@@ -119,6 +119,8 @@ public:
     virtual bool vstListeEditing_Authorized() { return true; }
     virtual bool vstListeEditing_AuthorizedColumn(int) { return true; }
     virtual bool vstListeEditing_ExistFinalPerfs(const rInscriptionInput &) { return false; }
+    // Said after the refusal of a correction that final results block: how to unblock it, where it is not obvious.
+    virtual QString conseilResultatsFinales() { return {}; }
     virtual bool vstListeEditing_ExistDemiFinalPerfs(const rInscriptionInput &) { return false; }
     virtual QString vstListeGetText_SerieCouloir(const rInscriptionInput &row);
     // Writes the value into the entry; answers its result code, -9999 to store nothing.

@@ -270,7 +270,7 @@ TMarqueLue lireSaisieOuRefuser(const TSaisieMarque &saisie, const QString &sText
 {
     const TMarqueLue lu = lireSaisieMarque(saisie, sTexte);
     if (lu.refusee)
-        ShowMessage(lu.message);
+        ShowSaisieRefusee(lu.message);
     return lu;
 }
 

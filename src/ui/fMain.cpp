@@ -552,8 +552,6 @@ void TFormMain::FormCreate()
     if (!isOnlyProdServeurs(igSession.zt_serveur, igSession.ts_serveur))
         setCaption(Caption() + QStringLiteral(" - [Arenov : ") + getServeurTexte(igSession.zt_serveur) +
                    QStringLiteral(", Tessor : ") + getServeurTexte(igSession.ts_serveur) + QStringLiteral("]"));
-    // decided once: a championship selected later does not change it
-    item("MnuListeAssosicationsSportives")->setVisible(TSportDispatch::menus(currentKind()).associationsSportives);
     TimerDateTimer();
     TimerDate->start();
 }
@@ -638,7 +636,7 @@ void TFormMain::refreshChampionnatMenus()
         item(name)->setVisible(false);
     if (isEmptyIntValue(igCurrentChampionnat.data.identifiant)) {
         for (const char *name : {"MnuFeuillesIndividuels", "MnuListedesEquipes", "MnuEditionResultats",
-                                 "MnuJeuneOfficiel", "MnuPoulesDispatches"})
+                                 "MnuJeuneOfficiel", "MnuPoulesDispatches", "MnuListeAssosicationsSportives"})
             item(name)->setVisible(false);
         return;
     }
@@ -655,6 +653,7 @@ void TFormMain::refreshChampionnatMenus()
     item("MnuEditionResultats")->setVisible(k.resultatsVisible);
     item("MnuSaisieDesResultats")->setText(k.saisieArrivees ? kSaisieArrivees : kSaisiePerformances);
     item("MnuPoulesDispatches")->setVisible(k.poulesEtTableaux);
+    item("MnuListeAssosicationsSportives")->setVisible(k.associationsSportives);
 }
 
 QString TFormMain::statusBarHint() const

@@ -149,6 +149,7 @@ protected:
                             message.contains(c.pourquoi) && message.contains(QStringLiteral(". Tapez ")))
                     << message.toStdString() << "\n"
                     << c.pourquoi.toStdString();
+                EXPECT_EQ(dialogs.types.last(), mtError) << "one kind of box for a refused value, whatever the sport";
                 EXPECT_EQ(g.ligne(), ligneAvant);
                 EXPECT_EQ(g.stocke(), stockeAvant);
                 EXPECT_EQ(resultatsStockes(), avant);

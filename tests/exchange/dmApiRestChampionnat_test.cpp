@@ -11,6 +11,9 @@
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
 #include "exchange/dmApiRest.h"
+#include "model/uChampionnats.h"
+#include "model/uSportHooks.h"
+#include "model/uSportRules.h"
 #include "platform/FbClient.h"
 
 #include <QJsonArray>
@@ -277,6 +280,38 @@ TEST_F(ChampionnatTest, GroupLinksAreReplacedForTheSportOnly)
     EXPECT_EQ(
         queryRows(QStringLiteral("SELECT FK_COMPETITIONS_ID, FLAG_ACTIF FROM STRUCTURES_COMPETITIONS ORDER BY 1")),
         (QStringList{QStringLiteral("501|1"), QStringLiteral("502|0")}));
+}
+
+// Once the content is written the kind's rules are handed every competition, event and event group it names, and
+// what they cannot read is told at once.
+TEST_F(ChampionnatTest, TheKindIsHandedTheNamesOfTheContentWithTheirGroups)
+{
+    struct TRecordingRules : ISportRules {
+        mutable QStringList vus;
+        QString libellesIncompris(const QVector<TContenuLibelle> &libelles) const override
+        {
+            for (const TContenuLibelle &l : libelles)
+                vus << l.competition + u'|' + l.epreuve + u'|' + l.groupe;
+            return QStringLiteral("Groupe illisible");
+        }
+    };
+    ASSERT_TRUE(download(false));
+    const eChampionnatSports kind = TChampionnat::createWithParam(QStringLiteral("S1"), 101).getChampionnatSport();
+    const auto *avant = sportHooks().rules.find(kind);
+    const std::shared_ptr<const ISportRules> precedentes = avant ? *avant : nullptr;
+    const auto rules = std::make_shared<const TRecordingRules>();
+    sportHooks().rules.set(kind, rules);
+    standIn().answer(
+        kContent,
+        content({{QStringLiteral("groupe"),
+                  QJsonObject{{QStringLiteral("id"), 7}, {QStringLiteral("nom"), QStringLiteral("COURSES")}}}}));
+    dialogs.messages.clear();
+    const bool ok = download(false);
+    sportHooks().rules.set(kind, precedentes);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(rules->vus, QStringList{QStringLiteral("Benjamins|50 m|COURSES")});
+    EXPECT_TRUE(dialogs.messages.contains(QStringLiteral("Groupe illisible")))
+        << dialogs.messages.join(u'|').toStdString();
 }
 
 TEST_F(ChampionnatTest, PairsAndDaysFollowTheShapeOfTheEvent)

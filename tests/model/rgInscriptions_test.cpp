@@ -126,7 +126,7 @@ TEST_F(TRemovalTest, AnsweringNoOrARefusedWriteLeavesTheEntryAndItsResults)
     supprimeInscription(*l, QStringLiteral("E1"), 1, 10, 1, true);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(
-        QStringLiteral("Il s'agit d'une inscription provenant de Tessor.\r\nL'inscription de l'élève  ALLARD Léa")));
+        QStringLiteral("Il s'agit d'une inscription provenant de Tessor.\r\nL'inscription de l'élève ALLARD Léa")));
 
     // the results cannot be deleted: the entry-day removal is rolled back with them
     dropTable(QStringLiteral("RESULTATS"));

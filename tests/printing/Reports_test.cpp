@@ -96,7 +96,7 @@ const std::map<QString, QString> &longestValues()
              QStringLiteral("Le 22/01/2025, Piscine de Bréquigny, boulevard Albert-1er, 35200 Rennes")},
             {QStringLiteral("TITRE_CENTER_BOTTOM"),
              QStringLiteral(
-                 "Niveau : Départemental (Chronométrie manuelle : temps majorés de 0\" 20 - 50m/50m haies)")},
+                 "Niveau : Départemental (Chronométrie manuelle : temps majorés de 0\" 20 - 50m haies/60M/1000M)")},
             {QStringLiteral("TITRE_BOTTOM"), QStringLiteral("OBRIX - Service départemental d'Ille-et-Vilaine")},
             // bib stickers
             {QStringLiteral("frxDBDataset1.DOSSARD"), QStringLiteral("99999")},

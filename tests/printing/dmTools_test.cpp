@@ -409,14 +409,14 @@ TEST_F(dmToolsTest, TheHeaderOfEachKind)
         const char *cotations; // COTATIONS_EPREUVE, empty for none
         const char *bottom;
     } cases[] = {
-        {104, "METHODE_MESURE_ELECTRIQUE", "COTATIONS_EPREUVE_50M",
-         "Niveau : Académique (Chronométrie électrique - 50m/50m haies)"},
+        {104, "METHODE_MESURE_ELECTRIQUE", "COTATIONS_EPREUVE_50M", "Niveau : Académique (Chronométrie électrique)"},
+        // a hand time is corrected on every race the meeting runs, whatever points table it ranks on: named
         {104, "METHODE_MESURE_MANUELLE", "COTATIONS_EPREUVE_50M",
-         "Niveau : Académique (Chronométrie manuelle : temps majorés de 0\" 20 - 50m/50m haies)"},
+         "Niveau : Académique (Chronométrie manuelle : temps majorés de 0\" 20 - 50m haies)"},
         {104, "METHODE_MESURE_MANUELLE", "COTATIONS_EPREUVE_60M",
-         "Niveau : Académique (Chronométrie manuelle : temps majorés de 0\" 20 - 60m/60m haies)"},
+         "Niveau : Académique (Chronométrie manuelle : temps majorés de 0\" 20 - 50m haies)"},
         {104, "", "",
-         "Niveau : Académique (Chronométrie manuelle : temps majorés de 0\" 20 - 50m/50m haies)"}, // the defaults
+         "Niveau : Académique (Chronométrie manuelle : temps majorés de 0\" 20 - 50m haies)"}, // the defaults
         {101, "METHODE_MESURE_MANUELLE", "COTATIONS_EPREUVE_50M",
          "Niveau : Départemental (Chronométrie manuelle : temps majorés de 0\" 20)"},
         {102, "METHODE_MESURE_MANUELLE", "", "Niveau : Départemental"},

@@ -366,9 +366,10 @@ TEST_F(MainWindowTest, NoChampionshipHidesItsItems)
     EXPECT_EQ(widget<QLabel>("LabelSportLibelle")->text(), QStringLiteral("Aucun championnat sélectionné"));
     EXPECT_TRUE(widget<QLabel>("LabelChampionnatLibelle")->text().isEmpty());
     EXPECT_TRUE(widget<QLabel>("ImageSport")->pixmap().isNull());
-    for (QAction *a : {item("MnuFeuillesIndividuels"), item("MnuListedesEquipes"), item("MnuEditionResultats"),
-                       item("MnuJeuneOfficiel"), item("MnuPoulesDispatches"), item("MnuPoulesRencontres"),
-                       item("MnuTableauxDispatches"), item("MnuTableauxRencontres")})
+    for (QAction *a :
+         {item("MnuFeuillesIndividuels"), item("MnuListedesEquipes"), item("MnuEditionResultats"),
+          item("MnuJeuneOfficiel"), item("MnuPoulesDispatches"), item("MnuPoulesRencontres"),
+          item("MnuTableauxDispatches"), item("MnuTableauxRencontres"), item("MnuListeAssosicationsSportives")})
         EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
 }
 
@@ -381,7 +382,7 @@ TEST_F(MainWindowTest, DemoOutdoorAthleticsTopBandAndPanel)
     EXPECT_EQ(widget<QLabel>("LabelChampionnatLibelle")->text(), c.titre);
     EXPECT_EQ(widget<QLabel>("LabelSportLibelle")->text(), c.sport.nom + QStringLiteral(" - BM\n") + c.structure.nom);
     EXPECT_FALSE(widget<QLabel>("ImageSport")->pixmap().isNull());
-    EXPECT_TRUE(item("MnuListeAssosicationsSportives")->isVisible()) << "decided at creation for outdoor athletics";
+    EXPECT_TRUE(item("MnuListeAssosicationsSportives")->isVisible()) << "outdoor athletics";
 }
 
 // The championship items follow the kind of the current championship.
@@ -451,6 +452,8 @@ TEST_F(MainWindowTest, ChampionshipItemsByKind)
         for (QAction *a : {item("MnuPoulesRencontres"), item("MnuTableauxDispatches"), item("MnuTableauxRencontres")})
             EXPECT_FALSE(a->isVisible());
         EXPECT_EQ(item("MnuProgrammePrevisionnel")->isVisible(), c.pp);
+        // the championship current now decides, not the one current when the window was made
+        EXPECT_EQ(item("MnuListeAssosicationsSportives")->isVisible(), QByteArray(c.name) == "outdoor athletics");
     }
 }
 

@@ -105,22 +105,14 @@ QStringList cellules(const rInscription &d, const TTourExport &t, enumExportAthl
 {
     const recInscriptionTourValues &v = *t.valeurs;
     rEleveCategories categories = d.eleve.categories;
-    return {d.eleve.licence.numero,
-            d.eleve.nom,
-            d.eleve.prenom,
-            d.eleve.etablissement.numec,
-            d.eleve.etablissement.nom,
-            d.eleve.etablissement.ville,
-            getEleveTypeCategoriePrincipale(d.eleve.numec_eleve, categories),
-            d.eleve.genre.libelle_court,
-            dateDisplay(d.eleve.date_naissance),
-            QLatin1String(t.libelle),
-            d.epreuve.libelle,
-            QString::number(v.serie),
-            QString::number(v.place),
+    return {d.eleve.licence.numero, d.eleve.nom, d.eleve.prenom, d.eleve.etablissement.numec, d.eleve.etablissement.nom,
+            d.eleve.etablissement.ville, getEleveTypeCategoriePrincipale(d.eleve.numec_eleve, categories),
+            d.eleve.genre.libelle_court, dateDisplay(d.eleve.date_naissance), QLatin1String(t.libelle),
+            d.epreuve.libelle, QString::number(v.serie),
+            // an athlete with a state is not ranked, as in the print and the upload: "Obs" says the state
+            v.etat != 0 ? QString() : QString::number(v.place),
             textePerformance(d, performanceClassee(d, v.performance, kind, sTypeMesure), kind),
-            QString::number(v.exaequo_priorite),
-            observations(d, t, kind, parametres, sTypeMesure)};
+            QString::number(v.exaequo_priorite), observations(d, t, kind, parametres, sTypeMesure)};
 }
 
 } // namespace

@@ -173,25 +173,41 @@ void TDataModuleEscalade::fastFillGrimpeurs(const recEscaladeCordeeGrimpeur &g1,
     }
 }
 
+namespace {
+
+// The planned passage's slot colours, the same in the slots and in the legend beside each day.
+const QColor kEscaladeFondConflit(255, 196, 120); // a rope team booked elsewhere at the same time
+const QColor kEscaladeFondSpecial(255, 219, 219); // a special moment
+const QColor kEscaladeFondLibre(234, 234, 234);   // no rope team
+
+} // namespace
+
 void TDataModuleEscalade::reportBeforePrint(TReportComponent &component)
 {
     TReportDataModule::reportBeforePrint(component);
     const QString &name = component.name;
-    if (name.startsWith(QLatin1String("MemoPP_Z")) && name.size() == 9) {
+    if (name.startsWith(QLatin1String("MemoLegende")) && name != QLatin1String("MemoLegende")) {
+        if (name.startsWith(QLatin1String("MemoLegendeConflit")))
+            component.visible = FConflitsPassage;
+        if (TReportMemo *memo = component.asMemo(); memo && !name.endsWith(QLatin1String("Texte")))
+            memo->fill = name == QLatin1String("MemoLegendeConflit")   ? kEscaladeFondConflit
+                         : name == QLatin1String("MemoLegendeSpecial") ? kEscaladeFondSpecial
+                                                                       : kEscaladeFondLibre;
+    } else if (name.startsWith(QLatin1String("MemoPP_Z")) && name.size() == 9) {
         TReportMemo *memo = component.asMemo();
         const QString k = name.right(1);
         if (!memo || k < QLatin1String("1") || k > QLatin1String("5"))
             return;
         const TMemDataset &ds = ClientDataSetData;
         if (!ds.asString(QStringLiteral("C_") + k).isEmpty())
-            memo->fill = QColor(255, 196, 120); // a rope team booked elsewhere at the same time
+            memo->fill = kEscaladeFondConflit;
         else if (!ds.asString(QStringLiteral("Z_") + k).isEmpty())
-            memo->fill = QColor(255, 219, 219);
+            memo->fill = kEscaladeFondSpecial;
         else if (!ds.asString(QLatin1Char('E') + k + QStringLiteral("_1")).isEmpty() ||
                  !ds.asString(QLatin1Char('E') + k + QStringLiteral("_2")).isEmpty())
             memo->fill = QColor();
         else
-            memo->fill = QColor(234, 234, 234);
+            memo->fill = kEscaladeFondLibre;
     } else if (name == QLatin1String("GroupHeaderAssos"))
         component.visible = !ClientDataSetData.asString(QStringLiteral("ASSOS_X")).isEmpty();
     // the weighted runs' column only where a rope team's runs are weighted
@@ -745,6 +761,7 @@ bool TDataModuleEscalade::print_PassagePrevisionnel(const TRgEscaladePassagesPre
     QSet<const recEscaladePassagesPrevisionnelsPeriode *> enConflit;
     for (const recEscaladeConflitPassage &c : conflits)
         enConflit << c.slot1 << c.slot2;
+    FConflitsPassage = !conflits.empty();
 
     std::vector<std::pair<QString, const TRgEscaladePassagesPrevisionnelsCompetitions *>> groupes;
     for (const auto &g : passages.competitions)

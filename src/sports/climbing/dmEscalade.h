@@ -80,6 +80,7 @@ private:
     bool FFirstPart = true;
     // the speed part being laid out shows weighted runs
     bool FPondere = false;
+    bool FConflitsPassage = false; // the planned passage books a rope team twice at once
 };
 
 // The program's one module.

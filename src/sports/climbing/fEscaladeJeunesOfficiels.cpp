@@ -73,7 +73,7 @@ TFormEscaladeJeunesOfficiels::TFormEscaladeJeunesOfficiels(QWidget *parent) : TF
     UpDownJORotation->setSuffix(QStringLiteral(" minutes"));
     UpDownJONombre = new QSpinBox(this);
     UpDownJONombre->setRange(0, 360);
-    planif->addRow(new QLabel(QStringLiteral("Plannificiation : "), this));
+    planif->addRow(new QLabel(QStringLiteral("Planification : "), this));
     planif->addRow(QStringLiteral("Temps de rotation :"), UpDownJORotation);
     planif->addRow(QStringLiteral("Nombre par jury:"), UpDownJONombre);
     haut->addLayout(planif);

@@ -46,7 +46,7 @@ bool TEscaladePerformanceEditLink::isValidValue(const QString &s)
     const recCordeePerformance *row = performanceRowOf(node());
     QString error;
     if (row && !parseEscaladeSaisie(row->ligne.mode, s, &error)) {
-        ShowError(error);
+        ShowSaisieRefusee(error);
         return false;
     }
     return row != nullptr;

@@ -71,6 +71,7 @@ TFormGymnastiqueInput::TFormGymnastiqueInput(QWidget *parent)
     PopupMenuEtat->addSeparator();
     MnuAllPerfQualification =
         PopupMenuEtat->addAction(QStringLiteral("Saisie de toutes les performances de qualification..."));
+    MnuSupprimerFinales = PopupMenuEtat->addAction(QStringLiteral("Supprimer les résultats des finales..."));
 
     connect(btnSerieCouloir, &QPushButton::clicked, this, [this] { btnSerieCouloirClick(); });
     connect(btnParticipants, &QPushButton::clicked, this, [this] { btnParticipantsClick(); });
@@ -82,6 +83,7 @@ TFormGymnastiqueInput::TFormGymnastiqueInput(QWidget *parent)
     connect(btnPrintPresse, &QAction::triggered, this, [this] { btnPrintPresseClick(false); });
     connect(MnuExportPresse, &QAction::triggered, this, [this] { btnPrintPresseClick(true); });
     connect(MnuAllPerfQualification, &QAction::triggered, this, [this] { MnuAllPerfQualificationClick(); });
+    connect(MnuSupprimerFinales, &QAction::triggered, this, [this] { MnuSupprimerFinalesClick(); });
 
     inputAllEpreuves = [](const TInscriptions &inscriptions, const QString &sNumec, const QString &sLabel) {
         return TFormInputAllEpreuves::display(inscriptions, sNumec, sLabel);
@@ -268,6 +270,28 @@ void TFormGymnastiqueInput::btnSerieCouloirClick()
         }
     }
     sel = saved;
+    fillData(true);
+}
+
+void TFormGymnastiqueInput::MnuSupprimerFinalesClick()
+{
+    const rInscriptionIdentifiants &sel = saisie().selectHeaderIdentifiants;
+    if (sel.competition.id <= 0 || sel.epreuve.id <= 0) {
+        ShowMessage(QStringLiteral("Vous devez sélectionner une compétition."));
+        return;
+    }
+    const QString epreuve = sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom;
+    if (!TRgGymnastique::existResultatsForFinale(getCurrentStructure(), sel.competition.id, sel.epreuve.id)) {
+        ShowMessage(QStringLiteral("Aucun résultat de finale pour \"%1\".").arg(epreuve));
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Supprimer les notes, places et états des finales de \"%1\" ?\r\nLes notes des "
+                                  "finales ne se saisissent dans aucune fenêtre : elles ne pourront pas être "
+                                  "retapées. La qualification pourra de nouveau être corrigée.")
+                       .arg(epreuve),
+                   mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    gymnastique().supprimerResultatsFinales();
     fillData(true);
 }
 

@@ -42,6 +42,7 @@ public:
     QLabel *lblTeam;
     QLabel *lblTypeTour;
     QAction *MnuAllPerfQualification;
+    QAction *MnuSupprimerFinales;
 
     // The all-apparatus dialog: the changed scores (tests replace it).
     std::function<std::vector<rInputAllEpreuves>(const TInscriptions &, const QString &sNumec, const QString &sLabel)>
@@ -80,6 +81,8 @@ public:
     void btnPrintPresseClick(bool bExport);
     void btnJSONClick();
     void MnuAllPerfQualificationClick();
+    // After a question: the final results of the selected event go, its qualification can be corrected again.
+    void MnuSupprimerFinalesClick();
 
 private:
     void initInscriptions();

@@ -81,7 +81,13 @@ TFormInputAllEpreuves::TFormInputAllEpreuves(QWidget *parent) : TFormListBaseToo
         editNextNode(node, column);
     };
     vstListe->OnNodeDblClick = [this](TVirtualStringTree *, PVirtualNode node, int) {
-        if (node)
+        const auto *r = node ? TVirtualStringTree::GetNodeData<rInputAllEpreuves>(node) : nullptr;
+        if (!r)
+            return;
+        // a cell that cannot be typed in says why rather than stay still
+        if (const QString refus = model.refus(*r); !refus.isEmpty())
+            ShowMessage(refus);
+        else
             editNode(node, 1);
     };
     resize(700, 450);

@@ -315,7 +315,7 @@ bool TFormRaquettePoulesDispatch::ecrireValeur(PVirtualNode node, int column, co
     const bool niveau = column == COL_POULE_NIVEAU;
     const int n = niveau ? 0 : TCommonEditIntLink::convertStrToInt(sText);
     if (n < 0) {
-        ShowMessage(QStringLiteral("Valeur refusée : un nombre entier positif est attendu."));
+        ShowSaisieRefusee(QStringLiteral("Valeur refusée : un nombre entier positif est attendu."));
         return false;
     }
     const int type = column == COL_POULE_NUMERO  ? TYPE_RESULTAT_RAQUETTES_POULES_NUMERO

@@ -46,7 +46,7 @@ public:
     {
         if (s.trimmed().isEmpty() || isIntText(s))
             return true;
-        ShowMessage(QStringLiteral("Valeur refusée : un nombre entier est attendu."));
+        ShowSaisieRefusee(QStringLiteral("Valeur refusée : un nombre entier est attendu."));
         return false;
     }
     void setValue(const QString &s) override

@@ -79,7 +79,7 @@ bool TRaquettePerformanceEditLink::isValidValue(const QString &s)
         return true;
     if (frame)
         frame->saisieRefusee = true;
-    ShowMessage(refus);
+    ShowSaisieRefusee(refus);
     return false;
 }
 

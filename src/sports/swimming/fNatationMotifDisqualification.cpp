@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TFormNatationMotifDisqualification::TFormNatationMotifDisqualification(QWidget *parent) : TFormBase(parent)
+TFormNatationMotifDisqualification::TFormNatationMotifDisqualification(QWidget *parent) : TFormBaseNoResize(parent)
 {
     setWindowTitle(QStringLiteral("<APP_NAME> - Natation : Motif de disqualification"));
     auto *layout = new QVBoxLayout(this);
@@ -43,7 +43,7 @@ bool TFormNatationMotifDisqualification::eventFilter(QObject *watched, QEvent *e
             return true;
         }
     }
-    return TFormBase::eventFilter(watched, event);
+    return TFormBaseNoResize::eventFilter(watched, event);
 }
 
 int TFormNatationMotifDisqualification::checkedMotif() const

@@ -2,13 +2,13 @@
 // Asks why a swimmer or relay is disqualified; answers the reason code
 // (NATATION_ETAT_MOTIF_*), 0 when none is given.
 
-#include "ui/fBase.h"
+#include "ui/fBaseNoResize.h"
 
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class TFormNatationMotifDisqualification : public TFormBase {
+class TFormNatationMotifDisqualification : public TFormBaseNoResize {
     Q_OBJECT
 public:
     explicit TFormNatationMotifDisqualification(QWidget *parent = nullptr);

@@ -83,12 +83,11 @@ TFormNatationPromotionnelInput::TFormNatationPromotionnelInput(bool bElite, QWid
     layoutButtons->insertWidget(0, btnPrint);
     layoutButtons->insertWidget(1, btnSerieCouloir);
 
-    // twice: first of "Définir l'état", and on its own after a separator
+    // twice: under the states of "Définir l'état", and on its own after a separator
     const QString supprimer = QStringLiteral("Supprimer les inscriptions sans performance...");
     if (auto *etats = qobject_cast<QMenu *>(MnuAbandon->parent())) {
-        QAction *first = etats->actions().value(0);
-        auto *a = new QAction(supprimer, etats);
-        etats->insertAction(first, a);
+        etats->addSeparator();
+        QAction *a = etats->addAction(supprimer);
         connect(a, &QAction::triggered, this, [this] { supprimerSansPerformanceClick(); });
     }
     PopupMenuListe->addSeparator();

@@ -277,6 +277,17 @@ TEST_F(AthlePleinAirChampionnatTest, BMHandTimesTiesAndAFinalTheEventDoesNotRun)
         << classeur.join(u'\n').toStdString();
     EXPECT_TRUE(classeur.contains(QStringLiteral("NOM3|1|Longueur|3|3,00 m|"))) << classeur.join(u'\n').toStdString();
     EXPECT_FALSE(classeur.join(u'\n').contains(QStringLiteral("|3|Longueur|")));
+    // a state has no rank in the workbook either, as in the print: its "Rg" is empty, "Obs" says the state
+    for (const auto &[nom, etat] : {std::pair{"NOM5", "Abandon"}, std::pair{"NOM6", "Disqualifié"}}) {
+        SCOPED_TRACE(nom);
+        QStringList lignes;
+        for (const QString &l : classeur)
+            if (l.startsWith(QString::fromUtf8(nom) + QStringLiteral("|1|50M|")))
+                lignes << l;
+        ASSERT_EQ(lignes.size(), 1) << classeur.join(u'\n').toStdString();
+        EXPECT_EQ(lignes[0].section(u'|', 3, 3), QString()) << lignes[0].toStdString();
+        EXPECT_EQ(lignes[0].section(u'|', 5), QStringLiteral("Etat : ") + QString::fromUtf8(etat));
+    }
 }
 
 // The shipped CJG lines the marks below reach exactly: 50, 26 or 2 points.

@@ -146,4 +146,97 @@ TEST_F(AthleIndoorChampionnatTest, SeriesFinalTiesAndTheTeamTotal)
     EXPECT_TRUE(texte.mid(challenge, 400).contains(QStringLiteral("%1 Pts.").arg(total))) << texte.toStdString();
 }
 
+// Every row worth one point: an abandon on the 60 m and two 1000 m runs slower than the table's last line. The
+// team counts two of its three: the two finished races, never the abandon over one of them, whichever event
+// comes first; the print greys the abandon and shows the runs as counted.
+TEST_F(AthleIndoorChampionnatTest, AChallengeCountsAFinishedRaceBeforeAnAbandon)
+{
+    setCurrentChampionnatParametre(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE, QStringLiteral("3"));
+    setCurrentChampionnatParametre(CHP_PARAM_RESULTATS_NB_PAR_EQUIPE_POUR_CALCUL, QStringLiteral("2"));
+    const int equipe =
+        insertOrUpdateEquipe(EMPTY_INT_ID, EMPTY_INT_ID, QStringLiteral("Salle Rennes"), S, CHAMPIONNAT, 1, 0);
+    ASSERT_GT(equipe, 0);
+    event(1, "60M", "GROUPE I", 0, 0);
+    event(2, "1000M", "GROUPE III", 0, 0);
+    for (int e : {1, 2})
+        ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(e, e, 31));
+    inscrire(numec(1), 1, 1, 1, equipe);
+    for (int i : {2, 3})
+        inscrire(numec(i), 2, 2, 1, equipe);
+    open(1, TOUR_SERIE);
+    ASSERT_TRUE(saisie.MenuEtatAction(row(1), ETAT_ABANDON, ptrs));
+    open(2, TOUR_SERIE);
+    perf(2, 40000); // 4' 00" 00 and 4' 10" 00: one point each
+    perf(3, 41000);
+    for (int i : {2, 3})
+        ASSERT_EQ(row(i).tour.points, 1);
+
+    auto l = TInscriptions::createForCurrentChampionnat();
+    TRgAthleIndoorResultat resultat;
+    resultat.calculateResultats(*l);
+    TEpreuvesParametres parametres;
+    parametres.initialiseCurrentChampionnat();
+    TDataModulePrintAthleIndoorResultats m;
+    ASSERT_TRUE(m.prepareResultatsAndChallenges(resultat, parametres, 0, false));
+    // each member's line of the team as the print draws it: counted (normal) or left out (grey)
+    QStringList comptes, grises;
+    TMemDataset &c = m.ClientDataSetChallenges;
+    for (c.first(); !c.eof(); c.next()) {
+        const QString eleve = c.asString(QStringLiteral("ELEVE"));
+        if (eleve.isEmpty())
+            continue;
+        (c.asString(QStringLiteral("LEVEL")) == QLatin1String("0") ? comptes : grises)
+            << eleve + QLatin1Char(' ') + c.asString(QStringLiteral("PERF"));
+    }
+    comptes.sort();
+    EXPECT_EQ(comptes,
+              QStringList({QStringLiteral("NOM2 Prénom 4' 00\" 00"), QStringLiteral("NOM3 Prénom 4' 10\" 00")}))
+        << grises.join(u'|').toStdString();
+    ASSERT_EQ(grises.size(), 1);
+    EXPECT_TRUE(grises[0].startsWith(QStringLiteral("NOM1 Prénom "))) << grises[0].toStdString();
+    const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("salle"));
+    const qsizetype challenge =
+        texte.indexOf(QStringLiteral("Salle Rennes"), texte.indexOf(QStringLiteral("CHALLENGES")));
+    ASSERT_GE(challenge, 0) << texte.toStdString();
+    EXPECT_TRUE(texte.mid(challenge, 400).contains(QStringLiteral("2 Pts."))) << texte.toStdString();
+}
+
+// The heading's timing note names the events a hand time is corrected on: the meeting's races, whatever points
+// table its sprints rank on; by electric timing none is.
+TEST_F(AthleIndoorChampionnatTest, TheTimingNoteNamesTheRacesItAppliesTo)
+{
+    event(1, "60M", "GROUPE I", 0, 0);
+    event(2, "Longueur", "GROUPE IV", 0, 0);
+    event(3, "1000M", "GROUPE III", 0, 0);
+    for (int e : {1, 2, 3}) {
+        ASSERT_TRUE(insertOrUpdateCompetitionEpreuveGenreCategorie(e, e, 31));
+        inscrire(numec(e), e, e, 1, EMPTY_INT_ID);
+    }
+    const struct {
+        QString mesure;
+        const char *cotations, *note;
+    } cas[] = {
+        {CHP_PARAM_METHODE_MESURE_MANUELLE, "COTATIONS_EPREUVE_50M",
+         "(Chronométrie manuelle : temps majorés de 0\" 20 - 60M/1000M)"},
+        {CHP_PARAM_METHODE_MESURE_MANUELLE, "COTATIONS_EPREUVE_60M",
+         "(Chronométrie manuelle : temps majorés de 0\" 20 - 60M/1000M)"},
+        {CHP_PARAM_METHODE_MESURE_ELECTRIQUE, "COTATIONS_EPREUVE_50M", "(Chronométrie électrique)"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.note);
+        setCurrentChampionnatParametre(CHP_PARAM_METHODE_MESURE, c.mesure);
+        setCurrentChampionnatParametre(CHP_PARAM_COTATIONS_EPREUVE, QString::fromUtf8(c.cotations));
+        auto l = TInscriptions::createForCurrentChampionnat();
+        TRgAthleIndoorResultat resultat;
+        resultat.calculateResultats(*l);
+        TEpreuvesParametres parametres;
+        parametres.initialiseCurrentChampionnat();
+        TDataModulePrintAthleIndoorResultats m;
+        ASSERT_TRUE(m.prepareResultatsAndChallenges(resultat, parametres, 0, false));
+        const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("entete"));
+        EXPECT_TRUE(texte.simplified().contains(QString::fromUtf8(c.note))) << texte.left(600).toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("haies"))) << "no hurdles in this meeting";
+    }
+}
+
 } // namespace

@@ -389,8 +389,15 @@ TEST_F(EscaladePrintsTest, APlannedSlotIsRedWithAMomentPlainWithATeamAndGreyWhen
             n += i.type == TPreparedItem::piRect && i.color == colour;
         return n;
     };
-    EXPECT_EQ(fills(QColor(255, 219, 219)), 1);
-    EXPECT_EQ(fills(QColor(234, 234, 234)), 2); // slots 3 and 4
+    // each colour in its slots and once in the legend beside the day; no clash, so no clash colour nor its legend
+    EXPECT_EQ(fills(QColor(255, 219, 219)), 1 + 1);
+    EXPECT_EQ(fills(QColor(234, 234, 234)), 2 + 1); // slots 3 and 4
+    EXPECT_EQ(fills(QColor(255, 196, 120)), 0);
+    const QString texte = pdfText();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Moment particulier")) &&
+                texte.contains(QStringLiteral("Emplacement libre")))
+        << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("Cordée attendue au même moment ailleurs")));
 
     const QString pdf = testDataFolder() + QStringLiteral("/passage.pdf");
     ASSERT_TRUE(exportPreparedReportToPdf(m.report.preparedPages(), pdf));
@@ -420,6 +427,7 @@ TEST_F(EscaladePrintsTest, TheProgrammeWarnsOfARopeTeamBookedTwiceAtOnce)
         c.getCordeeEx(1, 1, 1, id)->passages.bloc = id;
     }
     TJourneesParametres journees;
+    // the slots marked: the orange fills but those of the legend, which each page that has one says in words
     const auto imprimer = [&] {
         dialogs.messages.clear();
         m.lignes.clear();
@@ -430,7 +438,9 @@ TEST_F(EscaladePrintsTest, TheProgrammeWarnsOfARopeTeamBookedTwiceAtOnce)
         for (const TPreparedPage &page : m.report.preparedPages().pages)
             for (const TPreparedItem &i : page.items)
                 marques += i.type == TPreparedItem::piRect && i.color == QColor(255, 196, 120);
-        return marques;
+        const qsizetype legendes = pdfText().count(QStringLiteral("Cordée attendue au même moment ailleurs"));
+        EXPECT_EQ(legendes > 0, marques > 0) << "an orange slot has its legend on the page, and only then";
+        return marques - int(legendes);
     };
     // both disciplines from 9:00: A on route 1 and on boulder 1 in the first period of each (B's boulder, a shorter
     // period later, ends before its route starts)

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -184,6 +185,10 @@ TEST_F(EscaladeJeunesOfficielsTest, ParametersAreStoredOnCloseAndBeforeEachPrint
     EXPECT_EQ(f->UpDownJORotation->value(), 90);
     EXPECT_EQ(f->UpDownJONombre->value(), 2);
     EXPECT_EQ(f->UpDownJORotation->minimum(), 1) << "a slot of 0 minutes cannot be set";
+    QStringList labels;
+    for (const QLabel *l : f->findChildren<QLabel *>())
+        labels << l->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Planification : "))) << labels.join(u'|').toStdString();
     f->ajouterEleves({QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")});
     const auto parametre = [this](const QString &cle) {
         return getCurrentChampionnatParametre(cle, QStringLiteral("<absent>"));

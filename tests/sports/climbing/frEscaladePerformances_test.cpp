@@ -165,6 +165,7 @@ TEST_F(EscaladeFramePerformancesTest, ALetterTypedKeepsTheValueAndSaysWhy)
     EXPECT_TRUE(dialogs.messages.last().startsWith(
         QStringLiteral("Valeur refusée : « 2x » n'est pas un nombre entier de points")))
         << dialogs.messages.last().toStdString();
+    EXPECT_EQ(dialogs.types.last(), mtError) << "the box every grid shows a refused value in";
 }
 
 } // namespace

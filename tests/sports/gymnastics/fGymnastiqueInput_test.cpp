@@ -187,6 +187,59 @@ TEST_F(GymnastiqueInputTest, TypedScoresAndGroupsAreStoredOrRefused)
     }
 }
 
+// Final scores, which no window types, keep a qualification score from being corrected: the refusal says how to
+// clear them, the row menu clears the selected event's after a question, and the score can then be typed.
+TEST_F(GymnastiqueInputTest, FinalScoresThatBlockACorrectionAreClearedOnRequest)
+{
+    open({1500, 1400});
+    for (int epreuveId : {SOL, SAUT}) {
+        setCompetitionParametre(S, COMPET, epreuveId, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("1"));
+        resultat(QStringLiteral("G1"), COMPET, epreuveId, TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, 1);
+        resultat(QStringLiteral("G1"), COMPET, epreuveId, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS, 1700);
+        resultat(QStringLiteral("G1"), COMPET, epreuveId, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE, 1);
+    }
+    form = TFormBase::createForm<TFormGymnastiqueInput>();
+    choose();
+    EXPECT_FALSE(form->vstListe->EditNode(node(QStringLiteral("G2")), lhc_Performance));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0],
+              QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour les finales !\r\n"
+                             "Les notes des finales ne se saisissent dans aucune fenêtre : pour corriger la "
+                             "qualification, supprimez-les d'abord (clic droit sur la liste de la saisie, « Supprimer "
+                             "les résultats des finales... »)."));
+    const auto finales = [this](int epreuveId) {
+        QStringList v;
+        for (int code : {TYPE_RESULTAT_COMMON_QUALIFIE_FINALE, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS,
+                         TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PLACE})
+            v << stored(QStringLiteral("G1"), code, epreuveId);
+        return v.join(u'|');
+    };
+    const QString gardees = QStringLiteral("1|1700|1");
+    dialogs.messages.clear();
+    dialogs.answers = {mrNo};
+    form->MnuSupprimerFinales->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("Supprimer les notes, places et états des finales de \"Benjamines - SOL\" ?")));
+    EXPECT_EQ(finales(SOL), gardees) << "answered no";
+
+    dialogs.answers = {mrYes};
+    form->MnuSupprimerFinales->trigger();
+    EXPECT_EQ(finales(SOL), QStringLiteral("-|-|-"));
+    EXPECT_EQ(finales(SAUT), gardees) << "only the selected event's finals go";
+    EXPECT_EQ(stored(QStringLiteral("G1"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS), QStringLiteral("1500"));
+
+    dialogs.messages.clear();
+    ASSERT_TRUE(typeInCell(form->vstListe, node(QStringLiteral("G2")), lhc_Performance, QStringLiteral("1550")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(stored(QStringLiteral("G2"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_PERFS), QStringLiteral("1550"));
+    EXPECT_EQ(text(QStringLiteral("G2"), lhc_Performance), QStringLiteral("15.50"));
+    EXPECT_EQ(row(QStringLiteral("G2")).tour.place, 1);
+
+    form->MnuSupprimerFinales->trigger();
+    EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Aucun résultat de finale pour \"Benjamines - SOL\"."));
+}
+
 TEST_F(GymnastiqueInputTest, CellColours)
 {
     open({1500, 1400, 1300, 1200, 1100, 1000});
@@ -688,6 +741,36 @@ TEST_F(InputAllEpreuvesTest, RowsColoursAndWhatFermerHandsBack)
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(std::tuple(changes[0].competition.id, changes[0].epreuve.id, changes[0].performances.updated),
               std::tuple(1, 4, 1480));
+}
+
+// A double click on a cell that cannot be typed in says why; on the others it opens the editor.
+TEST_F(InputAllEpreuvesTest, ACellThatCannotBeTypedInSaysWhy)
+{
+    auto d = TFormBase::createForm<TFormInputAllEpreuves>();
+    d->fill(*inscriptions, QStringLiteral("G1"), QStringLiteral("Nom1 Prénom"));
+    const struct {
+        int ligne;
+        const char *message; // its start; none when the editor opens
+    } cas[] = {
+        {1, "Impossible de saisir une performance car un état pour non participation est renseigné !"},
+        {2, "Impossible de modifier les résultats, car il existe des résultats pour les finales !\r\nLes notes des "
+            "finales ne se saisissent dans aucune fenêtre"},
+        {3, nullptr},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.ligne);
+        dialogs.messages.clear();
+        d->vstListe->OnNodeDblClick(d->vstListe, nth(*d, c.ligne), 1);
+        EXPECT_EQ(d->vstListe->IsEditing(), c.message == nullptr);
+        if (c.message) {
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_TRUE(dialogs.messages[0].startsWith(QString::fromUtf8(c.message)))
+                << dialogs.messages[0].toStdString();
+        } else {
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+        }
+        d->vstListe->CancelEditNode();
+    }
 }
 
 TEST_F(InputAllEpreuvesTest, EscapeHandsBackNothingAfterAnEarlierUse)

@@ -108,8 +108,15 @@ protected:
     }
 };
 
-// The window loads its entries as it opens: a database of its own, whatever ran before in the program.
-class NatationCriteriumRegistration : public TInscriptionsTest {};
+// The window loads the championship's entries as it opens: a database of its own.
+class NatationCriteriumRegistration : public TInscriptionsTest {
+protected:
+    void SetUp() override
+    {
+        TInscriptionsTest::SetUp();
+        championnat(cs_NatationCriterium);
+    }
+};
 
 TEST_F(NatationCriteriumRegistration, TheMainWindowCommandOpensTheWindow)
 {

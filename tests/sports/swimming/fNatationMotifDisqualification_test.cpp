@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,9 @@ TEST(NatationMotifDisqualification, Answers)
             QFont bold = f->font();
             bold.setBold(true);
             EXPECT_GE(f->width(), QFontMetrics(bold).horizontalAdvance(f->windowTitle()) + 120);
+            // a question of five choices, not a window the size of the screen
+            EXPECT_LE(f->height(), f->sizeHint().height() + 10);
+            EXPECT_LT(f->height(), f->screen()->availableGeometry().height() / 2);
             c.act(f);
         }});
         EXPECT_EQ(F::display(), c.expected);

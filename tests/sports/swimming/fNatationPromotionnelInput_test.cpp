@@ -150,13 +150,20 @@ TEST_F(NatationElitePromoForm, MenusAndCaption)
                                    "Impression des performances...", "Impression des cotations...",
                                    "Impression pour la Presse...", "Exporter pour la Presse..."}));
     int supprimer = 0;
+    QStringList etats;
     for (QAction *a : form->PopupMenuListe->actions()) {
         supprimer += a->text() == "Supprimer les inscriptions sans performance...";
         if (a->menu())
-            for (QAction *b : a->menu()->actions())
+            for (QAction *b : a->menu()->actions()) {
                 supprimer += b->text() == "Supprimer les inscriptions sans performance...";
+                if (a->text() == "Définir l'état")
+                    etats << (b->isSeparator() ? QStringLiteral("-") : b->text());
+            }
     }
     EXPECT_EQ(supprimer, 2);
+    // the states first, the removal of the entries below them
+    EXPECT_EQ(etats, QStringList({"Abandon", "Disqualifié", "Forfait...", "Forfait sans repéchage", "-",
+                                  "Supprimer les inscriptions sans performance..."}));
 }
 
 TEST_F(NatationElitePromoForm, LaneSimulatorWithoutContextTakesTwentySwimmers)

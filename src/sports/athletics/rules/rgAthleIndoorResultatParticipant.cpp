@@ -102,10 +102,15 @@ QString TRgAthleIndoorResultatParticipant::getIdentifiantChallenge() const
     return key;
 }
 
-void TRgAthleIndoorResultatParticipant::appendIdentifiantChallenge(QString &key, bool bDescendante) const
+void TRgAthleIndoorResultatParticipant::appendIdentifiantChallenge(QString &key, bool bDescendante,
+                                                                   bool bMarqueAvantEtat) const
 {
     const int nPerformance = tours.challenge.performance;
     athleAppendSortInt(key, 9999 - tours.challenge.points, 4);
+    // at equal points a mark before a state or none: an abandon is never kept over a finished race, whichever
+    // event comes first
+    if (bMarqueAvantEtat)
+        key += nPerformance <= 0 || tours.serie.etat != 0 ? QLatin1Char('1') : QLatin1Char('0');
     appendIdentifiantFin(key, *this);
     // no performance sorts last whichever way the event sorts
     if (nPerformance <= 0)

@@ -88,8 +88,9 @@ public:
     // place is the first part's).
     QString getIdentifiantFinale() const;
     // The same keys appended to `key`, with the event's order given: one
-    // event's order serves all its entries.
-    void appendIdentifiantChallenge(QString &key, bool bDescendante) const;
+    // event's order serves all its entries. bMarqueAvantEtat: at equal points an entry with a mark before one
+    // without (the indoor challenges; the outdoor search keeps its order).
+    void appendIdentifiantChallenge(QString &key, bool bDescendante, bool bMarqueAvantEtat = false) const;
     void appendIdentifiantFinale(QString &key, eSortCotations sortOrder) const;
     // Its first part, what ranks: the mark, the tie-break priority and the points. Equal ones share a place.
     void appendIdentifiantRangFinale(QString &key, eSortCotations sortOrder) const;

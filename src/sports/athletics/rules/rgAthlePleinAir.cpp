@@ -114,7 +114,7 @@ bool athleEstQualifiePourTour(const recInscriptionTourValues &serie, const recIn
 
 // ---------------------------------------------------------------- classification
 
-enumAthlePleinAirGroupe TRgAthlePleinAir::getGroupe(const QString &sGroupe)
+std::optional<enumAthlePleinAirGroupe> TRgAthlePleinAir::findGroupe(const QString &sGroupe)
 {
     const QString t = cleanStringToToken(sGroupe);
     if (t == QLatin1String("SAUTS"))
@@ -129,9 +129,21 @@ enumAthlePleinAirGroupe TRgAthlePleinAir::getGroupe(const QString &sGroupe)
         return apag_Distance;
     if (t == QLatin1String("RELAIS"))
         return apag_Relais;
-    raiseError(QStringLiteral("Message d'erreur : Groupe inconnu ") + quoted(sGroupe) +
-               QStringLiteral(" dans la methode ") + quoted(QStringLiteral("TRgAthlePleinAir.getGroupe")) +
-               QStringLiteral(" !"));
+    return std::nullopt;
+}
+
+QString TRgAthlePleinAir::groupeInconnu(const QString &sGroupe)
+{
+    return QStringLiteral("Le groupe d'épreuves « %1 » n'est pas un groupe de l'athlétisme de plein air : les noms "
+                          "attendus sont SAUTS, LANCERS, VITESSE, HAIES, DISTANCE et RELAIS.")
+        .arg(sGroupe);
+}
+
+enumAthlePleinAirGroupe TRgAthlePleinAir::getGroupe(const QString &sGroupe)
+{
+    if (const std::optional<enumAthlePleinAirGroupe> g = findGroupe(sGroupe))
+        return *g;
+    raiseError(groupeInconnu(sGroupe));
 }
 
 std::optional<enumAthlePleinAirEpreuve> TRgAthlePleinAir::findEpreuve(const QString &sCompetition,

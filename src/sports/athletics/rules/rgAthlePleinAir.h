@@ -95,6 +95,10 @@ public:
 
     // Classification
     static enumAthlePleinAirGroupe getGroupe(const QString &sGroupe);
+    // The same, none for a label that names no group.
+    static std::optional<enumAthlePleinAirGroupe> findGroupe(const QString &sGroupe);
+    // What the user is told of an event group label the program cannot read: the label and the names expected.
+    static QString groupeInconnu(const QString &sGroupe);
     static enumAthlePleinAirEpreuve getEpreuve(const QString &sCompetition, const QString &sEpreuve);
     // The same, none for a label that does not classify.
     static std::optional<enumAthlePleinAirEpreuve> findEpreuve(const QString &sCompetition, const QString &sEpreuve);

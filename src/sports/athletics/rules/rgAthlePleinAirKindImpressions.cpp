@@ -1,24 +1,55 @@
 #include "sports/athletics/rules/rgAthlePleinAirKindImpressions.h"
 
+#include "core/DataModSGBD.h"
 #include "core/aChampionnatsParametres.h"
+#include "core/aCompetitions.h"
+#include "core/aEpreuves.h"
 #include "model/uAssociations.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptionRecord.h"
 #include "rules/uKindImpressions.h"
 #include "rules/uProgrammePrevisionnel.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 
+#include <algorithm>
+
+namespace {
+
+// The current championship's indoor events whose hand times the rankings correct, in the order of the events.
+QStringList athleIndoorEpreuvesMajorees()
+{
+    QStringList r;
+    try {
+        const QHash<int, QString> libelles = getEpreuvesLibelles();
+        QList<int> ids;
+        for (const auto &paire : getCompetitionsEpreuves(igCurrentChampionnat.data.identifiant))
+            ids << paire.second;
+        std::sort(ids.begin(), ids.end());
+        for (int id : ids)
+            if (const QString l = libelles.value(id);
+                !l.isEmpty() && !r.contains(l) && athleIndoorTriathlonIsPerformanceElectrique(l))
+                r << l;
+    } catch (const std::exception &e) {
+        // the heading then names no event
+        logSwallowedError(QStringLiteral("athleSuffixeChronometrie"), e);
+    }
+    return r;
+}
+
+} // namespace
+
 QString athleSuffixeChronometrie(bool bIndoor)
 {
-    const TChampionnat &c = igCurrentChampionnat;
-    // the times printed are the hand times corrected, as the rankings take them: said where it is so
-    QString s = c.getParamTypeMesure() == CHP_PARAM_METHODE_MESURE_MANUELLE
-                    ? QStringLiteral(" (Chronométrie manuelle : temps majorés de 0\" 20")
-                    : QStringLiteral(" (Chronométrie électrique");
+    // the times printed are the hand times corrected, as the rankings take them: said where it is so, and of
+    // which events
+    if (igCurrentChampionnat.getParamTypeMesure() != CHP_PARAM_METHODE_MESURE_MANUELLE)
+        return QStringLiteral(" (Chronométrie électrique)");
+    QString s = QStringLiteral(" (Chronométrie manuelle : temps majorés de 0\" 20");
     if (bIndoor)
-        s += c.getParamCotationsEpreuve() == CHP_PARAM_COTATIONS_EPREUVE_50M ? QStringLiteral(" - 50m/50m haies")
-                                                                             : QStringLiteral(" - 60m/60m haies");
+        if (const QStringList epreuves = athleIndoorEpreuvesMajorees(); !epreuves.isEmpty())
+            s += QStringLiteral(" - ") + epreuves.join(QLatin1Char('/'));
     return s + QLatin1Char(')');
 }
 

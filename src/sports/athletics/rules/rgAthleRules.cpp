@@ -175,6 +175,30 @@ private:
         return athleIndoorTriathlonMarque(r.epreuve.libelle);
     }
 
+    // An outdoor event group the program cannot read would stop the teams, the places and the prints later on:
+    // told at download, with the names expected.
+    QString libellesIncompris(const QVector<TContenuLibelle> &libelles) const override
+    {
+        if (FFamily != kf_AthlePleinAir)
+            return {};
+        QStringList lignes;
+        QStringList vus;
+        for (const TContenuLibelle &l : libelles)
+            if (!l.groupe.isEmpty() && !vus.contains(l.groupe) && !TRgAthlePleinAir::findGroupe(l.groupe)) {
+                vus << l.groupe;
+                lignes << QStringLiteral("- ") + TRgAthlePleinAir::groupeInconnu(l.groupe) +
+                              QStringLiteral(" (épreuve « %1 » de « %2 »)").arg(l.epreuve, l.competition);
+            }
+        if (lignes.isEmpty())
+            return {};
+        return QStringLiteral("Ce championnat d'athlétisme nomme des groupes d'épreuves que le programme ne sait pas "
+                              "lire :\r\n") +
+               lignes.join(QStringLiteral("\r\n")) +
+               QStringLiteral("\r\nLes places, les équipes et les impressions de ces épreuves ne pourront pas être "
+                              "calculées.\r\nFaites corriger ces noms sur Tessor, puis « Mettre à jour le contenu du "
+                              "championnat... » dans la liste des championnats.");
+    }
+
     enumTypePerformance typePerformance(const QString &sGroupes) const
     {
         switch (int(FFamily)) {

@@ -411,7 +411,7 @@ void TRgAthleIndoorFamilleLue::add(const TRgAthleIndoorResultatParticipant &p)
         FDescendantes.push_back(athleChallengeEpreuveDescendante(p.competition.epreuve.libelle));
     }
     FTexte.resize(0);
-    p.appendIdentifiantChallenge(FTexte, FDescendantes[size_t(e.epreuve)]);
+    p.appendIdentifiantChallenge(FTexte, FDescendantes[size_t(e.epreuve)], true);
     FCles.add(FTexte);
     e.eleve = numeroTexte(FEleves, p.participant.numec);
     e.groupe = int(athleIndoorGroupeStrToEnum(p.competition.groupes));

@@ -1,5 +1,6 @@
 #include "sports/gymnastics/rules/rgGymnastiqueSaisie.h"
 
+#include "core/aCommon.h"
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uDateTools.h"
@@ -8,6 +9,7 @@
 #include "model/uInscriptions.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
 #include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
+#include "sports/gymnastics/rules/uGymnastiqueResultatCodes.h"
 
 TSaisieMarque gymnastiqueSaisieNote(const QString &sAgres)
 {
@@ -52,6 +54,25 @@ bool TRgInputAllEpreuves::hasFinalePerformances(const rInputAllEpreuves &row) co
 {
     return competitionEpreuveWithPerformancesEnDemiOuFinale.contains(
         getIdentifiantCompetEpreuveJournee(row.competition.id, row.epreuve.id, row.journee.numero));
+}
+
+QString gymnastiqueConseilFinales()
+{
+    return QStringLiteral("Les notes des finales ne se saisissent dans aucune fenêtre : pour corriger la "
+                          "qualification, supprimez-les d'abord (clic droit sur la liste de la saisie, « Supprimer "
+                          "les résultats des finales... »).");
+}
+
+QString TRgInputAllEpreuves::refus(const rInputAllEpreuves &row) const
+{
+    if (row.etat != 0)
+        return QStringLiteral("Impossible de saisir une performance car un état pour non participation est "
+                              "renseigné !");
+    if (hasFinalePerformances(row))
+        return QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour les finales !"
+                              "\r\n") +
+               gymnastiqueConseilFinales();
+    return {};
 }
 
 QString TRgInputAllEpreuves::text(const rInputAllEpreuves &row, int column)
@@ -198,6 +219,20 @@ bool TRgGymnastiqueSaisie::affecterOrdresDePassage(const TRows &rows)
             vstListeEdited_UpdateValueResultat(iut_OrdrePassage, ordre, *e);
     }
     return group.commit();
+}
+
+bool TRgGymnastiqueSaisie::supprimerResultatsFinales()
+{
+    const rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    const bool ok = runWritesInTransaction(QStringLiteral("suppression des résultats des finales"), [&sel] {
+        deleteResultatIntervalleEtCodes(EMPTY_VALUE, igCurrentChampionnat.data.structure.numec, sel.competition.id,
+                                        sel.epreuve.id, TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_PERFS,
+                                        TYPE_RESULTAT_GYMNASTIQUE_INT_FINALE_ORDRE_PASSAGE,
+                                        {TYPE_RESULTAT_COMMON_QUALIFIE_FINALE});
+    });
+    // the entries in memory hold the final values: read them again from the store
+    resetInscriptions();
+    return ok;
 }
 
 bool TRgGymnastiqueSaisie::applyPerformances(const std::vector<rInputAllEpreuves> &changes, const QString &sEleveNumec)

@@ -49,6 +49,9 @@ struct rInputAllEpreuves {
 // The all-apparatus dialog without its window: one row per entry of the
 // gymnast, the pairs that already hold semi-final or final scores, and the
 // changed scores it hands back.
+// No window types the final scores: what the organiser does when they keep a qualification from being corrected.
+QString gymnastiqueConseilFinales();
+
 class TRgInputAllEpreuves {
 public:
     std::vector<rInputAllEpreuves> rows;
@@ -58,8 +61,9 @@ public:
     static QString getIdentifiantCompetEpreuveJournee(int nCompetitionId, int nEpreuveId, int nJourneeNumero);
     void fill(const TInscriptions &inscriptions, const QString &sEleveNumec);
     bool hasFinalePerformances(const rInputAllEpreuves &row) const;
-    // Neither a state nor semi-final or final scores on its pair.
-    bool canEdit(const rInputAllEpreuves &row) const { return row.etat == 0 && !hasFinalePerformances(row); }
+    // Why the row's score cannot be typed (a state, or semi-final or final scores on its pair); empty when it can.
+    QString refus(const rInputAllEpreuves &row) const;
+    bool canEdit(const rInputAllEpreuves &row) const { return refus(row).isEmpty(); }
     // Column 0 the competition, event and day; column 1 the state or the score.
     static QString text(const rInputAllEpreuves &row, int column);
     // The rows whose score differs from the one they opened with, in order.
@@ -76,6 +80,7 @@ public:
     bool vstListeBeforeCellPaint_QualifieProchainTour(const rInscriptionInput &row, int nTour, int nModeTour) override;
     bool vstListeEditing_AuthorizedColumn(int column) override;
     bool vstListeEditing_ExistFinalPerfs(const rInscriptionInput &row) override;
+    QString conseilResultatsFinales() override { return gymnastiqueConseilFinales(); }
     QString vstListeGetText_SerieCouloir(const rInscriptionInput &row) override;
     int vstListeEdited_UpdateValueInscription(enumInputUpdateType updateType, int nValue,
                                               TInscription &inscription) override;
@@ -96,4 +101,7 @@ public:
     // list's places computed as a typed score, all in one transaction; the
     // selection is put back afterwards.
     bool applyPerformances(const std::vector<rInputAllEpreuves> &changes, const QString &sEleveNumec);
+    // Every final score, place, state and order of the selected competition and event, and its finalists' marks,
+    // in one statement; the entries are read again. False when the store refused (the message shown).
+    bool supprimerResultatsFinales();
 };

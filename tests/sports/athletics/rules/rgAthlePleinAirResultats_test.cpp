@@ -212,7 +212,7 @@ TEST_F(AthlePleinAirResultatsTest, RelaysExportsAndLabelsBM)
     EXPECT_EQ(ind.getCompetitionEx(5, 5, COMMON_TOUR_FINALE), nullptr);
     EXPECT_EQ(ind.getCompetitionEx(3, 3, COMMON_TOUR_SERIE), nullptr);
     ASSERT_EQ(feedback.slError.size(), 1);
-    EXPECT_TRUE(feedback.slError[0].startsWith("Message d'erreur : Groupe inconnu \"NATATION\""));
+    EXPECT_TRUE(feedback.slError[0].startsWith("Le groupe d'épreuves « NATATION » n'est pas un groupe"));
 }
 
 TEST_F(AthlePleinAirResultatsTest, WhatIsSentOfAnEntry)

@@ -7,9 +7,10 @@
 #include "core/uDisplayValueTools.h"
 #include "core/uSortedStringList.h"
 #include "model/uSportHooks.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindTables.h"
+#include "sports/athletics/rules/rgAthleRules.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 #include "support/CurrentKind.h"
 #include "support/SportKinds.h"
@@ -81,9 +82,12 @@ TEST_F(AthlePleinAirTest, UnknownLabelsRaiseTheirTexts)
         EXPECT_EQ(raisedText([&] { TRgAthlePleinAir::getEpreuve(QStringLiteral("BF"), QString::fromUtf8(label)); }),
                   QStringLiteral("Message d'erreur : Epreuve inconnu \"") + QString::fromUtf8(label) +
                       QStringLiteral("\" dans la methode \"TRgAthlePleinAir.getEpreuve\" !"));
+    // a group is told in French with the names expected, as the download tells it
     EXPECT_EQ(raisedText([] { TRgAthlePleinAir::getGroupe(QStringLiteral("Courses")); }),
-              QStringLiteral(
-                  "Message d'erreur : Groupe inconnu \"Courses\" dans la methode \"TRgAthlePleinAir.getGroupe\" !"));
+              QStringLiteral("Le groupe d'épreuves « Courses » n'est pas un groupe de l'athlétisme de plein air : les "
+                             "noms attendus sont SAUTS, LANCERS, VITESSE, HAIES, DISTANCE et RELAIS."));
+    EXPECT_FALSE(TRgAthlePleinAir::findGroupe(QStringLiteral("COURSES")));
+    EXPECT_EQ(TRgAthlePleinAir::findGroupe(QStringLiteral("Sauts")), apag_Sauts);
     // every reader of a label lets the classification's exception through
     EXPECT_FALSE(raisedText([] { TRgAthlePleinAir::getModePlacement(QStringLiteral("X")); }).isEmpty());
     EXPECT_FALSE(raisedText([] {
@@ -92,6 +96,33 @@ TEST_F(AthlePleinAirTest, UnknownLabelsRaiseTheirTexts)
     EXPECT_FALSE(raisedText([] {
                      TRgAthlePleinAirCotations::getSortCotation(QStringLiteral("BF"), QStringLiteral("X"));
                  }).isEmpty());
+}
+
+// What a download says of an outdoor content: each unknown event group once, with its event and the names
+// expected; the indoor kinds and the groups it reads say nothing.
+TEST_F(AthlePleinAirTest, ADownloadTellsTheEventGroupsItCannotRead)
+{
+    const auto pleinAir = makeAthleRules(kf_AthlePleinAir);
+    EXPECT_TRUE(pleinAir->libellesIncompris({{"BF", "50M", "VITESSE"}, {"BF", "Longueur", "SAUTS"}, {"BF", "X", ""}})
+                    .isEmpty());
+    const QString texte = pleinAir->libellesIncompris(
+        {{"BF", "50M", "COURSES"}, {"BG", "50M", "COURSES"}, {"BF", "Longueur", "SAUTS"}, {"MF", "Poids", "Jets"}});
+    const QString attendus =
+        QStringLiteral(" n'est pas un groupe de l'athlétisme de plein air : les noms attendus sont "
+                       "SAUTS, LANCERS, VITESSE, HAIES, DISTANCE et RELAIS.");
+    EXPECT_EQ(
+        texte.split(QStringLiteral("\r\n")),
+        (QStringList{QStringLiteral("Ce championnat d'athlétisme nomme des groupes d'épreuves que le programme ne "
+                                    "sait pas lire :"),
+                     QStringLiteral("- Le groupe d'épreuves « COURSES »") + attendus +
+                         QStringLiteral(" (épreuve « 50M » de « BF »)"),
+                     QStringLiteral("- Le groupe d'épreuves « Jets »") + attendus +
+                         QStringLiteral(" (épreuve « Poids » de « MF »)"),
+                     QStringLiteral("Les places, les équipes et les impressions de ces épreuves ne pourront pas "
+                                    "être calculées."),
+                     QStringLiteral("Faites corriger ces noms sur Tessor, puis « Mettre à jour le contenu du "
+                                    "championnat... » dans la liste des championnats.")}));
+    EXPECT_TRUE(makeAthleRules(kf_AthleIndoor)->libellesIncompris({{"BF", "60M", "COURSES"}}).isEmpty());
 }
 
 TEST_F(AthlePleinAirTest, FindingAnEventAnswersNoneForAnUnknownLabel)

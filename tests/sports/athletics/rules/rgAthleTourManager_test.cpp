@@ -319,7 +319,7 @@ TEST_F(TourManagerTest, EmptySelectionAndUnknownGroup)
     // a race group the classification does not know reaches the caller
     event(2, "CJG", 2, "200M", "SPRINT", 2, 8, 8);
     entry(2, 2, 2500);
-    EXPECT_TRUE(raisedText([&] { managed(); }).startsWith(QStringLiteral("Message d'erreur : Groupe inconnu")));
+    EXPECT_TRUE(raisedText([&] { managed(); }).startsWith(QStringLiteral("Le groupe d'épreuves « ")));
 }
 
 TEST_F(TourManagerTest, QualificationByRoundWithAndWithoutManager)

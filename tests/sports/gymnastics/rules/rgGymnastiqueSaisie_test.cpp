@@ -234,11 +234,15 @@ TEST_F(GymnastiqueSaisieTest, AFinalResultFreezesTheQualificationScoresAndStates
     EXPECT_TRUE(s.canEdit(g2, lhc_Reference));
     EXPECT_FALSE(s.canEdit(g2, lhc_Qualifie));
     EXPECT_FALSE(s.MenuEtatAction(g2, ETAT_ABANDON, rows));
+    // both say how to clear the finals, which no window types
+    const QString conseil = QStringLiteral("\r\n") + gymnastiqueConseilFinales();
     EXPECT_EQ(dialogs.messages,
               (QStringList{QStringLiteral("Impossible de modifier les résultats, car il existe des résultats pour les "
-                                          "finales !"),
+                                          "finales !") +
+                               conseil,
                            QStringLiteral("Changement d'état impossible, car il existe des résultats pour le tour "
-                                          "suivant !")}));
+                                          "suivant !") +
+                               conseil}));
     EXPECT_EQ(stored(QStringLiteral("G2"), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ETAT), QStringLiteral("-"));
     // a row with a state cannot take a score
     dialogs.messages.clear();
