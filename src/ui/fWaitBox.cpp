@@ -57,7 +57,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // out of sight, the box leaves the user to the message over the work
-        if (!FBox->isVisible())
+        if (!FBox->QWidget::isVisible())
             return false;
         const bool input = isUserInput(event->type());
         const bool userClose = event->type() == QEvent::Close && event->spontaneous();
