@@ -83,12 +83,21 @@ bool clickRow(const QString &text, bool bDouble)
     return false;
 }
 
+// A title bar a user can act on: a window's as above, or, while the wait box offers its cancel button, any
+// window's not under a modal one (its closing then cancels the work, or ends the program).
+bool titleBarReachable(const QWidget *top)
+{
+    if (reachable(top))
+        return true;
+    return top->isVisible() && !isBlockedByModalWindow(top) && FormWaitBox && FormWaitBox->cancelOffered();
+}
+
 // Closes the window on screen whose title holds the text as its title-bar button does: through the
 // window system's close request. True when one was found.
 bool closeWindow(const QString &title)
 {
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (!reachable(top) || !top->windowTitle().contains(title) || !top->windowHandle())
+        if (!titleBarReachable(top) || !top->windowTitle().contains(title) || !top->windowHandle())
             continue;
         QWindow *window = top->windowHandle();
         // queued: closing may end the program, and the steps' timer must not be inside it

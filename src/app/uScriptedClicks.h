@@ -9,7 +9,8 @@
 // row, "saisir:TEXT" types TEXT in the open dialog's text box and presses
 // Enter (a folder chooser), "fermer:TEXT" closes the window whose title holds
 // TEXT as its title-bar button does. While the wait box is on screen the
-// steps wait, as a user's clicks would not reach the windows. The steps after
+// steps wait, as a user's clicks would not reach the windows; but a title
+// bar is reached while the box offers its cancel button. The steps after
 // "||" are left to the program that a restart starts.
 
 #include <QString>

@@ -826,6 +826,8 @@ bool CheckDatabaseConnexion(const std::function<void(int, int)> &progress, TConn
             progress(attempt, kAttempts);
         try {
             iAccessDB->openDB();
+            // the file opened may be another one than the store shown until now
+            notifyResultatsChanged();
             return true;
         } catch (const std::exception &e) {
             // the caller reports the last failure (LOGS is out of reach); each attempt's goes to the debug log,

@@ -2,6 +2,7 @@
 // The database data module, the SQL access object TDB and the SQL value builders.
 
 #include "core/uDateTime.h"
+#include "core/uResultatsChanges.h"
 #include "platform/FbClient.h"
 #include "platform/MemDataset.h"
 
@@ -194,6 +195,7 @@ public:
     void commit();
 
 private:
+    TResultatsWriteScope FResultatsScope; // ends after the transaction
     TDB &FDb;
     bool FDone = false;
 };
@@ -212,6 +214,7 @@ public:
     void commit();
 
 private:
+    TResultatsWriteScope FResultatsScope; // ends after the transaction
     std::unique_ptr<fb::TFbTransaction> FTransaction;
 };
 

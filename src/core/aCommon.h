@@ -55,6 +55,7 @@ public:
 private:
     fb::TFbStatement &prepare(const QString &sql);
 
+    TResultatsWriteScope FResultatsScope; // ends after the transaction
     std::unique_ptr<fb::TFbTransaction> FTransaction;
     QHash<QString, std::shared_ptr<fb::TFbStatement>> FStatements; // go before their transaction
 };

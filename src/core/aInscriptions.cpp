@@ -1,4 +1,5 @@
 #include "core/aInscriptions.h"
+#include "core/uResultatsChanges.h"
 
 #include "core/aCommon.h"
 #include "core/aResultats.h"
@@ -392,6 +393,7 @@ void applyRelaisMembresRepairs(const QVector<recRelaisMembreRepair> &repairs)
                                QString::number(r.reference)});
     }
     tr->commit();
+    notifyResultatsChanged();
 }
 
 // ---------------------------------------------------------------- teams

@@ -1,4 +1,5 @@
 #include "core/aPurgeDatabase.h"
+#include "core/uResultatsChanges.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aParametres.h"
@@ -56,6 +57,7 @@ void cleanDataFromDatabase(bool bDisplayWaiting)
         tr->execute(QStringLiteral("DELETE FROM ") + table);
     }
     tr->commit();
+    notifyResultatsChanged();
 }
 
 bool cleanAndSaveDataFromDatabase(const QString &reason)

@@ -6,6 +6,7 @@
 #include "core/uDateTools.h"
 #include "core/uDialogService.h"
 #include "core/uKindRegistry.h"
+#include "core/uResultatsChanges.h"
 #include "core/uTools.h"
 #include "platform/FbClient.h"
 
@@ -51,8 +52,10 @@ QString likeStartsPattern(const QString &start)
 
 void execDelete(const QString &sql, const SqlParams &params)
 {
-    if (iAccessDB)
-        iAccessDB->execSQL(sql, params);
+    if (!iAccessDB)
+        return;
+    iAccessDB->execSQL(sql, params);
+    notifyResultatsChanged();
 }
 
 // The codes a sport keeps per day and the size of a day's block.
@@ -115,6 +118,7 @@ bool insertOrUpdateResultat(const QString &sEleveNumec, const QString &sStructur
         iAccessDB->insertOrUpdateSQL(kInsertOrUpdate,
                                      {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
                                       SqlInt(nEpreuveId), SqlInt(nTypeResultat), SqlStr(sResultat)});
+        notifyResultatsChanged();
         return true;
     } catch (const std::exception &e) {
         showResultatsWriteError(QStringLiteral("insertOrUpdateResultat"), e);
@@ -187,6 +191,7 @@ void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const 
         return;
     batch.exec(kInsertOrUpdate, {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
                                  SqlInt(nEpreuveId), SqlInt(nTypeResultat), SqlStr(sResultat)});
+    notifyResultatsChanged();
 }
 
 void insertOrUpdateResultats(TSqlBatch &batch, const QVector<recResultatValeur> &valeurs)
@@ -392,6 +397,7 @@ void deleteResultat(TSqlBatch &batch, const QString &sEleveNumec, const QString 
         return;
     batch.exec(kDeleteResultat, {SqlStr(sStructureNumec), SqlInt(nCompetitionId), SqlInt(nEpreuveId),
                                  SqlInt(nTypeResultat), SqlStr(sEleveNumec)});
+    notifyResultatsChanged();
 }
 
 void deleteResultatTousEleves(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId, int nTypeResultat)
@@ -460,6 +466,7 @@ void deleteResultatIntervalleEtCodes(TSqlBatch &batch, const QString &sEleveNume
     const auto [sql, params] = sqlDeleteResultatIntervalleEtCodes(
         sEleveNumec, sStructureNumec, nCompetitionId, nEpreuveId, nTypeResultatMin, nTypeResultatMax, codes);
     batch.exec(sql, params);
+    notifyResultatsChanged();
 }
 
 void deleteFullResultatIntervalle(int nTypeResultatMin, int nTypeResultatMax)

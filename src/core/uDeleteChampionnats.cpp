@@ -1,4 +1,5 @@
 #include "core/uDeleteChampionnats.h"
+#include "core/uResultatsChanges.h"
 
 #include "core/DataModSGBD.h"
 #include "core/uCheckDatabase.h"
@@ -96,5 +97,6 @@ bool TDeleteChampionnat::deleteChampionnat(const QString &structureNumec, int ch
             "DELETE FROM STRUCTURES_SOUS_CHAMPIONNATS WHERE FK_STRUCTURES_NUMEC = ? AND FK_CHAMPIONNATS_ID = ?"),
         {s, c});
     tr->commit();
+    notifyResultatsChanged();
     return true;
 }

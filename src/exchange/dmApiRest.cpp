@@ -50,6 +50,7 @@
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -66,6 +67,7 @@ namespace {
 
 const QString kSucces = QStringLiteral("Succès");
 const QString kMasque = QStringLiteral("***");
+const QString kAppelAnnule = QStringLiteral("L'appel au serveur a été annulé avant sa réponse.");
 const QString kProd = QStringLiteral("zt_prod");
 
 QString hostSetting(bool bProd)
@@ -228,6 +230,7 @@ struct TdataModuleApiRest::TReply {
     QString reason; // the HTTP status's words ("Bad Gateway")
     QString host;
     QByteArray body;
+    bool cancelled = false; // by the user, or the program ending
 };
 
 namespace {
@@ -258,7 +261,7 @@ QString transportFailureText(const QNetworkReply &reply, bool bTimedOut, bool bC
 {
     const QString host = reply.url().host();
     if (bCancelled)
-        return QStringLiteral("La requête a été annulée.");
+        return kAppelAnnule;
     if (bTimedOut)
         return QStringLiteral("Le serveur %1 n'a pas répondu dans le délai de %2 s : la requête a été abandonnée.")
             .arg(host, QLocale(QLocale::French).toString(timeoutMs / 1000.0));
@@ -411,6 +414,9 @@ TdataModuleApiRest::TSentRequestPtr TdataModuleApiRest::sendPrepared(const QStri
     sent->service = sService;
     sent->unusable = unusableAddress(FUrl);
     sent->sentAt.start();
+    // a cancelled operation sends nothing more
+    if (sent->unusable.isEmpty() && cancelled())
+        sent->unusable = kAppelAnnule;
     if (sent->unusable.isEmpty())
         sent->reply.reset(post());
     return sent;
@@ -423,13 +429,16 @@ bool TdataModuleApiRest::readResponse(TSentRequest &sent, bool &bServerMessage)
     FResponseText.clear();
     bServerMessage = false;
     FTransportFailure = true;
+    FCancelled = false;
     if (!sent.unusable.isEmpty()) {
+        FCancelled = sent.unusable == kAppelAnnule;
         FGlobalErrorText = sent.unusable;
         return false;
     }
     try {
         const TReply reply = wait(sent.reply.get());
         FTransportFailure = reply.transportFailure;
+        FCancelled = reply.cancelled;
         return analyse(sent.service, reply, bServerMessage);
     } catch (const std::exception &) {
         FGlobalErrorText = defaultMessageErreur();
@@ -444,7 +453,9 @@ bool TdataModuleApiRest::conclude(const QString &sService, bool bResult, bool bS
         addDebugMemoLog(FGlobalErrorText);
     if (bResult && igSession.mode_debug)
         writeDebugAnswer(sService, QStringLiteral("_recup_json.txt"));
-    if (bShowWaitBox && !bResult && (bServerMessage || !bSilence) && !(bEmptyListSilent && lastAnswerIsEmptyList()))
+    // a call the user cancelled is not told as a failure: whoever cancelled knows
+    if (bShowWaitBox && !bResult && !FCancelled && (bServerMessage || !bSilence) &&
+        !(bEmptyListSilent && lastAnswerIsEmptyList()))
         ShowMessage(FGlobalErrorText);
     return bResult;
 }
@@ -474,6 +485,11 @@ bool TdataModuleApiRest::receiveResponse(TSentRequest &sent)
     bool bServerMessage = false;
     const bool bResult = readResponse(sent, bServerMessage);
     return conclude(sent.service, bResult, bServerMessage, false, true, true);
+}
+
+bool TdataModuleApiRest::cancelled() const
+{
+    return (FCancel && *FCancel) || appelsServeurAnnules();
 }
 
 bool TdataModuleApiRest::lastAnswerIsEmptyList() const
@@ -584,24 +600,31 @@ TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
         reply->abort();
     });
     // a cancel is honoured while the request waits, not after its time-out
+    const QCoreApplication *app = QCoreApplication::instance();
+    const bool bInterface = !app || QThread::currentThread() == app->thread();
     QTimer cancelPoll;
     QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&] {
-        // during an upload the wait box's cancel button is served, and only it
-        if (FEnvoi)
+        // the wait box's cancel button is served, and only it (and the main window's closing)
+        if (bInterface && waitBox().isShown())
             waitBox().processMessages();
-        if (FCancel && *FCancel && !reply->isFinished()) {
+        if (cancelled() && !reply->isFinished()) {
             bCancelled = true;
             reply->abort();
         }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(FTimeout);
-    if (FCancel)
+    if (FCancel || bInterface)
         cancelPoll.start(100);
-    if (!reply->isFinished())
+    if (!reply->isFinished() && !cancelled())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
     cancelPoll.stop();
+    // left without an answer nor a time-out: cancelled, or every loop ended with the program
+    if (!reply->isFinished() && !bTimedOut) {
+        bCancelled = true;
+        reply->abort();
+    }
 
     TReply r;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -610,6 +633,7 @@ TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
     r.host = reply->url().host();
     if (reply->isOpen())
         r.body = reply->readAll();
+    r.cancelled = bCancelled;
     r.transportFailure = bTimedOut || bCancelled || !status.isValid() || isTransportError(reply->error());
     if (r.transportFailure)
         r.failure = transportFailureText(*reply, bTimedOut, bCancelled, FTimeout);

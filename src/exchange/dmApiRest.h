@@ -177,8 +177,14 @@ public:
     int timeout() const { return FTimeout; }
     void setTimeout(int ms) { FTimeout = ms; }
     // A flag that, once set (from any thread), aborts the request in flight
-    // within a tenth of a second; none by default.
+    // within a tenth of a second; none by default. On the user-interface
+    // thread, a cancelled platform operation (exchange/uAppelServeurWaitBox)
+    // aborts it too.
     void setCancelFlag(const std::atomic<bool> *flag) { FCancel = flag; }
+    // The request in flight is to be abandoned, and no other sent.
+    bool cancelled() const;
+    // The last request was abandoned so.
+    bool lastCallCancelled() const { return FCancelled; }
 
     // The user whose login and sports the requests carry: the connected user
     // (igUtilisateur), or the copy a worker's client was given so that it
@@ -290,6 +296,8 @@ public:
     static QString testJSON();
 
 private:
+    // The content, then the entries when asked, within sw_GetChampionnat_Content's operation.
+    bool championnatContent(const QString &sStructureNumec, int nChampionnatId, bool bImportInscriptions);
     struct TInscritsRun;
     // Page nPage of nPages fetched (three tries) and written; false when it
     // could not be fetched or written (FGlobalErrorText says why).
@@ -343,6 +351,7 @@ private:
     int FTimeout = apiRestTimeout();
     const std::atomic<bool> *FCancel = nullptr;
     bool FTransportFailure = false; // the last request got no answer: time-out, refused or cut
+    bool FCancelled = false;        // the last request was cancelled by the user (or the program's end)
     std::unique_ptr<rUtilisateur> FUtilisateur;
     std::unique_ptr<QPair<QString, QString>> FServeur; // base address, platform environment
     qint64 FElevesCallMs = 0;                          // of the page read last, for the debug timings

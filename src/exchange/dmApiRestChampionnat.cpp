@@ -252,6 +252,36 @@ bool TdataModuleApiRest::sw_GetChampionnat_Content(const QString &sStructureNume
     }
     if (!iAccessDB)
         return false;
+    // one operation: a cancel during any of its calls ends it, and takes back whatever it wrote
+    const TAppelsServeur appels;
+    bool ok = false;
+    {
+        TWholeTransaction whole(*iAccessDB);
+        ok = championnatContent(sStructureNumec, nChampionnatId, bImportInscriptions);
+        if (!appelsServeurAnnules()) {
+            try {
+                whole.commit();
+            } catch (const std::exception &e) {
+                // a page's write refused on the way spoils the whole: its message was shown
+                if (ok)
+                    showSqlError(QStringLiteral("sw_GetChampionnat_Content"), e);
+                else
+                    logSwallowedError(QStringLiteral("sw_GetChampionnat_Content"), e);
+                return false;
+            }
+            return ok;
+        }
+    }
+    FGlobalErrorText = QStringLiteral("Mise à jour du championnat annulée : rien n'a été modifié dans la base de "
+                                      "données, le championnat et ses inscriptions sont tels qu'ils étaient.");
+    log(FGlobalErrorText);
+    ShowMessage(FGlobalErrorText);
+    return false;
+}
+
+bool TdataModuleApiRest::championnatContent(const QString &sStructureNumec, int nChampionnatId,
+                                            bool bImportInscriptions)
+{
     const QString service = QStringLiteral("sw_get_championnat_content");
     newRequest(service);
     addRequestParamCredentials();
@@ -369,6 +399,8 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions(const QStrin
     addRequestParam(QStringLiteral("structure_numec"), sStructureNumec);
     addRequestParamTessorServeur();
     if (!swExecuteAndAnalyseResponse(service, QString(), false, true)) {
+        if (lastCallCancelled())
+            return false;
         ShowMessage(kNombreInscrits + QStringLiteral("\r\n") + QStringLiteral("(aucun retour du serveur)"));
         return false;
     }
@@ -418,7 +450,7 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions(const QStrin
     next.reset();
     box.hide();
     sw_GetEleves_List_End();
-    if (!complete)
+    if (!complete && !lastCallCancelled())
         ShowMessage(FGlobalErrorText);
     return complete;
 }
@@ -449,6 +481,8 @@ bool TdataModuleApiRest::sw_GetChampionnat_Competition_Inscriptions_Page(TInscri
             sent = sendInscritsPage(run, nPage);
         const bool received = receiveResponse(*sent);
         sent.reset();
+        if (!received && lastCallCancelled())
+            return false; // not tried again
         if (!received && !lastAnswerIsEmptyList())
             continue;
         // the next page comes while this one is written

@@ -8,6 +8,7 @@
 #include "core/uConstantes.h"
 #include "core/uDialogService.h"
 #include "core/uMutexTools.h"
+#include "core/uResultatsChanges.h"
 #include "core/uSession.h"
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
@@ -29,6 +30,7 @@
 #include "ui/fSuiviVersions.h"
 #include "ui/fUpdate.h"
 #include "ui/fUtilisateur.h"
+#include "ui/fWaitBox.h"
 #include "ui/uExceptionBoundary.h"
 #include "ui/uSessionControls.h"
 #include "ui/uShellPictures.h"
@@ -258,12 +260,19 @@ TFormMain::TFormMain(QWidget *parent) : TFormBase(parent)
         w->installEventFilter(this);
 
     FormMain = this;
+    setProperty(kFermeLeProgramme, true);
+    setResultatsObserver([this] {
+        if (isCreated())
+            adaptStatusBarPanelsAndMenus();
+    });
 }
 
 TFormMain::~TFormMain()
 {
-    if (FormMain == this)
+    if (FormMain == this) {
+        setResultatsObserver({});
         FormMain = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------- menu table
@@ -863,8 +872,12 @@ void TFormMain::LabelQuickParticipantsEquipesDblClick()
 void TFormMain::closeEvent(QCloseEvent *event)
 {
     TFormBase::closeEvent(event);
-    if (event->isAccepted())
-        emit closed();
+    if (!event->isAccepted())
+        return;
+    // a platform call (or any work that can be cancelled) does not outlive the program
+    if (FormWaitBox)
+        FormWaitBox->cancelWork();
+    emit closed();
 }
 
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)

@@ -8,9 +8,10 @@
 // its items and the window's widgets are private and carry the names the
 // program gives them, by which tests find them (findChild).
 //
-// The owners of the connected user, the current championship, the satellite
-// flag and the database content call adaptStatusBarPanelsAndMenus when they
-// change them; the window does not watch them.
+// The owners of the connected user, the current championship and the
+// satellite flag call adaptStatusBarPanelsAndMenus when they change them; the
+// results store tells the window itself whenever its results change
+// (core/uResultatsChanges), wherever they were written.
 
 #include "ui/fBase.h"
 

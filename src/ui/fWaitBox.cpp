@@ -47,20 +47,26 @@ bool isUserInput(QEvent::Type t)
 }
 
 // Drops the user's input to every window but the wait box while it serves
-// the queue, and the user's attempts to close a window by its frame.
+// the queue, and the user's attempts to close a window by its frame; but the
+// main window's closing, during a work that can be cancelled, cancels it and
+// goes on: the program ends.
 class TInputBlocker : public QObject {
 public:
-    explicit TInputBlocker(QWidget *box) : FBox(box) {}
+    explicit TInputBlocker(TFormWaitBox *box) : FBox(box) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // out of sight, the box leaves the user to the message over the work
-        if (!FBox->isVisible())
+        if (!FBox->QWidget::isVisible())
             return false;
         const bool input = isUserInput(event->type());
         const bool userClose = event->type() == QEvent::Close && event->spontaneous();
         if (!input && !userClose)
             return false;
+        if (userClose && FBox->cancelOffered() && closesTheProgram(watched)) {
+            FBox->cancelWork();
+            return false;
+        }
         if (watched->isWidgetType())
             return static_cast<QWidget *>(watched)->window() != FBox;
         if (watched->isWindowType())
@@ -69,7 +75,16 @@ public:
     }
 
 private:
-    QWidget *FBox;
+    static bool closesTheProgram(QObject *watched)
+    {
+        const QWidget *w = nullptr;
+        if (watched->isWidgetType())
+            w = static_cast<QWidget *>(watched);
+        else if (watched->isWindowType())
+            w = QWidget::find(static_cast<QWindow *>(watched)->winId());
+        return w && w->isWindow() && w->property(kFermeLeProgramme).toBool();
+    }
+    TFormWaitBox *FBox;
 };
 
 } // namespace
@@ -264,6 +279,18 @@ void TFormWaitBox::processMessages()
     FPumping = false;
 }
 
+bool TFormWaitBox::cancelOffered() const
+{
+    return nShowCount > 0 && buttonCancel->isVisibleTo(this) && buttonCancel->isEnabled() &&
+           static_cast<bool>(FOnCancelCallback);
+}
+
+void TFormWaitBox::cancelWork()
+{
+    if (cancelOffered())
+        buttonCancelClick();
+}
+
 void TFormWaitBox::buttonCancelClick()
 {
     if (!buttonCancel->isEnabled())
@@ -276,6 +303,8 @@ void TFormWaitBox::buttonCancelClick()
 void TFormWaitBox::closeEvent(QCloseEvent *event)
 {
     if (!FormCloseQuery()) {
+        // closed by its frame during a work that can be cancelled: as its "Annuler"
+        cancelWork();
         event->ignore();
         return;
     }

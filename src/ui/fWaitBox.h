@@ -5,7 +5,9 @@
 //
 // Serving the message queue lets timers and painting run, and the box's own
 // cancel button, but no user input reaches the other windows (nor can a
-// window be closed by its frame) while a long operation runs.
+// window be closed by its frame) while a long operation runs. A work that
+// offers the cancel button is cancelled by the box's own closing too, and by
+// the main window's, which then ends the program.
 //
 // The box is out of sight while a message, a question or a file dialog is
 // shown: the dialog service steps it aside (TWaitBoxAside), and a modal
@@ -50,6 +52,9 @@ public:
 
     bool FormCloseQuery() const { return nShowCount == 0 && !FLocked; }
     void buttonCancelClick();
+    // A work holds the box and offers its cancel button; cancelWork then presses it (nothing otherwise).
+    bool cancelOffered() const;
+    void cancelWork();
 
     int showCount() const { return nShowCount; }
     QLabel *Label1 = nullptr;
@@ -76,6 +81,10 @@ private:
     QString FOriginalMessage;
     TOnFormWaitBoxCancelCallback FOnCancelCallback;
 };
+
+// The property of the window whose closing ends the program (the main window): closed during a work
+// that can be cancelled, it cancels that work.
+inline constexpr char kFermeLeProgramme[] = "arenovFermeLeProgramme";
 
 // The instance made at start-up (nullptr before and after).
 extern TFormWaitBox *FormWaitBox;

@@ -191,4 +191,30 @@ TEST_F(ProgramEndTest, EndsWhenItsMainWindowClosesAfterADownloadAndAfterASatelli
         1);
 }
 
+// A platform call whose answer the platform holds ("Vérifier les mises à jour du logiciel..."): the main
+// window closed meanwhile, as by its title-bar button, cancels the call and ends the program, long before
+// the call's time-out.
+TEST_F(ProgramEndTest, EndsWhenItsMainWindowClosesDuringAHeldCall)
+{
+    QJsonObject held = wsStatus(0);
+    held.insert(QStringLiteral("hold"), true);
+    // the start's own check is answered; the organiser's is held
+    standIn.answers(QStringLiteral("get_version"), {wsStatus(0), held});
+    const QString folder = dataFolder(QStringLiteral("appel"));
+    QProcess p;
+    qputenv("ARENOV_WS_TIMEOUT", "600");
+    start(p, folder,
+          QStringLiteral("J'ai pris connaissance des CGU>Accepter>Vérifier les mises à jour du logiciel...>") +
+              kMainWindow);
+    qunsetenv("ARENOV_WS_TIMEOUT");
+    const TProgramRun run = runTo(p, folder, kMainWindow);
+    EXPECT_TRUE(run.ended) << "still running once its main window was closed:\n" << run.err.toStdString();
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    int versions = 0;
+    for (const QJsonValue r : standIn.requests())
+        versions += r.toObject().value(QStringLiteral("path")).toString().endsWith(QStringLiteral("/get_version"));
+    EXPECT_EQ(versions, 2) << "the held call was made";
+}
+
 } // namespace

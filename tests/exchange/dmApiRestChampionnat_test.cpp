@@ -618,4 +618,81 @@ TEST_F(ChampionnatTest, ACountOrAPageThatFailsLeavesTheImportUnstamped)
                              "alors que son total annonce des inscrits sur cette page."));
 }
 
+// The box's "Annuler" pressed while the answer of a page the stand-in holds is awaited: the box serves
+// its messages once when it shows, then again only while the client waits for the answer.
+class TCancellingPageBox : public TRecordingWaitBox {
+public:
+    QString page = QStringLiteral("Récupération de la page 1/1");
+    int served = 0;
+    bool cancelled = false;
+    void displayWaitingBox(const QString &t, const QString &m) override
+    {
+        served = 0;
+        TRecordingWaitBox::displayWaitingBox(t, m);
+    }
+    void processMessages() override
+    {
+        TRecordingWaitBox::processMessages();
+        if (message != page || !cancelVisible || !onCancel || cancelled || ++served < 2)
+            return;
+        cancelled = true;
+        onCancel(QStringLiteral("Annulation par l'utilisateur"));
+    }
+};
+
+// "Mettre à jour le contenu du championnat..." against a platform that holds a page of entries, cancelled
+// from the box: no second try, nothing of the content nor of the entries written, whether or not the
+// championship was downloaded before, and the organiser is told so.
+TEST_F(ChampionnatTest, ACancelledDownloadLeavesTheDatabaseAsItWas)
+{
+    const QString tables[] = {QStringLiteral("COMPETITIONS"),
+                              QStringLiteral("EPREUVES"),
+                              QStringLiteral("STRUCTURES_COMPETITIONS"),
+                              QStringLiteral("INSCRIPTIONS"),
+                              QStringLiteral("INSCRIPTIONS_JOURNEES"),
+                              QStringLiteral("ELEVES")};
+    const auto state = [&] {
+        QStringList counts;
+        for (const QString &t : tables)
+            counts << t + QLatin1Char('=') + QString::number(count(QStringLiteral("SELECT COUNT(*) FROM ") + t));
+        return counts << QStringLiteral("stamp=") + stamp();
+    };
+    for (const bool before : {false, true}) {
+        SCOPED_TRACE(before ? "downloaded before" : "never downloaded");
+        if (before) {
+            generatedInscrits(40);
+            ASSERT_TRUE(download());
+            standIn().reset();
+        }
+        const QStringList held = state();
+        EXPECT_EQ(held.first(), before ? QStringLiteral("COMPETITIONS=2") : QStringLiteral("COMPETITIONS=0"));
+        // the content changed since: competition 503 is new
+        standIn().answer(
+            kContent,
+            wsStatus(0, QStringLiteral("OK"),
+                     {{QStringLiteral("competitions"),
+                       QJsonArray{QJsonObject{{QStringLiteral("competition_id"), 503},
+                                              {QStringLiteral("competition_nom"), QStringLiteral("Minimes")},
+                                              {QStringLiteral("epreuves"),
+                                               QJsonArray{QJsonObject{{QStringLiteral("id"), 604},
+                                                                      {QStringLiteral("nom"), "200 m"}}}}}}}}));
+        generatedInscrits(40, {{QStringLiteral("held_page"), 1}});
+        TCancellingPageBox cancelling;
+        setWaitBox(&cancelling);
+        dialogs.messages.clear();
+        EXPECT_FALSE(download());
+        setWaitBox(&box);
+        EXPECT_TRUE(cancelling.cancelled);
+        EXPECT_EQ(pagesAsked(kInscrits), (QStringList{"-", "1"})) << "a cancelled page is not asked again";
+        EXPECT_EQ(state(), held);
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral("Mise à jour du championnat annulée : rien n'a été modifié dans la base "
+                                             "de données, le championnat et ses inscriptions sont tels qu'ils "
+                                             "étaient.")});
+        EXPECT_EQ(cancelling.nShowCount, 0);
+        EXPECT_FALSE(static_cast<bool>(cancelling.onCancel)) << "the cancel goes with the download";
+        standIn().reset();
+    }
+}
+
 } // namespace

@@ -301,6 +301,64 @@ TEST_F(UploadTest, AnUploadCanBeCancelledBetweenRequests)
     setWaitBox(&box);
 }
 
+// The cancel button pressed while the platform holds the answer of the second request: the box serves
+// its messages when each request's text shows, then again only while the client awaits the answer.
+class TCancellingHeldBox : public TNullWaitBox {
+public:
+    int request = 0; // the request whose text shows
+    int served = 0;
+    bool cancelled = false;
+    void updateWaitingBox(const QString &m) override
+    {
+        ++request;
+        served = 0;
+        TNullWaitBox::updateWaitingBox(m);
+    }
+    void processMessages() override
+    {
+        TNullWaitBox::processMessages();
+        if (request != 2 || !cancelVisible || !onCancel || cancelled || ++served < 2)
+            return;
+        cancelled = true;
+        onCancel(QStringLiteral("Annulation par l'utilisateur"));
+    }
+};
+
+// A platform that holds its answer: the upload is cancelled from the box at once, not after its
+// time-out; nothing more is sent, the store is as it was, and the organiser reads what was sent.
+TEST_F(UploadTest, AHeldRequestIsCancelledFromTheBox)
+{
+    championnat(cs_Vtt_Individuel);
+    trenteCategories();
+    QJsonObject hold = wsStatus(0);
+    hold.insert(QStringLiteral("hold"), true);
+    gStandIn->answers(QStringLiteral("set_resultats_generique"), {wsStatus(0), hold});
+    const auto store = [] {
+        return iAccessDB->getQueryStrListValue(
+            QStringLiteral("SELECT NUMEC_ELEVE || '|' || TYPE_RESULTAT || '|' || VALEUR_RESULTAT FROM RESULTATS"
+                           " ORDER BY 1"),
+            false);
+    };
+    const QString before = store();
+    TCancellingHeldBox cancelling;
+    setWaitBox(&cancelling);
+    client->setTimeout(600000);
+    dialogs.messages.clear();
+    EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
+    setWaitBox(&box);
+    EXPECT_TRUE(cancelling.cancelled);
+    EXPECT_EQ(posts(*gStandIn), 2);
+    EXPECT_EQ(store(), before);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("L'envoi des résultats a été annulé.\r\n"
+                                                           "Requêtes envoyées : 2, dont 1 en erreur.\r\n"
+                                                           "- \"VTT\" pour \"C2\" : L'appel au serveur a été "
+                                                           "annulé avant sa réponse.\r\n"
+                                                           "Les résultats suivants n'ont pas été envoyés.\r\n"
+                                                           "Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer "
+                                                           "de nouveau.")});
+    EXPECT_EQ(cancelling.nShowCount, 0);
+}
+
 TEST_F(UploadTest, GenericTextsSavedInsteadOfSent)
 {
     championnat(cs_Escalade);

@@ -18,11 +18,16 @@
 #include "model/uChampionnats.h"
 #include "setup/fChampionnats.h"
 #include "ui/fInputText.h"
+#include "ui/fWaitBox.h"
 #include "ui/uShellWindows.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include "support/SportKinds.h"
 #include <gtest/gtest.h>
@@ -217,6 +222,60 @@ TEST_F(ChampionnatsTest, TheSummaryListsTheChampionshipsWithEntries)
     }});
     form->listeChampionnats();
     EXPECT_EQ(shown, QStringLiteral("Natation(Criterium)"));
+}
+
+// "Mettre à jour le contenu du championnat..." against a platform that holds a page of entries: the wait
+// box on screen offers "Annuler"; pressed, or the box closed by its title-bar button, the download ends at
+// once, without a second try, nothing of it written, and the organiser is told so.
+TEST_F(ChampionnatsTest, AHeldUpdateIsCancelledFromTheWaitBox)
+{
+    TFormWaitBox *shown = createFormWaitBox();
+    const QString page = QStringLiteral("Récupération de la page 1/1");
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "box closed" : "Annuler");
+        standIn().reset();
+        standIn().pages(QStringLiteral("sw_get_inscrit_list"),
+                        {{QStringLiteral("member"), QStringLiteral("inscrits")},
+                         {QStringLiteral("generate"), QStringLiteral("inscrits")},
+                         {QStringLiteral("count"), 40},
+                         {QStringLiteral("held_page"), 1}});
+        dialogs.messages.clear();
+        // the box serves the queue once as it shows the page's text, then while the page is awaited
+        int seen = 0;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (!shown->QWidget::isVisible() || shown->Label1->text() != page || !shown->cancelOffered() || ++seen < 2)
+                return;
+            user.stop();
+            EXPECT_TRUE(shown->buttonCancel->isVisible());
+            if (closed)
+                shown->windowHandle()->close();
+            else
+                shown->buttonCancel->click();
+        });
+        user.start(20);
+        focus(101);
+        form->updateContent(true);
+        user.stop();
+        EXPECT_GE(seen, 2);
+        QStringList inscrits;
+        for (const QString &s : servicesAsked())
+            if (s == QLatin1String("sw_get_inscrit_list"))
+                inscrits << s;
+        EXPECT_EQ(inscrits.size(), 2) << "the count and page 1, not tried again";
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPETITIONS")), 0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS")), 0);
+        EXPECT_EQ(TFormChampionnats::cellText(row(101), TFormChampionnats::COL_DHDI_CONTENT, false),
+                  QStringLiteral("Aucun"));
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral("Mise à jour du championnat annulée : rien n'a été modifié dans la base "
+                                             "de données, le championnat et ses inscriptions sont tels qu'ils "
+                                             "étaient.")});
+        EXPECT_FALSE(shown->QWidget::isVisible());
+        EXPECT_FALSE(shown->cancelOffered());
+    }
+    freeFormWaitBox();
+    setWaitBox(&box);
 }
 
 } // namespace

@@ -234,17 +234,19 @@ QJsonObject TStandInServer::nextAnswer(const TStandInService &service, const TSt
                          standInStatus(1, QStringLiteral("Erreur du serveur pour la page %1").arg(page))}};
             }
             const TPages copy = p;
+            QJsonObject answer;
             if (p.inscrits)
-                return {{QStringLiteral("json"), standInInscritsPage(fields, p.total, p.count)}};
-            QJsonObject answer{
-                {QStringLiteral("json"), standInPage(
-                                             fields, p.member, p.total, p.count,
-                                             [copy](qint64 i) {
-                                                 return copy.generated
-                                                            ? QJsonValue(standInEleve(i, copy.prefix, copy.association))
-                                                            : copy.items.at(i);
-                                             },
-                                             p.pastEndCode2)}};
+                answer = {{QStringLiteral("json"), standInInscritsPage(fields, p.total, p.count)}};
+            else
+                answer = {{QStringLiteral("json"),
+                           standInPage(
+                               fields, p.member, p.total, p.count,
+                               [copy](qint64 i) {
+                                   return copy.generated ? QJsonValue(standInEleve(i, copy.prefix, copy.association))
+                                                         : copy.items.at(i);
+                               },
+                               p.pastEndCode2)}};
+            // a page of students or of entries alike
             if (!pageText.isEmpty() && page == p.heldPage)
                 answer.insert(QStringLiteral("hold"), true);
             return answer;

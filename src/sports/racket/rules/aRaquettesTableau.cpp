@@ -2,6 +2,7 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aResultats.h"
+#include "core/uResultatsChanges.h"
 #include "model/uChampionnats.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 
@@ -33,4 +34,5 @@ void moveRaquettesResultatsVersJournee()
             .arg(premiereJournee),
         {SqlInt(TYPE_RESULTAT_RAQUETTES_BLOC_JOURNEE), SqlInt(TYPE_RESULTAT_RAQUETTES_CONSOLANTE),
          SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_NUMERO), SqlInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15)});
+    notifyResultatsChanged();
 }

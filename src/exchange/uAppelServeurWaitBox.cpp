@@ -1,0 +1,53 @@
+#include "exchange/uAppelServeurWaitBox.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+
+// The user-interface thread's operations only: a worker has its own cancel.
+int gAppelsProfondeur = 0;
+bool gAppelsRappel = false; // the box's cancel is the operation's
+std::atomic<bool> gAppelsAnnules{false};
+
+bool appelsSurThreadInterface()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+TAppelsServeur::TAppelsServeur()
+{
+    if (!appelsSurThreadInterface())
+        return;
+    if (gAppelsProfondeur++ == 0)
+        gAppelsAnnules = false;
+}
+
+TAppelsServeur::~TAppelsServeur()
+{
+    if (!appelsSurThreadInterface())
+        return;
+    if (--gAppelsProfondeur == 0 && gAppelsRappel) {
+        waitBox().setOnCancelCallback({});
+        gAppelsRappel = false;
+    }
+}
+
+bool appelsServeurAnnules()
+{
+    return appelsSurThreadInterface() && gAppelsProfondeur > 0 && gAppelsAnnules;
+}
+
+void proposerAnnulationAppels()
+{
+    if (!appelsSurThreadInterface() || gAppelsProfondeur == 0)
+        return;
+    waitBox().setOnCancelCallback([](const QString &) { gAppelsAnnules = true; });
+    gAppelsRappel = true;
+    waitBox().activateCancelButton();
+}
