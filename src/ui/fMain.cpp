@@ -12,6 +12,7 @@
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
+#include "exchange/uExportResultats.h"
 #include "exchange/uPlatformClient.h"
 #include "model/uChampionnats.h"
 #include "model/uResultats.h"
@@ -816,11 +817,16 @@ void TFormMain::MnuEnvoyerLesResultatsClick()
                        igCurrentChampionnat.data.titre + QStringLiteral("\" ?"),
                    mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
-    if (sportDispatch().upload(currentKind()))
-        MessageDlg(QStringLiteral(
-                       "Les résultats ont été envoyés.\r\nSi vous avez des équipes dans votre championnat, faites un "
-                       "nouvel envoi.\r\nVérifier ensuite sur TESSOR que tout est correct."),
-                   mtInformation, {mbOK});
+    prendreBilanEnvoi();
+    if (!sportDispatch().upload(currentKind()))
+        return;
+    // one closing message: what the upload sent and what it left out, when it named them
+    QString bilan = prendreBilanEnvoi();
+    if (bilan.isEmpty())
+        bilan = QStringLiteral("Les résultats ont été envoyés.");
+    MessageDlg(bilan + QStringLiteral("\r\nSi vous avez des équipes dans votre championnat, faites un nouvel "
+                                      "envoi.\r\nVérifier ensuite sur TESSOR que tout est correct."),
+               mtInformation, {mbOK});
 }
 
 void TFormMain::MnuBddViergeClick()

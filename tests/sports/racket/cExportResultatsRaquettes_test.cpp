@@ -223,9 +223,13 @@ TEST_F(RaquettesEnvoiTest, ADayStillPlayingSendsNothingAndTheSummarySaysWhy)
     for (const QJsonValue l : lignes)
         EXPECT_EQ(resultatPremiereCompetition(l.toObject()).value(QStringLiteral("journee")).toString(),
                   QStringLiteral("1"));
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Les autres résultats ont été envoyés.\r\nCes résultats "
-                                                           "n'ont pas été envoyés :\r\n- ") +
-                                            jour2});
+    // the closing message, once: what was sent and what was not
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(prendreBilanEnvoi(),
+              QStringLiteral("Ces résultats ont été envoyés :\r\n- « Simple BG - Simple », journée 1 du 14/05/2025 : "
+                             "classement final de 3 participants.\r\nCes résultats n'ont pas été envoyés :\r\n- ") +
+                  jour2);
+    EXPECT_EQ(prendreBilanEnvoi(), QString());
 
     // day 1's matches cleared too: nothing to send, each day named
     deleteResultatsJourneeDansIntervalle(S, COMPETITION, EPREUVE, 1, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1,
