@@ -95,6 +95,8 @@ TEST_F(RaquettesEnvoiTest, DrawOfTeamsListsEachTeamOnceWithItsMembers)
     raquette(cs_Raquette_TennisTable_Equipe);
     parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT);
     parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS);
+    // three meetings a match: two of them win it
+    parametre(QStringLiteral("RAQUETTE_NB_RENCONTRES"), EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_3);
     const int a = equipe(QStringLiteral("Les \"As\""));
     const int b = equipe(QStringLiteral("Les Bleus"));
     for (const auto &[s, e] : {std::pair{1, a}, {2, a}, {3, b}, {4, b}}) {

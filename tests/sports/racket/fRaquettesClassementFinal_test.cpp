@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTableau = 1173, kDeuxJournees = 1174, kSimple = 40;
@@ -302,8 +304,9 @@ TEST_F(RaquettesClassementFinalTest, ACorrectedPreRoundLeavesTheRankingWaitingFo
         << nonEnvoyes.first().toStdString();
 }
 
-// The team badminton pools, played: a match whose meeting is emptied on both sides has no winner any more, and is no
-// longer finished; the day of pools alone then gives no final place, names that match, and sends nothing.
+// The team badminton pools, played: one side of a match's meeting cleared clears the other team's with it (the two
+// teams' copies of the meeting never disagree); the match has no winner any more and is not played; the day of pools
+// alone then gives no final place, names that match, and sends nothing.
 TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFinalPlace)
 {
     demo(true, DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_EQUIPE);
@@ -324,9 +327,36 @@ TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFina
     poules->vstListe->SetFocusedNode(n);
     poules->AdaptFrameData(n);
     TVirtualStringTree *rencontres = poules->framePerformancesSets->vstListe;
+    ASSERT_TRUE(taper(rencontres, 0, COL_RAQUETTE_PERF_P2, QString()));
     for (int cote : {COL_RAQUETTE_PERF_P1, COL_RAQUETTE_PERF_P2})
-        ASSERT_TRUE(taper(rencontres, 0, cote, QString()));
-    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
+        EXPECT_EQ(cell(rencontres, 0, cote), QStringLiteral("-"));
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Non joué"));
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P1), QStringLiteral("0"));
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("0"));
+    // every member of both teams holds the meeting emptied, in the store
+    QSet<QString> membres;
+    for (const QString &id : {row->participants.p1.identifiant, row->participants.p2.identifiant}) {
+        const TInscription *i = poules->currentJournee()->getInscription(id);
+        ASSERT_TRUE(i);
+        QVector<TInscription *> equipe;
+        poules->currentJournee()->getMembresInscriptionsEquipe(i->data.equipe.id, equipe);
+        for (const TInscription *m : std::as_const(equipe))
+            membres.insert(m->data.eleve.numec_eleve);
+    }
+    int copies = 0;
+    for (const QString &ligneStockee : iAccessDB->getQueryList(
+             QStringLiteral("SELECT NUMEC_ELEVE || '=' || VALEUR_RESULTAT FROM RESULTATS WHERE COMPETITION_ID = ? AND "
+                            "TYPE_RESULTAT BETWEEN ? AND ?"),
+             {SqlInt(kBadmintonEquipe), SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1),
+              SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6)})) {
+        recInscriptionRaquetteMatch m;
+        raquette_initRaquettesNumeroEtPointsParSets(m, 0, ligneStockee.section(u'=', 1), true);
+        if (!membres.contains(ligneStockee.section(u'=', 0, 0)) || m.numero % 1000 != row->match)
+            continue;
+        ++copies;
+        EXPECT_FALSE(isMatchSaisi(m)) << ligneStockee.toStdString();
+    }
+    EXPECT_EQ(copies, int(membres.size()));
     igFormRaquettesPoulesMatchs = nullptr;
 
     const QString raison = QStringLiteral("Pas encore de classement final pour cette journée : 1 match des poules "
