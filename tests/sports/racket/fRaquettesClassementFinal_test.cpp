@@ -380,4 +380,79 @@ TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFina
         << nonEnvoyes.first().toStdString();
 }
 
+// The pools' ranking print of the two-day tournament, day 1 (the demo played, and its pool matches cleared as when
+// few are played): every sheet is headed by its day, a pool and the column names, and no pool leaves a row alone on a
+// sheet: a pool runs whole on one sheet, or each part of it under its heading again.
+TEST_F(RaquettesClassementFinalTest, EverySheetOfThePoolsRankingPrintIsHeaded)
+{
+    demo(true, DEMO_RAQUETTES_CHAMPIONNAT_DEUX_JOURNEES);
+    for (const bool joue : {true, false}) {
+        SCOPED_TRACE(joue ? "poules jouées" : "poules à jouer");
+        if (!joue)
+            deleteResultatsJourneeDansIntervalle(demoDatabase().structureNumec, kDeuxJournees, kSimple, 1,
+                                                 TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE,
+                                                 TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15);
+        if (!joue) {
+            for (const QString &ligneStockee : iAccessDB->getQueryList(
+                     QStringLiteral("SELECT NUMEC_ELEVE || '=' || TYPE_RESULTAT || '=' || VALEUR_RESULTAT FROM "
+                                    "RESULTATS WHERE COMPETITION_ID = ? AND TYPE_RESULTAT BETWEEN ? AND ?"),
+                     {SqlInt(kDeuxJournees), SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1),
+                      SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6)}))
+                // each match back to its number alone: generated, not played
+                ASSERT_TRUE(insertOrUpdateResultat(
+                    ligneStockee.section(u'=', 0, 0), demoDatabase().structureNumec, kDeuxJournees, kSimple,
+                    ligneStockee.section(u'=', 2).section(u':', 0, 0), ligneStockee.section(u'=', 1, 1).toInt()));
+        }
+        auto tree = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
+        TDataModulePrintRaquettes dm;
+        ASSERT_TRUE(dm.preparePoulesClassement(*tree, false));
+        ASSERT_TRUE(dm.report.prepareReport(true));
+        const QString texte = pdfText(dm, joue ? QStringLiteral("poules_172") : QStringLiteral("poules_172_a_jouer"));
+        const QStringList pages = texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        int feuilles = 0;
+        QHash<QString, QList<int>> lignesParPoule; // "day/pool": rows on each sheet
+        for (const QString &page : pages) {
+            // a sheet with rows: each row ends with its pool and order, "P2R3"
+            static const QRegularExpression rang(QStringLiteral(" P\\d+R\\d+$"));
+            const QStringList lignesPage = page.split(u'\n');
+            if (std::none_of(lignesPage.cbegin(), lignesPage.cend(),
+                             [](const QString &l) { return rang.match(l.simplified()).hasMatch(); }))
+                continue;
+            ++feuilles;
+            EXPECT_TRUE(page.contains(QStringLiteral("Simple - deux journées - Simple - J"))) << page.toStdString();
+            for (const QString &colonne : {QStringLiteral("Place"), QStringLiteral("Vict."),
+                                           QStringLiteral("Écart sets"), QStringLiteral("Écart points")})
+                EXPECT_TRUE(page.contains(colonne)) << colonne.toStdString() << "\n" << page.toStdString();
+            QString jour, poule;
+            QHash<QString, int> lignes;
+            for (const QString &l : lignesPage) {
+                const QString simple = l.simplified();
+                if (simple.startsWith(QStringLiteral("Simple - deux journées - Simple - J")))
+                    jour = simple.mid(35, 1);
+                else if (simple.startsWith(QStringLiteral("Poule ")))
+                    poule = simple.section(u' ', 1, 1);
+                else if (rang.match(simple).hasMatch()) {
+                    // a row under no heading of its sheet
+                    EXPECT_FALSE(jour.isEmpty() || poule.isEmpty()) << simple.toStdString() << "\n"
+                                                                    << page.toStdString();
+                    ++lignes[jour + u'/' + poule];
+                }
+            }
+            for (auto it = lignes.cbegin(); it != lignes.cend(); ++it)
+                lignesParPoule[it.key()] << it.value();
+        }
+        EXPECT_GE(feuilles, 2);
+        // twelve pools of four, each whole on its sheet
+        EXPECT_EQ(lignesParPoule.size(), 12);
+        for (auto it = lignesParPoule.cbegin(); it != lignesParPoule.cend(); ++it)
+            EXPECT_EQ(it.value(), QList<int>{4}) << it.key().toStdString();
+        if (!joue) {
+            EXPECT_TRUE(
+                texte.contains(QStringLiteral("pas de classement : 6 matchs restent à jouer (M1, M2, M3, M4, M5, "
+                                              "M6)")))
+                << texte.toStdString();
+        }
+    }
+}
+
 } // namespace
