@@ -68,16 +68,28 @@ bool nothingSent(const QStringList &nonEnvoyes = {})
     return false;
 }
 
-// What a run of requests came to: true when something was sent and nothing failed.
+// What a run of requests came to: true when something was sent and nothing failed; what the texts sent whole
+// hold, as their builders named it.
 struct TBilan {
     bool ok = true;
     bool sent = false;
+    QStringList envoyes;
     void add(bool bSent)
     {
         sent = true;
         ok = ok && bSent;
     }
 };
+
+// The closing message's first lines of an upload that went through: what it sent, what it left out.
+QString bilanTexte(const QStringList &envoyes, const QStringList &nonEnvoyes)
+{
+    QString texte = envoyes.isEmpty() ? (nonEnvoyes.isEmpty() ? QStringLiteral("Les résultats ont été envoyés.")
+                                                              : QStringLiteral("Les autres résultats ont été envoyés."))
+                                      : QStringLiteral("Ces résultats ont été envoyés :\r\n- ") +
+                                            envoyes.join(QStringLiteral("\r\n- "));
+    return texte + nonEnvoyesTexte(nonEnvoyes);
+}
 
 // The upload's closing log line, once something was sent.
 void journalFinal(const TEnvoiForme &forme, const TBilan &bilan, bool bArrete)
@@ -106,6 +118,7 @@ public:
         : FClient(client), FCancelAvant(client.FCancel), FEnvoiAvant(client.FEnvoi)
     {
         FBox.emplace(sTitre, sMessage);
+        noterBilanEnvoi(QString());
         client.FEnvoi = this;
         client.setCancelFlag(&FAnnule);
         armer();
@@ -146,10 +159,12 @@ public:
         waitBox().setProgress(FEnvoyees, std::max(FPrevues, FEnvoyees));
     }
 
-    // The requests of one text, in order; false once the upload stopped.
-    bool envoyer(const QVector<recRequeteResultats> &requetes, TBilan &bilan)
+    // The requests of one text, in order; false once the upload stopped. What the text holds joins what was sent
+    // once each of its requests went through.
+    bool envoyer(const QVector<recRequeteResultats> &requetes, TBilan &bilan, const QStringList &envoyes = {})
     {
         bool precedente = true;
+        bool entier = true;
         for (const recRequeteResultats &r : requetes) {
             if (arrete())
                 return false;
@@ -158,22 +173,22 @@ public:
             precedente = FClient.sendResultats(r.service, r.champs, r.message, r.libelle);
             logLine(r.journal + (precedente ? r.suffixeSucces : r.suffixeErreur + FGlobalErrorText));
             bilan.add(precedente);
+            entier = entier && precedente;
         }
+        if (entier && !requetes.isEmpty())
+            bilan.envoyes << envoyes;
         return true;
     }
 
-    // The upload's outcome: true when something was sent and every request went through; otherwise
-    // false and one message, the summary (or that there was nothing to send). What the builders left out is
-    // told either way.
-    bool conclure(bool bEnvoye, const QStringList &nonEnvoyes)
+    // The upload's outcome: true when something was sent and every request went through, what it sent and left out
+    // noted for the closing message (noterBilanEnvoi), which tells them once; otherwise false and one message, the
+    // summary (or that there was nothing to send), with what the builders left out.
+    bool conclure(const TBilan &bilan, const QStringList &nonEnvoyes)
     {
         if (!arrete() && FErreurs.isEmpty()) {
-            if (!bEnvoye)
+            if (!bilan.sent)
                 return nothingSent(nonEnvoyes);
-            if (!nonEnvoyes.isEmpty()) {
-                FBox.reset();
-                ShowMessage(QStringLiteral("Les autres résultats ont été envoyés.") + nonEnvoyesTexte(nonEnvoyes));
-            }
+            noterBilanEnvoi(bilanTexte(bilan.envoyes, nonEnvoyes));
             return true;
         }
         QStringList lines;
@@ -248,6 +263,7 @@ bool TdataModuleApiRest::envoyerResultats(eChampionnatSports kind, int nCompetit
         return envoiParCompetition(build, forme, typeMesure);
     TEnvoiEnCours envoi(*this, kAppelServeur, forme.attente);
     QVector<QVector<recRequeteResultats>> lots;
+    QVector<QStringList> envoyes;
     QStringList nonEnvoyes;
     int prevues = 0;
     {
@@ -255,17 +271,18 @@ bool TdataModuleApiRest::envoyerResultats(eChampionnatSports kind, int nCompetit
         const TSnapshotRead snapshot(connectedDB());
         for (const recEnvoiResultats &texte : build({nullptr, nCompetitionId, typeMesure})) {
             lots << forme.requetes(texte, nullptr);
+            envoyes << texte.envoyes;
             prevues += int(lots.last().size());
             nonEnvoyes << texte.nonEnvoyes;
         }
     }
     envoi.prevoir(prevues);
     TBilan bilan;
-    for (const QVector<recRequeteResultats> &lot : lots)
-        if (!envoi.envoyer(lot, bilan))
+    for (qsizetype k = 0; k < lots.size(); ++k)
+        if (!envoi.envoyer(lots[k], bilan, envoyes[k]))
             break;
     journalFinal(forme, bilan, envoi.arrete());
-    return envoi.conclure(bilan.sent, nonEnvoyes);
+    return envoi.conclure(bilan, nonEnvoyes);
 }
 
 namespace {
@@ -325,9 +342,9 @@ bool TdataModuleApiRest::envoiParCompetition(const TExportResultatsBuilder &buil
         const auto found = textes.constFind(c);
         const recEnvoiResultats texte = found != textes.constEnd() ? *found : texteCompetition(build, *c, sTypeMesure);
         nonEnvoyes << texte.nonEnvoyes;
-        if (!suivi.envoyer(forme.requetes(texte, c), bilan))
+        if (!suivi.envoyer(forme.requetes(texte, c), bilan, texte.envoyes))
             break;
     }
     journalFinal(forme, bilan, suivi.arrete());
-    return suivi.conclure(bilan.sent, nonEnvoyes);
+    return suivi.conclure(bilan, nonEnvoyes);
 }

@@ -3,6 +3,8 @@
 #include "core/uDialogService.h"
 #include "exchange/uExportResultatsBase.h"
 
+#include <utility>
+
 namespace {
 
 TExportResultatsEnvoi *gEnvoi = nullptr;
@@ -28,6 +30,26 @@ TExportResultatsEnvoi::~TExportResultatsEnvoi()
 TExportResultatsEnvoi *TExportResultatsEnvoi::courant()
 {
     return gEnvoi;
+}
+
+namespace {
+
+QString &bilanEnvoi()
+{
+    static QString bilan;
+    return bilan;
+}
+
+} // namespace
+
+QString prendreBilanEnvoi()
+{
+    return std::exchange(bilanEnvoi(), QString());
+}
+
+void noterBilanEnvoi(const QString &sBilan)
+{
+    bilanEnvoi() = sBilan;
 }
 
 TExportResultatsBuilders &exportResultatsBuilders()

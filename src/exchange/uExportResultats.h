@@ -32,6 +32,9 @@ struct recEnvoiResultats {
     QString categorie; // the competition and event, the sub-championship, the level, the category...
     // What the builder left out and why, one line each: the upload's summary lists them.
     QStringList nonEnvoyes = {};
+    // What the text holds, one line each (a day ranked...), for the upload's closing message; empty: it names
+    // nothing.
+    QStringList envoyes = {};
 };
 
 // What a transport asks of a kind's builder.
@@ -142,6 +145,12 @@ private:
 
 // The program's builders.
 TExportResultatsBuilders &exportResultatsBuilders();
+
+// The closing message's first lines of the last result upload that went through: what it sent and what it left out,
+// as the builders named them ("Les résultats ont été envoyés." when they named nothing). Taken once: empty after,
+// and before any upload went through. The upload notes it; whoever closes the upload (the main window) tells it.
+QString prendreBilanEnvoi();
+void noterBilanEnvoi(const QString &sBilan);
 
 // The requests a builder makes from a results computation; a computation that
 // fails (an event its rules cannot classify...) is told to the user and gives

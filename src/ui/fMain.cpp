@@ -13,6 +13,7 @@
 #include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "core/uWaitBox.h"
+#include "exchange/uExportResultats.h"
 #include "exchange/uPlatformClient.h"
 #include "model/uChampionnats.h"
 #include "model/uResultats.h"
@@ -824,11 +825,15 @@ void TFormMain::MnuEnvoyerLesResultatsClick()
                        igCurrentChampionnat.data.titre + QStringLiteral("\" ?"),
                    mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
-    if (sportDispatch().upload(currentKind()))
-        // the texts are built from the store at each send: a second one would send the same
-        MessageDlg(
-            QStringLiteral("Les résultats ont été envoyés.\r\nVérifier ensuite sur TESSOR que tout est correct."),
-            mtInformation, {mbOK});
+    prendreBilanEnvoi();
+    if (!sportDispatch().upload(currentKind()))
+        return;
+    // one closing message: what the upload sent and what it left out, when it named them; no second send is
+    // suggested, since the texts are built from the store at each send
+    QString bilan = prendreBilanEnvoi();
+    if (bilan.isEmpty())
+        bilan = QStringLiteral("Les résultats ont été envoyés.");
+    MessageDlg(bilan + QStringLiteral("\r\nVérifier ensuite sur TESSOR que tout est correct."), mtInformation, {mbOK});
 }
 
 void TFormMain::MnuBddViergeClick()

@@ -176,6 +176,10 @@ const std::map<QString, QString> &longestValues()
             {QStringLiteral("REGROUPEMENT"), kCompetition + QStringLiteral(" - ") + kEpreuve +
                                                  QStringLiteral(" - J12 : 22/01/2025 [999999999999999920250122]")},
             {QStringLiteral("POULE"), QStringLiteral("Aucune affectation de poule")},
+            // a pool of seven with every match to play
+            {QStringLiteral("POULE_ATTENTE"),
+             QStringLiteral("pas de classement : 21 matchs restent à jouer (M1, M2, M3, M4, M5, M6, M7, M8, M9, M10, "
+                            "M11, M12, M13, M14, M15, M16, M17, M18, M19, M20, M21)")},
             {QStringLiteral("ORDRE"), QStringLiteral("7")},
             {QStringLiteral("NUMERO"), QStringLiteral("21")},
             {QStringLiteral("PARTICIPANT"), kEleve},

@@ -48,8 +48,10 @@ int rangRetenu(int nManuel, int nCalcule)
     return nManuel > 0 ? nManuel : nCalcule;
 }
 
-void exportPoules(const TInscriptionsExpertJournee &journee, bool bEquipe, QString &jsonEquipe, QString &jsonIndividuel)
+// The participants (teams) ranked.
+int exportPoules(const TInscriptionsExpertJournee &journee, bool bEquipe, QString &jsonEquipe, QString &jsonIndividuel)
 {
+    int classes = 0;
     const auto debug = [](const rInscription &d) {
         return QStringLiteral("Poule Classement final : calc.") + n(raquettesOf(d).tableau.indice.calcule) +
                QStringLiteral(", manuel.") + n(raquettesOf(d).tableau.indice.manuel);
@@ -62,11 +64,13 @@ void exportPoules(const TInscriptionsExpertJournee &journee, bool bEquipe, QStri
         const int rang = rangRetenu(raquettesOf(d).tableau.indice.manuel, raquettesOf(d).tableau.indice.calcule);
         if (!bEquipe) {
             ajouter(jsonIndividuel, getInscriptionJson(*i, true, rang, debug(d)));
+            ++classes;
             continue;
         }
         if (d.equipe.id <= 0 || equipes.contains(n(d.equipe.id) + QLatin1Char(';') + d.equipe.nom))
             continue;
         equipes.insert(n(d.equipe.id) + QLatin1Char(';') + d.equipe.nom);
+        ++classes;
         QString membres;
         for (const TInscription *m : journee.inscriptions)
             if (m->data.equipe.id == d.equipe.id)
@@ -75,6 +79,7 @@ void exportPoules(const TInscriptionsExpertJournee &journee, bool bEquipe, QStri
     }
     if (bEquipe && !jsonEquipe.isEmpty())
         envelopperJournee(jsonEquipe);
+    return classes;
 }
 
 void exportTableau(const TInscriptionsExpertJournee &journee, const TRgRaquetteTableau_Base &tableau, bool bEquipe,
@@ -148,7 +153,7 @@ QString getInscriptionJson(const TInscription &inscription, bool bIndividuel, in
 }
 
 void prepareResultatsRaquettes(TInscriptionsExpertRaquettes &tree, int nCompet, int nEpreuve, QString &jsonEquipe,
-                               QString &jsonIndividuel, QStringList *nonEnvoyes)
+                               QString &jsonIndividuel, QStringList *nonEnvoyes, QStringList *envoyes)
 {
     jsonEquipe.clear();
     jsonIndividuel.clear();
@@ -164,31 +169,41 @@ void prepareResultatsRaquettes(TInscriptionsExpertRaquettes &tree, int nCompet, 
                 TRaquettesJourneeManager *manager = tree.journeeManager(*j);
                 if (!manager)
                     continue;
+                const QString journee = QStringLiteral("« %1 - %2 », journée %3 du %4 : ")
+                                            .arg(competition->data.libelle, epreuve->data.libelle)
+                                            .arg(j->data.numero)
+                                            .arg(dateDisplay(j->data.date_debut));
                 // a day still playing sends nothing, and the summary says so
                 if (const recRaquettesClassementAttente attente = raquettesClassementAttente(tree, *j);
                     !attente.possible()) {
                     if (nonEnvoyes)
-                        *nonEnvoyes << QStringLiteral("« %1 - %2 », journée %3 du %4 : pas de classement final, ")
-                                               .arg(competition->data.libelle, epreuve->data.libelle)
-                                               .arg(j->data.numero)
-                                               .arg(dateDisplay(j->data.date_debut)) +
-                                           attente.resume() + u'.';
+                        *nonEnvoyes << journee + QStringLiteral("pas de classement final, ") + attente.resume() + u'.';
                     continue;
                 }
+                int classes = 0;
                 if (tree.hasTableau(*j)) {
                     manager->fillTableaux(tree, *j, false);
                     if (!manager->tableaux)
                         continue;
                     manager->tableaux->calculateClassement(tree, *j, tree.feedbacks);
-                    if (!manager->tableaux->classement_final.classement.empty())
+                    classes = int(manager->tableaux->classement_final.classement.size());
+                    if (classes > 0)
                         exportTableau(*j, *manager->tableaux, equipe, jsonEquipe, jsonIndividuel);
-                    continue;
+                } else {
+                    manager->calculatePoulesMatchsClassement(tree, *j);
+                    // the final places are written first: a refused write sends nothing stale
+                    if (!manager->calculateTableauIndices(tree, *j))
+                        throw std::runtime_error("Les places finales des poules n'ont pas pu être enregistrées.");
+                    classes = exportPoules(*j, equipe, jsonEquipe, jsonIndividuel);
                 }
-                manager->calculatePoulesMatchsClassement(tree, *j);
-                // the final places are written first: a refused write sends nothing stale
-                if (!manager->calculateTableauIndices(tree, *j))
-                    throw std::runtime_error("Les places finales des poules n'ont pas pu être enregistrées.");
-                exportPoules(*j, equipe, jsonEquipe, jsonIndividuel);
+                if (envoyes && classes > 0)
+                    *envoyes << journee + (classes == 1
+                                               ? (equipe ? QStringLiteral("classement final d'une équipe.")
+                                                         : QStringLiteral("classement final d'un participant."))
+                                               : QStringLiteral("classement final de %1 %2.")
+                                                     .arg(classes)
+                                                     .arg(equipe ? QStringLiteral("équipes")
+                                                                 : QStringLiteral("participants")));
             }
         }
     }
@@ -209,7 +224,7 @@ QVector<recEnvoiResultats> exportResultatsRaquettes(const recEnvoiDemande &deman
             for (const auto &epreuve : competition->epreuves) {
                 recEnvoiResultats e;
                 prepareResultatsRaquettes(*tree, competition->data.identifiant, epreuve->data.identifiant, e.equipe,
-                                          e.individuel, &e.nonEnvoyes);
+                                          e.individuel, &e.nonEnvoyes, &e.envoyes);
                 if (isJsonResultatVide(e.individuel) && isJsonResultatVide(e.equipe) && e.nonEnvoyes.isEmpty())
                     continue;
                 e.categorie = competition->data.libelle + QStringLiteral(" - ") + epreuve->data.libelle;

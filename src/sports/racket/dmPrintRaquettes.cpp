@@ -35,8 +35,9 @@ const QString POULES_FIELDS = QStringLiteral(
     "REGROUPEMENT_X;REGROUPEMENT;POULE_X;POULE;ORDRE_X;ORDRE;PARTICIPANT;ASSOCIATION;VILLE;TERRITOIRE;EQUIPE;"
     "EQUIPE_PARTICIPANTS");
 const QString CLASSEMENT_FIELDS =
-    QStringLiteral("REGROUPEMENT_X;REGROUPEMENT;POULE_X;POULE;PLACE_X;PLACE;PARTICIPANT;PARTICIPANT_LIBELLE;EQUIPE;"
-                   "EQUIPE_PARTICIPANTS;ASSOCIATION;EQUIPE_ASSOCIATION;VICTOIRES;DIFF_SETS;DIFF_POINTS;RANG");
+    QStringLiteral("REGROUPEMENT_X;REGROUPEMENT;POULE_X;POULE;POULE_ATTENTE;PLACE_X;PLACE;PARTICIPANT;"
+                   "PARTICIPANT_LIBELLE;EQUIPE;EQUIPE_PARTICIPANTS;ASSOCIATION;EQUIPE_ASSOCIATION;VICTOIRES;DIFF_SETS;"
+                   "DIFF_POINTS;RANG");
 
 const QString MATCHS_FIELDS = QStringLiteral(
     "REGROUPEMENT_X;REGROUPEMENT;POULE_X;POULE;NUMERO_X;NUMERO;PARTICIPANT_1;PARTICIPANT_2;PARTICIPANT_1_LIBELLE;"
@@ -911,6 +912,24 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
     }
 }
 
+namespace {
+
+// Why a pool has no places yet, as its heading prints it: the matches that remain by number.
+QString pouleAttenteTexte(const TRaquettesManagerPoule &poule)
+{
+    if (poule.matchs.empty())
+        return QStringLiteral("pas de classement : les rencontres ne sont pas générées");
+    QStringList numeros;
+    for (int n : poule.restants)
+        numeros << QStringLiteral("M%1").arg(n);
+    return QStringLiteral("pas de classement : ") +
+           (numeros.size() == 1 ? QStringLiteral("1 match reste à jouer")
+                                : QStringLiteral("%1 matchs restent à jouer").arg(numeros.size())) +
+           QStringLiteral(" (") + numeros.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+} // namespace
+
 void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquettes &tree, bool bSortantsSeulement)
 {
     TMemDataset &ds = ClientDataSetMain;
@@ -921,7 +940,8 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
               cParticipantLibelle = w.col("PARTICIPANT_LIBELLE"), cEquipe = w.col("EQUIPE"),
               cEquipeParticipants = w.col("EQUIPE_PARTICIPANTS"), cEquipeAssociation = w.col("EQUIPE_ASSOCIATION"),
               cParticipant = w.col("PARTICIPANT"), cAssociation = w.col("ASSOCIATION"), cVictoires = w.col("VICTOIRES"),
-              cDiffSets = w.col("DIFF_SETS"), cDiffPoints = w.col("DIFF_POINTS"), cRang = w.col("RANG");
+              cDiffSets = w.col("DIFF_SETS"), cDiffPoints = w.col("DIFF_POINTS"), cRang = w.col("RANG"),
+              cPouleAttente = w.col("POULE_ATTENTE");
     const QString libelle = tree.isChampionnatEquipe() ? QStringLiteral("Equipe") : QStringLiteral("Joueur");
     TNombres nombres;
     const bool bEquipe = tree.isChampionnatEquipe();
@@ -936,6 +956,11 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
         const QString titre = getJourneeTitle(sCompetition, sEpreuve, j, true);
         ds.reserve(ds.recordCount() + int(j.inscriptions.size()));
         for (const TRaquettesManagerPoule *poule : poulesParNumero(*manager)) {
+            // a pool with a match to play has no places: its rows say which matches remain, and nobody is out yet
+            const bool terminee = poule->isTerminee();
+            if (!terminee && bSortantsSeulement)
+                continue;
+            const QString attente = terminee ? QString() : pouleAttenteTexte(*poule);
             int place = 0;
             const QString *precedente = nullptr;
             for (const auto &[cle, record] : poule->classement) {
@@ -951,8 +976,10 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
                 w.set(cRegroupement, titre);
                 w.set(cPouleX, nombres.cle(poule->numero));
                 w.set(cPoule, bSortantsSeulement ? nombres.texte(poule->numero) : nombres.poule(poule->numero));
-                w.set(cPlaceX, nombres.cle(place));
-                w.set(cPlace, nombres.texte(place));
+                w.set(cPouleAttente, attente);
+                // unranked, a pool lists its sides in their pool order
+                w.set(cPlaceX, nombres.cle(terminee ? place : raquettesOf(i->data).poule.ordre));
+                w.set(cPlace, terminee ? nombres.texte(place) : QString());
                 w.set(cParticipantLibelle, libelle);
                 if (bEquipe) {
                     w.set(cEquipe, i->data.equipe.nom);

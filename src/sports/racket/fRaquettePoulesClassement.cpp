@@ -195,10 +195,11 @@ void TFormRaquettesPoulesClassement::fillParticipants()
     if (!manager)
         return;
     const bool bPoulesUniquement = isPoulesUniquement();
-    // the final places of a day of pools alone once every pool match is won, else what the day waits for
+    // the final places of a day of pools alone once every pool match is decided, else what the day waits for; a
+    // day with a draw: the pool matches that remain
     const recRaquettesClassementAttente attente =
-        bPoulesUniquement ? raquettesClassementAttente(tree, *journee) : recRaquettesClassementAttente{};
-    afficherAttente(attente);
+        bPoulesUniquement ? raquettesClassementAttente(tree, *journee) : raquettesPoulesAttente(tree, *journee);
+    afficherAttente(attente, bPoulesUniquement ? QString() : QStringLiteral("Pas encore de classement des poules"));
     manager->calculatePoulesMatchsClassement(tree, *journee);
     if (bPoulesUniquement && attente.possible())
         runCalcul([&] { return manager->calculateTableauIndices(tree, *journee); });
@@ -217,7 +218,8 @@ void TFormRaquettesPoulesClassement::fillParticipants()
         row.poule.priorite = raquettesOf(d).poule.classement.priorite;
         row.poule.consolante = raquettesOf(d).consolante;
         if (const TRaquettesManagerPouleMatchClassement *c = manager->getPouleClassementData(d)) {
-            row.poule.classement.poule = c->data.classement;
+            // no place while its pool has a match to play
+            row.poule.classement.poule = c->data.classement > 0 ? c->data.classement : 0;
             // what the pool ranks on, as its print gives it: the matches won, then the set and point differences
             row.poule.victoires = c->victoires;
             row.poule.ecart_sets = c->data.sets.gagnes - c->data.sets.perdus;
@@ -245,6 +247,7 @@ QString TFormRaquettesPoulesClassement::cellText(const recRaquettePouleClassemen
         return placeFinaleTexte(p.classement.final.calcule, p.classement.final.manuel);
     case COL_POULE_CLASSEMENT_PRIORITE:
         return (p.classement.poule == -9999 ? QStringLiteral("Aucun\r\nclassement")
+                : p.classement.poule <= 0   ? QStringLiteral("Poule non\r\nterminée")
                                             : QString::number(p.classement.poule)) +
                (p.priorite > 0 ? QStringLiteral("\r\nPriorité:") + QString::number(p.priorite) : QString());
     case COL_POULE_CLASSEMENT_POULE:

@@ -303,7 +303,8 @@ void TFormRaquettePouleInput::recalculateCurrentNiveauMatchsPoints(TInscription 
     if (!row || !p1 || !p2)
         return;
     const recInscriptionRaquetteMatch m1 = matchInscription(p1->data, row->match);
-    const recGetPouleMatchPoints r = getPouleMatchPoints(m1.sets, matchInscription(p2->data, row->match).sets);
+    const recGetPouleMatchPoints r =
+        getPouleMatchPoints(m1.sets, matchInscription(p2->data, row->match).sets, framePerformancesSets->regle());
     row->avancement = m1.avancement;
     row->participants.p1.victoire = recPouleMatchClassement_isVictoire(r.p1);
     row->participants.p2.victoire = recPouleMatchClassement_isVictoire(r.p2);

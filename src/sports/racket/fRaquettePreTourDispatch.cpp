@@ -28,6 +28,9 @@ void TFormRaquettesPreTourDispatch::display()
 
 void TFormRaquettesPreTourDispatch::btnCalculClick()
 {
+    // the seeds come from finished pools: refused before any question, naming the matches that remain
+    if (!poulesTerminees(QStringLiteral("Le pré-tour ne peut pas être calculé")))
+        return;
     // indices listed: computing again replaces them
     if (calculerJournee(vstListe->RootNodeCount() > 0,
                         [](TRaquettesJourneeManager &m, TInscriptionsExpertRaquettes &tree,

@@ -222,6 +222,9 @@ void TFormRaquetteTableauxDispatch::btnDispatcheClick()
     initInscriptionsRaquettes();
     if (!canEditData(true))
         return;
+    // the positions come from finished pools: asked before anything is cleared
+    if (!poulesTerminees(QStringLiteral("Les positions du tableau ne peuvent pas être calculées")))
+        return;
     bool bIndices = false;
     for (PVirtualNode n = vstListe->GetFirst(); n && !bIndices; n = vstListe->GetNext(n))
         bIndices = rowOfTableauDispatch(n)->indice > 0;

@@ -238,7 +238,9 @@ void TFormRaquettesTableauInput::setNodePoints(PVirtualNode node, TInscription *
     for (recNodeRaquetteTableauMatchParticipant *p : {&row->participants.p1, &row->participants.p2})
         p->victoire = p->etat = 0;
     if (m1 && m2 && isTableauMatchDuCote(*m1, row->match, 1) && isTableauMatchDuCote(*m2, row->match, 2)) {
-        const recGetPouleMatchPoints r = getPouleMatchPoints(m1->sets, m2->sets);
+        const recGetPouleMatchPoints r = getPouleMatchPoints(
+            m1->sets, m2->sets,
+            iInscriptionsRaquettes->regleMatch(selectIdentifiants.competition.id, selectIdentifiants.epreuve.id));
         row->avancement = m1->avancement;
         row->participants.p1.victoire = r.p1.sets.gagnes > r.p1.sets.perdus ? 1 : 0;
         row->participants.p2.victoire = r.p2.sets.gagnes > r.p2.sets.perdus ? 1 : 0;

@@ -753,7 +753,7 @@ recRaquettesClassementAttente TFormRaquettesBase::attenteClassement()
     return raquettesClassementAttente(*iInscriptionsRaquettes, *journee);
 }
 
-void TFormRaquettesBase::afficherAttente(const recRaquettesClassementAttente &attente)
+void TFormRaquettesBase::afficherAttente(const recRaquettesClassementAttente &attente, const QString &sTitre)
 {
     if (!memoAttente) {
         memoAttente = new QPlainTextEdit(this);
@@ -765,8 +765,20 @@ void TFormRaquettesBase::afficherAttente(const recRaquettesClassementAttente &at
         memoAttente->setPalette(p);
         layoutCentre->insertWidget(0, memoAttente);
     }
-    memoAttente->setPlainText(attente.possible() ? QString() : attente.texte());
+    memoAttente->setPlainText(attente.possible() ? QString() : attente.texte(sTitre));
     memoAttente->setVisible(!attente.possible());
+}
+
+bool TFormRaquettesBase::poulesTerminees(const QString &sAction)
+{
+    TInscriptionsExpertJournee *journee = nullptr;
+    if (!currentJourneeManager(journee) || !iInscriptionsRaquettes->isJourneeWithPoules(*journee))
+        return true;
+    const recRaquettesClassementAttente attente = raquettesPoulesAttente(*iInscriptionsRaquettes, *journee);
+    if (attente.possible())
+        return true;
+    ShowMessage(attente.refus(sAction));
+    return false;
 }
 
 bool TFormRaquettesBase::classementImprimable()

@@ -135,10 +135,14 @@ public:
     TRgRaquetteTableau_Base *calculerClassementFinal(TInscriptionsExpertJournee *&journee);
     // What the selected day's final ranking waits for; waiting ("aucune journée choisie") without a selection.
     recRaquettesClassementAttente attenteClassement();
-    // Shows above the list what the day's final ranking waits for, or nothing once it can be given.
-    void afficherAttente(const recRaquettesClassementAttente &attente);
+    // Shows above the list what the day's final ranking (or what sTitre names) waits for, or nothing once it can be
+    // given.
+    void afficherAttente(const recRaquettesClassementAttente &attente, const QString &sTitre = QString());
     // Before a final ranking print: false, with what the day waits for told, while it has no final ranking.
     bool classementImprimable();
+    // Before a computation from the pools (sAction: what is refused): false, with the pool matches that remain
+    // told, while a pool of the selected day is not finished; true for a day without pools.
+    bool poulesTerminees(const QString &sAction);
     QPlainTextEdit *memoAttente = nullptr;
 
     // ---- Clearing the window's codes, for the selected day only

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -70,10 +71,13 @@ void TRaquettePerformanceEditLink::setValue(const QString &s)
 bool TRaquettePerformanceEditLink::isValidValue(const QString &s)
 {
     QString refus = TFrameRaquettePerformances::isSaisieValide(s) ? QString() : SAISIE_INVALIDE;
-    // the set the side makes with the other one's score must be won as the sport counts it
+    // a set more once the match is won is refused; the set the side makes with the other one's score must be
+    // won as the sport counts it
     if (const recRaquettePerformance *row = rowOfPerformance(node()); refus.isEmpty() && row && frame) {
         const recInscriptionRaquetteMatchSetsData saisi = TFrameRaquettePerformances::parseSaisie(s);
-        refus = frame->refusSet(joueur == 1 ? saisi : row->joueur_1, joueur == 1 ? row->joueur_2 : saisi);
+        refus = frame->refusSetApresDecision(row->index, saisi);
+        if (refus.isEmpty())
+            refus = frame->refusSet(joueur == 1 ? saisi : row->joueur_1, joueur == 1 ? row->joueur_2 : saisi);
     }
     if (refus.isEmpty())
         return true;
@@ -348,14 +352,33 @@ recInscriptionRaquetteMatch TFrameRaquettePerformances::matchOf(const TInscripti
     return TInscriptionsExpertRaquettes::getPreTourMatch(inscription.data, currentMatchNumero);
 }
 
+recRaquetteRegleMatch TFrameRaquettePerformances::regle() const
+{
+    if (!currentInscriptionRaquettes)
+        return {};
+    return currentInscriptionRaquettes->regleMatch(currentCompetition, currentEpreuve);
+}
+
 QString TFrameRaquettePerformances::refusSet(const recInscriptionRaquetteMatchSetsData &a,
                                              const recInscriptionRaquetteMatchSetsData &b) const
 {
     if (!currentInscriptionRaquettes)
         return {};
-    return raquetteSetRefus(a, b,
-                            raquetteRegleSet(raquettesParametresOf(
-                                currentInscriptionRaquettes->getParametres(currentCompetition, currentEpreuve))));
+    return raquetteSetRefus(a, b, regle().set);
+}
+
+QString TFrameRaquettePerformances::refusSetApresDecision(int nSet,
+                                                          const recInscriptionRaquetteMatchSetsData &saisi) const
+{
+    if (!currentInscriptionRaquettes || !joueur1 || !joueur2 || (saisi.points < 0 && saisi.etat <= 0))
+        return {};
+    recInscriptionRaquetteMatch match[2];
+    matchsSaisis(match, currentMatchAvancement);
+    const bool equipe = TFormRaquettesBase::isChampionnatEquipe();
+    const auto nom = [equipe](const TInscription *i) {
+        return equipe ? i->data.equipe.nom : i->data.eleve.nom + QLatin1Char(' ') + i->data.eleve.prenom;
+    };
+    return raquetteRefusSetApresDecision(match[0].sets, match[1].sets, nSet, regle(), nom(joueur1), nom(joueur2));
 }
 
 void TFrameRaquettePerformances::afterEdit(PVirtualNode node, int column)
@@ -366,11 +389,19 @@ void TFrameRaquettePerformances::afterEdit(PVirtualNode node, int column)
         editNodeValidated = false;
         return;
     }
+    // a team's meeting is one score of two teams: clearing one side clears the other's with it
+    if (recRaquettePerformance *row = rowOfPerformance(node);
+        row && TFormRaquettesBase::isChampionnatEquipe() &&
+        (column == COL_RAQUETTE_PERF_P1 || column == COL_RAQUETTE_PERF_P2)) {
+        const recInscriptionRaquetteMatchSetsData &edite =
+            column == COL_RAQUETTE_PERF_P1 ? row->joueur_1 : row->joueur_2;
+        if (edite.points < 0 && edite.etat <= 0)
+            row->joueur_1 = row->joueur_2 = {EMPTY_INT_ID, EMPTY_INT_ID};
+    }
     recInscriptionRaquetteMatch saisi[2];
     matchsSaisis(saisi, currentMatchAvancement);
     // a typed score plays the match: the match list must not say "Non joué"
-    const int avancement =
-        raquetteAvancementApresSaisie(currentMatchAvancement, saisi[0], saisi[1], int(vstListe->RootNodeCount()));
+    const int avancement = raquetteAvancementApresSaisie(currentMatchAvancement, saisi[0], saisi[1], regle());
     if (!savePerformances(avancement)) {
         // the grid shows again what the entries hold
         editNodeValidated = false;
@@ -397,7 +428,7 @@ bool TFrameRaquettePerformances::savePerformances(int nAvancement)
     recInscriptionRaquetteMatch match[2];
     matchsSaisis(match, nAvancement);
     if (nAvancement == TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE &&
-        !raquetteMatchDecide(match[0], match[1], nbSets)) {
+        !raquetteMatchDecide(match[0], match[1], regle())) {
         ShowMessage(MATCH_SANS_VAINQUEUR);
         return false;
     }
@@ -496,11 +527,22 @@ void TFrameRaquettePerformances::remplirAleatoire()
     if (vstListe->RootNodeCount() == 0)
         return;
     QRandomGenerator *g = QRandomGenerator::global();
+    const recRaquetteRegleMatch r = regle();
+    // sets won as the sport counts them until the match is decided; the sets after it stay empty
+    const int gagne = r.set.rencontre ? 75 : r.set.points;
+    int gagnes[2] = {0, 0};
     for (PVirtualNode n = vstListe->GetFirst(); n; n = vstListe->GetNext(n)) {
         recRaquettePerformance *row = rowOfPerformance(n);
-        const int v = g->bounded(50);
-        row->joueur_1 = {v > 20 ? 21 : v, EMPTY_INT_ID};
-        row->joueur_2 = {v > 20 ? g->bounded(20) : 21, EMPTY_INT_ID};
+        const bool decide = r.sets > 0 ? 2 * std::max(gagnes[0], gagnes[1]) > r.sets : n != vstListe->GetFirst();
+        if (decide) {
+            row->joueur_1 = row->joueur_2 = {EMPTY_INT_ID, EMPTY_INT_ID};
+            continue;
+        }
+        const bool premier = g->bounded(2) == 0;
+        const int perdant = int(g->bounded(std::max(1, gagne - 1)));
+        row->joueur_1 = {premier ? gagne : perdant, EMPTY_INT_ID};
+        row->joueur_2 = {premier ? perdant : gagne, EMPTY_INT_ID};
+        ++gagnes[premier ? 0 : 1];
     }
     vstListe->Invalidate();
     TFormRaquettesBase *f = fenetreMatchs();

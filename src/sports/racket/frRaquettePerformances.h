@@ -6,6 +6,7 @@
 
 #include "model/uInscriptionRecord.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "ui/cEditors.h"
 
 #include <QFrame>
@@ -84,6 +85,11 @@ public:
     static bool isSaisieValide(const QString &sText);
     // Why the set a to b (first side, second side) cannot be stored for the shown match's event; empty when it can.
     QString refusSet(const recInscriptionRaquetteMatchSetsData &a, const recInscriptionRaquetteMatchSetsData &b) const;
+    // Why a value typed in set nSet (from 1) is refused because the shown match was already won by an earlier set;
+    // empty when it may be typed (clearing a set always may).
+    QString refusSetApresDecision(int nSet, const recInscriptionRaquetteMatchSetsData &saisi) const;
+    // How the shown match's event wins its sets and matches.
+    recRaquetteRegleMatch regle() const;
 
     // Debug aids: a made-up score, or every set emptied.
     void remplirAleatoire();

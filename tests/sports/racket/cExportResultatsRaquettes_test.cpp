@@ -95,6 +95,8 @@ TEST_F(RaquettesEnvoiTest, DrawOfTeamsListsEachTeamOnceWithItsMembers)
     raquette(cs_Raquette_TennisTable_Equipe);
     parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT);
     parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS);
+    // three meetings a match: two of them win it
+    parametre(QStringLiteral("RAQUETTE_NB_RENCONTRES"), EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_3);
     const int a = equipe(QStringLiteral("Les \"As\""));
     const int b = equipe(QStringLiteral("Les Bleus"));
     for (const auto &[s, e] : {std::pair{1, a}, {2, a}, {3, b}, {4, b}}) {
@@ -223,9 +225,13 @@ TEST_F(RaquettesEnvoiTest, ADayStillPlayingSendsNothingAndTheSummarySaysWhy)
     for (const QJsonValue l : lignes)
         EXPECT_EQ(resultatPremiereCompetition(l.toObject()).value(QStringLiteral("journee")).toString(),
                   QStringLiteral("1"));
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Les autres résultats ont été envoyés.\r\nCes résultats "
-                                                           "n'ont pas été envoyés :\r\n- ") +
-                                            jour2});
+    // the closing message, once: what was sent and what was not
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(prendreBilanEnvoi(),
+              QStringLiteral("Ces résultats ont été envoyés :\r\n- « Simple BG - Simple », journée 1 du 14/05/2025 : "
+                             "classement final de 3 participants.\r\nCes résultats n'ont pas été envoyés :\r\n- ") +
+                  jour2);
+    EXPECT_EQ(prendreBilanEnvoi(), QString());
 
     // day 1's matches cleared too: nothing to send, each day named
     deleteResultatsJourneeDansIntervalle(S, COMPETITION, EPREUVE, 1, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1,

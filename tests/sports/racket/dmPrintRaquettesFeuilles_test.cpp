@@ -55,7 +55,8 @@ protected:
         ASSERT_TRUE(tree->journeeManager(journee(*tree))->calculateTableauIndices(*tree, journee(*tree)));
         relire();
     }
-    // Pools of three, `sortants` going out of each into an 8-place draw, and the pre-round paired.
+    // Pools of three played (the better seed winning), `sortants` going out of each into an 8-place draw, and the
+    // pre-round paired.
     void preTour(eChampionnatSports kind, int n, int sortants)
     {
         entrees(kind, n, EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT,
@@ -63,6 +64,8 @@ protected:
         parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), sortants);
         parametre(QStringLiteral("EPREUVE_PARAM_RAQUETTE_REPECHAGE"), 0);
         repartir();
+        tree = arbre();
+        jouerPoules(*tree, journee(*tree));
         tree = arbre();
         ASSERT_TRUE(tree->journeeManager(journee(*tree))->calculatePreTour(*tree, journee(*tree)));
         tree = arbre();

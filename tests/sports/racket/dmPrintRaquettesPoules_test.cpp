@@ -40,10 +40,11 @@ protected:
         igSession.mode_debug = false;
         TRaquettesTest::TearDown();
     }
-    // A, B and C in pool 1 in seed order; A beats B and C, B beats C.
+    // A, B and C in pool 1 in seed order, matches of one set; A beats B and C, B beats C.
     void pouleJouee()
     {
         raquette(cs_Raquette_TennisTable, 3);
+        parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_1);
         joueur(QStringLiteral("A"), QStringLiteral("1500"), 0);
         joueur(QStringLiteral("B"), QStringLiteral("1400"), 0);
         joueur(QStringLiteral("C"), QStringLiteral("1300"), 0);
@@ -64,7 +65,7 @@ protected:
         const char *p2;
         int points2;
     };
-    static constexpr recMatchJoue kPouleJouee[] = {{1, "A", 21, "B", 15}, {2, "A", 21, "C", 10}, {3, "B", 21, "C", 12}};
+    static constexpr recMatchJoue kPouleJouee[] = {{1, "A", 11, "B", 5}, {2, "A", 11, "C", 2}, {3, "B", 11, "C", 4}};
     // Three teams of two in pool 1, their schedule generated.
     void equipesEnPoule(eChampionnatSports kind)
     {
@@ -167,7 +168,7 @@ TEST_F(PrintRaquettesPoules, RankingsAndThePlayersPastTheQualifiers)
     EXPECT_EQ(column(QStringLiteral("PLACE_X")), (QStringList{"001", "002", "003"}));
     EXPECT_EQ(column(QStringLiteral("VICTOIRES")), (QStringList{"2", "1", "0"}));
     EXPECT_EQ(column(QStringLiteral("DIFF_SETS")), (QStringList{"2", "0", "-2"}));
-    EXPECT_EQ(column(QStringLiteral("DIFF_POINTS")), (QStringList{"17", "3", "-20"}));
+    EXPECT_EQ(column(QStringLiteral("DIFF_POINTS")), (QStringList{"15", "1", "-16"}));
     EXPECT_EQ(column(QStringLiteral("RANG")), (QStringList{"P1R1", "P1R2", "P1R3"}));
     EXPECT_EQ(column(QStringLiteral("POULE")).first(), QStringLiteral("Poule 1"));
     EXPECT_EQ(column(QStringLiteral("PARTICIPANT_LIBELLE")).first(), QStringLiteral("Joueur"));
@@ -245,11 +246,14 @@ TEST_F(PrintRaquettesPoules, ThePrintsOfADayShareItsReadingUntilAScoreChanges)
     EXPECT_EQ(column(QStringLiteral("PARTICIPANT")), (QStringList{"NOMA Prénom", "NOMB Prénom", "NOMC Prénom"}));
     EXPECT_EQ(column(QStringLiteral("VICTOIRES")), (QStringList{"2", "1", "0"}));
 
-    // A's two matches now lost 5 to 15 and 5 to 10
-    TInscription *a = tree->getJournee(COMPETITION, EPREUVE, 1)->getInscription(QStringLiteral("A"));
-    ASSERT_NE(a, nullptr);
-    for (int slot = 1; slot <= 2; ++slot)
-        raquettesOf(a->data).poule.matchs.at(slot).sets.at(1).points = 5;
+    // A's two matches now lost 3 to 11: B's and C's first matches
+    for (const char *numec : {"A", "B", "C"}) {
+        TInscription *i = tree->getJournee(COMPETITION, EPREUVE, 1)->getInscription(QLatin1String(numec));
+        ASSERT_NE(i, nullptr);
+        const bool a = QLatin1String(numec) == QLatin1String("A");
+        for (int slot = 1; slot <= (a ? 2 : 1); ++slot)
+            raquettesOf(i->data).poule.matchs.at(slot).sets.at(1).points = a ? 3 : 11;
+    }
     dm.fillPoulesClassement(*tree, false);
     EXPECT_EQ(column(QStringLiteral("PARTICIPANT")), (QStringList{"NOMB Prénom", "NOMC Prénom", "NOMA Prénom"}));
     EXPECT_EQ(column(QStringLiteral("VICTOIRES")), (QStringList{"2", "1", "0"}));
@@ -273,8 +277,8 @@ TEST_F(PrintRaquettesPoules, SetColumnsPastTheMatchSetsAreGreyed)
         EXPECT_EQ(column(QStringLiteral("NUMERO")), (QStringList{"1", "2", "3"}));
         EXPECT_EQ(column(QStringLiteral("PARTICIPANT_1")).first(), QStringLiteral("NOMA Prénom"));
         EXPECT_EQ(column(QStringLiteral("PARTICIPANT_2_LIBELLE")).first(), QStringLiteral("Joueur 2"));
-        EXPECT_EQ(column(QStringLiteral("SETC1")).first(), QStringLiteral("21"));
-        EXPECT_EQ(column(QStringLiteral("SETV1")).first(), QStringLiteral("15"));
+        EXPECT_EQ(column(QStringLiteral("SETC1")).first(), QStringLiteral("11"));
+        EXPECT_EQ(column(QStringLiteral("SETV1")).first(), QStringLiteral("5"));
         for (int k = 2; k <= 7; ++k)
             for (const char *cote : {"SETC", "SETV"})
                 EXPECT_EQ(column(QLatin1String(cote) + QString::number(k)).first(),
@@ -342,8 +346,8 @@ TEST_F(PrintRaquettesPoules, TheMatchListPrintsEachSetScore)
     // C loses both its matches: its lines end with the points it scored in each
     const QStringList lignesC = lignesNommant(texte, QStringLiteral("NOMC Prénom"));
     ASSERT_EQ(lignesC.size(), 2) << texte.toStdString();
-    EXPECT_TRUE(lignesC.at(0).endsWith(QStringLiteral(" 10"))) << lignesC.at(0).toStdString();
-    EXPECT_TRUE(lignesC.at(1).endsWith(QStringLiteral(" 12"))) << lignesC.at(1).toStdString();
+    EXPECT_TRUE(lignesC.at(0).endsWith(QStringLiteral(" 2"))) << lignesC.at(0).toStdString();
+    EXPECT_TRUE(lignesC.at(1).endsWith(QStringLiteral(" 4"))) << lignesC.at(1).toStdString();
 }
 
 // A team championship prints its meetings one after the other in its single score column.

@@ -43,13 +43,13 @@ protected:
         ASSERT_TRUE(tree->journeeManager(journee(*tree))->calculateTableauIndices(*tree, journee(*tree)));
         tree = arbre();
     }
-    // The winner takes both sets of that draw match.
+    // The winner takes the three sets of five of that draw match.
     void gagne(const QString &gagnant, const QString &perdant, int numero)
     {
         resultat(gagnant, COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1,
-                 QStringLiteral("%1:11;11:2").arg(numero));
+                 QStringLiteral("%1:11;11;11:2").arg(numero));
         resultat(perdant, COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_1,
-                 QStringLiteral("%1:4;6:2").arg(numero));
+                 QStringLiteral("%1:4;6;5:2").arg(numero));
         tree = arbre();
     }
     QString champ(const QString &field) const

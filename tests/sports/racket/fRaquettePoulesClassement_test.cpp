@@ -20,23 +20,27 @@ class RaquettePoulesClassementTest : public TRaquettesWindowsTest {
 protected:
     std::unique_ptr<TFormRaquettesPoulesClassement> f;
 
-    // P1, P2, P3 in pool 1, P1 beating both and P2 beating P3; P4 alone in pool 2.
-    void poulesJouees(int mode)
+    // P1, P2, P3 in pool 1 (table tennis, one set), P1 beating both and P2 beating P3; with bSeul, P4 alone in
+    // pool 2, without a match.
+    void poulesJouees(int mode, bool bSeul = true)
     {
         pouleDeJoueurs(cs_Raquette_TennisTable, 3);
         parametre(QStringLiteral("RAQUETTE_MODE"), mode);
+        parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_1);
         const struct {
             const char *numec;
             int slot;
             const char *texte;
-        } scores[] = {{"P1", 1, "1001:21!-9999;:2"}, {"P2", 1, "2001:15!-9999;:2"}, {"P1", 2, "1002:21!-9999;:2"},
-                      {"P3", 1, "2002:10!-9999;:2"}, {"P2", 2, "1003:21!-9999;:2"}, {"P3", 2, "2003:12!-9999;:2"}};
+        } scores[] = {{"P1", 1, "1001:11!-9999;:2"}, {"P2", 1, "2001:5!-9999;:2"},  {"P1", 2, "1002:11!-9999;:2"},
+                      {"P3", 1, "2002:2!-9999;:2"},  {"P2", 2, "1003:11!-9999;:2"}, {"P3", 2, "2003:4!-9999;:2"}};
         for (const auto &s : scores)
             resultat(QLatin1String(s.numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + s.slot - 1,
                      QLatin1String(s.texte));
-        joueur(QStringLiteral("P4"), QString(), 1);
-        resultat(QStringLiteral("P4"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 2);
-        resultat(QStringLiteral("P4"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, 1);
+        if (bSeul) {
+            joueur(QStringLiteral("P4"), QString(), 1);
+            resultat(QStringLiteral("P4"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 2);
+            resultat(QStringLiteral("P4"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, 1);
+        }
         f = TFormBase::createForm<TFormRaquettesPoulesClassement>();
         services.competitions << paire();
         f->btnCompetitionsClick();
@@ -52,8 +56,8 @@ protected:
 
 TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEachEdit)
 {
-    poulesJouees(EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT);
-    ASSERT_EQ(f->vstListe->RootNodeCount(), 4);
+    poulesJouees(EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT, false);
+    ASSERT_EQ(f->vstListe->RootNodeCount(), 3);
     EXPECT_TRUE(f->vstListe->ColumnVisible(COL_POULE_CLASSEMENT_FINAL));
     EXPECT_FALSE(f->btnPrintClassementFinal->isHidden());
     // the final rank is typed in its cell: the menu item that did nothing is not offered
@@ -61,12 +65,9 @@ TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEach
 
     const int p1 = rang(QStringLiteral("P1"));
     EXPECT_TRUE(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_PRIORITE).startsWith(QStringLiteral("1")));
-    // two matches won, each in one set, 21-15 and 21-10
-    EXPECT_EQ(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("2\r\n2\r\n17"));
-    const int p4 = rang(QStringLiteral("P4"));
-    EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_PRIORITE), QStringLiteral("Aucun\r\nclassement"));
-    EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("0\r\n0\r\n0"));
-    EXPECT_EQ(cell(f->vstListe, p4, COL_CONSOLANTE), QStringLiteral("Aucune\r\nconsolante"));
+    // two matches won, each in one set, 11-5 and 11-2
+    EXPECT_EQ(cell(f->vstListe, p1, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("2\r\n2\r\n15"));
+    EXPECT_EQ(cell(f->vstListe, p1, COL_CONSOLANTE), QStringLiteral("Aucune\r\nconsolante"));
 
     const int p3 = rang(QStringLiteral("P3"));
     const QString calcule = cell(f->vstListe, p3, COL_POULE_CLASSEMENT_FINAL);
@@ -120,7 +121,7 @@ TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEach
 // and point differences, each computed here from the scores played.
 TEST_F(RaquettePoulesClassementTest, PointsAreWhatThePoolRanksOnAsItsPrintGivesThem)
 {
-    pouleDeJoueurs(cs_Raquette_TennisTable, 4);
+    pouleDeJoueurs(cs_Raquette_Badminton, 4);
     parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
     // who wins each pairing and the loser's points a set (the winner takes two sets 21 to them)
     const QHash<QString, std::pair<QString, int>> resultats = {
@@ -182,6 +183,13 @@ TEST_F(RaquettePoulesClassementTest, PointsAreWhatThePoolRanksOnAsItsPrintGivesT
 TEST_F(RaquettePoulesClassementTest, AnEventWithADrawHidesTheFinalRankAndLocksPrioritiesOnceItHasResults)
 {
     poulesJouees(EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
+    // a participant alone in a pool without match: no place, nothing counted
+    const int p4 = rang(QStringLiteral("P4"));
+    EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_PRIORITE), QStringLiteral("Aucun\r\nclassement"));
+    EXPECT_EQ(cell(f->vstListe, p4, COL_POULE_CLASSEMENT_POINTS), QStringLiteral("0\r\n0\r\n0"));
+    EXPECT_EQ(cell(f->vstListe, p4, COL_CONSOLANTE), QStringLiteral("Aucune\r\nconsolante"));
+    EXPECT_TRUE(
+        cell(f->vstListe, rang(QStringLiteral("P1")), COL_POULE_CLASSEMENT_PRIORITE).startsWith(QStringLiteral("1")));
     EXPECT_FALSE(f->vstListe->ColumnVisible(COL_POULE_CLASSEMENT_FINAL));
     EXPECT_TRUE(f->btnPrintClassementFinal->isHidden());
     EXPECT_FALSE(f->mnuModifierRangFinal->isVisible());

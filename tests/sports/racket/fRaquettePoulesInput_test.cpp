@@ -102,13 +102,23 @@ TEST_F(RaquettePouleInputTest, AScoreTypedSetBySetIsStoredForBothSidesWithItsPro
     EXPECT_EQ(textes.at(0), QStringLiteral("1003:21!-9999;21!-9999;-9999!-9999;:2"));
     EXPECT_EQ(textes.at(1), QStringLiteral("2003:15!-9999;18!-9999;-9999!-9999;:2"));
 
-    // a score typed afterwards keeps the progress; a new window reads it all back
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+
+    // a third set once the match is won is refused, naming the winner and the score: the store keeps two sets
     ASSERT_TRUE(saisir(2, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
-    EXPECT_EQ(textesMatch(3).at(0), QStringLiteral("1003:21!-9999;21!-9999;5!-9999;:2"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Ce match est déjà gagné par NOM")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("(2 sets à 0) : le set 3 ne se saisit plus.")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_EQ(textes, textesMatch(3));
+    EXPECT_EQ(perf(2, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
+    dialogs.messages.clear();
+    // a new window reads it all back
     ouvrir();
     const int relu = montrer(3);
     EXPECT_EQ(cell(f->vstListe, relu, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé"));
-    EXPECT_EQ(perf(2, COL_RAQUETTE_PERF_P1), QStringLiteral("5"));
+    EXPECT_EQ(perf(1, COL_RAQUETTE_PERF_P2), QStringLiteral("18"));
     f->vstListe->OnNodeDblClick(f->vstListe, ligne(f->vstListe, relu), COL_POULE_MATCH_AVANCEMENT);
     EXPECT_EQ(cell(f->vstListe, relu, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Non joué"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
@@ -216,9 +226,18 @@ TEST_F(RaquettePouleInputTest, ALetterStoresAStateAndAnythingElseIsRefused)
         EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
     }
     EXPECT_EQ(matchsStockes(), avant);
-    // "f" in capitals or not is a forfeit, an empty cell clears the side
+    // the abandon won the match: a set after it is refused, naming the winner and the side out
+    dialogs.messages.clear();
     ASSERT_TRUE(saisir(1, COL_RAQUETTE_PERF_P1, QStringLiteral("F")));
-    EXPECT_EQ(perf(1, COL_RAQUETTE_PERF_P1), QStringLiteral("FO"));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("Ce match est déjà gagné par NOMP4 Prénom (NOMP2 Prénom : Abandon) : le set 2 ne se "
+                             "saisit plus. Pour corriger le score, modifiez ou effacez d'abord un set déjà saisi."));
+    EXPECT_EQ(perf(1, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
+    EXPECT_EQ(matchsStockes(), avant);
+    // "f" in capitals or not is a forfeit, in the set that decided; an empty cell clears the side
+    ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QStringLiteral("f")));
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("FO"));
     ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QString()));
     EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
 }

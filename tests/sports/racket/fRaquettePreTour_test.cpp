@@ -28,8 +28,9 @@ protected:
         input.reset();
         TRaquettesWindowsTest::TearDown();
     }
-    // 9 table-tennis players in 3 pools of 3, all out into an 8-place draw: 8 and 9 play the pre-round.
-    void journee()
+    // 9 table-tennis players in 3 pools of 3, all out into an 8-place draw: 8 and 9 play the pre-round. With
+    // bJouer, every pool match played, the better seed winning.
+    void journee(bool bJouer = true)
     {
         raquette(cs_Raquette_TennisTable, 3);
         parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
@@ -40,6 +41,10 @@ protected:
         for (int s = 1; s <= 9; ++s)
             joueur(QStringLiteral("J%1").arg(s), QString::number(2000 - 10 * s), 0);
         repartir();
+        if (!bJouer)
+            return;
+        auto tree = arbre();
+        jouerPoules(*tree, *tree->getJournee(COMPETITION, EPREUVE, 1));
     }
     void ouvrirDispatch()
     {
@@ -77,10 +82,27 @@ protected:
 
 TEST_F(RaquettePreTourTest, DispatchListsTheIndexedEntriesAndComputesThem)
 {
-    journee();
+    // pools not played: the seeds cannot come from them; refused, naming each match that remains
+    journee(false);
     ouvrirDispatch();
     EXPECT_EQ(dispatch->vstListe->RootNodeCount(), 0);
+    dispatch->btnCalculClick();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Le pré-tour ne peut pas être calculé : 9 matchs "
+                                                                   "des poules restent à jouer :\r\n  Poule 1 - M1 : "
+                                                                   "NOMJ")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_TRUE(dialogs.messages.first().endsWith(QStringLiteral("\r\nRien n'a été enregistré.")));
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE).isEmpty());
+    EXPECT_EQ(dispatch->vstListe->RootNodeCount(), 0);
 
+    // the pools played: computed
+    {
+        auto tree = arbre();
+        jouerPoules(*tree, *tree->getJournee(COMPETITION, EPREUVE, 1));
+    }
+    dialogs.messages.clear();
+    ouvrirDispatch();
     dispatch->btnCalculClick();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(dispatch->vstListe->RootNodeCount(), 9);

@@ -21,10 +21,12 @@ protected:
         f.reset();
         TRaquettesWindowsTest::TearDown();
     }
-    // Four players (or teams of two) in a 4-place direct draw, played out: side 1 wins every match.
+    // Four players (or teams of two) in a 4-place direct draw, played out: side 1 wins every match, two sets to
+    // none of three.
     void tableauJoue(eChampionnatSports kind)
     {
         raquette(kind);
+        parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
         parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT);
         parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_4_PARTICIPANTS);
         const bool equipe = kind == cs_Raquette_TennisTable_Equipe;

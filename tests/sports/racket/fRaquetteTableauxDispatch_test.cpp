@@ -61,6 +61,11 @@ TEST_F(RaquetteTableauxDispatchTest, PlacesFromThePoolsOfTheDayAlone)
     for (int s = 1; s <= 8; ++s)
         joueur(QStringLiteral("J%1").arg(s), QString::number(2000 - 10 * s), 0);
     repartir();
+    {
+        // the pools played, the better seed winning
+        auto tree = arbre();
+        jouerPoules(*tree, journee(*tree));
+    }
     // a player of day 2 keeps his place
     epreuve(COMPETITION, QStringLiteral("Simple BG"), EPREUVE, QStringLiteral("Simple"), QString(), 2);
     eleve(QStringLiteral("AUTRE"), QStringLiteral("NOMAUTRE"), QStringLiteral("Prénom"), GENRE_G);
@@ -146,10 +151,21 @@ TEST_F(RaquetteTableauxDispatchTest, ComputingWithNothingToPlaceSaysWhy)
     ouvrir();
     ASSERT_EQ(f->vstListe->RootNodeCount(), 4);
     f->btnDispatcheClick();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Les positions du tableau ne peuvent pas être calculées : des participants "
+                                         "n'ont pas de poule (fenêtre « Poules : Répartitions »).\r\nRien n'a été "
+                                         "enregistré.")});
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).isEmpty());
+
+    // distributed and scheduled, not played: the matches that remain are named
+    repartir();
+    dialogs.messages.clear();
+    ouvrir();
+    f->btnDispatcheClick();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(
-        QStringLiteral("Aucune entrée du tableau n'a pu être calculée : les participants ne sont pas encore répartis "
-                       "dans les poules.")))
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Les positions du tableau ne peuvent pas être calculées "
+                                                              ": 6 matchs des poules restent à jouer :\r\n  Poule 1 "
+                                                              "- M1 : NOMJ")))
         << dialogs.messages[0].toStdString();
     EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).isEmpty());
 }

@@ -152,7 +152,7 @@ TEST_F(RaquetteTableauxInputTest, ACorrectedSemiFinalAsksAndTheRankingFollowsWha
     tableauJoue(EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT, EPREUVE_PARAM_RAQUETTE_TABLEAU_16_PARTICIPANTS, 16);
     ouvrir();
     f->tourClick(niveau(1));
-    // the semi-final J01 - J04 (match 17), won 21-15 21-15 by J01
+    // the semi-final J01 - J04 (match 17), won 11-9 11-9 by J01
     ASSERT_EQ(cell(f->vstListe, 0, COL_MATCH_NUMERO).section(QLatin1Char('\r'), 0, 0), QStringLiteral("M17"));
     montrer(0);
     TVirtualStringTree *sets = f->framePerformancesSets->vstListe;
@@ -160,13 +160,13 @@ TEST_F(RaquetteTableauxInputTest, ACorrectedSemiFinalAsksAndTheRankingFollowsWha
         QStringLiteral("SELECT NUMEC_ELEVE || TYPE_RESULTAT || VALEUR_RESULTAT FROM RESULTATS ORDER BY 1"));
     dialogs.messages.clear();
     dialogs.answers = {mrNo};
-    EXPECT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P2, QStringLiteral("23")));
+    EXPECT_TRUE(taper(sets, 0, COL_RAQUETTE_PERF_P2, QStringLiteral("13")));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.first().contains(
         QStringLiteral("  M25 (Finale et classt.) : NOMJ01 Prénom - NOMJ02 Prénom\r\n"
                        "  M26 (Finale et classt.) : NOMJ04 Prénom - NOMJ03 Prénom\r\n")))
         << dialogs.messages.first().toStdString();
-    EXPECT_EQ(cell(sets, 0, COL_RAQUETTE_PERF_P2), QStringLiteral("15"));
+    EXPECT_EQ(cell(sets, 0, COL_RAQUETTE_PERF_P2), QStringLiteral("9"));
     EXPECT_EQ(iAccessDB->getQueryList(
                   QStringLiteral("SELECT NUMEC_ELEVE || TYPE_RESULTAT || VALEUR_RESULTAT FROM RESULTATS ORDER BY 1")),
               avant);
@@ -174,7 +174,7 @@ TEST_F(RaquetteTableauxInputTest, ACorrectedSemiFinalAsksAndTheRankingFollowsWha
     dialogs.messages.clear();
     dialogs.answers = {mrYes};
     for (int set = 0; set < 2; ++set)
-        ASSERT_TRUE(taper(sets, set, COL_RAQUETTE_PERF_P2, QStringLiteral("23")));
+        ASSERT_TRUE(taper(sets, set, COL_RAQUETTE_PERF_P2, QStringLiteral("13")));
     EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(cell(f->vstListe, 0, COL_MATCH_VICTOIRE_P2), QStringLiteral("1"));
 

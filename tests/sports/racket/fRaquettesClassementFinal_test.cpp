@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTableau = 1173, kDeuxJournees = 1174, kSimple = 40;
@@ -302,8 +304,9 @@ TEST_F(RaquettesClassementFinalTest, ACorrectedPreRoundLeavesTheRankingWaitingFo
         << nonEnvoyes.first().toStdString();
 }
 
-// The team badminton pools, played: a match whose meeting is emptied on both sides has no winner any more, and is no
-// longer finished; the day of pools alone then gives no final place, names that match, and sends nothing.
+// The team badminton pools, played: one side of a match's meeting cleared clears the other team's with it (the two
+// teams' copies of the meeting never disagree); the match has no winner any more and is not played; the day of pools
+// alone then gives no final place, names that match, and sends nothing.
 TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFinalPlace)
 {
     demo(true, DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_EQUIPE);
@@ -324,9 +327,36 @@ TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFina
     poules->vstListe->SetFocusedNode(n);
     poules->AdaptFrameData(n);
     TVirtualStringTree *rencontres = poules->framePerformancesSets->vstListe;
+    ASSERT_TRUE(taper(rencontres, 0, COL_RAQUETTE_PERF_P2, QString()));
     for (int cote : {COL_RAQUETTE_PERF_P1, COL_RAQUETTE_PERF_P2})
-        ASSERT_TRUE(taper(rencontres, 0, cote, QString()));
-    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
+        EXPECT_EQ(cell(rencontres, 0, cote), QStringLiteral("-"));
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Non joué"));
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P1), QStringLiteral("0"));
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("0"));
+    // every member of both teams holds the meeting emptied, in the store
+    QSet<QString> membres;
+    for (const QString &id : {row->participants.p1.identifiant, row->participants.p2.identifiant}) {
+        const TInscription *i = poules->currentJournee()->getInscription(id);
+        ASSERT_TRUE(i);
+        QVector<TInscription *> equipe;
+        poules->currentJournee()->getMembresInscriptionsEquipe(i->data.equipe.id, equipe);
+        for (const TInscription *m : std::as_const(equipe))
+            membres.insert(m->data.eleve.numec_eleve);
+    }
+    int copies = 0;
+    for (const QString &ligneStockee : iAccessDB->getQueryList(
+             QStringLiteral("SELECT NUMEC_ELEVE || '=' || VALEUR_RESULTAT FROM RESULTATS WHERE COMPETITION_ID = ? AND "
+                            "TYPE_RESULTAT BETWEEN ? AND ?"),
+             {SqlInt(kBadmintonEquipe), SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1),
+              SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6)})) {
+        recInscriptionRaquetteMatch m;
+        raquette_initRaquettesNumeroEtPointsParSets(m, 0, ligneStockee.section(u'=', 1), true);
+        if (!membres.contains(ligneStockee.section(u'=', 0, 0)) || m.numero % 1000 != row->match)
+            continue;
+        ++copies;
+        EXPECT_FALSE(isMatchSaisi(m)) << ligneStockee.toStdString();
+    }
+    EXPECT_EQ(copies, int(membres.size()));
     igFormRaquettesPoulesMatchs = nullptr;
 
     const QString raison = QStringLiteral("Pas encore de classement final pour cette journée : 1 match des poules "
@@ -348,6 +378,81 @@ TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFina
                                                 .arg(row->poule)
                                                 .arg(row->match)))
         << nonEnvoyes.first().toStdString();
+}
+
+// The pools' ranking print of the two-day tournament, day 1 (the demo played, and its pool matches cleared as when
+// few are played): every sheet is headed by its day, a pool and the column names, and no pool leaves a row alone on a
+// sheet: a pool runs whole on one sheet, or each part of it under its heading again.
+TEST_F(RaquettesClassementFinalTest, EverySheetOfThePoolsRankingPrintIsHeaded)
+{
+    demo(true, DEMO_RAQUETTES_CHAMPIONNAT_DEUX_JOURNEES);
+    for (const bool joue : {true, false}) {
+        SCOPED_TRACE(joue ? "poules jouées" : "poules à jouer");
+        if (!joue)
+            deleteResultatsJourneeDansIntervalle(demoDatabase().structureNumec, kDeuxJournees, kSimple, 1,
+                                                 TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE,
+                                                 TYPE_RESULTAT_RAQUETTES_TABLEAU_MATCH_15);
+        if (!joue) {
+            for (const QString &ligneStockee : iAccessDB->getQueryList(
+                     QStringLiteral("SELECT NUMEC_ELEVE || '=' || TYPE_RESULTAT || '=' || VALEUR_RESULTAT FROM "
+                                    "RESULTATS WHERE COMPETITION_ID = ? AND TYPE_RESULTAT BETWEEN ? AND ?"),
+                     {SqlInt(kDeuxJournees), SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1),
+                      SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6)}))
+                // each match back to its number alone: generated, not played
+                ASSERT_TRUE(insertOrUpdateResultat(
+                    ligneStockee.section(u'=', 0, 0), demoDatabase().structureNumec, kDeuxJournees, kSimple,
+                    ligneStockee.section(u'=', 2).section(u':', 0, 0), ligneStockee.section(u'=', 1, 1).toInt()));
+        }
+        auto tree = TInscriptionsExpertRaquettes::createForCurrentChampionnat();
+        TDataModulePrintRaquettes dm;
+        ASSERT_TRUE(dm.preparePoulesClassement(*tree, false));
+        ASSERT_TRUE(dm.report.prepareReport(true));
+        const QString texte = pdfText(dm, joue ? QStringLiteral("poules_172") : QStringLiteral("poules_172_a_jouer"));
+        const QStringList pages = texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        int feuilles = 0;
+        QHash<QString, QList<int>> lignesParPoule; // "day/pool": rows on each sheet
+        for (const QString &page : pages) {
+            // a sheet with rows: each row ends with its pool and order, "P2R3"
+            static const QRegularExpression rang(QStringLiteral(" P\\d+R\\d+$"));
+            const QStringList lignesPage = page.split(u'\n');
+            if (std::none_of(lignesPage.cbegin(), lignesPage.cend(),
+                             [](const QString &l) { return rang.match(l.simplified()).hasMatch(); }))
+                continue;
+            ++feuilles;
+            EXPECT_TRUE(page.contains(QStringLiteral("Simple - deux journées - Simple - J"))) << page.toStdString();
+            for (const QString &colonne : {QStringLiteral("Place"), QStringLiteral("Vict."),
+                                           QStringLiteral("Écart sets"), QStringLiteral("Écart points")})
+                EXPECT_TRUE(page.contains(colonne)) << colonne.toStdString() << "\n" << page.toStdString();
+            QString jour, poule;
+            QHash<QString, int> lignes;
+            for (const QString &l : lignesPage) {
+                const QString simple = l.simplified();
+                if (simple.startsWith(QStringLiteral("Simple - deux journées - Simple - J")))
+                    jour = simple.mid(35, 1);
+                else if (simple.startsWith(QStringLiteral("Poule ")))
+                    poule = simple.section(u' ', 1, 1);
+                else if (rang.match(simple).hasMatch()) {
+                    // a row under no heading of its sheet
+                    EXPECT_FALSE(jour.isEmpty() || poule.isEmpty()) << simple.toStdString() << "\n"
+                                                                    << page.toStdString();
+                    ++lignes[jour + u'/' + poule];
+                }
+            }
+            for (auto it = lignes.cbegin(); it != lignes.cend(); ++it)
+                lignesParPoule[it.key()] << it.value();
+        }
+        EXPECT_GE(feuilles, 2);
+        // twelve pools of four, each whole on its sheet
+        EXPECT_EQ(lignesParPoule.size(), 12);
+        for (auto it = lignesParPoule.cbegin(); it != lignesParPoule.cend(); ++it)
+            EXPECT_EQ(it.value(), QList<int>{4}) << it.key().toStdString();
+        if (!joue) {
+            EXPECT_TRUE(
+                texte.contains(QStringLiteral("pas de classement : 6 matchs restent à jouer (M1, M2, M3, M4, M5, "
+                                              "M6)")))
+                << texte.toStdString();
+        }
+    }
 }
 
 } // namespace

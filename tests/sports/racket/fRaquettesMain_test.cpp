@@ -283,8 +283,14 @@ TEST_F(RaquettesMainWindowTest, PoolsPreRoundDrawRankingAndUpload)
         envoi->trigger();
         EXPECT_EQ(script.remaining(), 0);
     }
+    // one closing message: the day sent, named with its ranking
     ASSERT_EQ(dialogs.messages.size(), 2) << dialogs.messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(dialogs.messages.at(1).startsWith(QStringLiteral("Les résultats ont été envoyés.")));
+    EXPECT_TRUE(dialogs.messages.at(1).startsWith(QStringLiteral("Ces résultats ont été envoyés :\r\n- « ")))
+        << dialogs.messages.at(1).toStdString();
+    EXPECT_TRUE(dialogs.messages.at(1).contains(QStringLiteral(" : classement final de 24 participants.\r\nSi vous "
+                                                               "avez des équipes dans votre championnat")))
+        << dialogs.messages.at(1).toStdString();
+    EXPECT_FALSE(dialogs.messages.at(1).contains(QStringLiteral("n'ont pas été envoyés")));
     const QStringList individuels = envoyes(QStringLiteral("resultats_individuel"));
     ASSERT_EQ(individuels.size(), 1);
     const QJsonArray lignes = QJsonDocument::fromJson(individuels.at(0).toUtf8()).array();

@@ -7,8 +7,10 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <stdexcept>
 #include <type_traits>
 
 namespace {
@@ -179,6 +181,8 @@ void TRaquettesJourneeManager::calculatePoulesMatchsClassement(TInscriptionsExpe
     for (const auto &p : poules) {
         feedbacks << QStringLiteral("Poule ") + n(p->numero);
         std::map<QString, std::unique_ptr<TRaquettesManagerPouleMatchClassement>, TRaquettesKeyLess> travail;
+        QVector<int> &restants = p->restants;
+        restants.clear();
         for (const auto &m : p->matchs) {
             QString ligne;
             ligne.reserve(32 + m->p1.description.size() + m->p1.identifiant.size() + m->p2.description.size() +
@@ -195,7 +199,9 @@ void TRaquettesJourneeManager::calculatePoulesMatchsClassement(TInscriptionsExpe
                 ligne += u')';
             }
             feedbacks << ligne;
-            const recGetPouleMatchPoints r = getPouleMatchPoints(m->p1.sets, m->p2.sets);
+            const recGetPouleMatchPoints r = getPouleMatchPoints(m->p1.sets, m->p2.sets, regle);
+            if (r.vainqueur == 0)
+                restants << m->numero;
             feedbacks << QStringLiteral("   Points");
             paire(u"     Gagnes     ", r.p1.points.gagnes, r.p2.points.gagnes);
             paire(u"     Perdus     ", r.p1.points.perdus, r.p2.points.perdus);
@@ -228,6 +234,11 @@ void TRaquettesJourneeManager::calculatePoulesMatchsClassement(TInscriptionsExpe
             const QString key = record->getClassementIdentifiant();
             p->classement.emplace(key, std::move(record));
         }
+        std::sort(restants.begin(), restants.end());
+        if (!p->isTerminee()) {
+            feedbacks << QStringLiteral("   Pas de classement : poule non terminée");
+            continue;
+        }
         feedbacks << QStringLiteral("   Classement :");
         int position = 0;
         for (const auto &[key, record] : p->classement)
@@ -241,6 +252,15 @@ TRaquettesManagerPouleMatchClassement *TRaquettesJourneeManager::getPouleClassem
     const TRaquettesManagerPoule *poule = findPoule(raquettesOf(inscription).poule.numero);
     if (!poule)
         return nullptr;
+    // a pool with a match to play has no places
+    if (!poule->isTerminee()) {
+        for (const auto &[key, record] : poule->classement)
+            if (record->identifiant == inscription.eleve.numec_eleve) {
+                record->data.classement = 0;
+                return record.get();
+            }
+        return nullptr;
+    }
     int rang = 0;
     const QString *precedente = nullptr;
     for (const auto &[key, record] : poule->classement) {
@@ -259,4 +279,26 @@ int TRaquettesJourneeManager::getPouleClassement(const rInscription &inscription
 {
     const TRaquettesManagerPouleMatchClassement *r = getPouleClassementData(inscription);
     return r ? r->data.classement : 0;
+}
+
+QStringList TRaquettesJourneeManager::matchsPoulesRestants(QStringList *lignes) const
+{
+    std::vector<const TRaquettesManagerPoule *> ordre;
+    for (const auto &p : poules)
+        if (p->numero > 0)
+            ordre.push_back(p.get());
+    std::sort(ordre.begin(), ordre.end(), [](auto *a, auto *b) { return a->numero < b->numero; });
+    QStringList numeros;
+    for (const TRaquettesManagerPoule *p : ordre)
+        for (int numero : p->restants) {
+            const QString n = QStringLiteral("Poule %1 - M%2").arg(p->numero).arg(numero);
+            numeros << n;
+            if (!lignes)
+                continue;
+            for (const auto &m : p->matchs)
+                if (m->numero == numero)
+                    *lignes << n + QStringLiteral(" : ") + m->p1.description + QStringLiteral(" - ") +
+                                   m->p2.description;
+        }
+    return numeros;
 }

@@ -9,9 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-QString recRaquettesClassementAttente::texte() const
+QString recRaquettesClassementAttente::texte(const QString &sTitre) const
 {
-    QString t = QStringLiteral("Pas encore de classement final pour cette journée : ") + raison;
+    QString t = (sTitre.isEmpty() ? QStringLiteral("Pas encore de classement final pour cette journée") : sTitre) +
+                QStringLiteral(" : ") + raison;
     if (matchs.isEmpty())
         return t + QLatin1Char('.');
     return t + QStringLiteral(" :\r\n  ") + matchs.join(QStringLiteral("\r\n  "));
@@ -20,6 +21,14 @@ QString recRaquettesClassementAttente::texte() const
 QString recRaquettesClassementAttente::resume() const
 {
     return numeros.isEmpty() ? raison : raison + QStringLiteral(" (") + numeros.join(QStringLiteral(", ")) + u')';
+}
+
+QString recRaquettesClassementAttente::refus(const QString &sAction) const
+{
+    QString t = sAction + QStringLiteral(" : ") + raison;
+    if (!matchs.isEmpty())
+        t += QStringLiteral(" :\r\n  ") + matchs.join(QStringLiteral("\r\n  "));
+    return t + (matchs.isEmpty() ? QStringLiteral(".") : QString()) + QStringLiteral("\r\nRien n'a été enregistré.");
 }
 
 namespace {
@@ -38,7 +47,7 @@ void attendreMatch(recRaquettesClassementAttente &a, const QString &numero, cons
                     cote1 + QStringLiteral(" - ") + cote2;
 }
 
-// The pools: all distributed, their matches generated and each won.
+// The pools: all distributed, their matches generated and each decided.
 void attentePoules(recRaquettesClassementAttente &a, TInscriptionsExpertRaquettes &tree,
                    TInscriptionsExpertJournee &journee, TRaquettesJourneeManager &manager)
 {
@@ -47,27 +56,15 @@ void attentePoules(recRaquettesClassementAttente &a, TInscriptionsExpertRaquette
         return;
     }
     manager.lirePoules(tree, journee);
-    std::vector<const TRaquettesManagerPoule *> poules;
+    bool sansMatch = manager.poules.empty();
     for (const auto &p : manager.poules)
-        if (p->numero > 0)
-            poules.push_back(p.get());
-    std::sort(poules.begin(), poules.end(), [](auto *x, auto *y) { return x->numero < y->numero; });
-    int matchs = 0;
-    for (const TRaquettesManagerPoule *p : poules) {
-        std::vector<const TRaquettesManagerPouleMatch *> ordre;
-        for (const auto &m : p->matchs)
-            ordre.push_back(m.get());
-        std::sort(ordre.begin(), ordre.end(), [](auto *x, auto *y) { return x->numero < y->numero; });
-        for (const TRaquettesManagerPouleMatch *m : ordre) {
-            ++matchs;
-            if (vainqueurMatch(m->p1.sets, m->p2.sets) == 0)
-                attendreMatch(a, QStringLiteral("Poule %1 - M%2").arg(p->numero).arg(m->numero), m->p1.description,
-                              m->p2.description);
-        }
-    }
-    if (matchs == 0)
+        sansMatch = sansMatch || (p->numero > 0 && p->matchs.empty());
+    if (sansMatch) {
         a.raison = QStringLiteral("les rencontres des poules ne sont pas générées (fenêtre « Poules : Rencontres »)");
-    else if (!a.matchs.isEmpty())
+        return;
+    }
+    a.numeros = manager.matchsPoulesRestants(&a.matchs);
+    if (!a.matchs.isEmpty())
         a.raison = restent(int(a.matchs.size()), QStringLiteral("des poules"));
 }
 
@@ -97,7 +94,8 @@ void attentePreTour(recRaquettesClassementAttente &a, TInscriptionsExpertRaquett
     for (auto it = matchs.cbegin(); it != matchs.cend(); ++it) {
         const auto [p1, p2] = *it;
         if (!p1 || !p2 ||
-            vainqueurMatch(raquettesOf(p1->data).pre_tour.match.sets, raquettesOf(p2->data).pre_tour.match.sets) == 0)
+            vainqueurMatch(raquettesOf(p1->data).pre_tour.match.sets, raquettesOf(p2->data).pre_tour.match.sets,
+                           manager.regle) == 0)
             attendreMatch(a, QStringLiteral("Pré-tour - M%1").arg(it.key()), nom(p1), nom(p2));
     }
     if (!a.matchs.isEmpty())
@@ -133,6 +131,19 @@ void attenteTableau(recRaquettesClassementAttente &a, TInscriptionsExpertRaquett
 }
 
 } // namespace
+
+recRaquettesClassementAttente raquettesPoulesAttente(TInscriptionsExpertRaquettes &tree,
+                                                     TInscriptionsExpertJournee &journee)
+{
+    recRaquettesClassementAttente a;
+    TRaquettesJourneeManager *manager = tree.journeeManager(journee);
+    if (!manager || TRaquettesJourneeManager::participantsJournee(journee).isEmpty()) {
+        a.raison = QStringLiteral("aucun participant n'est inscrit à cette journée");
+        return a;
+    }
+    attentePoules(a, tree, journee, *manager);
+    return a;
+}
 
 recRaquettesClassementAttente raquettesClassementAttente(TInscriptionsExpertRaquettes &tree,
                                                          TInscriptionsExpertJournee &journee)

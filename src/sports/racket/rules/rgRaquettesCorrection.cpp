@@ -3,7 +3,9 @@
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/aResultats.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
+#include "sports/racket/rules/rgRaquettesClassementFinal.h"
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
@@ -55,6 +57,102 @@ TRaquettesCorrection::TRaquettesCorrection(TInscriptionsExpertRaquettes &tree, T
 {
 }
 
+recRaquetteRegleMatch TRaquettesCorrection::regleJournee() const
+{
+    if (const TRaquettesJourneeManager *manager = FTree.journeeManager(FJournee))
+        return manager->regle;
+    return FTree.regleMatch(FJournee.data.competition, FJournee.data.epreuve);
+}
+
+namespace {
+
+bool isCodePoule(int nCode)
+{
+    return nCode >= TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 && nCode <= TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6;
+}
+
+QString teteDeSerieTexte(int n)
+{
+    return n > 0 ? QString::number(n) : QStringLiteral("aucune");
+}
+
+} // namespace
+
+void TRaquettesCorrection::preparerTetesDeSerie()
+{
+    TRaquettesJourneeManager *manager = FTree.journeeManager(FJournee);
+    const QVector<TInscription *> participants = TRaquettesJourneeManager::participantsJournee(FJournee);
+    if (!manager || std::none_of(participants.cbegin(), participants.cend(),
+                                 [](const TInscription *i) { return raquettesOf(i->data).pre_tour.indice > 0; }))
+        return;
+    // the seeds the pools give with the result, worked out on the entries in memory, then put back as they were
+    QVector<std::pair<TInscription *, recInscriptionRaquetteData>> copies;
+    for (TInscription *i : std::as_const(FJournee.inscriptions))
+        copies.append({i, raquettesOf(i->data)});
+    const QStringList lignes = FTree.feedbacks;
+    const auto remettre = qScopeGuard([&] {
+        for (auto &[i, r] : copies)
+            raquettesOf(i->data) = std::move(r);
+        FTree.feedbacks = lignes;
+    });
+    appliquerSaisies();
+    // pools not all decided give no seeds: they are asked for once the last pool result is typed
+    if (!raquettesPoulesAttente(FTree, FJournee).possible())
+        return;
+    try {
+        FIndices = manager->indicesPreTour(FTree, FJournee);
+    } catch (const std::exception &e) {
+        // a configuration the computation refuses: the seeds stay as they are, the window that computes them says why
+        logIgnoredError(QStringLiteral("TRaquettesCorrection::preparerTetesDeSerie"),
+                        QStringLiteral("têtes de série du pré-tour non recalculées"), e);
+        FIndices.clear();
+        return;
+    }
+    const int places = manager->getPreTourConfig(FTree, FJournee).nb_joueurs_places;
+    const bool equipe = FTree.isChampionnatEquipe();
+    bool paires = false;
+    for (const auto &[i, indice] : std::as_const(FIndices)) {
+        const int avant = std::max(0, raquettesOf(i->data).pre_tour.indice);
+        const int apres = std::max(0, indice);
+        if (avant == apres)
+            continue;
+        const QString nom = equipe ? i->data.equipe.nom : i->data.eleve.nom + QLatin1Char(' ') + i->data.eleve.prenom;
+        FTetesDeSerie.append(
+            {i, avant, apres,
+             nom + QStringLiteral(" : ") + teteDeSerieTexte(avant) + QStringLiteral(" → ") + teteDeSerieTexte(apres)});
+        paires = paires || avant > places || apres > places;
+    }
+    std::stable_sort(FTetesDeSerie.begin(), FTetesDeSerie.end(),
+                     [](const recRaquettesTeteDeSerie &a, const recRaquettesTeteDeSerie &b) {
+                         const auto cle = [](const recRaquettesTeteDeSerie &t) { return t.apres > 0 ? t.apres : 999; };
+                         return cle(a) < cle(b);
+                     });
+    // a pre-round pair of the old seeds plays for nothing: its matches go with them
+    if (paires)
+        for (TInscription *i : std::as_const(FJournee.inscriptions))
+            if (raquettesOf(i->data).pre_tour.match.numero > 0)
+                FPreTourEfface << i;
+    if (FTetesDeSerie.isEmpty()) {
+        FIndices.clear();
+        FPreTourEfface.clear();
+    }
+}
+
+QString TRaquettesCorrection::questionTetesDeSerie() const
+{
+    QStringList lignes{QStringLiteral("Ce résultat change les têtes de série du pré-tour, déjà calculées :")};
+    for (const recRaquettesTeteDeSerie &t : FTetesDeSerie)
+        lignes << QStringLiteral("  ") + t.texte;
+    lignes << QStringLiteral("Oui : enregistrer ce résultat et calculer de nouveau les têtes de série") +
+                  (FPreTourEfface.isEmpty() ? QStringLiteral(".")
+                                            : QStringLiteral(" ; les rencontres du pré-tour déjà générées sont "
+                                                             "effacées, à générer de nouveau (fenêtre « Pré-tour : "
+                                                             "Rencontres »)."))
+           << QStringLiteral("Non : enregistrer ce résultat, les têtes de série restent celles déjà calculées.")
+           << QStringLiteral("Annuler : ne rien modifier.");
+    return lignes.join(QStringLiteral("\r\n"));
+}
+
 void TRaquettesCorrection::appliquerSaisies() const
 {
     const bool equipe = FTree.isChampionnatEquipe();
@@ -73,12 +171,13 @@ void TRaquettesCorrection::passerPositions()
                 matchs.insert(m->numero % RAQUETTE_POULE_MATCH_PARTICIPANT_1);
     const QMap<int, std::pair<TInscription *, TInscription *>> preTour =
         TRaquettesJourneeManager::matchsPreTour(FJournee);
+    const recRaquetteRegleMatch regle = regleJournee();
     for (int numero : std::as_const(matchs)) {
         const auto [p1, p2] = preTour.value(numero);
         if (!p1 || !p2)
             continue;
         const int vainqueur =
-            vainqueurMatch(raquettesOf(p1->data).pre_tour.match.sets, raquettesOf(p2->data).pre_tour.match.sets);
+            vainqueurMatch(raquettesOf(p1->data).pre_tour.match.sets, raquettesOf(p2->data).pre_tour.match.sets, regle);
         if (vainqueur == 0)
             continue;
         TInscription *gagnant = vainqueur == 1 ? p1 : p2;
@@ -121,6 +220,13 @@ void TRaquettesCorrection::preparer(const QVector<recRaquettesMatchSaisi> &saisi
     FPositions.clear();
     FSlots.clear();
     FEffaces.clear();
+    FTetesDeSerie.clear();
+    FIndices.clear();
+    FPreTourEfface.clear();
+    FRecalculer = false;
+    if (std::any_of(saisies.cbegin(), saisies.cend(),
+                    [](const recRaquettesMatchSaisi &m) { return isCodePoule(m.type_resultat); }))
+        preparerTetesDeSerie();
     QSet<int> ecrits; // the draw matches typed: never cleared by their own result
     bool tableau = false;
     for (const recRaquettesMatchSaisi &s : saisies) {
@@ -199,6 +305,11 @@ bool TRaquettesCorrection::ecrire()
     for (const recPosition &p : std::as_const(FPositions))
         valeurs << TInscriptionsExpertRaquettes::valeurResultat(
             p.inscription->data, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, QString::number(p.position));
+    const bool tetesDeSerie = FRecalculer && !FTetesDeSerie.isEmpty();
+    if (tetesDeSerie)
+        for (const auto &[i, indice] : std::as_const(FIndices))
+            valeurs << TInscriptionsExpertRaquettes::valeurResultat(i->data, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE,
+                                                                    QString::number(indice));
     try {
         if (!iAccessDB)
             throw std::runtime_error("no database");
@@ -209,6 +320,12 @@ bool TRaquettesCorrection::ecrire()
             deleteResultat(batch, d.eleve.numec_eleve, d.structure.numec, d.competition.id, d.epreuve.id,
                            codeJournee(raquetteTableauSlotCode(e.slot), d.journee.numero));
         }
+        if (tetesDeSerie)
+            for (const TInscription *i : std::as_const(FPreTourEfface)) {
+                const rInscription &d = i->data;
+                deleteResultat(batch, d.eleve.numec_eleve, d.structure.numec, d.competition.id, d.epreuve.id,
+                               codeJournee(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, d.journee.numero));
+            }
         batch.commit();
     } catch (const std::exception &e) {
         showSqlError(QStringLiteral("insertOrUpdateResultats"), e);
@@ -222,6 +339,13 @@ bool TRaquettesCorrection::ecrire()
     for (const recSlotEfface &e : std::as_const(FSlots))
         raquette_initRaquettesNumeroEtPointsParSets(raquettesOf(e.inscription->data).tableau.matchs.at(e.slot),
                                                     raquetteTableauSlotCode(e.slot), QString(), equipe);
+    if (tetesDeSerie) {
+        for (const auto &[i, indice] : std::as_const(FIndices))
+            raquettesOf(i->data).pre_tour.indice = indice;
+        for (TInscription *i : std::as_const(FPreTourEfface))
+            raquette_initRaquettesNumeroEtPointsParSets(raquettesOf(i->data).pre_tour.match,
+                                                        TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, QString(), equipe);
+    }
     // a draw kept by the day's manager is built again from what the entries now hold
     if (!FPositions.isEmpty() || !FSlots.isEmpty())
         if (TRaquettesJourneeManager *manager = FTree.journeeManager(FJournee))
@@ -237,5 +361,12 @@ bool enregistrerMatchsRaquettes(TInscriptionsExpertRaquettes &tree, TInscription
     if (!correction.matchsEffaces().isEmpty() &&
         MessageDlg(correction.question(), mtConfirmation, {mbYes, mbNo}, mbNo) != mrYes)
         return false;
+    if (!correction.tetesDeSerie().isEmpty()) {
+        const int reponse =
+            MessageDlg(correction.questionTetesDeSerie(), mtConfirmation, {mbYes, mbNo, mbCancel}, mbCancel);
+        if (reponse != mrYes && reponse != mrNo)
+            return false;
+        correction.recalculerTetesDeSerie(reponse == mrYes);
+    }
     return correction.ecrire();
 }

@@ -2,10 +2,16 @@
 // Storing the typed score of a racket match. A pre-round or draw result that changes who plays later draw
 // matches already entered names those matches and asks first: "Non" writes nothing, "Oui" clears them in
 // the same transaction as the result. A pre-round result that gives the match to the other side hands the
-// winner's draw position over with it, as the positions' computation would.
+// winner's draw position over with it, as the positions' computation would. A pool result that changes the
+// pre-round seeds already computed names the players whose seed changes and asks whether to compute them again
+// (with the pre-round matches they pair, when generated), keep them, or change nothing.
+
+#include "sports/racket/rules/rgRaquettesMatchs.h"
 
 #include <QString>
 #include <QVector>
+
+#include <utility>
 
 class TInscription;
 class TInscriptionsExpertJournee;
@@ -24,6 +30,14 @@ struct recRaquettesMatchEfface {
     QString texte;
 };
 
+// A pre-round seed a pool result changes: the participant, its seed before and after (0: none), the question's line.
+struct recRaquettesTeteDeSerie {
+    TInscription *participant = nullptr;
+    int avant = 0;
+    int apres = 0;
+    QString texte;
+};
+
 class TRaquettesCorrection {
 public:
     TRaquettesCorrection(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
@@ -33,6 +47,12 @@ public:
     // The later matches already entered whose sides the change alters, in draw order.
     const QVector<recRaquettesMatchEfface> &matchsEffaces() const { return FEffaces; }
     QString question() const;
+    // The pre-round seeds already computed that the pool result changes, in the order of the new seeds; empty
+    // when the day has none computed, or its pools are not all decided with the result.
+    const QVector<recRaquettesTeteDeSerie> &tetesDeSerie() const { return FTetesDeSerie; }
+    QString questionTetesDeSerie() const;
+    // Whether the seeds are written again with the result (the user's yes), or kept as they were.
+    void recalculerTetesDeSerie(bool bRecalculer) { FRecalculer = bRecalculer; }
     // Everything prepared in one transaction: the texts, the positions handed over, the later matches
     // cleared; the entries follow once it is committed. False, nothing changed, when the store refused
     // (its message shown).
@@ -53,10 +73,17 @@ private:
     QVector<recPosition> FPositions;
     QVector<recSlotEfface> FSlots;
     QVector<recRaquettesMatchEfface> FEffaces;
+    // The seeds computed again and the entries whose pre-round match they clear, written on FRecalculer.
+    QVector<recRaquettesTeteDeSerie> FTetesDeSerie;
+    QVector<std::pair<TInscription *, int>> FIndices;
+    QVector<TInscription *> FPreTourEfface;
+    bool FRecalculer = false;
 
     void appliquerSaisies() const;
     void passerPositions();
     void effacerMatch(int nMatch);
+    void preparerTetesDeSerie();
+    recRaquetteRegleMatch regleJournee() const;
 };
 
 // The whole path of a typed score: prepared, asked when later matches would be cleared, written. False when

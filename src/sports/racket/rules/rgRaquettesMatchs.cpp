@@ -10,6 +10,7 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <stdexcept>
 
 bool isSameMatchNumero(int nMatch1, int nMatch2)
@@ -32,56 +33,93 @@ bool isTableauMatchDuCote(const recInscriptionRaquetteMatch &match, int nMatch, 
 
 namespace {
 
-bool isVide(int n)
-{
-    return n <= 0;
-}
-
 void gagneSet(recPouleMatchClassement &gagnant, recPouleMatchClassement &perdant)
 {
     ++gagnant.sets.gagnes;
     ++perdant.sets.perdus;
 }
 
+int premierEtat(const recInscriptionRaquetteMatchSets &sets)
+{
+    for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i)
+        if (sets.at(i).etat > 0)
+            return sets.at(i).etat;
+    return 0;
+}
+
+// Whether a set gagnant to perdant (gagnant the greater) is won as the rule counts it.
+bool isSetGagne(int gagnant, int perdant, const recRaquetteRegleSet &regle)
+{
+    if (regle.rencontre)
+        return gagnant != perdant;
+    const int n = regle.points;
+    return (gagnant == n && perdant <= n - 2) ||
+           (gagnant > n && gagnant - perdant == 2 && (regle.plafond == 0 || gagnant <= regle.plafond)) ||
+           (regle.plafond > 0 && gagnant == regle.plafond && perdant == regle.plafond - 1);
+}
+
 } // namespace
 
+int raquetteSetGagnant(const recInscriptionRaquetteMatchSetsData &a, const recInscriptionRaquetteMatchSetsData &b,
+                       const recRaquetteRegleSet &regle)
+{
+    if (a.etat > 0 || b.etat > 0 || a.points < 0 || b.points < 0 || a.points == b.points)
+        return 0;
+    if (!isSetGagne(std::max(a.points, b.points), std::min(a.points, b.points), regle))
+        return 0;
+    return a.points > b.points ? 1 : 2;
+}
+
 recGetPouleMatchPoints getPouleMatchPoints(const recInscriptionRaquetteMatchSets &a,
-                                           const recInscriptionRaquetteMatchSets &b)
+                                           const recInscriptionRaquetteMatchSets &b, const recRaquetteRegleMatch &regle)
 {
     recGetPouleMatchPoints r;
+    // both sides withdrew or were disqualified: nobody wins until it is corrected
+    if (const int ea = premierEtat(a), eb = premierEtat(b); ea > 0 && eb > 0) {
+        r.p1.etat = ea;
+        r.p2.etat = eb;
+        return r;
+    }
     for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i) {
-        const int pa = a.at(i).points;
-        const int pb = b.at(i).points;
-        const int sa = a.at(i).etat;
-        const int sb = b.at(i).etat;
-        if (!isVide(sa) || !isVide(sb)) {
+        const recInscriptionRaquetteMatchSetsData &sa = a.at(i);
+        const recInscriptionRaquetteMatchSetsData &sb = b.at(i);
+        if (sa.etat > 0 || sb.etat > 0) {
             // a state ends the match: what came before no longer counts
             r = {};
-            if (isVide(sa)) {
+            r.vainqueur = sa.etat > 0 ? 2 : 1;
+            r.decisif = i;
+            if (r.vainqueur == 1) {
                 gagneSet(r.p1, r.p2);
-                r.p2.etat = sb;
+                r.p2.etat = sb.etat;
             } else {
                 gagneSet(r.p2, r.p1);
-                r.p1.etat = sa;
+                r.p1.etat = sa.etat;
             }
-            continue;
+            return r;
         }
-        if (isVide(pa) && isVide(pb))
+        const int gagnant = raquetteSetGagnant(sa, sb, regle.set);
+        if (gagnant == 0)
             continue;
-        if (pa == pb)
-            continue;
-        if (isVide(pb) || pa > pb)
-            gagneSet(r.p1, r.p2);
-        else
-            gagneSet(r.p2, r.p1);
-        const int ga = std::max(pa, 0);
-        const int gb = std::max(pb, 0);
-        r.p1.points.gagnes += ga;
-        r.p2.points.perdus += ga;
-        r.p2.points.gagnes += gb;
-        r.p1.points.perdus += gb;
+        recPouleMatchClassement &g = gagnant == 1 ? r.p1 : r.p2;
+        gagneSet(g, gagnant == 1 ? r.p2 : r.p1);
+        r.p1.points.gagnes += sa.points;
+        r.p2.points.perdus += sa.points;
+        r.p2.points.gagnes += sb.points;
+        r.p1.points.perdus += sb.points;
+        // more than half of the sets: the match is won, a later set is none of it
+        if (regle.sets > 0 && 2 * g.sets.gagnes > regle.sets) {
+            r.vainqueur = gagnant;
+            r.decisif = i;
+            return r;
+        }
+        r.decisif = i;
     }
-    return r;
+    if (regle.sets <= 0 && r.p1.sets.gagnes != r.p2.sets.gagnes) {
+        r.vainqueur = r.p1.sets.gagnes > r.p2.sets.gagnes ? 1 : 2;
+        return r;
+    }
+    // not decided: it counts nothing yet
+    return {};
 }
 
 int recPouleMatchClassement_isVictoire(const recPouleMatchClassement &r)
@@ -89,22 +127,39 @@ int recPouleMatchClassement_isVictoire(const recPouleMatchClassement &r)
     return r.sets.gagnes > r.sets.perdus ? 1 : 0;
 }
 
-int vainqueurMatch(const recInscriptionRaquetteMatchSets &a, const recInscriptionRaquetteMatchSets &b)
+int vainqueurMatch(const recInscriptionRaquetteMatchSets &a, const recInscriptionRaquetteMatchSets &b,
+                   const recRaquetteRegleMatch &regle)
 {
-    const auto etat = [](const recInscriptionRaquetteMatchSets &sets) {
-        for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i)
-            if (sets.at(i).etat > 0)
-                return true;
-        return false;
-    };
-    if (etat(a) && etat(b))
-        return 0;
-    const recGetPouleMatchPoints r = getPouleMatchPoints(a, b);
-    if (r.p1.sets.gagnes > r.p1.sets.perdus)
-        return 1;
-    if (r.p2.sets.gagnes > r.p2.sets.perdus)
-        return 2;
-    return 0;
+    return getPouleMatchPoints(a, b, regle).vainqueur;
+}
+
+QString raquetteRefusSetApresDecision(const recInscriptionRaquetteMatchSets &a,
+                                      const recInscriptionRaquetteMatchSets &b, int nSet,
+                                      const recRaquetteRegleMatch &regle, const QString &sNom1, const QString &sNom2)
+{
+    const recGetPouleMatchPoints r = getPouleMatchPoints(a, b, regle);
+    if (r.vainqueur == 0 || nSet <= r.decisif)
+        return {};
+    const recPouleMatchClassement &g = r.vainqueur == 1 ? r.p1 : r.p2;
+    const recPouleMatchClassement &p = r.vainqueur == 1 ? r.p2 : r.p1;
+    const QString &gagnant = r.vainqueur == 1 ? sNom1 : sNom2;
+    const QString &perdant = r.vainqueur == 1 ? sNom2 : sNom1;
+    const bool rencontre = regle.set.rencontre;
+    QString score;
+    if (p.etat > 0)
+        score = perdant + QStringLiteral(" : ") +
+                getParticipantEtatWithDefault(p.etat, QString(), false, convertCurrentChampionnatSportToEnum());
+    else
+        score = QStringLiteral("%1 %2 à %3")
+                    .arg(g.sets.gagnes)
+                    .arg(rencontre ? (g.sets.gagnes > 1 ? QStringLiteral("rencontres") : QStringLiteral("rencontre"))
+                                   : (g.sets.gagnes > 1 ? QStringLiteral("sets") : QStringLiteral("set")))
+                    .arg(p.sets.gagnes);
+    return QStringLiteral("Ce match est déjà gagné par %1 (%2) : %3 %4 ne se saisit plus. Pour corriger le score, "
+                          "modifiez ou effacez d'abord %5.")
+        .arg(gagnant, score, rencontre ? QStringLiteral("la rencontre") : QStringLiteral("le set"),
+             QString::number(nSet),
+             rencontre ? QStringLiteral("une rencontre déjà saisie") : QStringLiteral("un set déjà saisi"));
 }
 
 bool isMatchSaisi(const recInscriptionRaquetteMatch &match)
@@ -148,28 +203,16 @@ int raquetteIncAvancement(int nAvancement)
     }
 }
 
-bool raquetteMatchDecide(const recInscriptionRaquetteMatch &p1, const recInscriptionRaquetteMatch &p2, int nSets)
+bool raquetteMatchDecide(const recInscriptionRaquetteMatch &p1, const recInscriptionRaquetteMatch &p2,
+                         const recRaquetteRegleMatch &regle)
 {
-    const int vainqueur = vainqueurMatch(p1.sets, p2.sets);
-    if (vainqueur == 0)
-        return false;
-    // a set counts once both sides have their points; a state ends the match
-    int gagnes = 0;
-    for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i) {
-        const recInscriptionRaquetteMatchSetsData &a = p1.sets.at(i);
-        const recInscriptionRaquetteMatchSetsData &b = p2.sets.at(i);
-        if (a.etat > 0 || b.etat > 0)
-            return true;
-        if (a.points >= 0 && b.points >= 0 && a.points != b.points && (a.points > b.points) == (vainqueur == 1))
-            ++gagnes;
-    }
-    return 2 * gagnes > nSets;
+    return vainqueurMatch(p1.sets, p2.sets, regle) != 0;
 }
 
 int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
-                                  const recInscriptionRaquetteMatch &p2, int nSets)
+                                  const recInscriptionRaquetteMatch &p2, const recRaquetteRegleMatch &regle)
 {
-    if (raquetteMatchDecide(p1, p2, nSets))
+    if (raquetteMatchDecide(p1, p2, regle))
         return TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
     const bool saisi = isMatchSaisi(p1) || isMatchSaisi(p2);
     switch (nAvancement) {
@@ -211,10 +254,7 @@ QString raquetteSetRefus(const recInscriptionRaquetteMatchSetsData &a, const rec
         return gagnant == perdant ? score + QStringLiteral("ne donne pas de vainqueur à la rencontre.") + corriger
                                   : QString();
     const int n = regle.points;
-    const bool gagne = (gagnant == n && perdant <= n - 2) ||
-                       (gagnant > n && gagnant - perdant == 2 && (regle.plafond == 0 || gagnant <= regle.plafond)) ||
-                       (regle.plafond > 0 && gagnant == regle.plafond && perdant == regle.plafond - 1);
-    if (gagne)
+    if (isSetGagne(gagnant, perdant, regle))
         return {};
     QString regleTexte = regle.badminton ? QStringLiteral("Au badminton") : QStringLiteral("Au tennis de table");
     regleTexte += QStringLiteral(", un set se gagne à %1 points avec deux points d'écart").arg(n);

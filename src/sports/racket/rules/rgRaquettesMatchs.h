@@ -35,6 +35,8 @@ struct recPouleMatchClassement {
 struct recGetPouleMatchPoints {
     recPouleMatchClassement p1;
     recPouleMatchClassement p2;
+    int vainqueur = 0; // 1 or 2 once the match is decided
+    int decisif = 0;   // the set (from 1) that decided it; 0 while undecided
 };
 
 bool isSameMatchNumero(int nMatch1, int nMatch2);
@@ -45,14 +47,6 @@ bool isSameOrEmptyMatchNumero(int nMatch1, int nMatch2);
 // entered against somebody else and decides nothing between these two.
 bool isTableauMatchDuCote(const recInscriptionRaquetteMatch &match, int nMatch, int nCote);
 
-// The sets and points of both sides of one match.
-recGetPouleMatchPoints getPouleMatchPoints(const recInscriptionRaquetteMatchSets &a,
-                                           const recInscriptionRaquetteMatchSets &b);
-// 1 when the side won more sets than it lost.
-int recPouleMatchClassement_isVictoire(const recPouleMatchClassement &r);
-// The side that wins a match as its two sides' sets stand: 1 or 2; 0 while undecided (neither has won
-// more sets than it lost, or both withdrew or were disqualified: nobody goes on until it is corrected).
-int vainqueurMatch(const recInscriptionRaquetteMatchSets &a, const recInscriptionRaquetteMatchSets &b);
 // How a set (a team's meeting) of an event is won.
 struct recRaquetteRegleSet {
     bool rencontre = false; // a team meeting: any score with a winner
@@ -60,6 +54,26 @@ struct recRaquetteRegleSet {
     int points = 0;  // the points that win a set, two ahead
     int plafond = 0; // the score that wins however close (0: none)
 };
+// How a match of an event is won: its sets by the rule above, the match by more than half of its set rows.
+// By default (a rule read from no event): any set with a winner, the match by more sets won than lost.
+struct recRaquetteRegleMatch {
+    recRaquetteRegleSet set{.rencontre = true};
+    int sets = 0; // the set rows of a match; 0: more sets won than lost decides
+};
+
+// The sets and points of both sides of one match as they count: a set counts once both sides hold a score and
+// it has a winner by the rule (raquetteSetGagnant), in order, until one side has won more than half of the set
+// rows; a state (A, F, D) ends the match for the other side, what came before no longer counting. A match not
+// decided counts nothing: no set, no point, no win (a state of both sides is kept, deciding nothing).
+recGetPouleMatchPoints getPouleMatchPoints(const recInscriptionRaquetteMatchSets &a,
+                                           const recInscriptionRaquetteMatchSets &b,
+                                           const recRaquetteRegleMatch &regle);
+// 1 when the side won more sets than it lost: the winner of a decided match.
+int recPouleMatchClassement_isVictoire(const recPouleMatchClassement &r);
+// The side that wins a match as its two sides' sets stand: 1 or 2; 0 while undecided (no side has won more than
+// half of the sets, or both withdrew or were disqualified: nobody goes on until it is corrected).
+int vainqueurMatch(const recInscriptionRaquetteMatchSets &a, const recInscriptionRaquetteMatchSets &b,
+                   const recRaquetteRegleMatch &regle);
 // The current championship's rule for an event of those parameters: the points of a set the event gives (else 21)
 // in badminton, nine points past them at most (30-29 for 21); 11 in table tennis, or fewer when the event gives
 // fewer; two points ahead.
@@ -68,16 +82,26 @@ recRaquetteRegleSet raquetteRegleSet(const recRaquettesParametres &params);
 // it is one, and while a side holds no points yet or a state.
 QString raquetteSetRefus(const recInscriptionRaquetteMatchSetsData &a, const recInscriptionRaquetteMatchSetsData &b,
                          const recRaquetteRegleSet &regle);
-// Whether the match is decided: a state ends it for one side, or one side has won most of its nSets sets, both
-// sides' points typed.
-bool raquetteMatchDecide(const recInscriptionRaquetteMatch &p1, const recInscriptionRaquetteMatch &p2, int nSets);
+// The side that wins the set a to b: 1 or 2; 0 when it is no set won (a side without points, a state, a score
+// without a winner by the rule).
+int raquetteSetGagnant(const recInscriptionRaquetteMatchSetsData &a, const recInscriptionRaquetteMatchSetsData &b,
+                       const recRaquetteRegleSet &regle);
+// Whether the match is decided (vainqueurMatch gives a side).
+bool raquetteMatchDecide(const recInscriptionRaquetteMatch &p1, const recInscriptionRaquetteMatch &p2,
+                         const recRaquetteRegleMatch &regle);
+// Why a value typed in set nSet (from 1) of a decided match is refused: the match was decided by an earlier set,
+// so nSet would be a set more. The message names the winner (sNom1, sNom2: the sides) and the score. Empty when
+// the set may be typed: the match undecided, or nSet one of the sets that decided it (a correction).
+QString raquetteRefusSetApresDecision(const recInscriptionRaquetteMatchSets &a,
+                                      const recInscriptionRaquetteMatchSets &b, int nSet,
+                                      const recRaquetteRegleMatch &regle, const QString &sNom1, const QString &sNom2);
 // Whether some set of the match holds points or a state.
 bool isMatchSaisi(const recInscriptionRaquetteMatch &match);
 // The progress of a match once its score is typed: "Terminé" once it is decided (raquetteMatchDecide), never
 // before; a match no longer decided goes back to "En cours", or to "Non joué" once nothing is typed; "En cours"
 // when a score is typed in a match not played yet, otherwise the progress as it was.
 int raquetteAvancementApresSaisie(int nAvancement, const recInscriptionRaquetteMatch &p1,
-                                  const recInscriptionRaquetteMatch &p2, int nSets);
+                                  const recInscriptionRaquetteMatch &p2, const recRaquetteRegleMatch &regle);
 // One side's set as the grid and the prints show it: its state in short form, its points, or empty.
 QString raquetteSetTexte(const recInscriptionRaquetteMatchSetsData &d);
 // A match's progress as the grid shows it.

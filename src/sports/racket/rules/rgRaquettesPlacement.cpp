@@ -3,6 +3,7 @@
 // (in the pools-only mode, its final place across the pools).
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
+#include "sports/racket/rules/rgRaquettesClassementFinal.h"
 #include "sports/racket/rules/rgRaquettesPoules.h"
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uInscriptionsExpertRaquettes.h"
@@ -197,8 +198,12 @@ void lignesConfig(QStringList &feedbacks, const recPreTour &c)
 
 // ---------------------------------------------------------------- pre-round indices
 
-bool TRaquettesJourneeManager::calculatePreTour(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee)
+QVector<std::pair<TInscription *, int>> TRaquettesJourneeManager::indicesPreTour(TInscriptionsExpertRaquettes &tree,
+                                                                                 TInscriptionsExpertJournee &journee)
 {
+    // the seeds come from finished pools only: a pool with a match to play ranks nobody
+    if (const recRaquettesClassementAttente attente = raquettesPoulesAttente(tree, journee); !attente.possible())
+        refuser(attente.refus(QStringLiteral("Le pré-tour ne peut pas être calculé")));
     calculatePoulesMatchsClassement(tree, journee);
     QStringList &feedbacks = tree.feedbacks;
     const recPreTour c = getPreTourConfig(tree, journee);
@@ -206,13 +211,13 @@ bool TRaquettesJourneeManager::calculatePreTour(TInscriptionsExpertRaquettes &tr
     const bool equipe = isChampionnatEquipe();
     feedbacks << QStringLiteral("Calcul du classement sortie de Poules pour pré-tour");
     lignesConfig(feedbacks, c);
+    QVector<std::pair<TInscription *, int>> indices;
     if (c.nb_joueurs_pretour == 0)
-        return true;
+        return indices;
     const auto description = [&](const QString &id) {
         return equipe ? journee.getDescriptionEquipe(id) : journee.getDescriptionEleve(id, false);
     };
     feedbacks << QStringLiteral("Génération des identifiants pour le classement pour le pré-tour");
-    TEcritures ecritures(journee, false);
     std::map<QString, std::pair<TInscription *, const TRaquettesManagerPouleMatchClassement *>, TRaquettesKeyLess>
         qualifies;
     for (int numero = 1; numero <= c.nb_poules; ++numero) {
@@ -224,7 +229,7 @@ bool TRaquettesJourneeManager::calculatePreTour(TInscriptionsExpertRaquettes &tr
             if (!inscription)
                 continue;
             if (i > c.nb_sortants_poule) {
-                ecritures.addOne(inscription, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, QString::number(EMPTY_INT_ID));
+                indices.append({inscription, EMPTY_INT_ID});
                 continue;
             }
             const QString cle = n3(i) + n3(record->data.priorite) + n3(numero);
@@ -251,8 +256,17 @@ bool TRaquettesJourneeManager::calculatePreTour(TInscriptionsExpertRaquettes &tr
         feedbacks << description(q.second->identifiant) << QStringLiteral("     %1 : ").arg(k) + cle
                   << (k <= c.nb_joueurs_places ? QStringLiteral("     PLACE")
                                                : QStringLiteral("     PRE-TOUR = %1").arg(k));
-        ecritures.addOne(q.first, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, QString::number(k));
+        indices.append({q.first, k});
     }
+    return indices;
+}
+
+bool TRaquettesJourneeManager::calculatePreTour(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee)
+{
+    const bool equipe = isChampionnatEquipe();
+    TEcritures ecritures(journee, false);
+    for (const auto &[inscription, indice] : indicesPreTour(tree, journee))
+        ecritures.addOne(inscription, TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, QString::number(indice));
     return ecritures.ecrire([equipe](rInscription &d, const recResultatValeur &v) { appliquerValeur(d, v, equipe); });
 }
 
@@ -366,7 +380,7 @@ void TRaquettesJourneeManager::calculatePreTourMatchsPoints()
     if (!pre_tour)
         return;
     for (const auto &m : pre_tour->matchs) {
-        const recGetPouleMatchPoints r = getPouleMatchPoints(m->p1.sets, m->p2.sets);
+        const recGetPouleMatchPoints r = getPouleMatchPoints(m->p1.sets, m->p2.sets, regle);
         m->p1.victoire = recPouleMatchClassement_isVictoire(r.p1);
         m->p2.victoire = recPouleMatchClassement_isVictoire(r.p2);
         m->p1.etat = r.p1.etat;
@@ -381,11 +395,11 @@ namespace {
 using TPositions = QVector<TInscription *>; // in position order, from 1
 
 // The winner's side of a decided pre-round match: 1 or 2; 0 while undecided.
-int vainqueurPreTour(const TRaquettesManagerPreTourMatch &m)
+int vainqueurPreTour(const TRaquettesManagerPreTourMatch &m, const recRaquetteRegleMatch &regle)
 {
     if (m.p1.identifiant.isEmpty() || m.p2.identifiant.isEmpty())
         return 0;
-    return vainqueurMatch(m.p1.sets, m.p2.sets);
+    return vainqueurMatch(m.p1.sets, m.p2.sets, regle);
 }
 
 void lignesIndices(QStringList &feedbacks, const TPositions &positions, const QStringList &cles)
@@ -405,8 +419,14 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
 {
     const bool avecPoules = tree.isJourneeWithPoules(journee);
     const bool avecTableau = tree.hasTableau(journee);
-    if (avecPoules)
+    // the positions (the final places of a day of pools alone) come from finished pools only
+    if (avecPoules) {
+        if (const recRaquettesClassementAttente attente = raquettesPoulesAttente(tree, journee); !attente.possible())
+            refuser(attente.refus(avecTableau ? QStringLiteral("Les positions du tableau ne peuvent pas être calculées")
+                                              : QStringLiteral("Les places finales des poules ne peuvent pas être "
+                                                               "calculées")));
         calculatePoulesMatchsClassement(tree, journee);
+    }
     const recPreTour c = getPreTourConfig(tree, journee);
     verifierConfig(tree, journee, c);
     if (avecTableau && avecPoules && c.nb_joueurs_pretour > 0)
@@ -493,7 +513,7 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
                 q = 1;
                 m = raquettesOf(d).pre_tour.match.numero % 1000;
                 const TRaquettesManagerPreTourMatch *match = pre_tour->getMatch(m);
-                const int vainqueur = vainqueurPreTour(*match);
+                const int vainqueur = vainqueurPreTour(*match, regle);
                 if (vainqueur == 0) {
                     const QString texte = QStringLiteral("match %1 : ").arg(m) + match->p1.description +
                                           QStringLiteral(" - ") + match->p2.description;
@@ -586,15 +606,19 @@ std::unique_ptr<TRgRaquetteTableau_Base> TRaquettesJourneeManager::nouveauTablea
             *feedbacks << texte;
     };
     // a position a pre-round result gave is undecided while that match has no winner
+    const TRaquettesJourneeManager *manager = tree.journeeManager(journee);
+    tableau->regle = manager ? manager->regle : tree.regleMatch(journee.data.competition, journee.data.epreuve);
     const QVector<TInscription *> participants = participantsJournee(journee);
     const QMap<int, std::pair<TInscription *, TInscription *>> preTour = matchsPreTour(journee);
-    const auto indecis = [&preTour](const TInscription *i) {
+    const recRaquetteRegleMatch &regle = tableau->regle;
+    const auto indecis = [&preTour, &regle](const TInscription *i) {
         const recInscriptionRaquetteMatch &m = raquettesOf(i->data).pre_tour.match;
         if (raquettesOf(i->data).pre_tour.indice <= 0 || m.numero <= RAQUETTE_POULE_MATCH_PARTICIPANT_1)
             return false;
         const auto [a, b] = preTour.value(m.numero % RAQUETTE_POULE_MATCH_PARTICIPANT_1);
         return a && b &&
-               vainqueurMatch(raquettesOf(a->data).pre_tour.match.sets, raquettesOf(b->data).pre_tour.match.sets) == 0;
+               vainqueurMatch(raquettesOf(a->data).pre_tour.match.sets, raquettesOf(b->data).pre_tour.match.sets,
+                              regle) == 0;
     };
     std::map<QString, TInscription *> parPosition;
     for (TInscription *i : participants) {

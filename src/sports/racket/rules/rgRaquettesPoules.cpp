@@ -488,7 +488,7 @@ void TRaquettesJourneeManager::calculatePoulesMatchsPoints()
 {
     for (const auto &p : poules) {
         for (const auto &m : p->matchs) {
-            const recGetPouleMatchPoints r = getPouleMatchPoints(m->p1.sets, m->p2.sets);
+            const recGetPouleMatchPoints r = getPouleMatchPoints(m->p1.sets, m->p2.sets, regle);
             m->p1.victoire = recPouleMatchClassement_isVictoire(r.p1);
             m->p2.victoire = recPouleMatchClassement_isVictoire(r.p2);
             m->p1.etat = r.p1.etat;

@@ -63,11 +63,15 @@ public:
     // By place in the pool on 3 digits: the entry, or its team's representative.
     QMap<QString, TInscription *> participants;
     std::vector<std::unique_ptr<TRaquettesManagerPouleMatch>> matchs;
-    // The ranking, by ranking key.
+    // The ranking, by ranking key: what the decided matches count. It gives places once the pool is finished.
     std::map<QString, std::unique_ptr<TRaquettesManagerPouleMatchClassement>, TRaquettesKeyLess> classement;
+    // The matches not decided yet, by number, as the last ranking found them.
+    QVector<int> restants;
 
     TRaquettesManagerPouleMatch *getMatch(int nNumero);
     bool containsEquipe(int nEquipeId) const;
+    // Every match generated and decided: the pool has its places.
+    bool isTerminee() const { return !matchs.empty() && restants.isEmpty(); }
 };
 
 // The pre-round: the weakest qualifiers play for the last draw places.
@@ -101,6 +105,9 @@ public:
     std::unique_ptr<TRaquettesManagerPreTour> pre_tour;
     std::unique_ptr<TRgRaquetteTableau_Base> tableaux;
 
+    // How the day's matches are won, as its event's parameters say (its tree gives it).
+    recRaquetteRegleMatch regle;
+
     TRaquettesJourneeManager();
     ~TRaquettesJourneeManager() override;
     // The entries the last fillRepartitionPoules found on a place already taken.
@@ -123,6 +130,7 @@ public:
     bool calculatePoulesRencontres(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee,
                                    QStringList &feedbacks);
     void fillPoulesMatchs(TInscriptionsExpertJournee &journee, QStringList &feedbacks);
+    // Each pool match's win and state as its sets count (regle).
     void calculatePoulesMatchsPoints();
 
     // ---- Ranking
@@ -131,8 +139,13 @@ public:
     // (the day's entries, their pool data, scores and names, the pools as the last reading
     // left them) has changed since: the prints of a day share one reading.
     void lirePoules(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+    // The entry's ranking record; its place (data.classement) 0 while its pool is not finished.
     TRaquettesManagerPouleMatchClassement *getPouleClassementData(const rInscription &inscription);
+    // The entry's place in its pool; 0 while the pool is not finished.
     int getPouleClassement(const rInscription &inscription);
+    // The pool matches of the day not decided yet, as the last ranking found them, pools and matches by number:
+    // "Poule 2 - M3" and, in lignes, "Poule 2 - M3 : NOM Prénom - NOM Prénom".
+    QStringList matchsPoulesRestants(QStringList *lignes = nullptr) const;
 
     bool isChampionnatEquipe() const;
 
@@ -152,7 +165,12 @@ public:
     // The lines naming who stays out go to feedbacks when given.
     static std::unique_ptr<TRgRaquetteTableau_Base>
     nouveauTableau(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee, QStringList *feedbacks);
-    // The qualifiers' pre-round indices, from the pool rankings.
+    // The qualifiers' pre-round indices as the finished pools rank them: each participant of the day ranked in
+    // a pool with its index (-9999 past the qualifiers); refused while a pool match is not decided.
+    QVector<std::pair<TInscription *, int>> indicesPreTour(TInscriptionsExpertRaquettes &tree,
+                                                           TInscriptionsExpertJournee &journee);
+    // The qualifiers' pre-round indices, from the finished pools' rankings (refused otherwise, naming the
+    // matches that remain).
     bool calculatePreTour(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
     // Some pre-round match of the day holds an entered set.
     bool hasPreTourMatchsSaisis(const TInscriptionsExpertJournee &journee) const;

@@ -287,7 +287,8 @@ void TRgRaquetteTableau_Base::setParticipants(int nNumero, const QVector<TRgRaqu
 namespace {
 
 // The winner and the loser of one match as its sides stand.
-std::pair<QString, QString> checkMatch(const recRaquetteTableauMatch &m, const TInscriptionsExpertJournee &journee)
+std::pair<QString, QString> checkMatch(const recRaquetteTableauMatch &m, const TInscriptionsExpertJournee &journee,
+                                       const recRaquetteRegleMatch &regle)
 {
     const QString &a = m.p1.identifiant;
     const QString &b = m.p2.identifiant;
@@ -309,7 +310,7 @@ std::pair<QString, QString> checkMatch(const recRaquetteTableauMatch &m, const T
     // against somebody else (before an earlier result was corrected) decides nothing
     if (!isTableauMatchDuCote(ma, m.numero, 1) || !isTableauMatchDuCote(mb, m.numero, 2))
         return {EMPTY_VALUE, EMPTY_VALUE};
-    switch (vainqueurMatch(ma.sets, mb.sets)) {
+    switch (vainqueurMatch(ma.sets, mb.sets, regle)) {
     case 1:
         return {a, b};
     case 2:
@@ -328,12 +329,12 @@ recRaquetteTableauMatchResultat TRgRaquetteTableau_Base::getResultats(const recR
     recRaquetteTableauMatchResultat r;
     if (!iJournee)
         return r;
-    std::tie(r.vainqueurs.identifiant1, r.perdants.identifiant1) = checkMatch(m1, *iJournee);
+    std::tie(r.vainqueurs.identifiant1, r.perdants.identifiant1) = checkMatch(m1, *iJournee, regle);
     if (m1.numero == m2.numero) {
         r.vainqueurs.identifiant2 = r.vainqueurs.identifiant1;
         r.perdants.identifiant2 = r.perdants.identifiant1;
     } else {
-        std::tie(r.vainqueurs.identifiant2, r.perdants.identifiant2) = checkMatch(m2, *iJournee);
+        std::tie(r.vainqueurs.identifiant2, r.perdants.identifiant2) = checkMatch(m2, *iJournee, regle);
     }
     return r;
 }

@@ -124,6 +124,8 @@ public:
         QSet<int> equipes;
     } classement_final;
     recRaquetteTableauMatchResultat current_resultats;
+    // How its matches are won: the day's event's rule (nouveauTableau gives it).
+    recRaquetteRegleMatch regle;
 
     explicit TRgRaquetteTableau_Base(const TTableauDefinition &definition);
     virtual ~TRgRaquetteTableau_Base() = default;

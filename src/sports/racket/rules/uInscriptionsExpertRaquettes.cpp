@@ -27,7 +27,15 @@ bool TInscriptionsExpertRaquettes::initForCurrentChampionnatCorrect(const TInscr
 
 void TInscriptionsExpertRaquettes::initJourneeManager(TInscriptionsExpertJournee &journee)
 {
-    journee.manager = std::make_unique<TRaquettesJourneeManager>();
+    auto manager = std::make_unique<TRaquettesJourneeManager>();
+    manager->regle = regleMatch(journee.data.competition, journee.data.epreuve);
+    journee.manager = std::move(manager);
+}
+
+recRaquetteRegleMatch TInscriptionsExpertRaquettes::regleMatch(int nCompetition, int nEpreuve)
+{
+    const recEpreuvesParametresCompetitionValues params = getParametres(nCompetition, nEpreuve);
+    return {raquetteRegleSet(raquettesParametresOf(params)), getParametresNombreDeSets(params)};
 }
 
 TRaquettesJourneeManager *TInscriptionsExpertRaquettes::journeeManager(const TInscriptionsExpertJournee &journee) const

@@ -62,6 +62,8 @@ public:
                                                        const recInscriptionRaquetteMatch &recValues);
     // The set rows of a match: one per meeting in team championships, else 1, 3, 5 or 7.
     int getParametresNombreDeSets(const recEpreuvesParametresCompetitionValues &params_epreuves) const;
+    // How a match of the event is won: its sets as the sport counts them, the match by most of its set rows.
+    recRaquetteRegleMatch regleMatch(int nCompetition, int nEpreuve);
 
     // ---- Edit guards: no result of the day in the stage's codes
     static bool canEditPoulesDispatche(int nCompetition, int nEpreuve, int nJournee);

@@ -95,21 +95,25 @@ protected:
         return (a < b) != (surprise && surprise(a, b));
     }
     // Match n of a pool, the pre-round or the draw (the code tells which: 211, 219 or 225) typed for the two sides
-    // through the writer the score frame uses: the winner takes the sets a majority needs, 21 to `points`. False
-    // when the writer wrote nothing (a question answered no).
+    // through the writer the score frame uses: the winner takes the sets a majority needs, 21 to `points` (a team
+    // meeting, badminton), 11 to `points` but 9 at most in table tennis. False when the writer wrote nothing (a
+    // question answered no).
     bool jouerMatch(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &j, int nCode, int nMatch,
                     const QString &p1, const QString &p2, bool bPremierGagne, int points = 15)
     {
         const int sets = tree.getParametresNombreDeSets(tree.getParametres(COMPETITION, EPREUVE)) / 2 + 1;
+        const recRaquetteRegleMatch regle = tree.regleMatch(COMPETITION, EPREUVE);
+        const int gagne = regle.set.rencontre ? 21 : regle.set.points;
+        const int perd = regle.set.rencontre ? points : std::min(points, gagne - 2);
         QVector<recRaquettesMatchSaisi> saisies;
-        for (const auto &[id, cote, gagne] : {std::tuple{p1, 1000, bPremierGagne}, {p2, 2000, !bPremierGagne}}) {
+        for (const auto &[id, cote, gagnant] : {std::tuple{p1, 1000, bPremierGagne}, {p2, 2000, !bPremierGagne}}) {
             TInscription *i = j.getInscription(id);
             EXPECT_TRUE(i) << id.toStdString();
             if (!i)
                 return false;
             QString texte = QString::number(cote + nMatch) + QLatin1Char(':');
             for (int s = 1; s <= sets; ++s)
-                texte += QString::number(gagne ? 21 : points) + QStringLiteral("!-9999;");
+                texte += QString::number(gagnant ? gagne : perd) + QStringLiteral("!-9999;");
             texte += QStringLiteral(":2");
             // a team's match on every member of the day
             QVector<TInscription *> membres{i};

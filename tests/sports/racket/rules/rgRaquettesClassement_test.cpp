@@ -47,11 +47,12 @@ TEST(RaquettesClassementCle, KeysSortByWinsThenDifferencesThenPriority)
 
 class RaquettesClassementTest : public TRaquettesTest {
 protected:
-    // A, B and C in pool 1 (table tennis, places 1 to 3 by seed), the schedule generated:
+    // A, B and C in pool 1 (table tennis, matches of one set, places 1 to 3 by seed), the schedule generated:
     // A holds 1001 and 1002, B 2001 and 1003, C 2002 and 2003.
     void poule()
     {
         raquette(cs_Raquette_TennisTable, 3);
+        parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_1);
         joueur(QStringLiteral("A"), QStringLiteral("1500"), 0);
         joueur(QStringLiteral("B"), QStringLiteral("1400"), 0);
         joueur(QStringLiteral("C"), QStringLiteral("1300"), 0);
@@ -83,28 +84,38 @@ protected:
     QStringList lines;
 };
 
+// A pool ranks once each of its matches is decided: ties share a rank, the priorities split them.
 TEST_F(RaquettesClassementTest, TiesShareARankAndPrioritiesSplitThem)
 {
     poule();
-    // A and B each beat C 21 to 10; A against B is not played
-    score("A", 2, "1002:21!-9999;:2");
-    score("C", 1, "2002:10!-9999;:2");
-    score("B", 2, "1003:21!-9999;:2");
-    score("C", 2, "2003:10!-9999;:2");
-    EXPECT_EQ(rangs(), std::tuple(1, 1, 2));
+    // A beats B, B beats C 11 to 5; C against A is not played: no places yet
+    score("A", 1, "1001:11!-9999;:2");
+    score("B", 1, "2001:5!-9999;:2");
+    score("B", 2, "1003:11!-9999;:2");
+    score("C", 2, "2003:5!-9999;:2");
+    EXPECT_EQ(rangs(), std::tuple(0, 0, 0));
+    EXPECT_TRUE(lines.contains(QStringLiteral("   Pas de classement : poule non terminée")));
+    // typed on one side only, it is still to play
+    score("C", 1, "2002:11!-9999;:1");
+    EXPECT_EQ(rangs(), std::tuple(0, 0, 0));
+    // C beats A 11 to 5: each won one match, one set each, as many points won as lost
+    score("A", 2, "1002:5!-9999;:2");
+    EXPECT_EQ(rangs(), std::tuple(1, 1, 1));
     EXPECT_EQ(lines.first(), QStringLiteral("Compétition/Epreuve/Journée : 1/11/1"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("   SORT{VICTOIRES:9998;DIFF_SETS:0P9998DIFF_PTS:0P9988PRIORITE:0000|ID:"
-                                              "A}, VALEURS{VICTOIRES:01;POINTS:0021/0010/0011;SETS:0001/0000/0001;} "
+    EXPECT_TRUE(lines.contains(QStringLiteral("   SORT{VICTOIRES:9998;DIFF_SETS:0P9999DIFF_PTS:0P9999PRIORITE:0000|ID:"
+                                              "A}, VALEURS{VICTOIRES:01;POINTS:0016/0016/0000;SETS:0001/0001/0000;} "
                                               ": C1")));
     priorite("A", 2);
     priorite("B", 1);
+    priorite("C", 3);
     EXPECT_EQ(rangs(), std::tuple(2, 1, 3));
-    // a forfeit of C against A: A still wins, one set to none and no points
+    // a forfeit of C against A: A wins, one set to none and no points
     score("A", 2, "1002:-9999!-9999;:2");
     score("C", 1, "2002:-9999!7;:2");
     priorite("A", 0);
     priorite("B", 0);
-    EXPECT_EQ(rangs(), std::tuple(2, 1, 3));
+    priorite("C", 0);
+    EXPECT_EQ(rangs(), std::tuple(1, 2, 3));
 }
 
 // The reading of a ranked day is kept until something it is made of changes: a
@@ -112,8 +123,13 @@ TEST_F(RaquettesClassementTest, TiesShareARankAndPrioritiesSplitThem)
 TEST_F(RaquettesClassementTest, AReadingIsKeptUntilTheDayChanges)
 {
     poule();
-    score("A", 2, "1002:21!-9999;:2");
-    score("C", 1, "2002:10!-9999;:2");
+    // A beats B 11-5 and C 11-4, B beats C 11-4
+    score("A", 1, "1001:11!-9999;:2");
+    score("B", 1, "2001:5!-9999;:2");
+    score("A", 2, "1002:11!-9999;:2");
+    score("C", 1, "2002:4!-9999;:2");
+    score("B", 2, "1003:11!-9999;:2");
+    score("C", 2, "2003:4!-9999;:2");
     auto tree = arbre();
     TInscriptionsExpertJournee &j = journee(*tree);
     TRaquettesJourneeManager &m = *tree->journeeManager(j);
@@ -127,7 +143,7 @@ TEST_F(RaquettesClassementTest, AReadingIsKeptUntilTheDayChanges)
     const auto data = [&](const char *numec) -> rInscription & { return j.getInscription(QLatin1String(numec))->data; };
     EXPECT_EQ(m.getPouleClassement(data("A")), 1);
     const std::pair<const char *, std::function<void()>> changes[] = {
-        {"score", [&] { raquettesOf(data("C")).poule.matchs.at(1).sets.at(1).points = 25; }},
+        {"score", [&] { raquettesOf(data("C")).poule.matchs.at(1).sets.at(1).points = 13; }},
         {"priorité", [&] { raquettesOf(data("B")).poule.classement.priorite = 1; }},
         {"nom", [&] { data("A").eleve.nom = QStringLiteral("AUTRE"); }},
         {"poules refaites", [&] { m.poules.clear(); }},
@@ -137,9 +153,10 @@ TEST_F(RaquettesClassementTest, AReadingIsKeptUntilTheDayChanges)
         EXPECT_TRUE(relu()) << quoi;
         EXPECT_FALSE(relu()) << quoi;
     }
-    // the new score ranked: C now beat A 25 to 21
-    EXPECT_EQ(m.getPouleClassement(data("C")), 1);
-    EXPECT_EQ(m.getPouleClassement(data("A")), 3);
+    // the new score ranked: C now beat A 13 to 11, a win each; A ahead on points (+6 -2), then B (-6 +7), then C
+    EXPECT_EQ(m.getPouleClassement(data("A")), 1);
+    EXPECT_EQ(m.getPouleClassement(data("B")), 2);
+    EXPECT_EQ(m.getPouleClassement(data("C")), 3);
 }
 
 TEST_F(RaquettesClassementTest, APoolWithoutScheduleOrOutsidePoolModesRanksNobody)
@@ -152,7 +169,7 @@ TEST_F(RaquettesClassementTest, APoolWithoutScheduleOrOutsidePoolModesRanksNobod
     }
     EXPECT_EQ(rangs(), std::tuple(0, 0, 0));
     ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
-    EXPECT_EQ(rangs(), std::tuple(1, 1, 1)); // nothing played yet
+    EXPECT_EQ(rangs(), std::tuple(0, 0, 0)); // nothing played yet: no places
     parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_ELIMINATOIRE_DIRECT);
     EXPECT_EQ(rangs(), std::tuple(0, 0, 0));
 }

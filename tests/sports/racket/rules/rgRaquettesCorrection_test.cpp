@@ -334,3 +334,88 @@ TEST_F(RaquettesCorrectionTest, AScoreHeldAgainstSomebodyElseDecidesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A pool result changed once the pre-round is computed and paired: the seeds it changes are named and asked about.
+// "Annuler" writes nothing; "Oui" writes the result, the new seeds, and clears the pre-round pairs of the old ones;
+// "Non" writes the result alone.
+TEST_F(RaquettesCorrectionTest, APoolResultChangingThePreRoundSeedsAsksWhetherToComputeThemAgain)
+{
+    raquette(cs_Raquette_TennisTable, 3);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
+    parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS);
+    parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), 3);
+    joueurs(9);
+    ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+    ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+    {
+        auto tree = arbre();
+        jouerPoules(*tree, journee(*tree));
+    }
+    {
+        auto tree = arbre();
+        TRaquettesJourneeManager &m = *tree->journeeManager(journee(*tree));
+        ASSERT_TRUE(m.calculatePreTour(*tree, journee(*tree)));
+        ASSERT_TRUE(m.calculateMatchPreTour(*tree, journee(*tree), false));
+    }
+    // seeds 1 to 3 the pool winners, 4 to 6 the seconds, 7 to 9 the thirds: pool 3 is J03, J04 and J09; J09 beats J04
+    const auto seedsAvant = stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE);
+    EXPECT_EQ(seedsAvant.value(numec(4)), QStringLiteral("6"));
+    EXPECT_EQ(seedsAvant.value(numec(9)), QStringLiteral("9"));
+    ASSERT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).size(), 2);
+    const auto rejouer = [&](bool bJ09Gagne) {
+        auto tree = arbre();
+        TInscriptionsExpertJournee &j = journee(*tree);
+        TRaquettesJourneeManager &m = *tree->journeeManager(j);
+        m.lirePoules(*tree, j);
+        for (const auto &poule : m.poules)
+            for (const auto &match : poule->matchs)
+                if (QSet<QString>{match->p1.identifiant, match->p2.identifiant} == QSet<QString>{numec(4), numec(9)})
+                    return jouerMatch(*tree, j, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1, match->numero,
+                                      match->p1.identifiant, match->p2.identifiant,
+                                      (match->p1.identifiant == numec(9)) == bJ09Gagne);
+        ADD_FAILURE() << "J04 - J09";
+        return false;
+    };
+    const QString question =
+        QStringLiteral("Ce résultat change les têtes de série du pré-tour, déjà calculées :\r\n  NOMJ09 Prénom : 9 → "
+                       "6\r\n  NOMJ04 Prénom : 6 → 9\r\nOui : enregistrer ce résultat et calculer de nouveau les "
+                       "têtes de série ; les rencontres du pré-tour déjà générées sont effacées, à générer de nouveau "
+                       "(fenêtre « Pré-tour : Rencontres »).\r\nNon : enregistrer ce résultat, les têtes de série "
+                       "restent celles déjà calculées.\r\nAnnuler : ne rien modifier.");
+    const QStringList avant = stockes();
+    dialogs.answers = {mrCancel};
+    EXPECT_FALSE(rejouer(true));
+    EXPECT_EQ(dialogs.messages, QStringList{question});
+    EXPECT_EQ(stockes(), avant);
+
+    dialogs.messages.clear();
+    dialogs.answers = {mrYes};
+    EXPECT_TRUE(rejouer(true));
+    EXPECT_EQ(dialogs.messages, QStringList{question});
+    auto seeds = stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE);
+    EXPECT_EQ(seeds.value(numec(4)), QStringLiteral("9"));
+    EXPECT_EQ(seeds.value(numec(9)), QStringLiteral("6"));
+    seeds.remove(numec(4));
+    seeds.remove(numec(9));
+    for (auto it = seeds.cbegin(); it != seeds.cend(); ++it)
+        EXPECT_EQ(it.value(), seedsAvant.value(it.key())) << it.key().toStdString();
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).isEmpty());
+
+    // given back to J04: asked again; "Non" keeps the seeds as computed
+    dialogs.messages.clear();
+    dialogs.answers = {mrNo};
+    EXPECT_TRUE(rejouer(false));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("  NOMJ04 Prénom : 9 → 6\r\n")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE).value(numec(4)), QStringLiteral("9"));
+    auto tree = arbre();
+    TInscriptionsExpertJournee &j = journee(*tree);
+    TRaquettesJourneeManager &m = *tree->journeeManager(j);
+    m.calculatePoulesMatchsClassement(*tree, j);
+    EXPECT_EQ(m.getPouleClassement(j.getInscription(numec(4))->data), 2);
+}
+
+} // namespace

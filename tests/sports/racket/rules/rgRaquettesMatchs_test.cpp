@@ -21,35 +21,71 @@ recInscriptionRaquetteMatch lu(const QString &text, bool equipe = false)
     return m;
 }
 
+// The rules of the cases: badminton sets of 21 (30 at most), table-tennis sets of 11, team meetings with any winner;
+// the match won by most of its set rows.
+recRaquetteRegleMatch regleBadminton(int nSets)
+{
+    return {{false, true, 21, 30}, nSets};
+}
+recRaquetteRegleMatch regleTennisDeTable(int nSets)
+{
+    return {{false, false, 11, 0}, nSets};
+}
+recRaquetteRegleMatch regleRencontres(int nRencontres)
+{
+    return {{true, false, 0, 0}, nRencontres};
+}
+
 struct CompteCase {
+    const char *cas;
+    recRaquetteRegleMatch regle;
     const char *p1;
     const char *p2;
-    int sets1, sets2, points1, points2, etat1, etat2, victoire1, victoire2;
+    int sets1, sets2, points1, points2, etat1, etat2, victoire1, victoire2, decisif;
 };
 
+// A set counts once both sides hold a score and it has a winner as the sport counts it; a match counts once one side
+// has won most of its sets (or the other side's state ended it); until then it counts nothing.
 TEST(RaquettesMatchCompte, SetsPointsAndWinnerOfEachTextPair)
 {
     const CompteCase cases[] = {
-        // two sets to one, 57 points to 51
-        {"1003:21!-9999;15!-9999;21!-9999;:2", "2003:18!-9999;21!-9999;12!-9999;:2", 2, 1, 57, 51, 0, 0, 1, 0},
-        // 21 to 0: the 0 adds nothing and loses the set
-        {"1001:21!-9999;:2", "2001:0!-9999;:2", 1, 0, 21, 0, 0, 0, 1, 0},
-        // one side scored only
-        {"1001:-9999!-9999;:1", "2001:11!-9999;:1", 0, 1, 0, 11, 0, 0, 0, 1},
-        // equal scores count for nobody
-        {"1001:15!-9999;:1", "2001:15!-9999;:1", 0, 0, 0, 0, 0, 0, 0, 0},
-        // a state in P2's second set wipes the first set; a later scored set counts on top
-        {"1002:10!-9999;-9999!-9999;:2", "2002:21!-9999;-9999!7;:2", 1, 0, 0, 0, 0, 7, 1, 0},
-        {"1002:10!-9999;-9999!-9999;21!-9999;:2", "2002:21!-9999;-9999!7;5!-9999;:2", 2, 0, 21, 5, 0, 7, 1, 0},
-        // both sides with a state: P1 loses
-        {"1002:-9999!3;:2", "2002:-9999!7;:2", 0, 1, 0, 0, 3, 0, 0, 1},
-        // generated only: no winner
-        {"1003", "2003", 0, 0, 0, 0, 0, 0, 0, 0},
+        {"two sets to one, 57 points to 51", regleBadminton(3), "1003:21!-9999;15!-9999;21!-9999;:2",
+         "2003:18!-9999;21!-9999;12!-9999;:2", 2, 1, 57, 51, 0, 0, 1, 0, 3},
+        {"21 to 0 in one set: the 0 adds nothing and loses the set", regleBadminton(1), "1001:21!-9999;:2",
+         "2001:0!-9999;:2", 1, 0, 21, 0, 0, 0, 1, 0, 1},
+        {"one side scored only: no set, no win", regleBadminton(1), "1001:-9999!-9999;:1", "2001:11!-9999;:1", 0, 0, 0,
+         0, 0, 0, 0, 0, 0},
+        {"both sets typed on one side only (21 21 against nothing): nothing counts", regleBadminton(3),
+         "1002:21!-9999;21!-9999;:1", "2002:-9999!-9999;-9999!-9999;:1", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"one set won of three, the second typed on one side: not decided, nothing counts", regleBadminton(3),
+         "1002:21!-9999;21!-9999;:1", "2002:15!-9999;-9999!-9999;:1", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"equal scores count for nobody", regleBadminton(1), "1001:15!-9999;:1", "2001:15!-9999;:1", 0, 0, 0, 0, 0, 0,
+         0, 0, 0},
+        {"a score the sport gives no winner (21-20) is no set", regleBadminton(1), "1001:21!-9999;:1",
+         "2001:20!-9999;:1", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"21-15 is no table-tennis set", regleTennisDeTable(3), "1001:21!-9999;21!-9999;:2",
+         "2001:15!-9999;15!-9999;:2", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"three sets of five won: decided, a fourth set typed after it is none of the match", regleTennisDeTable(5),
+         "1004:11!-9999;11!-9999;11!-9999;9!-9999;:2", "2004:4!-9999;6!-9999;5!-9999;11!-9999;:2", 3, 0, 33, 15, 0, 0,
+         1, 0, 3},
+        {"a state in P2's second set wipes the first set and ends the match", regleBadminton(3),
+         "1002:10!-9999;-9999!-9999;:2", "2002:21!-9999;-9999!7;:2", 1, 0, 0, 0, 0, 7, 1, 0, 2},
+        {"a set after the state is none of the match", regleBadminton(3), "1002:10!-9999;-9999!-9999;21!-9999;:2",
+         "2002:21!-9999;-9999!7;5!-9999;:2", 1, 0, 0, 0, 0, 7, 1, 0, 2},
+        {"both sides with a state: nobody wins", regleBadminton(3), "1002:-9999!3;:2", "2002:-9999!7;:2", 0, 0, 0, 0, 3,
+         7, 0, 0, 0},
+        {"generated only: no winner", regleBadminton(3), "1003", "2003", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"a team meeting of 75 to 52", regleRencontres(1), "1001:75!-9999;:2", "2001:52!-9999;:2", 1, 0, 75, 52, 0, 0,
+         1, 0, 1},
+        {"a team meeting one side cleared", regleRencontres(1), "1001:75!-9999;:1", "2001:-9999!-9999;:1", 0, 0, 0, 0,
+         0, 0, 0, 0, 0},
+        {"a rule of no event: more sets won than lost", recRaquetteRegleMatch{}, "1001:3!-9999;5!-9999;7!-9999;:2",
+         "2001:1!-9999;6!-9999;2!-9999;:2", 2, 1, 15, 9, 0, 0, 1, 0, 3},
     };
     for (const CompteCase &c : cases) {
-        SCOPED_TRACE(std::string(c.p1) + " / " + c.p2);
+        SCOPED_TRACE(c.cas);
         const recGetPouleMatchPoints r =
-            getPouleMatchPoints(lu(QLatin1String(c.p1)).sets, lu(QLatin1String(c.p2)).sets);
+            getPouleMatchPoints(lu(QLatin1String(c.p1)).sets, lu(QLatin1String(c.p2)).sets, c.regle);
         EXPECT_EQ(r.p1.sets.gagnes, c.sets1);
         EXPECT_EQ(r.p1.sets.perdus, c.sets2);
         EXPECT_EQ(r.p2.sets.gagnes, c.sets2);
@@ -62,7 +98,61 @@ TEST(RaquettesMatchCompte, SetsPointsAndWinnerOfEachTextPair)
         EXPECT_EQ(r.p2.etat, c.etat2);
         EXPECT_EQ(recPouleMatchClassement_isVictoire(r.p1), c.victoire1);
         EXPECT_EQ(recPouleMatchClassement_isVictoire(r.p2), c.victoire2);
+        EXPECT_EQ(r.decisif, c.decisif);
+        const int vainqueur = c.victoire1 ? 1 : c.victoire2 ? 2 : 0;
+        EXPECT_EQ(r.vainqueur, vainqueur);
+        EXPECT_EQ(vainqueurMatch(lu(QLatin1String(c.p1)).sets, lu(QLatin1String(c.p2)).sets, c.regle), vainqueur);
+        EXPECT_EQ(raquetteMatchDecide(lu(QLatin1String(c.p1)), lu(QLatin1String(c.p2)), c.regle), vainqueur != 0);
     }
+}
+
+TEST(RaquettesMatchCompte, OneSetIsWonOnlyWithBothScoresAndAWinnerByTheSportsCount)
+{
+    const struct {
+        recRaquetteRegleSet regle;
+        recInscriptionRaquetteMatchSetsData a, b;
+        int gagnant;
+    } cases[] = {
+        {regleBadminton(3).set, {21, -9999}, {19, -9999}, 1},
+        {regleBadminton(3).set, {28, -9999}, {30, -9999}, 2},
+        {regleBadminton(3).set, {30, -9999}, {29, -9999}, 1},
+        {regleBadminton(3).set, {21, -9999}, {20, -9999}, 0},
+        {regleBadminton(3).set, {21, -9999}, {-9999, -9999}, 0},
+        {regleBadminton(3).set, {-9999, -9999}, {0, -9999}, 0},
+        {regleBadminton(3).set, {21, -9999}, {-9999, 7}, 0},
+        {regleTennisDeTable(5).set, {11, -9999}, {9, -9999}, 1},
+        {regleTennisDeTable(5).set, {12, -9999}, {14, -9999}, 2},
+        {regleTennisDeTable(5).set, {21, -9999}, {15, -9999}, 0},
+        {regleRencontres(1).set, {40, -9999}, {41, -9999}, 2},
+        {regleRencontres(1).set, {40, -9999}, {40, -9999}, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(raquetteSetGagnant(c.a, c.b, c.regle), c.gagnant) << c.a.points << "-" << c.b.points;
+}
+
+// A set typed after the sets that decided the match is refused, naming the winner and the score; a set of those that
+// decided it is a correction, and an undecided match takes every set.
+TEST(RaquettesMatchCompte, ASetAfterTheDecidingOneIsRefusedWithTheWinnerAndTheScore)
+{
+    const auto refus = [](const char *p1, const char *p2, int nSet, const recRaquetteRegleMatch &regle) {
+        return raquetteRefusSetApresDecision(lu(QLatin1String(p1)).sets, lu(QLatin1String(p2)).sets, nSet, regle,
+                                             QStringLiteral("NOËL Léa"), QStringLiteral("PÉTILLON Mathéo"));
+    };
+    const char *p1 = "1001:11!-9999;11!-9999;11!-9999;:2";
+    const char *p2 = "2001:4!-9999;6!-9999;5!-9999;:2";
+    EXPECT_EQ(refus(p1, p2, 4, regleTennisDeTable(5)),
+              QStringLiteral("Ce match est déjà gagné par NOËL Léa (3 sets à 0) : le set 4 ne se saisit plus. Pour "
+                             "corriger le score, modifiez ou effacez d'abord un set déjà saisi."));
+    for (int set = 1; set <= 3; ++set)
+        EXPECT_EQ(refus(p1, p2, set, regleTennisDeTable(5)), QString()) << set;
+    // two sets won of five: the third is still to play
+    EXPECT_EQ(refus("1001:11!-9999;11!-9999;:1", "2001:4!-9999;6!-9999;:1", 3, regleTennisDeTable(5)), QString());
+    // the second side won by the first side's forfeit
+    EXPECT_TRUE(refus("1001:-9999!7;:2", "2001:-9999!-9999;:2", 2, regleBadminton(3))
+                    .startsWith(QStringLiteral("Ce match est déjà gagné par PÉTILLON Mathéo (NOËL Léa : ")));
+    EXPECT_TRUE(refus("1001:75!-9999;40!-9999;:2", "2001:52!-9999;30!-9999;:2", 3, regleRencontres(3))
+                    .startsWith(QStringLiteral("Ce match est déjà gagné par NOËL Léa (2 rencontres à 0) : la "
+                                               "rencontre 3 ne se saisit plus.")));
 }
 
 TEST(RaquettesMatchTexte, DamagedTextsReadAsNotEnteredAndWrittenTextsReadBackEqual)
@@ -262,7 +352,8 @@ TEST(RaquettesMatchs, ProgressAndSeparatorsOfTheMatchText)
         recInscriptionRaquetteMatch a, b;
         raquette_initRaquettesNumeroEtPointsParSets(a, 0, QLatin1String(s.p1) + QStringLiteral(":0"), false);
         raquette_initRaquettesNumeroEtPointsParSets(b, 0, QLatin1String(s.p2) + QStringLiteral(":0"), false);
-        EXPECT_EQ(raquetteAvancementApresSaisie(s.avant, a, b, 3), s.apres) << s.p1 << " " << s.p2 << " " << s.avant;
+        EXPECT_EQ(raquetteAvancementApresSaisie(s.avant, a, b, regleBadminton(3)), s.apres)
+            << s.p1 << " " << s.p2 << " " << s.avant;
     }
     EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_SETS), QLatin1Char(';'));
     EXPECT_EQ(QChar(TYPE_RESULTAT_RAQUETTES_MATCH_SEPARATEUR_ETATS), QLatin1Char('!'));

@@ -17,8 +17,10 @@ class RaquettesPlacementTest : public TRaquettesTest {
 protected:
     static QString numec(int seed) { return QStringLiteral("J%1").arg(seed, 2, 10, QLatin1Char('0')); }
 
-    // n table-tennis players seeded by their level, in pools of `taille` when the mode has pools.
-    void journeeDe(int n, int mode, int tableau, int taille = 4, int sortants = 2, int repechage = 0)
+    // n table-tennis players seeded by their level, in pools of `taille` when the mode has pools, every pool match
+    // played: the better seed wins but where `surprise` says otherwise.
+    void journeeDe(int n, int mode, int tableau, int taille = 4, int sortants = 2, int repechage = 0,
+                   const TSurprise &surprise = {})
     {
         raquette(cs_Raquette_TennisTable, taille);
         parametre(QStringLiteral("RAQUETTE_MODE"), mode);
@@ -34,6 +36,8 @@ protected:
         ASSERT_TRUE(t->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
         t = arbre();
         ASSERT_TRUE(t->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+        t = arbre();
+        jouerPoules(*t, journee(*t), surprise);
     }
     TRaquettesJourneeManager &manager()
     {
@@ -58,14 +62,14 @@ protected:
                 ordre.insert(it.value(), it.key());
         return ordre.values();
     }
-    // A pre-round result: the winner takes both sets.
+    // A pre-round result: the winner takes the three sets of five it needs.
     void preTour(const QString &gagnant, const QString &perdant)
     {
         const auto numero = storedInt(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH);
         resultat(gagnant, COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH,
-                 QStringLiteral("%1:11;11:2").arg(numero.value(gagnant)));
+                 QStringLiteral("%1:11;11;11:2").arg(numero.value(gagnant)));
         resultat(perdant, COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH,
-                 QStringLiteral("%1:4;6:2").arg(numero.value(perdant)));
+                 QStringLiteral("%1:4;6;5:2").arg(numero.value(perdant)));
     }
 
     std::unique_ptr<TInscriptionsExpertRaquettes> tree;
@@ -217,38 +221,34 @@ TEST_F(RaquettesPlacementTest, DrawPositionsWithAndWithoutRepechageAndWithoutPoo
     EXPECT_EQ(m.tableaux->match(2).p1.identifiant, numec(4));            // J4/J5
 }
 
+// A day of pools alone ranks its pools together once each match is decided: most sets won first, fewest lost,
+// priority, pool. A pool whose matches were never generated keeps every place from being given.
 TEST_F(RaquettesPlacementTest, PoolsOnlyGiveFinalPlacesAndAPoolWithoutRankingGivesNone)
 {
-    journeeDe(8, EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT, 0);
-    // a ninth player put in a third pool whose matches were never generated
+    // pool 1 (1, 4, 5, 8) and pool 2 (2, 3, 6, 7), three sets to none a match; J08 beats J01
+    journeeDe(8, EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT, 0, 4, 2, 0, [](const QString &a, const QString &b) {
+        return (a == QLatin1String("J01") && b == QLatin1String("J08")) ||
+               (a == QLatin1String("J08") && b == QLatin1String("J01"));
+    });
+    ASSERT_TRUE(manager().calculateTableauIndices(*tree, journee(*tree)));
+    // J02 9 sets won; J01, J04 (pool 1) and J03 (pool 2) 6 won 3 lost; J05, J08 and J06 3 won 6 lost; J07 none
+    const QStringList places{numec(2), numec(1), numec(4), numec(3), numec(5), numec(8), numec(6), numec(7)};
+    EXPECT_EQ(parValeur(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE), places);
+
+    // a ninth player put in a third pool whose matches were never generated: refused, the places kept
     joueur(QStringLiteral("J09"), QStringLiteral("1000"), 0);
     resultat(QStringLiteral("J09"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, 3);
     resultat(QStringLiteral("J09"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, 1);
-    resultat(QStringLiteral("J09"), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE, 4);
-    // J08 wins its pool match against J01: most sets won first, most sets lost last
-    const auto slot = [&](const QString &id, int adversaire) {
-        for (int code = TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1; code <= TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6; ++code)
-            for (int autre = TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1; autre <= TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6;
-                 ++autre)
-                if (stored(code).value(id).toInt() % 1000 == stored(autre).value(numec(adversaire)).toInt() % 1000 &&
-                    stored(code).value(id).toInt() > 0)
-                    return std::pair{code, stored(code).value(id)};
-        return std::pair{0, QString()};
-    };
-    const auto [code1, match1] = slot(numec(1), 8);
-    const auto [code8, match8] = slot(numec(8), 1);
-    ASSERT_GT(code1, 0);
-    resultat(numec(1), COMPETITION, EPREUVE, code1, match1 + QStringLiteral(":3;4:2"));
-    resultat(numec(8), COMPETITION, EPREUVE, code8, match8 + QStringLiteral(":11;11:2"));
-
-    ASSERT_TRUE(manager().calculateTableauIndices(*tree, journee(*tree)));
-    // pool 1 (1, 4, 5, 8) and pool 2 (2, 3, 6, 7): sets won, sets lost, priority, pool
-    EXPECT_EQ(parValeur(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE),
-              QStringList({numec(8), numec(4), numec(5), numec(2), numec(3), numec(6), numec(7), numec(1)}));
-    EXPECT_EQ(storedInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).value(QStringLiteral("J09")), 0);
-    EXPECT_EQ(int(std::count_if(tree->feedbacks.cbegin(), tree->feedbacks.cend(),
-                                [](const QString &l) { return l.contains(QStringLiteral("place finale 0")); })),
-              1);
+    try {
+        manager().calculateTableauIndices(*tree, journee(*tree));
+        ADD_FAILURE() << "places données sans les rencontres de la poule 3";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Les places finales des poules ne peuvent pas être calculées : les rencontres des "
+                                 "poules ne sont pas générées (fenêtre « Poules : Rencontres »).\r\nRien n'a été "
+                                 "enregistré."));
+    }
+    EXPECT_EQ(parValeur(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE), places);
 }
 
 TEST_F(RaquettesPlacementTest, RefusalsLeaveTheDayAsItWas)
@@ -319,6 +319,8 @@ TEST_F(RaquettesPlacementTest, EveryMemberOfATeamTakesItsTeamsPosition)
     ASSERT_TRUE(t->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
     t = arbre();
     ASSERT_TRUE(t->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+    t = arbre();
+    jouerPoules(*t, journee(*t));
     ASSERT_TRUE(manager().calculateTableauIndices(*tree, journee(*tree)));
     const auto positions = storedInt(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE);
     QHash<int, QSet<int>> parEquipe;

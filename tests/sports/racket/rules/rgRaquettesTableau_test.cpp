@@ -406,11 +406,13 @@ protected:
     static QString numec(int seed) { return QStringLiteral("J%1").arg(seed, 2, 10, QLatin1Char('0')); }
     static int seed(const QString &numec) { return numec.mid(1).toInt(); }
 
+    // Matches in two winning sets, as resultat() plays them.
     void tableau(int mode, int type, int joueurs)
     {
         raquette(cs_Raquette_TennisTable);
         parametre(QStringLiteral("RAQUETTE_MODE"), mode);
         parametre(QStringLiteral("RAQUETTE_TABLEAU"), type);
+        parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2);
         for (int s = 1; s <= joueurs; ++s)
             joueur(numec(s), QString::number(2000 - s), 0);
     }
