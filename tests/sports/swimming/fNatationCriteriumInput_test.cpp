@@ -20,6 +20,7 @@
 #include "support/ModalScript.h"
 #include "support/PrintSteps.h"
 #include "support/SportKinds.h"
+#include "support/TestDatabase.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fModeImpression.h"
@@ -108,7 +109,10 @@ protected:
     }
 };
 
-TEST(NatationCriteriumRegistration, TheMainWindowCommandOpensTheWindow)
+// the window reads its championship's database: a fresh one of its own, never the user's
+class NatationCriteriumRegistration : public TDatabaseTest {};
+
+TEST_F(NatationCriteriumRegistration, TheMainWindowCommandOpensTheWindow)
 {
     TSportDispatch dispatch;
     TShellWindows shell;
