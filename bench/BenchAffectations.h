@@ -33,7 +33,8 @@ template <class TCalcul> int benchAffectations(int argc, char **argv, const TBen
 
     TBenchDatabase bench;
     TDB &db = bench.db();
-    buildBenchChampionnat(5000);
+    // the demo's entries, two and a half times the round's (5,000 at the full size), moved into its event below
+    buildBenchChampionnat(n * 5 / 2);
     setFeedbacksViewer([](const QString &, const QString &, const QStringList &) {});
 
     auto l = TInscriptions::createForCurrentChampionnat();
