@@ -60,7 +60,7 @@ int main(int argc, char **argv)
         data[i].tour.points = 5000 - int(i);
     }
     if (!saisie.recalculatePlaces(rows))
-        return 1;
+        return benchEchec("calcul des places du tour refusé");
 
     QElapsedTimer t;
     double bestEdit = 1e30, total = 0;
@@ -72,7 +72,7 @@ int main(int argc, char **argv)
             before.push_back(d.tour.place);
         t.restart();
         if (!saisie.editPerformance(rows, r, 2000 + i))
-            return 1;
+            return benchEchec("saisie de la performance refusée");
         const double ms = msSince(t);
         bestEdit = std::min(bestEdit, ms);
         total += ms;

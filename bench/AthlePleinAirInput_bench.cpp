@@ -74,7 +74,7 @@ int run(int argc, char **argv)
         bestForm = std::min(bestForm, msSince(t));
         rows = form->vstListe->TotalCount();
         if (window.isNull())
-            return 1;
+            return benchEchec("la fenêtre de saisie s'est fermée");
     }
     std::printf("Inscriptions seules : %d inscriptions chargées en %.0f ms\n", items, bestLoad);
     std::printf("Saisie plein air ouverte (chargement, tour de %d lignes, un rendu complet de la fenêtre) en %.0f ms, "

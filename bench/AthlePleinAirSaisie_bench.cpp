@@ -85,7 +85,7 @@ int main(int argc, char **argv)
                         SqlStr(QString::number(value))};
             },
             TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE, f))
-        return 1;
+        return benchEchec("saisie de la performance refusée");
     const double bestRaw = f.bestRaw, bestEdit = f.bestEdit;
     const qint64 statements = f.statements;
     std::printf("Upserts bruts préparés : 102 lignes en %.1f ms\n", bestRaw);

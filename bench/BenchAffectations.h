@@ -33,7 +33,8 @@ template <class TCalcul> int benchAffectations(int argc, char **argv, const TBen
 
     TBenchDatabase bench;
     TDB &db = bench.db();
-    buildBenchChampionnat(5000);
+    // the demo's entries, two and a half times the round's (5,000 at the full size), moved into its event below
+    buildBenchChampionnat(n * 5 / 2);
     setFeedbacksViewer([](const QString &, const QString &, const QStringList &) {});
 
     auto l = TInscriptions::createForCurrentChampionnat();
@@ -94,7 +95,7 @@ template <class TCalcul> int benchAffectations(int argc, char **argv, const TBen
         bestRaw = std::min(bestRaw, msSince(t));
     };
     if (!benchTakeTurns(runs, runOnce, rawOnce))
-        return 1;
+        return benchEchec("affectation des séries et couloirs en échec");
     std::printf("Upserts bruts préparés : %d coureurs, %d lignes en %.0f ms\n", n, 2 * n, bestRaw);
     std::printf("Séries et couloirs d'un tour : %d coureurs en %.0f ms, rapport %.2f au brut (objectif <= 1,5)\n", n,
                 bestRun, bestRun / bestRaw);

@@ -1,5 +1,8 @@
 #include "BenchSupport.h"
 
+#include "core/aCommon.h"
+#include "core/aEleves.h"
+#include "core/uConstantes.h"
 #include "core/uCreateDatabase.h"
 #include "core/uUtilisateurs.h"
 #include "model/uChampionnats.h"
@@ -7,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -92,13 +96,35 @@ std::unique_ptr<TInscriptions> benchInscriptions(int n,
         fill(r, random);
         l->list.add(std::move(item));
     }
+    benchEcrireEleves(*l);
     return l;
+}
+
+void benchEcrireEleves(const TInscriptions &l)
+{
+    TSqlBatch batch(*iAccessDB);
+    QSet<QString> ecrits;
+    for (int i = 0; i < l.count(); ++i) {
+        const rInscription &r = l.item(i)->data;
+        if (!ecrits.contains(r.eleve.numec_eleve)) {
+            ecrits.insert(r.eleve.numec_eleve);
+            insertOrUpdateEleve(batch, r.eleve.numec_eleve, r.eleve.numec_eleve, r.eleve.nom, QString(), r.eleve.prenom,
+                                TDateTime(), EMPTY_INT_ID, EMPTY_VALUE, EMPTY_VALUE, EMPTY_VALUE, EMPTY_INT_ID, 0);
+        }
+    }
+    batch.commit();
 }
 
 void benchNeed(bool ok, const char *what)
 {
     if (!ok)
         throw std::runtime_error(what);
+}
+
+int benchEchec(const char *why)
+{
+    std::fprintf(stderr, "Arrêt : %s\n", why);
+    return 1;
 }
 
 int benchMain(int (*run)(int, char **), int argc, char **argv)

@@ -95,14 +95,21 @@ private:
 // The current championship: championship 1 of structure "S1", of that sport (and mode label).
 void benchChampionnat(int nSport, const QString &sMode = QString());
 
+// The entries' students written to ELEVES, as a real round has them: the store refuses the results of a
+// student it does not know.
+void benchEcrireEleves(const TInscriptions &l);
+
 // n active entries of structure "S1", competition 1, event 11, day 1: students
-// "E000001"... with surnames drawn at random; `fill` completes each record
-// with the same generator.
+// "E000001"... with surnames drawn at random, written to the database; `fill`
+// completes each record with the same generator.
 std::unique_ptr<TInscriptions> benchInscriptions(int n,
                                                  const std::function<void(rInscription &, QRandomGenerator &)> &fill);
 
 // A set-up step that fails stops the bench with its name.
 void benchNeed(bool ok, const char *what);
+
+// A bench that stops early says why: the reason on the error output, and 1 for main() to return.
+int benchEchec(const char *why);
 
 // main() of a bench: a set-up step that fails stops it with its message, not with an abort.
 int benchMain(int (*run)(int, char **), int argc, char **argv);

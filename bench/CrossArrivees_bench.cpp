@@ -102,6 +102,8 @@ int main(int argc, char **argv)
                                  demoOptions<rCrossDemoOptions>(options).inscriptions / 4) *
                         4;
     const int nb = std::min(nbArrivees, demoOptions<rCrossDemoOptions>(options).inscriptions - premier);
+    if (nb <= 0)
+        return benchEchec("aucun coureur hors relais à faire arriver : donnez plus d'inscriptions");
     std::vector<double> durees;
     durees.reserve(size_t(nb));
     QElapsedTimer t;

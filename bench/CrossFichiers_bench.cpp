@@ -1,4 +1,4 @@
-// The cross-country files and team rankings: the chip-timing export of
+// The cross-country files and team rankings (at 10,000 entries, or the count given): the chip-timing export of
 // 10,000 entries (30 races, 200 relays) beside the same lines written plain,
 // its import with places, times, 5 % bad lines and relays beside the same
 // result rows written in one prepared transaction, and 10,000 finishers
@@ -48,10 +48,10 @@ QByteArray retour(const QByteArray &exporte, int &nbMauvaises)
     return lignes.join(QStringLiteral("\r\n")).toLatin1() + "\r\n";
 }
 
-void equipes(const QString &mode, double &ms, double &tri, int &nbEquipes)
+void equipes(int nbInscriptions, const QString &mode, double &ms, double &tri, int &nbEquipes)
 {
     // 10 races of 1,000 runners, 150 associations, half of them in their association's formed team
-    auto inscriptions = benchInscriptions(10000, [&](rInscription &r, QRandomGenerator &random) {
+    auto inscriptions = benchInscriptions(nbInscriptions, [&](rInscription &r, QRandomGenerator &random) {
         r.competition.id = 1 + r.identifiant % 10;
         const int as = int(random.bounded(150));
         r.eleve.association.numec = QStringLiteral("AS%1").arg(as);
@@ -88,9 +88,10 @@ void equipes(const QString &mode, double &ms, double &tri, int &nbEquipes)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const int nbInscriptions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     TBenchDatabase bench;
     rDemoOptions options;
-    demoOptions<rCrossDemoOptions>(options).inscriptions = 10000;
+    demoOptions<rCrossDemoOptions>(options).inscriptions = nbInscriptions;
     registerCrossDemo(demoSports());
     buildDemoDatabase(options);
     const rDemoDatabase &demo = demoDatabase();
@@ -166,8 +167,8 @@ int main(int argc, char **argv)
 
     double msAuto = 0, triAuto = 0, msMixte = 0, triMixte = 0;
     int nbAuto = 0, nbMixte = 0;
-    equipes(CROSS_EQUIPE_AUTO, msAuto, triAuto, nbAuto);
-    equipes(CROSS_EQUIPE_FORMEE_ET_AUTO, msMixte, triMixte, nbMixte);
+    equipes(nbInscriptions, CROSS_EQUIPE_AUTO, msAuto, triAuto, nbAuto);
+    equipes(nbInscriptions, CROSS_EQUIPE_FORMEE_ET_AUTO, msMixte, triMixte, nbMixte);
 
     std::printf("Export des dossards pucés : %d inscriptions, %lld octets en %.0f ms (objectif < 2 s) ; "
                 "mêmes champs écrits bruts (%lld octets) %.1f ms, rapport %.1f\n",
@@ -178,9 +179,9 @@ int main(int argc, char **argv)
                 "(objectif < 5 s) ; écriture préparée brute des mêmes lignes %.0f ms, rapport %.1f\n",
                 qlonglong(fichier.count('\n') - 1), nbMauvaises, qlonglong(nbErreurs), qlonglong(nbMaj), msImport,
                 msBrutImport, msImport / std::max(0.001, msBrutImport));
-    std::printf("Équipes de 10 000 arrivants : AUTO %d équipes en %.1f ms, FORMEE_ET_AUTO %d équipes en %.1f ms "
+    std::printf("Équipes de %d arrivants : AUTO %d équipes en %.1f ms, FORMEE_ET_AUTO %d équipes en %.1f ms "
                 "(objectif < 100 ms) ; tri simple %.1f ms, rapports %.1f et %.1f\n",
-                nbAuto, msAuto, nbMixte, msMixte, triAuto, msAuto / std::max(0.001, triAuto),
+                nbInscriptions, nbAuto, msAuto, nbMixte, msMixte, triAuto, msAuto / std::max(0.001, triAuto),
                 msMixte / std::max(0.001, triMixte));
     iAccessDB = nullptr;
     return 0;

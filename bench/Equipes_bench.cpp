@@ -78,7 +78,7 @@ int main(int argc, char **argv)
             }
         });
         if (!written)
-            return 1;
+            return benchEchec("écriture des équipes refusée");
     }
     std::printf("Base de démonstration : %d inscriptions réparties dans %d équipes en %.0f ms\n", nbInscriptions,
                 nbEquipes, msSince(t));
@@ -123,7 +123,7 @@ int main(int argc, char **argv)
             membres += l.equipe.membres.nombre;
     }
     if (sum == 0 || lignes < nbEquipes) // the demo's own teams stay, emptied
-        return 1;
+        return benchEchec("la fenêtre des équipes ne liste pas toutes les équipes");
     std::printf("Une passe simple sur les %d inscriptions : %.2f ms\n", list->count(), bestPasse);
     std::printf("Pour information : la même passe comptant chaque inscription sous son équipe : %.2f ms ; lecture "
                 "des équipes seule : %.2f ms ; détails des équipes seuls : %.2f ms\n",

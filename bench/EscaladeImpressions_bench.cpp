@@ -23,6 +23,9 @@
 
 int main(int argc, char **argv)
 {
+    // its windows need no display
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int nbGrimpeurs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 2000;
     TBenchDatabase bench;

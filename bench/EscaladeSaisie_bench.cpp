@@ -23,6 +23,9 @@
 
 int main(int argc, char **argv)
 {
+    // its windows need no display
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int nbGrimpeurs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 2000;
     TBenchDatabase bench;
@@ -39,7 +42,7 @@ int main(int argc, char **argv)
         if (!groupe || g->cordees.size() > groupe->cordees.size())
             groupe = g.get();
     if (!groupe)
-        return 1;
+        return benchEchec("aucun groupe de cordées");
     auto &e = escaladeParametresOf(
         form->parametres_epreuves->getCompetition(groupe->competition.id, groupe->epreuve.id)->parametres);
     e.type_epreuve = {true, true, true};
@@ -54,7 +57,7 @@ int main(int argc, char **argv)
     TInscription *g1 = frame.grimpeurs.g1.inscription;
     TInscription *g2 = frame.grimpeurs.g2.inscription;
     if (!ligne || !g1 || !g2)
-        return 1;
+        return benchEchec("pas de cordée de deux grimpeurs dans la fenêtre");
 
     int essai = 0;
     const auto edit = [&] {

@@ -108,7 +108,7 @@ int main(int argc, char **argv)
         bestRaw = std::min(bestRaw, msSince(t));
     };
     if (!benchTakeTurns(runs, runOnce, rawOnce))
-        return 1;
+        return benchEchec("affectation des séries et couloirs en échec");
     std::printf("Upserts bruts préparés : %d lignes en %.0f ms\n", lignes, bestRaw);
     std::printf("Affectation complète : %d lignes en %.0f ms, débit %.2f x le brut (objectif >= 0.8)\n", lignes,
                 bestRun, bestRaw / bestRun);

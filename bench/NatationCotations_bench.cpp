@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     const QString path = dir.filePath(QStringLiteral("elite.txt"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(fullTables().toUtf8()) < 0)
-        return 1;
+        return benchEchec("écriture des tables de cotation impossible");
     file.close();
     const auto tables = TNatationEliteCotations::createSourceOnly(path);
 

@@ -48,6 +48,7 @@ int main(int argc, char **argv)
         natationOf(d).serie.perf = 1000 + 10 * i;
         l->list.add(std::move(e));
     }
+    benchEcrireEleves(*l);
     TRgNatationSaisie saisie;
     saisie.inscriptions = l.get();
     saisie.select.structure_numec = QStringLiteral("S1");
@@ -61,7 +62,7 @@ int main(int argc, char **argv)
     for (auto &r : rows)
         ptrs.push_back(&r);
     if (!saisie.recalculatePlaces(ptrs))
-        return 1;
+        return benchEchec("calcul des places du tour refusé");
     // the swimmer of place 501 goes to place 401 and back: 100 places move each time
     rFeuilleNage *moved = nullptr;
     for (auto &r : rows)
@@ -80,7 +81,7 @@ int main(int argc, char **argv)
                         SqlInt(code),          SqlStr(QString::number(value))};
             },
             TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, TYPE_RESULTAT_NATATION_INT_SERIE_PLACE, f))
-        return 1;
+        return benchEchec("saisie du temps refusée");
     const double bestRaw = f.bestRaw, bestEdit = f.bestEdit;
     const qint64 statements = f.statements;
     std::printf("Upserts bruts préparés : 102 lignes en %.1f ms\n", bestRaw);

@@ -68,7 +68,7 @@ int main(int argc, char **argv)
         }
         bestScroll = std::min(bestScroll, msSince(t));
         if (window.isNull())
-            return 1;
+            return benchEchec("la fenêtre des participants s'est fermée");
     }
     std::printf("Inscriptions seules : %d inscriptions chargées en %.0f ms\n", items, bestLoad);
     std::printf("Gestion des participants ouverte (chargement, arbre de %d lignes, un rendu complet de la fenêtre) "

@@ -73,7 +73,7 @@ int main(int argc, char **argv)
         t.restart();
         if (!tree->calculatePoulesRepartition(kCompetition, kEpreuve, false, 1) ||
             !tree->calculatePoulesRencontres(kCompetition, kEpreuve, 1))
-            return 1;
+            return benchEchec("répartition ou rencontres des poules refusées");
         bestRun = std::min(bestRun, msSince(t));
 
         lignes.clear();
@@ -119,7 +119,7 @@ int main(int argc, char **argv)
 
         const double lecture = benchRaquettesLecture(texts);
         if (lecture < 0)
-            return 1;
+            return benchEchec("lecture des matchs de la journée en échec");
         bestLecture = std::min(bestLecture, lecture);
     }
     std::printf("Lecture des textes de match : %d textes en %.3f ms\n", int(texts.size()), bestLecture);

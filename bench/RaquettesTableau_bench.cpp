@@ -86,12 +86,12 @@ int main(int argc, char **argv)
 
     TBenchDatabase bench;
     if (!benchRaquettesTennisDeTable64())
-        return 1;
+        return benchEchec("championnat de tennis de table non écrit");
     auto tree = benchRaquettesArbre(
         n, [](rInscription &r, QRandomGenerator &) { raquettesOf(r).performance = 1 + r.identifiant % 12; });
     TBenchRaquettesPlacement temps;
     if (!benchRaquettesPlacement(*tree, temps))
-        return 1;
+        return benchEchec("placement dans le tableau en échec");
     TInscriptionsExpertJournee &j = *tree->getJournee(kRaquettesCompetition, kRaquettesEpreuve, 1);
     TRaquettesJourneeManager &m = *tree->journeeManager(j);
     m.fillTableaux(*tree, j, true);
@@ -132,7 +132,7 @@ int main(int argc, char **argv)
         f->tourClick(premier);
         PVirtualNode match = ligneDe(*f, vainqueur);
         if (!match)
-            return 1;
+            return benchEchec("match du vainqueur absent du tableau");
         f->vstListe->SetFocusedNode(match);
         f->AdaptFrameData(match);
         TFrameRaquettePerformances &frame = *f->framePerformancesSets;
@@ -144,16 +144,19 @@ int main(int argc, char **argv)
         const int avant = counter.count();
         QElapsedTimer t;
         t.start();
+        // the winner takes the majority of the match's sets, the others stay unplayed
+        const int gagnants = int(frame.vstListe->RootNodeCount()) / 2 + 1;
+        int rang = 0;
         for (PVirtualNode s = frame.vstListe->GetFirst(); s; s = frame.vstListe->GetNext(s)) {
             auto *set = TVirtualStringTree::GetNodeData<recRaquettePerformance>(s);
-            const bool joue = set->index <= 2;
+            const bool joue = rang++ < gagnants;
             const recInscriptionRaquetteMatchSetsData gagne{joue ? 11 : EMPTY_INT_ID, EMPTY_INT_ID};
             const recInscriptionRaquetteMatchSetsData perd{joue ? perdant : EMPTY_INT_ID, EMPTY_INT_ID};
             set->joueur_1 = premierCote ? gagne : perd;
             set->joueur_2 = premierCote ? perd : gagne;
         }
         if (!frame.savePerformances(TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE))
-            return 1;
+            return benchEchec("enregistrement du score refusé");
         f->tourClick(finale);
         bestSaisie = std::min(bestSaisie, msSince(t));
         instructions = counter.count() - avant;
@@ -162,7 +165,7 @@ int main(int argc, char **argv)
 
         const double lecture = benchRaquettesLecture(texts);
         if (lecture < 0)
-            return 1;
+            return benchEchec("lecture des matchs de la journée en échec");
         bestLecture = std::min(bestLecture, lecture);
     }
     std::printf("Lecture des textes de match : %d textes en %.3f ms\n", int(texts.size()), bestLecture);

@@ -56,7 +56,7 @@ int main(int argc, char **argv)
     TBenchDatabase bench;
     TDB &db = bench.db();
     if (!benchRaquettesTennisDeTable64())
-        return 1;
+        return benchEchec("championnat de tennis de table non écrit");
 
     QElapsedTimer t;
     double bestPlacement = 1e30, bestRaw = 1e30, bestPreTour = 1e30, bestPositions = 1e30;
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
             n, [](rInscription &r, QRandomGenerator &) { raquettesOf(r).performance = 1 + r.identifiant % 12; });
         TBenchRaquettesPlacement temps;
         if (!benchRaquettesPlacement(*tree, temps))
-            return 1;
+            return benchEchec("placement dans le tableau en échec");
         bestPreTour = std::min(bestPreTour, temps.preTour);
         bestPositions = std::min(bestPositions, temps.positions);
         bestPlacement = std::min(bestPlacement, temps.total);
@@ -100,7 +100,7 @@ int main(int argc, char **argv)
     for (int run = 0; run < runs * 4; ++run) {
         const double lecture = benchRaquettesLecture(texts);
         if (lecture < 0)
-            return 1;
+            return benchEchec("lecture des matchs de la journée en échec");
         bestLecture = std::min(bestLecture, lecture);
 
         t.restart();

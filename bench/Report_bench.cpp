@@ -81,6 +81,9 @@ void fill(TMemDataset &header, TMemDataset &data, int rows)
 
 int main(int argc, char **argv)
 {
+    // its windows need no display
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rows = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
     QTemporaryDir dir;

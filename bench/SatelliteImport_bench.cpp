@@ -1,5 +1,5 @@
-// The import of a satellite results file of 100,000 RESULTAT rows, beside
-// raw prepared upserts of the same rows in one transaction, in the same run.
+// The import of a satellite results file of 100,000 RESULTAT rows (or the count
+// given), beside raw prepared upserts of the same rows in one transaction, in the same run.
 
 #include "BenchSupport.h"
 
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kRows = 100000;
 constexpr int kRuns = 3;
 constexpr double kAim = 0.8;
 const QString kStructure = QStringLiteral("S1");
@@ -28,7 +27,7 @@ struct TRow {
     QString valeur;
 };
 
-QVector<TRow> rows()
+QVector<TRow> rows(int kRows)
 {
     QVector<TRow> r;
     r.reserve(kRows);
@@ -81,12 +80,13 @@ void linkStudents(TDB &db, const QVector<TRow> &data)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    const int kRows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     TBenchDatabase base;
     igCurrentChampionnat.data.identifiant = 10;
     igCurrentChampionnat.data.structure.numec = kStructure;
-    const QVector<TRow> data = rows();
+    const QVector<TRow> data = rows(kRows);
     const QString file = base.filePath(QStringLiteral("satellite.xml"));
     writeFile(file, data);
     linkStudents(base.db(), data);

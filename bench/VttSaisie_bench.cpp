@@ -61,7 +61,7 @@ int benchEquipes(const rDemoDatabase &demo, int nbEquipes)
         if (inscriptions.item(i)->data.equipe.id > 0)
             premier = inscriptions.item(i);
     if (!premier)
-        return 1;
+        return benchEchec("aucun coureur dans la démonstration");
     const rInscription modele = premier->data;
     // three members a team, only in memory
     for (int e = 0; e < nbEquipes; ++e)
@@ -83,7 +83,7 @@ int benchEquipes(const rDemoDatabase &demo, int nbEquipes)
         if (TVirtualStringTree::GetNodeData<recNodeVttEquipe>(n)->inscription == premier)
             node = n;
     if (!node)
-        return 1;
+        return benchEchec("ligne du coureur absente de la fenêtre");
     const QVector<TInscription *> membres = TRgVttEquipeSaisie(inscriptions, *form->parametres_epreuves)
                                                 .membres(modele.equipe.id, modele.competition.id, modele.epreuve.id);
     int essai = 0;
@@ -110,6 +110,9 @@ int benchEquipes(const rDemoDatabase &demo, int nbEquipes)
 
 int main(int argc, char **argv)
 {
+    // its windows need no display
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int nbCoureurs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 1000;
     TBenchDatabase bench;
@@ -121,7 +124,7 @@ int main(int argc, char **argv)
     auto form = TFormBase::createForm<TFormVttIndividuelInput>();
     TInscriptions &inscriptions = form->getInscriptions();
     if (inscriptions.count() == 0)
-        return 1;
+        return benchEchec("aucune inscription dans la fenêtre");
     TInscription *premier = inscriptions.item(0);
     const rInscription modele = premier->data;
     for (int i = inscriptions.countInscriptions(modele.competition.id, modele.epreuve.id); i < nbCoureurs; ++i) {
@@ -142,7 +145,7 @@ int main(int argc, char **argv)
         if (TVirtualStringTree::GetNodeData<rNodeVttIndividuel>(n)->inscription == premier)
             node = n;
     if (!node)
-        return 1;
+        return benchEchec("ligne du coureur absente de la fenêtre");
 
     int essai = 0;
     const auto valeur = [&] { return 10000 + (essai++ % 50) * 100; };

@@ -320,7 +320,8 @@ QString nomNature(const TSaisieMarque &s)
     return QStringLiteral("un nombre entier");
 }
 
-QString exemples(const TSaisieMarque &s)
+// The usual examples, when the range holds their value.
+QString exemplesUsuels(const TSaisieMarque &s)
 {
     switch (s.nature) {
     case ns_Temps:
@@ -341,10 +342,67 @@ QString exemples(const TSaisieMarque &s)
     return {};
 }
 
+// The value (hundredths for a time) of the usual examples.
+qint64 exempleUsuel(const TSaisieMarque &s)
+{
+    switch (s.nature) {
+    case ns_Temps:
+        return s.codage == ct_MinutesSecondes ? 75000 : 3852;
+    case ns_Distance:
+        return 426;
+    case ns_Hauteur:
+        return 145;
+    case ns_Note:
+        return 1550;
+    case ns_Points:
+    case ns_Nombre:
+        break;
+    }
+    return 0;
+}
+
+bool auPas(const TSaisieMarque &s, int nValeur)
+{
+    return s.pas <= 1 || nValeur % s.pas == 0;
+}
+
+// Examples of a value the range holds: the usual ones when it holds theirs, else of its middle on the step.
+QString exemples(const TSaisieMarque &s)
+{
+    const qint64 usuel = exempleUsuel(s);
+    const qint64 bas = grandeurDe(s, s.minimum), haut = grandeurDe(s, s.maximum);
+    const auto stocke = [&](qint64 g) { return isTemps(s) ? tempsCode(g, s.codage) : int(g); };
+    if (usuel == 0 || (usuel >= bas && usuel <= haut && auPas(s, stocke(usuel))))
+        return exemplesUsuels(s);
+    qint64 g = bas + (haut - bas) / 2;
+    if (s.pas > 1 && !isTemps(s))
+        g -= g % s.pas;
+    const QString chiffres = QString::number(stocke(g));
+    const QString entiers = QString::number(g / 100), centiemes = deuxChiffres(g % 100);
+    switch (s.nature) {
+    case ns_Temps:
+        return tempsTexte(g, s.codage) + QStringLiteral(" ou ") + chiffres;
+    case ns_Distance:
+    case ns_Hauteur:
+        return QStringLiteral("%1,%2, %1.%2, %1m%2 ou %3").arg(entiers, centiemes, chiffres);
+    case ns_Note:
+        // 7.50 is also written 7,5
+        return QStringLiteral("%1.%2, %1,%3 ou %4")
+            .arg(entiers, centiemes, g % 10 == 0 ? QString::number(g % 100 / 10) : centiemes, chiffres);
+    case ns_Points:
+    case ns_Nombre:
+        break;
+    }
+    return {};
+}
+
 QString etendue(const TSaisieMarque &s)
 {
-    return QStringLiteral("de %1 à %2")
-        .arg(grandeurTexte(s, grandeurDe(s, s.minimum)), grandeurTexte(s, grandeurDe(s, s.maximum)));
+    QString e = QStringLiteral("de %1 à %2")
+                    .arg(grandeurTexte(s, grandeurDe(s, s.minimum)), grandeurTexte(s, grandeurDe(s, s.maximum)));
+    if (s.pas > 1)
+        e += QStringLiteral(" par pas de ") + grandeurTexte(s, grandeurDe(s, s.pas));
+    return e;
 }
 
 // What to type, after "Tapez ".
@@ -469,7 +527,7 @@ TMarqueLue lireSaisieMarque(const TSaisieMarque &s, const QString &sTexte)
     const std::optional<qint64> g = grandeurLue(s, t, pourquoi);
     if (!g)
         return refuse(pourquoi.isEmpty() ? QStringLiteral("n'est pas ") + nomNature(s) : pourquoi);
-    if (*g == 0 && s.zeroVide && s.effacable) {
+    if (*g == 0 && s.zeroVide && !s.zeroMarque && s.effacable) {
         r.vide = true;
         return r;
     }
@@ -485,12 +543,14 @@ TMarqueLue lireSaisieMarque(const TSaisieMarque &s, const QString &sTexte)
     if (isTemps(s) && s.codage == ct_MinutesSecondes && *g % 100 != 0)
         return refuse(QStringLiteral("a des centièmes : ce temps se saisit à la seconde"));
     r.valeur = isTemps(s) ? tempsCode(*g, s.codage) : int(*g);
+    if (!auPas(s, r.valeur))
+        return refuse(lu + QStringLiteral("n'est pas un multiple de ") + grandeurTexte(s, grandeurDe(s, s.pas)));
     return r;
 }
 
 QString texteSaisieMarque(const TSaisieMarque &s, int nValeur)
 {
-    if (nValeur == EMPTY_INT_ID || (s.zeroVide && nValeur <= 0))
+    if (nValeur == EMPTY_INT_ID || (s.zeroMarque ? nValeur < 0 : s.zeroVide && nValeur <= 0))
         return {};
     if (nValeur < 0)
         return QString::number(nValeur); // a stored value out of any range, shown as it is
@@ -536,8 +596,17 @@ void registerKindSaisie(eChampionnatSports kind, const TKindSaisie &saisie)
 
 TSaisieMarque saisieMarque(eChampionnatSports kind, const rInscription &r)
 {
-    if (const TKindSaisie *s = registeredKindValues<TKindSaisie>().find(kind); s && s->marque)
-        return s->marque(r);
+    if (const TKindSaisie *k = registeredKindValues<TKindSaisie>().find(kind); k && k->marque) {
+        TSaisieMarque s = k->marque(r);
+        if (s.pas <= 1)
+            s.pas = k->pas;
+        if (k->zeroMarque) {
+            s.zeroMarque = true;
+            s.zeroVide = false;
+            s.minimum = std::min(s.minimum, 0);
+        }
+        return s;
+    }
     // the kind's mark over the widest range
     switch (sportRules(kind).marque(r).nature) {
     case nm_Temps:
@@ -550,4 +619,23 @@ TSaisieMarque saisieMarque(eChampionnatSports kind, const rInscription &r)
         break;
     }
     return saisiePoints(0, 999999999);
+}
+
+TSaisieMarque saisieMarque(eChampionnatSports kind, const rInscription &r, const QString &sNom)
+{
+    if (const TKindSaisie *k = registeredKindValues<TKindSaisie>().find(kind))
+        if (const auto it = k->autres.find(sNom); it != k->autres.end() && it->second)
+            return it->second(r);
+    return saisieNombre(0, 999999999);
+}
+
+bool zeroEstUneMarque(eChampionnatSports kind)
+{
+    const TKindSaisie *k = registeredKindValues<TKindSaisie>().find(kind);
+    return k && k->zeroMarque;
+}
+
+bool estUnePerformance(eChampionnatSports kind, int nValeur)
+{
+    return nValeur > 0 || (nValeur == 0 && zeroEstUneMarque(kind));
 }

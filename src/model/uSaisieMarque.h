@@ -12,7 +12,8 @@
 // carried over (37599 is no 4'15"99).
 //
 // The range of each event is its sport's: registerKindSaisie, from the
-// sport's own folder, for the kind's entries; a kind without one reads its
+// sport's own folder, for the kind's entries (with its step, whether 0 is a
+// mark, and any other marks its own cells type); a kind without one reads its
 // mark's nature (ISportRules::marque) over the widest range.
 
 #include "core/uChampionnatSports.h"
@@ -20,6 +21,8 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 struct rInscription;
 
@@ -53,6 +56,9 @@ struct TSaisieMarque {
     int maximum = 999999999;
     // 0 is no mark (times, distances, scores): "0" clears the cell as nothing typed does
     bool zeroVide = false;
+    // 0 is a performance like any other (a judged total): no mark is then EMPTY_INT_ID, in the grid and the store
+    bool zeroMarque = false;
+    int pas = 1;           // the marks' step in the stored coding (50: halves of a point of a score; 10: tenths)
     bool effacable = true; // nothing typed clears the cell
     QString epreuve;       // what the range is of, in the messages ("50m NL", "Longueur")
 };
@@ -89,8 +95,23 @@ int metresLibelle(const QString &sLibelle);
 
 // What a kind's entries are typed in, registered by its sport with its kinds.
 struct TKindSaisie {
+    TKindSaisie() = default;
+    // a kind whose one mark is its performance's
+    TKindSaisie(std::function<TSaisieMarque(const rInscription &)> f) : marque(std::move(f)) {}
+
+    // the performance, the mark the shared grid types
     std::function<TSaisieMarque(const rInscription &)> marque;
+    // the kind's other marks, by a name of its own ("difficulte", "juge"), for its own cells and columns
+    std::map<QString, std::function<TSaisieMarque(const rInscription &)>> autres;
+    int pas = 1;             // the performance's step, when its function gives none
+    bool zeroMarque = false; // a performance of 0 is a mark (TSaisieMarque::zeroMarque)
 };
 void registerKindSaisie(eChampionnatSports kind, const TKindSaisie &saisie);
 // The mark typed for the entry's performance in its kind.
 TSaisieMarque saisieMarque(eChampionnatSports kind, const rInscription &r);
+// One of the kind's other marks, by its name; the neutral whole number when the kind has none of that name.
+TSaisieMarque saisieMarque(eChampionnatSports kind, const rInscription &r, const QString &sNom);
+// Whether a performance of 0 is a mark of the kind; without one, 0 is no performance.
+bool zeroEstUneMarque(eChampionnatSports kind);
+// Whether the value is a performance in the kind: above 0, or 0 where 0 is a mark.
+bool estUnePerformance(eChampionnatSports kind, int nValeur);

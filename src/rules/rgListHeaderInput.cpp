@@ -529,7 +529,7 @@ QString TRgListHeaderInput::vstListeGetText_Performance(const rInscriptionInput 
     if ((etat == ETAT_ABANDON || etat == ETAT_DISQUALIFIE || etat == ETAT_NON_CLASSE) &&
         igCurrentChampionnat.havePoints())
         return QStringLiteral("1 pts.");
-    if (row.tour.performance <= 0)
+    if (!estUnePerformance(igCurrentChampionnat.getChampionnatSport(), row.tour.performance))
         return QStringLiteral("Aucune\r\nperformance");
     QString s = vstListeGetText_formated(lhc_Performance, row.tour.performance);
     if (row.tour.points > 0 && igCurrentChampionnat.havePoints())
@@ -562,7 +562,7 @@ QString TRgListHeaderInput::getText(const rInscriptionInput &row, int column)
     case lhc_Performance:
         return vstListeGetText_Performance(row);
     default:
-        return QString();
+        return column >= lhc_Count ? getTextColonneSport(row, column - lhc_Count) : QString();
     }
 }
 
@@ -592,7 +592,11 @@ bool TRgListHeaderInput::canEdit(const rInscriptionInput &row, int column)
         return false;
     if (column == lhc_Reference || column == lhc_Serie)
         return vstListeEditing_AuthorizedColumn(column);
-    if (column != lhc_Performance || !vstListeEditing_AuthorizedColumn(column))
+    if (column >= lhc_Count) {
+        // an own column types a mark of the performance's: the same refusals
+        if (!saisieColonneSport(row, column - lhc_Count) || !vstListeEditing_AuthorizedColumn(column))
+            return false;
+    } else if (column != lhc_Performance || !vstListeEditing_AuthorizedColumn(column))
         return false;
     if (vstListeEditing_AuthorizedUpdatePerfWithOtherTourPerf())
         return true;
@@ -797,11 +801,13 @@ void TRgListHeaderInput::vstListeEdited_UpdatePerformance(rInscriptionInput &row
 QString TRgListHeaderInput::getSortIdentifiant(const rInscriptionInput &row, int nPoints, int nPerf, int nPriorite)
 {
     // ten digits hold any int the store gives, shifted or complemented never below 0: the key
-    // orders every pair of values; no performance (0 or less) after every one
+    // orders every pair of values; no performance (0 or less, unless 0 is a mark of the kind) after
+    // every one, a performance of 0 included
     constexpr qint64 DIX_CHIFFRES = 9999999999;
     const qint64 p = qint64(getSortIdentifiantNbCotation()) - nPoints + (qint64(1) << 31);
-    const qint64 q = nPerf < 1                                                   ? DIX_CHIFFRES
-                     : recalculatePlaceByPointsAndPerformances_SortCotation(row) ? DIX_CHIFFRES - nPerf
+    const bool aucune = nPerf < 0 || (nPerf == 0 && !zeroEstUneMarque(igCurrentChampionnat.getChampionnatSport()));
+    const qint64 q = aucune                                                      ? DIX_CHIFFRES
+                     : recalculatePlaceByPointsAndPerformances_SortCotation(row) ? DIX_CHIFFRES - 1 - nPerf
                                                                                  : qint64(nPerf);
     return leadChar(QString::number(p), 10, QLatin1Char('0'), LEAD_CHAR_PREFIX) +
            leadChar(QString::number(q), 10, QLatin1Char('0'), LEAD_CHAR_PREFIX) +
@@ -812,6 +818,7 @@ void TRgListHeaderInput::recalculatePlaceByPointsAndPerformances(const TRows &ro
 {
     TWriteGroup group(*this, rows);
     const bool byPerf = recalculatePlaceByPerformancesOnly();
+    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
     // Each row's key once: the key it looks its place up with (empty when its
     // state leaves it no place), and the key it ranks among the others with
     // (empty when it takes no place of its own).
@@ -824,7 +831,7 @@ void TRgListHeaderInput::recalculatePlaceByPointsAndPerformances(const TRows &ro
             if (t.etat != ETAT_AUCUN)
                 return {};
             QString k = getSortIdentifiant(r, 0, t.performance, t.exaequo_priorite);
-            return {k, t.performance > 0 ? k : QString()};
+            return {k, estUnePerformance(kind, t.performance) ? k : QString()};
         }
         if (t.etat == ETAT_AUCUN) {
             QString k = getSortIdentifiant(r, t.points, t.performance, t.exaequo_priorite);
@@ -912,8 +919,10 @@ bool TRgListHeaderInput::MenuEtatAction(rInscriptionInput &row, int nEtat, const
         row.tour.etat = nEtat;
         vstListeEdited_UpdateValueResultat(iut_Etat, nEtat, *e);
         if (nEtat != ETAT_AUCUN) {
-            row.tour.performance = 0;
-            vstListeEdited_UpdateValueResultat(iut_Performance, 0, *e);
+            // no performance: 0, or where 0 is a mark, no value at all
+            const int aucune = zeroEstUneMarque(igCurrentChampionnat.getChampionnatSport()) ? EMPTY_INT_ID : 0;
+            row.tour.performance = aucune;
+            vstListeEdited_UpdateValueResultat(iut_Performance, aucune, *e);
             if (MenuEtatActionWithNode_clearAffectation(nEtat)) {
                 row.tour.serie = 0;
                 row.tour.couloir = 0;

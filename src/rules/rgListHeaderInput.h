@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -147,6 +148,27 @@ public:
     virtual bool recalculatePlaceByPerformancesOnly() { return false; }
     virtual bool AutoResizeVstListeColumnsRatios_UseEquipe() { return false; }
 
+    // ---- A sport's own columns (five judges' marks, a difficulty), after the common ones: column
+    // lhc_Count + i is own column i. The window asks for them once, when it is built.
+    struct TColonneSport {
+        QString titre;
+        int ratio = 8; // its share of the width, beside the common columns' (columnRatios)
+    };
+    virtual QVector<TColonneSport> colonnesSport() { return {}; }
+    virtual QString getTextColonneSport(const rInscriptionInput &, int /*nColonne*/) { return {}; }
+    // The mark the own column types (one of the kind's marks, saisieMarque(kind, r, name)); none: not typed.
+    virtual std::optional<TSaisieMarque> saisieColonneSport(const rInscriptionInput &, int /*nColonne*/)
+    {
+        return std::nullopt;
+    }
+    // The value typed in the own column (EMPTY_INT_ID or 0 when cleared, as the mark says): the sport keeps it
+    // in its records and writes it, with what it changes (the total, the places), in one TWriteGroup; false
+    // when refused or not stored, the row then as it was.
+    virtual bool editColonneSport(rInscriptionInput &, int /*nColonne*/, int /*nValeur*/, const TRows &)
+    {
+        return false;
+    }
+
     // ---- The selection
     // The competition chooser's answer: the round, counts and qualifiers carried over,
     // the event's only day (or the one of the same date) chosen; false when nothing changed.
@@ -185,7 +207,8 @@ public:
     // What the marks of a row are typed in: the kind's reading of the row's
     // event (model/uSaisieMarque); without a row, the selected event's.
     TSaisieMarque marqueSaisie(const rInscriptionInput *row = nullptr);
-    // Whether a cell may be edited; a refusal shows its message.
+    // Whether a cell may be edited (an own column as the performance, when it types a mark); a refusal
+    // shows its message.
     bool canEdit(const rInscriptionInput &row, int column);
     // Stores one of the five row values (reference, performance, order, heat, lane).
     void vstListeEdited_UpdateNodeValue(const rInscriptionInput &row, enumInputUpdateType updateType);

@@ -7,6 +7,7 @@
 // Links are shared: the tree holds the link for the time of the edit, and
 // the edit box is released after the current event when the link goes.
 
+#include "core/uConstantes.h"
 #include "model/uSaisieMarque.h"
 #include "platform/widgets/VirtualTrees.h"
 
@@ -113,5 +114,5 @@ protected:
     // The node's mark, and where a mark read goes (marqueVide() when the cell is cleared).
     virtual int marque() = 0;
     virtual void setMarque(int nValeur) = 0;
-    virtual int marqueVide() const { return 0; }
+    virtual int marqueVide() const { return saisie.zeroMarque ? EMPTY_INT_ID : 0; }
 };

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 TFormListHeaderInputBase::TFormListHeaderInputBase(std::unique_ptr<TRgListHeaderInput> saisie, QWidget *parent)
     : TFormListBaseTools(parent), FSaisie(std::move(saisie))
 {
@@ -39,6 +41,9 @@ TFormListHeaderInputBase::TFormListHeaderInputBase(std::unique_ptr<TRgListHeader
     for (const char *title : {"Place", "Dossard", "Elève / Equipe", "Equipe", "Genre", "Association",
                               "Perfs. référence", "Série / Ligne", "Qualifiés", "Performance"})
         vstListe->AddColumn(QString::fromUtf8(title));
+    FColonnesSport = FSaisie->colonnesSport();
+    for (const TRgListHeaderInput::TColonneSport &c : std::as_const(FColonnesSport))
+        vstListe->AddColumn(c.titre);
     vstListe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     vstListe->SetHeaderVisible(true);
     vstListe->SetHeaderClickSorts(true);
@@ -100,6 +105,39 @@ TFormListHeaderInputBase::TFormListHeaderInputBase(std::unique_ptr<TRgListHeader
 
 TFormListHeaderInputBase::~TFormListHeaderInputBase() = default;
 
+namespace {
+
+// The editor of a sport's own column: the mark its rules give, the value read kept for the edit's end.
+class TColonneSportEditLink : public TMarqueEditLink {
+public:
+    std::function<int()> lire;
+    std::function<void(int)> garder;
+
+protected:
+    int marque() override { return lire(); }
+    void setMarque(int nValeur) override { garder(nValeur); }
+};
+
+} // namespace
+
+std::shared_ptr<TPropertyEditLink> TFormListHeaderInputBase::colonneSportEditLink(PVirtualNode node, int nColonne)
+{
+    rInscriptionInput *r = row(node);
+    const std::optional<TSaisieMarque> saisie = r ? FSaisie->saisieColonneSport(*r, nColonne) : std::nullopt;
+    if (!saisie)
+        return nullptr;
+    auto link = std::make_shared<TColonneSportEditLink>();
+    link->saisie = *saisie;
+    FColonneSportValeur.reset();
+    // the editor opens on the cell's text, read back as the mark it shows
+    link->lire = [this, r, nColonne, s = *saisie] {
+        const TMarqueLue lu = lireSaisieMarque(s, FSaisie->getTextColonneSport(*r, nColonne));
+        return lu.refusee || lu.vide ? (s.zeroMarque ? EMPTY_INT_ID : 0) : lu.valeur;
+    };
+    link->garder = [this](int nValeur) { FColonneSportValeur = nValeur; };
+    return link;
+}
+
 void TFormListHeaderInputBase::FormCreate()
 {
     TFormListBaseTools::FormCreate();
@@ -114,7 +152,10 @@ TIntegerArray TFormListHeaderInputBase::AutoResizeVstListeColumnsRatios()
     const bool equipe = FSaisie->AutoResizeVstListeColumnsRatios_UseEquipe();
     vstListe->SetColumnVisible(lhc_Dossard, dossard);
     vstListe->SetColumnVisible(lhc_Equipe, equipe);
-    return TRgListHeaderInput::columnRatios(dossard, equipe);
+    TIntegerArray ratios = TRgListHeaderInput::columnRatios(dossard, equipe);
+    for (const TRgListHeaderInput::TColonneSport &c : std::as_const(FColonnesSport))
+        ratios.append(c.ratio);
+    return ratios;
 }
 
 IVTEditLinkPtr TFormListHeaderInputBase::vstListeCreateEditor_Serie()
@@ -256,6 +297,8 @@ IVTEditLinkPtr TFormListHeaderInputBase::vstListeCreateEditor(PVirtualNode node,
         link = inputMarqueEditLink<TInputPerformanceEditLink>(*FSaisie, node);
     else if (column == lhc_Serie)
         link = std::dynamic_pointer_cast<TPropertyEditLink>(vstListeCreateEditor_Serie());
+    else if (column >= lhc_Count)
+        link = colonneSportEditLink(node, column - lhc_Count);
     if (link)
         initEditLink(link.get());
     return link;
@@ -264,6 +307,16 @@ IVTEditLinkPtr TFormListHeaderInputBase::vstListeCreateEditor(PVirtualNode node,
 void TFormListHeaderInputBase::vstListeEdited(PVirtualNode node, int column)
 {
     rInscriptionInput *r = row(node);
+    if (r && column >= lhc_Count) {
+        // the value the own column's editor read, if any: the sport writes it
+        if (const std::optional<int> valeur = std::exchange(FColonneSportValeur, std::nullopt)) {
+            vstListe->BeginUpdate();
+            FSaisie->editColonneSport(*r, column - lhc_Count, *valeur, rows());
+            vstListe->EndUpdate();
+        }
+        editNextNode(node, column);
+        return;
+    }
     if (!r || (column != lhc_Reference && column != lhc_Performance && column != lhc_Serie))
         return;
     // a refused text left the cell as it was: nothing to store; any value the
@@ -393,11 +446,12 @@ void TFormListHeaderInputBase::paintText(QPainter &painter, PVirtualNode node, i
         return;
     }
     const auto &t = r->tour;
-    const bool grey = (column == lhc_Place && t.place <= 0) || (column == lhc_Reference && t.reference <= 0) ||
-                      (column == lhc_Serie && t.serie + t.couloir + t.ordre_de_passage == 0) ||
-                      (column == lhc_Performance && t.performance <= 0) ||
-                      (column == lhc_Equipe && r->inscription.equipe.id <= 0) ||
-                      (column == lhc_Dossard && r->inscription.common.dossard == 0);
+    const bool grey =
+        (column == lhc_Place && t.place <= 0) || (column == lhc_Reference && t.reference <= 0) ||
+        (column == lhc_Serie && t.serie + t.couloir + t.ordre_de_passage == 0) ||
+        (column == lhc_Performance && !estUnePerformance(igCurrentChampionnat.getChampionnatSport(), t.performance)) ||
+        (column == lhc_Equipe && r->inscription.equipe.id <= 0) ||
+        (column == lhc_Dossard && r->inscription.common.dossard == 0);
     if (grey)
         fontCellWithColorAndStyle(painter, ligthGrayColor(), 0);
 }

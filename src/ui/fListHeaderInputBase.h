@@ -9,6 +9,7 @@
 #include "ui/fListBaseTools.h"
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -91,7 +92,13 @@ public:
     virtual void paintCell(QPainter &painter, PVirtualNode node, int column, const QRect &rect);
     virtual void paintText(QPainter &painter, PVirtualNode node, int column);
 
+protected:
+    // The editor of the sport's own column nColonne (TRgListHeaderInput::colonnesSport), none when it types nothing.
+    std::shared_ptr<TPropertyEditLink> colonneSportEditLink(PVirtualNode node, int nColonne);
+
 private:
     std::unique_ptr<TRgListHeaderInput> FSaisie;
-    recInscriptionTourValues FEditStart; // the row's values when the cell's editor opened
+    QVector<TRgListHeaderInput::TColonneSport> FColonnesSport; // after the common columns
+    std::optional<int> FColonneSportValeur;                    // read by an own column's editor, not yet written
+    recInscriptionTourValues FEditStart;                       // the row's values when the cell's editor opened
 };

@@ -33,6 +33,8 @@ inline QProcessEnvironment environmentFor(const QString &dataFolder)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ARENOV_DATA"), dataFolder);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // what Qt keeps of its own (a file dialog's state) stays with the program's data, out of the home
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dataFolder + QStringLiteral("/.config"));
     return env;
 }
 

@@ -10,6 +10,7 @@
 #include "core/uUtilisateurs.h"
 #include "support/SportKinds.h"
 #include "support/TestDatabase.h"
+#include "support/TestValues.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,9 @@ constexpr eChampionnatSports kB = eChampionnatSports(951);
 constexpr eChampionnatSports kFar = eChampionnatSports(100000);
 constexpr eKindFamily kFamilyA = eKindFamily(950);
 constexpr eKindFamily kFamilyLow = eKindFamily(940);
+// the tests' sport's block of result codes, and codes after it
+constexpr int kCode = test_values::kPremierCode;
+constexpr int kDernierCodeEssai = kCode + 9;
 
 TKindDescription kindOf(eChampionnatSports kind, eKindFamily family, const char *nom)
 {
@@ -76,10 +80,13 @@ TEST_F(KindRegistryTest, EveryNamedKindIsRegisteredOnceWithItsPlatformSport)
 // it registered, whatever its family's value; a sport without a place sends nothing.
 TEST_F(KindRegistryTest, TheSportsFieldKeepsItsPlacesWhateverSportsComeAndGo)
 {
-    // the program's sports with their default identifiers, as the platform has always received them
-    const std::vector<int> programme{19, 58, 59, 5, 6, 31, 25, 60, 8, 2};
+    // the program's sports with their default identifiers, as the platform has always received them (a
+    // sport added since has its place after them)
+    const std::vector<int> historiques{19, 58, 59, 5, 6, 31, 25, 60, 8, 2};
     igUtilisateur.loadSportIds();
-    ASSERT_EQ(sportIdList(igUtilisateur.data.sport_identifiants), programme);
+    const std::vector<int> programme = sportIdList(igUtilisateur.data.sport_identifiants);
+    ASSERT_GE(programme.size(), historiques.size());
+    ASSERT_TRUE(std::equal(historiques.begin(), historiques.end(), programme.begin()));
 
     // a family of a lower value than all and no place: nothing moves, nothing is added
     registerSportPlateforme(
@@ -108,7 +115,7 @@ TEST_F(KindRegistryTest, AValueAlreadyTakenIsRefusedByName)
     registerSportPlateforme({kFamilyA, QStringLiteral("Essai"), QStringLiteral("sport_essai_id"),
                              QStringLiteral("SPORT_ESSAI_ID"), 4242, 0, 40});
     registerKind(kindOf(kA, kFamilyA, "Essai A"));
-    registerResultatCodes(QStringLiteral("Essai"), 500, 509);
+    registerResultatCodes(QStringLiteral("Essai"), kCode, kDernierCodeEssai);
     const TKindDescription natation = *kindDescription(cs_Natation);
 
     struct Case {
@@ -154,11 +161,12 @@ TEST_F(KindRegistryTest, AValueAlreadyTakenIsRefusedByName)
         {"the bib's code", [] { registerResultatCodes(QStringLiteral("Intrus"), 1, 1); }, "Intrus", "codes communs"},
         {"a code of a racket day", [] { registerResultatCodes(QStringLiteral("Intrus"), 20205, 20205); }, "Intrus",
          "Raquettes"},
-        {"its own codes under another name", [] { registerResultatCodes(QStringLiteral("Intrus"), 505, 520); },
-         "Intrus", "Essai"},
+        {"its own codes under another name",
+         [] { registerResultatCodes(QStringLiteral("Intrus"), kCode + 5, kCode + 20); }, "Intrus", "Essai"},
         {"a name of a code outside its block",
          [] {
-             registerResultatCodes(QStringLiteral("Essai"), 500, 509, {{510, QStringLiteral("ESSAI_DIX")}});
+             registerResultatCodes(QStringLiteral("Essai"), kCode, kDernierCodeEssai,
+                                   {{kCode + 10, QStringLiteral("ESSAI_DIX")}});
          },
          "ESSAI_DIX", "Essai"},
     };
@@ -181,47 +189,51 @@ TEST_F(KindRegistryTest, AValueAlreadyTakenIsRefusedByName)
     EXPECT_EQ(sportPlateforme(kf_Natation)->nom, QStringLiteral("Natation"));
     EXPECT_EQ(sportPlateforme(kFamilyLow), nullptr);
     EXPECT_EQ(resultatCodeSport(35), QStringLiteral("Natation"));
-    EXPECT_EQ(resultatCodeSport(515), QString());
+    EXPECT_EQ(resultatCodeSport(kCode + 15), QString());
 
     // the owners again: the same kind, sport and codes; a badge of the same look shares its place
     EXPECT_NO_THROW(registerKind(natation));
     EXPECT_NO_THROW(registerKind(kindOf(kA, kFamilyA, "Essai A renommé")));
-    EXPECT_EQ(resultatCodeNom(500), QString());
-    EXPECT_NO_THROW(registerResultatCodes(QStringLiteral("Essai"), 500, 509, {{500, QStringLiteral("ESSAI_ZERO")}}));
-    EXPECT_EQ(resultatCodeNom(500), QStringLiteral("ESSAI_ZERO"));
-    EXPECT_EQ(convertTypeResultatToStr(500), QStringLiteral("ESSAI_ZERO"));
+    EXPECT_EQ(resultatCodeNom(kCode), QString());
+    EXPECT_NO_THROW(registerResultatCodes(QStringLiteral("Essai"), kCode, kDernierCodeEssai,
+                                          {{kCode, QStringLiteral("ESSAI_ZERO")}}));
+    EXPECT_EQ(resultatCodeNom(kCode), QStringLiteral("ESSAI_ZERO"));
+    EXPECT_EQ(convertTypeResultatToStr(kCode), QStringLiteral("ESSAI_ZERO"));
     EXPECT_NO_THROW(registerKind(kindWith(kB, kFamilyA, "Essai B", natation.badge)));
     EXPECT_EQ(sportOf(kB).badge.index, natation.badge.index);
     unregisterResultatCodes(QStringLiteral("Essai"));
-    EXPECT_EQ(resultatCodeSport(500), QString());
-    EXPECT_EQ(resultatCodeNom(500), QString());
+    EXPECT_EQ(resultatCodeSport(kCode), QString());
+    EXPECT_EQ(resultatCodeNom(kCode), QString());
 }
 
 // A sport gives the forms of its own codes only, and giving them again replaces them; a code without one holds a text.
 TEST_F(KindRegistryTest, ResultCodeFormsOfItsOwnCodesOnly)
 {
-    registerResultatCodes(QStringLiteral("Essai"), 500, 509);
-    for (const TResultatForme &ailleurs : {TResultatForme{505, 515, rf_Entier}, TResultatForme{12, 12, rf_Texte}}) {
+    registerResultatCodes(QStringLiteral("Essai"), kCode, kDernierCodeEssai);
+    for (const TResultatForme &ailleurs :
+         {TResultatForme{kCode + 5, kCode + 15, rf_Entier}, TResultatForme{12, 12, rf_Texte}}) {
         try {
-            registerResultatFormes(QStringLiteral("Essai"), {{500, 500, rf_Entier}, ailleurs});
+            registerResultatFormes(QStringLiteral("Essai"), {{kCode, kCode, rf_Entier}, ailleurs});
             ADD_FAILURE() << "accepted " << ailleurs.premier;
         } catch (const std::logic_error &e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Essai"))) << e.what();
         }
     }
-    EXPECT_EQ(resultatCodeForme(500), rf_Texte) << "nothing registered";
+    EXPECT_EQ(resultatCodeForme(kCode), rf_Texte) << "nothing registered";
     EXPECT_EQ(resultatCodeForme(12), rf_Entier);
 
-    registerResultatFormes(QStringLiteral("Essai"), {{504, 500, rf_Entier}, {505, 505, rf_DateHeure}});
-    const std::pair<int, eResultatForme> formes[] = {{500, rf_Entier}, {504, rf_Entier}, {505, rf_DateHeure},
-                                                     {506, rf_Texte},  {1, rf_Entier},   {9899, rf_Texte}};
+    registerResultatFormes(QStringLiteral("Essai"),
+                           {{kCode + 4, kCode, rf_Entier}, {kCode + 5, kCode + 5, rf_DateHeure}});
+    const std::pair<int, eResultatForme> formes[] = {
+        {kCode, rf_Entier},    {kCode + 4, rf_Entier}, {kCode + 5, rf_DateHeure},
+        {kCode + 6, rf_Texte}, {1, rf_Entier},         {9899, rf_Texte}};
     for (const auto &[code, forme] : formes)
         EXPECT_EQ(resultatCodeForme(code), forme) << code;
-    registerResultatFormes(QStringLiteral("Essai"), {{506, 506, rf_Entier}});
-    EXPECT_EQ(resultatCodeForme(500), rf_Texte);
-    EXPECT_EQ(resultatCodeForme(506), rf_Entier);
+    registerResultatFormes(QStringLiteral("Essai"), {{kCode + 6, kCode + 6, rf_Entier}});
+    EXPECT_EQ(resultatCodeForme(kCode), rf_Texte);
+    EXPECT_EQ(resultatCodeForme(kCode + 6), rf_Entier);
     unregisterResultatCodes(QStringLiteral("Essai"));
-    EXPECT_EQ(resultatCodeForme(506), rf_Texte);
+    EXPECT_EQ(resultatCodeForme(kCode + 6), rf_Texte);
 }
 
 // A badge without a place of its own gets the first one no other look holds after the error badge, and

@@ -312,4 +312,73 @@ TEST(SaisieMarque, AKindReadsWhatItsSportRegistered)
     EXPECT_EQ(saisieMarque(kind, r).nature, ns_Points);
 }
 
+// A judged sport: judges' scores of 0 to 10 by halves, a difficulty of 1.2 to 3.5 by tenths, a total where 0
+// is a mark. Each reads as registered, and the hint's examples are values the range takes.
+TEST(SaisieMarque, AKindRegistersItsMarksTheirStepAndWhetherZeroIsAMark)
+{
+    const eChampionnatSports kind = kindSansSport();
+    TKindSaisie k;
+    k.marque = [](const rInscription &) { return saisieNote(30000, QStringLiteral("Plongeon")); };
+    k.autres[QStringLiteral("juge")] = [](const rInscription &) {
+        TSaisieMarque s = saisieNote(1000);
+        s.pas = 50;
+        return s;
+    };
+    k.autres[QStringLiteral("difficulte")] = [](const rInscription &) {
+        TSaisieMarque s = saisieNote(350);
+        s.minimum = 120;
+        s.pas = 10;
+        return s;
+    };
+    k.zeroMarque = true;
+    registerKindSaisie(kind, k);
+    const rInscription r;
+
+    const TSaisieMarque total = saisieMarque(kind, r);
+    EXPECT_TRUE(zeroEstUneMarque(kind));
+    expectLus(total, {{"0", 0}, {"0.00", 0}, {"", -1}, {"45.60", 4560}});
+    EXPECT_EQ(texteSaisieMarque(total, 0), QStringLiteral("0.00"));
+    EXPECT_EQ(texteSaisieMarque(total, EMPTY_INT_ID), QString());
+    const struct {
+        int valeur;
+        bool performance;
+    } performances[] = {{0, true}, {1, true}, {EMPTY_INT_ID, false}, {-1, false}};
+    for (const auto &c : performances)
+        EXPECT_EQ(estUnePerformance(kind, c.valeur), c.performance) << c.valeur;
+
+    const TSaisieMarque juge = saisieMarque(kind, r, QStringLiteral("juge"));
+    expectLus(juge, {{"7.5", 750}, {"7,50", 750}, {"10.00", 1000}, {"0", -1}});
+    expectRefus(juge, {{"7.3", "n'est pas un multiple de 0.50"}, {"10.5", "dépasse 10.00, le maximum admis"}});
+    EXPECT_EQ(indicationSaisieMarque(juge),
+              QStringLiteral("Note : 5.00, 5,0 ou 500 — de 0.01 à 10.00 par pas de 0.50"));
+
+    const TSaisieMarque difficulte = saisieMarque(kind, r, QStringLiteral("difficulte"));
+    expectLus(difficulte, {{"2.3", 230}, {"3,5", 350}});
+    expectRefus(difficulte,
+                {{"2.35", "n'est pas un multiple de 0.10"}, {"1.1", "est en dessous de 1.20, le minimum admis"}});
+    EXPECT_EQ(indicationSaisieMarque(difficulte),
+              QStringLiteral("Note : 2.30, 2,3 ou 230 — de 1.20 à 3.50 par pas de 0.10"));
+    // a name the kind did not register: the neutral whole number
+    EXPECT_EQ(saisieMarque(kind, r, QStringLiteral("inconnue")).nature, ns_Nombre);
+    registerKindSaisie(kind, {});
+    EXPECT_FALSE(estUnePerformance(kind, 0));
+}
+
+// The examples of the hint and of a refusal lie inside the range, whatever it is.
+TEST(SaisieMarque, TheHintsExamplesLieInTheRange)
+{
+    const struct {
+        TSaisieMarque saisie;
+        const char *indication;
+    } cases[] = {
+        {saisieNote(2000), "Note : 15.50, 15,5 ou 1550 — de 0.01 à 20.00"},
+        {saisieNote(1000), "Note : 5.00, 5,0 ou 500 — de 0.01 à 10.00"},
+        {saisieDistance(300), "Distance : 1,50, 1.50, 1m50 ou 150 — de 0,01 m à 3,00 m"},
+        {saisieHauteur(100), "Hauteur : 0,50, 0.50, 0m50 ou 50 — de 0,01 m à 1,00 m"},
+        {saisieTemps(3000), "Temps : 15\"00 ou 1500 — de 0\"01 à 30\"00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(indicationSaisieMarque(c.saisie), QString::fromUtf8(c.indication));
+}
+
 } // namespace

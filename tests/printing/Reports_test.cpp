@@ -631,14 +631,17 @@ struct TReference {
     QString set, field;
 };
 
-// The data-set fields a template names, in its memos, bar codes, pictures and bands.
+// The data-set fields a template names, in its memos, bar codes, pictures and bands. A memo's or a bar code's
+// text names a field only between brackets, as the engine reads it: a heading such as "Plong. 1" is text; a
+// picture's field and a band's condition name one bare too.
 QVector<TReference> referencesOf(const TfrxReport &report)
 {
     static const QRegularExpression ref(
         QStringLiteral("\\[\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*\"?([^\"\\]]+?)\"?\\s*\\]"));
     QVector<TReference> out;
-    const auto scan = [&](const QString &text) {
-        const QString t = text.contains(QLatin1Char('[')) ? text : QLatin1Char('[') + text + QLatin1Char(']');
+    const auto scan = [&](const QString &text, bool bNuAussi) {
+        const QString t =
+            bNuAussi && !text.contains(QLatin1Char('[')) ? QLatin1Char('[') + text + QLatin1Char(']') : text;
         for (auto it = ref.globalMatch(t); it.hasNext();) {
             const auto m = it.next();
             out.append({m.captured(1), m.captured(2)});
@@ -646,13 +649,13 @@ QVector<TReference> referencesOf(const TfrxReport &report)
     };
     report.forEachComponent([&](TReportComponent &c) {
         if (TReportMemo *m = c.asMemo())
-            scan(m->text);
+            scan(m->text, false);
         else if (TReportBarcode *b = c.asBarcode())
-            scan(b->text);
+            scan(b->text, false);
         else if (TReportPicture *p = c.asPicture(); p && !p->dataField.isEmpty())
-            scan(p->dataField);
+            scan(p->dataField, true);
         else if (TReportBand *band = c.asBand(); band && !band->condition.isEmpty())
-            scan(band->condition);
+            scan(band->condition, true);
     });
     return out;
 }
@@ -729,6 +732,34 @@ QString valueOf(const TReference &r, int row, const std::map<QString, TAlternati
                 return it->second;
     unknown << r.set + QLatin1Char('.') + r.field;
     return {};
+}
+
+// What the check fills is what the engine reads as a field: a heading's "Plong. 1" is text, not the field "1"
+// of a set "Plong".
+TEST(ShippedReportsFit, TheCheckFillsTheFieldsTheEngineReads)
+{
+    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("references.fr3"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<report name="Essai"><page>
+<band kind="groupHeader" height="1" condition="Set.GROUPE_X">
+  <memo width="3" height="0.5">Plong. 1</memo>
+  <memo width="3" height="0.5">Juge 2 : [Set."NOTE_2"] / [Set.NOTE_3]</memo>
+</band>
+<band kind="masterData" height="1" dataset="Set">
+  <barcode width="5" height="1">[Set."CODE"]</barcode>
+  <picture width="1" height="1" field="Set.PHOTO"/>
+  <memo width="3" height="0.5">Page [Page#]</memo>
+</band>
+</page></report>)");
+    f.close();
+    TfrxReport report;
+    ASSERT_TRUE(report.loadFromFile(path)) << report.lastError().toStdString();
+    QStringList fields;
+    for (const TReference &r : referencesOf(report))
+        fields << r.set + QLatin1Char('.') + r.field;
+    fields.sort();
+    EXPECT_EQ(fields, (QStringList{"Set.CODE", "Set.GROUPE_X", "Set.NOTE_2", "Set.NOTE_3", "Set.PHOTO"}));
 }
 
 TEST(ShippedReportsFit, EveryTextFitsItsBoxWithTheLongestValues)

@@ -4,6 +4,7 @@
 
 #include "rules/rgListHeaderInput.h"
 
+#include "core/uKindTable.h"
 #include "core/uTools.h"
 #include "model/uChampionnatsParametres.h"
 #include "sports/athletics/rules/uAthleIndoorResultatCodes.h"
@@ -265,6 +266,37 @@ TEST_F(ListHeaderInputTest, PlacesHoldForAnyPerformanceTheStoreHolds)
         for (int p : perfs)
             expected << (p > 0 ? int(marks.indexOf(p)) + 1 : 0);
         EXPECT_EQ(places(), expected);
+    }
+}
+
+// Where 0 is a mark of the kind (a judged total), a performance of 0 is shown and takes a place, last when
+// higher is better; no performance (EMPTY_INT_ID) takes none and shares none.
+TEST_F(ListHeaderInputTest, WhereZeroIsAMarkItTakesAPlace)
+{
+    const eChampionnatSports kind = igCurrentChampionnat.getChampionnatSport();
+    const TKindSaisie *enregistree = registeredKindValues<TKindSaisie>().find(kind);
+    ASSERT_TRUE(enregistree);
+    struct TRestore {
+        eChampionnatSports kind;
+        TKindSaisie avant;
+        ~TRestore() { registerKindSaisie(kind, avant); }
+    } restore{kind, *enregistree};
+    TKindSaisie zero = restore.avant;
+    zero.zeroMarque = true;
+    registerKindSaisie(kind, zero);
+
+    entrants({500, 0, 0, 700});
+    for (const bool higher : {false, true}) {
+        SCOPED_TRACE(higher ? "higher is better" : "lower is better");
+        s.higherIsBetter = higher;
+        s.resetInscriptions();
+        select(TOUR_SERIE);
+        fill();
+        row(QStringLiteral("E3")).tour.performance = EMPTY_INT_ID;
+        s.recalculatePlaceByPointsAndPerformances(rows);
+        EXPECT_EQ(places(), higher ? (QList<int>{2, 3, 0, 1}) : (QList<int>{2, 1, 0, 3}));
+        EXPECT_EQ(s.getText(row(QStringLiteral("E3")), lhc_Performance), QStringLiteral("Aucune\r\nperformance"));
+        EXPECT_NE(s.getText(row(QStringLiteral("E2")), lhc_Performance), QStringLiteral("Aucune\r\nperformance"));
     }
 }
 

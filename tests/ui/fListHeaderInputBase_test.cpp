@@ -63,7 +63,7 @@ protected:
         TInscriptionsTest::TearDown();
     }
 
-    void open(eChampionnatSports kind = cs_AthleIndoor)
+    void open(eChampionnatSports kind = cs_AthleIndoor, std::unique_ptr<TTestSaisieSport> s = nullptr)
     {
         championnat(kind);
         epreuve(COMPET, QStringLiteral("Benjamins"), EPREUVE, QStringLiteral("50m"));
@@ -74,7 +74,8 @@ protected:
             inscrire(numec, COMPET, EPREUVE);
             resultat(numec, COMPET, EPREUVE, TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS, perfs[i]);
         }
-        auto s = std::make_unique<TTestSaisieSport>();
+        if (!s)
+            s = std::make_unique<TTestSaisieSport>();
         sport = s.get();
         form = TFormBase::createForm<TFormListHeaderInputBase>(std::move(s));
         form->resize(1000, 600);
@@ -194,6 +195,64 @@ TEST_F(ListHeaderInputFormTest, ColumnsWithBibs)
     form->show();
     EXPECT_GT(form->vstListe->ColumnWidth(lhc_Dossard), 0);
     EXPECT_EQ(form->vstListe->ColumnWidth(lhc_Equipe), 0);
+}
+
+// A sport's own columns: two judges' scores by halves, whose sum is the performance the grid ranks.
+class TJugesSaisie : public TTestSaisieSport {
+public:
+    QHash<int, int> notes; // by entry and judge
+
+    QVector<TColonneSport> colonnesSport() override
+    {
+        return {{QStringLiteral("Juge 1"), 6}, {QStringLiteral("Juge 2"), 6}};
+    }
+    QString getTextColonneSport(const rInscriptionInput &row, int nColonne) override
+    {
+        const int n = notes.value(cle(row, nColonne), EMPTY_INT_ID);
+        return n == EMPTY_INT_ID ? QString() : texteSaisieMarque(saisieJuge(), n);
+    }
+    std::optional<TSaisieMarque> saisieColonneSport(const rInscriptionInput &, int) override { return saisieJuge(); }
+    bool editColonneSport(rInscriptionInput &row, int nColonne, int nValeur, const TRows &rows) override
+    {
+        notes[cle(row, nColonne)] = nValeur;
+        row.tour.performance = notes.value(cle(row, 0), 0) + notes.value(cle(row, 1), 0);
+        vstListeEdited_UpdatePerformance(row, rows);
+        return true;
+    }
+
+private:
+    static int cle(const rInscriptionInput &row, int nColonne) { return row.inscription.identifiant * 10 + nColonne; }
+    static TSaisieMarque saisieJuge()
+    {
+        TSaisieMarque s = saisieNote(1000);
+        s.pas = 50;
+        return s;
+    }
+};
+
+TEST_F(ListHeaderInputFormTest, ASportsOwnColumnsAreShownTypedAndWritten)
+{
+    auto juges = std::make_unique<TJugesSaisie>();
+    TJugesSaisie *j = juges.get();
+    open(cs_AthleIndoor, std::move(juges));
+    chooseSeries();
+    ASSERT_EQ(form->vstListe->ColumnCount(), lhc_Count + 2);
+    EXPECT_EQ(form->vstListe->ColumnText(lhc_Count + 1), QStringLiteral("Juge 2"));
+    EXPECT_EQ(form->AutoResizeVstListeColumnsRatios().mid(lhc_Count), (TIntegerArray{6, 6}));
+
+    PVirtualNode n = node(QStringLiteral("Nom2"));
+    type(n, lhc_Count, QStringLiteral("7.5"));
+    typeInCell(form->vstListe, n, lhc_Count + 1, QStringLiteral("8"));
+    EXPECT_EQ(form->vstListe->OnGetText(form->vstListe, n, lhc_Count), QStringLiteral("7.50"));
+    // "8" is the stored coding, 0.08: not on the step, refused and kept out
+    EXPECT_EQ(j->notes.size(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Valeur refusée : « 8 » (soit 0.08) n'est pas")))
+        << dialogs.messages[0].toStdString();
+    type(n, lhc_Count + 1, QStringLiteral("8.0"));
+    EXPECT_EQ(j->notes.size(), 2);
+    EXPECT_EQ(stored(QStringLiteral("E2"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS), QStringLiteral("1550"));
+    EXPECT_EQ(stored(QStringLiteral("E2"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE), QStringLiteral("3"));
 }
 
 TEST_F(ListHeaderInputFormTest, AChampionshipWithoutBibsHidesTheirColumnAndWidensOthers)

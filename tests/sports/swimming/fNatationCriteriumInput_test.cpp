@@ -20,6 +20,7 @@
 #include "support/ModalScript.h"
 #include "support/PrintSteps.h"
 #include "support/SportKinds.h"
+#include "support/TestDatabase.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fModeImpression.h"
