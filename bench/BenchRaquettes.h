@@ -59,10 +59,12 @@ inline bool benchRaquettesTennisDeTable64()
     return true;
 }
 
+// A match decided whatever the number of sets it is played in (best of 3 or of 5): the winner takes three sets
+// 11-6, the sets after the deciding one are not counted.
 inline void benchRaquettesGagne(recInscriptionRaquetteMatch &m, bool bGagne)
 {
-    for (int set = 1; set <= 3; ++set)
-        m.sets.at(set) = {set == 3 ? EMPTY_INT_ID : (bGagne ? 11 : 6), EMPTY_INT_ID};
+    for (int set = 1; set <= recInscriptionRaquetteMatchSets::COUNT; ++set)
+        m.sets.at(set) = {set > 3 ? EMPTY_INT_ID : (bGagne ? 11 : 6), EMPTY_INT_ID};
     m.avancement = TYPE_RESULTAT_RAQUETTES_MATCH_AVANCEMENT_TERMINE;
 }
 

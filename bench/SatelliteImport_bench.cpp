@@ -8,6 +8,7 @@
 #include "core/aResultats.h"
 #include "exchange/cSatelliteImport.h"
 #include "model/uChampionnats.h"
+#include "sports/swimming/rules/uNatationResultatCodes.h"
 
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -27,13 +28,24 @@ struct TRow {
     QString valeur;
 };
 
+// A value the swimming grids could have written under the code, as the import checks it: a time whose seconds
+// stay under 60, a state the sport knows, a lane, heat or place from 1.
+QString valeurNatation(int type, int i)
+{
+    if (type == TYPE_RESULTAT_NATATION_INT_SERIE_PERFS || type == TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2)
+        return QString::number(3000 + i % 2900);
+    if (type == TYPE_RESULTAT_NATATION_INT_SERIE_ETAT)
+        return QStringLiteral("1");
+    return QString::number(1 + i % 8);
+}
+
 QVector<TRow> rows(int kRows)
 {
     QVector<TRow> r;
     r.reserve(kRows);
     for (int i = 0; i < kRows; ++i)
         r.append({QStringLiteral("E%1").arg(i / 10, 6, 10, QLatin1Char('0')), 1 + i % 7, 11 + (i / 7) % 3, 10 + i % 10,
-                  QString::number(100000 + i)});
+                  valeurNatation(10 + i % 10, i)});
     return r;
 }
 

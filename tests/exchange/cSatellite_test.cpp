@@ -115,7 +115,7 @@ TEST_F(SatelliteTest, CentralReadsTheSatelliteFileTwiceWithTheSameResult)
     handOver();
     // ---- what the satellite records
     resultat(QStringLiteral("E1"), 1, 11, 22, 5012);
-    resultat(QStringLiteral("E2"), 1, 12, 22, QStringLiteral("6000"));
+    resultat(QStringLiteral("E2"), 1, 12, 22, QStringLiteral("5800"));
     resultat(QStringLiteral("E2"), 1, 12, 22, QStringLiteral("1"), QStringLiteral("S9")); // another structure
     // a student created on the spot, entered in a platform team
     const int licence = insertOrUpdateLicence(EMPTY_INT_ID, 0, QStringLiteral("LOC-L1"));
@@ -766,7 +766,7 @@ TEST_F(SatelliteTest, AnExportDuringAnImportHoldsOneStateOfTheDatabase)
         return fileBytes(file);
     };
     // the file another post sends
-    etat(QStringLiteral("20250514100000"), QStringLiteral("après"), 6200);
+    etat(QStringLiteral("20250514100000"), QStringLiteral("après"), 4200);
     contenu(QStringLiteral("import.xml"));
     etat(QStringLiteral("20250514090000"), QStringLiteral("avant"), 5100);
     const QByteArray avant = contenu(QStringLiteral("avant.xml"));
@@ -794,7 +794,7 @@ TEST_F(SatelliteTest, AnExportDuringAnImportHoldsOneStateOfTheDatabase)
     // what the export reads once the import is committed: programme and results changed
     const QByteArray ensuite = contenu(QStringLiteral("ensuite.xml"));
     ASSERT_NE(ensuite, avant);
-    EXPECT_TRUE(ensuite.contains("<VALEUR>6200</VALEUR>") && ensuite.contains("après")) << ensuite.constData();
+    EXPECT_TRUE(ensuite.contains("<VALEUR>4200</VALEUR>") && ensuite.contains("après")) << ensuite.constData();
     // the export the commit came in the middle of holds the state before it, whole
     EXPECT_EQ(pendant, avant) << pendant.constData();
 }

@@ -9,6 +9,7 @@
 #include "core/aPurgeDatabase.h"
 #include "core/uDisplayValueTools.h"
 #include "demo/uDemoDatabase.h"
+#include "exchange/uExportResultats.h"
 #include "exchange/uExportResultatsBase.h"
 #include "model/uSportHooks.h"
 #include "rules/uEpreuvesParametres.h"
@@ -122,12 +123,14 @@ TEST_F(NatationEnvoi, CriteriumNamesAnIncompleteTeamItLeavesOut)
     }
     individuels.sort();
     EXPECT_EQ(individuels, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral(
+    // the closing message, told once by the main window, names the team left out
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(prendreBilanEnvoi(),
+              QString(QStringLiteral(
                   "Les autres résultats ont été envoyés.\r\nCes résultats n'ont pas été envoyés :\r\n- COLLEGE ELITE : "
                   "le classement de l'équipe « Rennes 1 » (ASA), incomplète : il lui manque le 50m brasse, le 50m ou "
                   "le 200m NL, 4 autres nages, le relais 4x25m 4 nages, le relais 4x25m NL (ses nages sont envoyées "
-                  "en résultats individuels).")});
+                  "en résultats individuels).")));
 }
 
 TEST_F(NatationEnvoi, PromotionnelSendsItsCompetitionsThenItsSubChampionships)
