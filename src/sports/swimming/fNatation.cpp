@@ -619,17 +619,8 @@ void TFormNatation::verifierRelaisClick()
 
 void TFormNatation::btnParticipantsClick()
 {
-    const rNatationSelection &sel = FSaisie->select;
-    rInscriptionIdentifiants ids;
-    ids.structure_numec = sel.structure_numec;
-    ids.competition.id = sel.competition.id;
-    ids.competition.nom = sel.competition.nom;
-    ids.competition.is_relais = sel.competition.is_relais;
-    ids.epreuve.id = sel.epreuve.id;
-    ids.epreuve.nom = sel.epreuve.nom;
-    ids.journee.numero = sel.journee.numero;
     QString text;
-    setupServices().openParticipants(ids, false, text);
+    setupServices().openParticipants(natationIdentifiants(FSaisie->select), false, text);
     if (iInscriptions)
         refreshData();
 }

@@ -156,17 +156,23 @@ bool TRgNatationSaisie::isSelectionComplete() const
     return select.competition.id > 0 && select.journee.numero != -9999 && select.tour.current != -9999;
 }
 
+rInscriptionIdentifiants natationIdentifiants(const rNatationSelection &sel)
+{
+    rInscriptionIdentifiants ids;
+    ids.structure_numec = sel.structure_numec;
+    ids.competition.id = sel.competition.id;
+    ids.competition.nom = sel.competition.nom;
+    ids.competition.is_relais = sel.competition.is_relais;
+    ids.epreuve.id = sel.epreuve.id;
+    ids.epreuve.nom = sel.epreuve.nom;
+    ids.journee.numero = sel.journee.numero;
+    return ids;
+}
+
 void TRgNatationSaisie::rememberChoix() const
 {
-    rInscriptionIdentifiants choix;
-    choix.structure_numec = select.structure_numec;
-    choix.competition.id = select.competition.id;
-    choix.competition.nom = select.competition.nom;
-    choix.competition.is_relais = select.competition.is_relais;
-    choix.epreuve.id = select.epreuve.id;
-    choix.epreuve.nom = select.epreuve.nom;
+    rInscriptionIdentifiants choix = natationIdentifiants(select);
     choix.genre_categorie_id_list = select.genre_categorie_id_list;
-    choix.journee.numero = select.journee.numero;
     choix.journee.date_debut = select.journee.date_debut;
     choix.journee.date_fin = select.journee.date_fin;
     choix.tour.current = select.tour.current;

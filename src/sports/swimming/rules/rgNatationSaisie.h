@@ -7,6 +7,7 @@
 // the store refuses or the user declines the finals warning.
 
 #include "core/uDateTime.h"
+#include "model/uInscriptionRecord.h"
 #include "sports/swimming/rules/uFeuilleNage.h"
 
 #include <QHash>
@@ -140,6 +141,9 @@ protected:
     bool cleanFinales(TAction &action);
     void writePlaces(const TRows &rows, TAction &action);
 };
+
+// The competition, event and day of the selection, as an entry window takes them.
+rInscriptionIdentifiants natationIdentifiants(const rNatationSelection &sel);
 
 // The code of each value of a round.
 struct rNatationCodesTour {
