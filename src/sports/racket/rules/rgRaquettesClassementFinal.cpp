@@ -130,17 +130,27 @@ void attenteTableau(recRaquettesClassementAttente &a, TInscriptionsExpertRaquett
         a.raison = restent(int(a.matchs.size()), QStringLiteral("du tableau"));
 }
 
+// The day's manager; null, and the reason set, when nobody is entered for the day.
+TRaquettesJourneeManager *raquettesAttenteManager(recRaquettesClassementAttente &a, TInscriptionsExpertRaquettes &tree,
+                                                  TInscriptionsExpertJournee &journee)
+{
+    TRaquettesJourneeManager *manager = tree.journeeManager(journee);
+    if (!manager || TRaquettesJourneeManager::participantsJournee(journee).isEmpty()) {
+        a.raison = QStringLiteral("aucun participant n'est inscrit à cette journée");
+        return nullptr;
+    }
+    return manager;
+}
+
 } // namespace
 
 recRaquettesClassementAttente raquettesPoulesAttente(TInscriptionsExpertRaquettes &tree,
                                                      TInscriptionsExpertJournee &journee)
 {
     recRaquettesClassementAttente a;
-    TRaquettesJourneeManager *manager = tree.journeeManager(journee);
-    if (!manager || TRaquettesJourneeManager::participantsJournee(journee).isEmpty()) {
-        a.raison = QStringLiteral("aucun participant n'est inscrit à cette journée");
+    TRaquettesJourneeManager *manager = raquettesAttenteManager(a, tree, journee);
+    if (!manager)
         return a;
-    }
     attentePoules(a, tree, journee, *manager);
     return a;
 }
@@ -149,11 +159,9 @@ recRaquettesClassementAttente raquettesClassementAttente(TInscriptionsExpertRaqu
                                                          TInscriptionsExpertJournee &journee)
 {
     recRaquettesClassementAttente a;
-    TRaquettesJourneeManager *manager = tree.journeeManager(journee);
-    if (!manager || TRaquettesJourneeManager::participantsJournee(journee).isEmpty()) {
-        a.raison = QStringLiteral("aucun participant n'est inscrit à cette journée");
+    TRaquettesJourneeManager *manager = raquettesAttenteManager(a, tree, journee);
+    if (!manager)
         return a;
-    }
     const bool equipe = tree.isChampionnatEquipe();
     const bool poules = tree.isJourneeWithPoules(journee);
     if (poules)
