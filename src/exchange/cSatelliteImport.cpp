@@ -810,12 +810,21 @@ private:
     // value the entries would not read as its code asks would be lost on this post without a word.
     void checkValeur(const TElement &e)
     {
-        const QString refus = FControle.refus(
-            {e.ligne, e.text(QStringLiteral("NUMEC_ELEVE")), e.text(QStringLiteral("STRUCTURE")),
-             toInt(e.children, QStringLiteral("COMPETITION"), 0), toInt(e.children, QStringLiteral("EPREUVE"), 0),
-             toInt(e.children, QStringLiteral("TYPE"), 0), e.text(QStringLiteral("VALEUR"))});
+        const QString refus = FControle.refus(resultatLu(e));
         if (!refus.isEmpty())
             throw EImport(refus);
+    }
+
+    // A RESULTAT element, as both the checks and the merge read it.
+    static TSatelliteResultatLu resultatLu(const TElement &e)
+    {
+        return {e.ligne,
+                e.text(QStringLiteral("NUMEC_ELEVE")),
+                e.text(QStringLiteral("STRUCTURE")),
+                toInt(e.children, QStringLiteral("COMPETITION"), 0),
+                toInt(e.children, QStringLiteral("EPREUVE"), 0),
+                toInt(e.children, QStringLiteral("TYPE"), 0),
+                e.text(QStringLiteral("VALEUR"))};
     }
 
     // Every result of this structure is for a student of the structure or one
@@ -837,9 +846,7 @@ private:
         if (e.name == QLatin1String("RESULTAT")) {
             if (!ours(c, QStringLiteral("STRUCTURE"), {}))
                 return;
-            fusionne({e.text(QStringLiteral("NUMEC_ELEVE")), toInt(c, QStringLiteral("COMPETITION"), 0),
-                      toInt(c, QStringLiteral("EPREUVE"), 0), toInt(c, QStringLiteral("TYPE"), 0),
-                      e.text(QStringLiteral("VALEUR"))});
+            fusionne(resultatLu(e));
         } else if (e.name == QLatin1String("CHAMPIONNAT")) {
             const QString id = e.text(EXPORT_SATELLITE_CLE);
             FExport = id.isEmpty() ? std::nullopt : exportSatelliteConnu(id, FStructure, FChampionnat);
@@ -892,18 +899,10 @@ private:
         }
     }
 
-    // One result value of the file.
-    struct TValeurFichier {
-        QString numec;
-        int competition = 0;
-        int epreuve = 0;
-        int type = 0;
-        QString valeur;
-    };
     // A value this post would lose to the file's: changed apart on both posts since the export,
     // or any differing value when the export is unknown. Asked once the file is read.
     struct TDivergence {
-        TValeurFichier fichier;
+        TSatelliteResultatLu fichier;
         std::optional<QString> central; // none: this post has no value (cleared here)
     };
 
@@ -922,17 +921,17 @@ private:
         return *FCentral;
     }
 
-    void ecrit(const TValeurFichier &v)
+    void ecrit(const TSatelliteResultatLu &v)
     {
-        insertOrUpdateResultat(FBatch, v.numec, FStructure, v.competition, v.epreuve, v.valeur, v.type);
+        insertOrUpdateResultat(FBatch, v.eleve, FStructure, v.competition, v.epreuve, v.valeur, v.type);
         ++FBilan.resultats;
     }
 
     // Three ways against the export both posts started from: what only the satellite changed is
     // taken, what only this post changed is kept, what both changed apart is asked at the end.
-    void fusionne(const TValeurFichier &v)
+    void fusionne(const TSatelliteResultatLu &v)
     {
-        const QString key = cleResultatSatellite(v.numec, v.competition, v.epreuve, v.type);
+        const QString key = cleResultatSatellite(v.eleve, v.competition, v.epreuve, v.type);
         // a later row of the same key decides, as it did when each row was written over the last
         FDivergences.remove(key);
         const QHash<QString, QString> &central = valeursCentrales();
@@ -961,16 +960,16 @@ private:
 
     QString ligneDivergence(const TDivergence &d) const
     {
-        const TValeurFichier &v = d.fichier;
+        const TSatelliteResultatLu &v = d.fichier;
         QString quoi = getCompetitionLibelle(v.competition);
         if (v.epreuve > 0)
             quoi += QStringLiteral(", ") + getEpreuveLibelle(v.epreuve);
         const QString code = resultatCodeNom(codeSansJournee(v.type));
         quoi += QStringLiteral(" — ") + (code.isEmpty() ? QStringLiteral("code %1").arg(v.type) : code);
-        QString qui = FNoms.value(v.numec);
+        QString qui = FNoms.value(v.eleve);
         if (qui.isEmpty())
-            qui = getEleveNomPrenom(v.numec);
-        return QStringLiteral("• ") + (qui.isEmpty() ? v.numec : qui) + QStringLiteral(" — ") + quoi +
+            qui = getEleveNomPrenom(v.eleve);
+        return QStringLiteral("• ") + (qui.isEmpty() ? v.eleve : qui) + QStringLiteral(" — ") + quoi +
                QStringLiteral(" : poste central ") +
                (d.central ? QStringLiteral("« ") + *d.central + QStringLiteral(" »") : QStringLiteral("sans valeur")) +
                QStringLiteral(", poste satellite « ") + v.valeur + QStringLiteral(" »");
