@@ -93,6 +93,16 @@ protected:
             all << QString::fromLatin1(sql) << queryRows(QString::fromLatin1(sql));
         return all;
     }
+    // The file refused at the value of its line 5 for that reason, the database as it was.
+    static void expectValeurRefusee(TSatelliteResultatsImportXML::eLecture lecture, const QString &error,
+                                    const char *valeur, const QString &faute, const QStringList &before)
+    {
+        EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Erreur);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Ligne 5 : la valeur \"%1\"").arg(QString::fromUtf8(valeur))))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(faute)) << error.toStdString();
+        EXPECT_EQ(dump(), before) << "nothing written";
+    }
     QString writeSatelliteFile()
     {
         QString file = QDir(echange()).filePath(QStringLiteral("resultats.xml"));
@@ -404,11 +414,7 @@ TEST_F(SatelliteTest, AValueOfAnotherFormThanItsCodeIsRefusedWithItsLine)
             EXPECT_EQ(queryRows(QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = 'E1'")),
                       QStringList{QString::fromUtf8(c.valeur).trimmed()});
         } else {
-            EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Erreur);
-            EXPECT_TRUE(error.startsWith(QStringLiteral("Ligne 5 : la valeur \"%1\"").arg(QString::fromUtf8(c.valeur))))
-                << error.toStdString();
-            EXPECT_TRUE(error.contains(c.faute)) << error.toStdString();
-            EXPECT_EQ(dump(), before) << "nothing written";
+            expectValeurRefusee(lecture, error, c.valeur, c.faute, before);
         }
         iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
     }
@@ -474,11 +480,7 @@ TEST_F(SatelliteTest, AValueNoGridWouldTakeIsRefusedWithItsLine)
                              QStringLiteral("E2|12|4500")}))
                 << "the whole file";
         } else {
-            EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Erreur);
-            EXPECT_TRUE(error.startsWith(QStringLiteral("Ligne 5 : la valeur \"%1\"").arg(QString::fromUtf8(c.valeur))))
-                << error.toStdString();
-            EXPECT_TRUE(error.contains(c.faute)) << error.toStdString();
-            EXPECT_EQ(dump(), before) << "nothing written";
+            expectValeurRefusee(lecture, error, c.valeur, c.faute, before);
         }
         iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
     }
