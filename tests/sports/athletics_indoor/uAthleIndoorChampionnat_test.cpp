@@ -34,6 +34,16 @@ protected:
         // the points tables know the event's category by its label
         ASSERT_TRUE(insertOrUpdateGenreCategorie(31, QStringLiteral("CG"), GENRE_G, CAT_B));
     }
+    // The results print of every competition, the results worked out first as the menu does.
+    static void prepareResultats(TDataModulePrintAthleIndoorResultats &m)
+    {
+        auto l = TInscriptions::createForCurrentChampionnat();
+        TRgAthleIndoorResultat resultat;
+        resultat.calculateResultats(*l);
+        TEpreuvesParametres parametres;
+        parametres.initialiseCurrentChampionnat();
+        ASSERT_TRUE(m.prepareResultatsAndChallenges(resultat, parametres, 0, false));
+    }
 };
 
 int points60m(int nTemps)
@@ -116,13 +126,8 @@ TEST_F(AthleIndoorChampionnatTest, SeriesFinalTiesAndTheTeamTotal)
     for (int k = 0; k < 4; ++k)
         total += points60m(serie[size_t(k)]);
 
-    auto l = TInscriptions::createForCurrentChampionnat();
-    TRgAthleIndoorResultat resultat;
-    resultat.calculateResultats(*l);
-    TEpreuvesParametres parametres;
-    parametres.initialiseCurrentChampionnat();
     TDataModulePrintAthleIndoorResultats m;
-    ASSERT_TRUE(m.prepareResultatsAndChallenges(resultat, parametres, 0, false));
+    ASSERT_NO_FATAL_FAILURE(prepareResultats(m));
     const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("salle"));
     for (size_t k = 0; k < serie.size(); ++k) {
         SCOPED_TRACE(coureurs[k]);
@@ -171,13 +176,8 @@ TEST_F(AthleIndoorChampionnatTest, AChallengeCountsAFinishedRaceBeforeAnAbandon)
     for (int i : {2, 3})
         ASSERT_EQ(row(i).tour.points, 1);
 
-    auto l = TInscriptions::createForCurrentChampionnat();
-    TRgAthleIndoorResultat resultat;
-    resultat.calculateResultats(*l);
-    TEpreuvesParametres parametres;
-    parametres.initialiseCurrentChampionnat();
     TDataModulePrintAthleIndoorResultats m;
-    ASSERT_TRUE(m.prepareResultatsAndChallenges(resultat, parametres, 0, false));
+    ASSERT_NO_FATAL_FAILURE(prepareResultats(m));
     // each member's line of the team as the print draws it: counted (normal) or left out (grey)
     QStringList comptes, grises;
     TMemDataset &c = m.ClientDataSetChallenges;
@@ -226,13 +226,8 @@ TEST_F(AthleIndoorChampionnatTest, TheTimingNoteNamesTheRacesItAppliesTo)
         SCOPED_TRACE(c.note);
         setCurrentChampionnatParametre(CHP_PARAM_METHODE_MESURE, c.mesure);
         setCurrentChampionnatParametre(CHP_PARAM_COTATIONS_EPREUVE, QString::fromUtf8(c.cotations));
-        auto l = TInscriptions::createForCurrentChampionnat();
-        TRgAthleIndoorResultat resultat;
-        resultat.calculateResultats(*l);
-        TEpreuvesParametres parametres;
-        parametres.initialiseCurrentChampionnat();
         TDataModulePrintAthleIndoorResultats m;
-        ASSERT_TRUE(m.prepareResultatsAndChallenges(resultat, parametres, 0, false));
+        ASSERT_NO_FATAL_FAILURE(prepareResultats(m));
         const QString texte = pdfTextOf(m.report.preparedPages(), QStringLiteral("entete"));
         EXPECT_TRUE(texte.simplified().contains(QString::fromUtf8(c.note))) << texte.left(600).toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("haies"))) << "no hurdles in this meeting";
