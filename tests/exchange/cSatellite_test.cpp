@@ -93,15 +93,25 @@ protected:
             all << QString::fromLatin1(sql) << queryRows(QString::fromLatin1(sql));
         return all;
     }
-    // The file refused at the value of its line 5 for that reason, the database as it was.
-    static void expectValeurRefusee(TSatelliteResultatsImportXML::eLecture lecture, const QString &error,
-                                    const char *valeur, const QString &faute, const QStringList &before)
+    // A file whose line 5 holds that value: taken, the query then reading those rows, or refused at the value
+    // for that reason, nothing written. The results are emptied for the next file.
+    void expectValeurLue(const QByteArray &content, const char *valeur, const QString &faute, const QString &sql,
+                         const QStringList &rows)
     {
-        EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Erreur);
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Ligne 5 : la valeur \"%1\"").arg(QString::fromUtf8(valeur))))
-            << error.toStdString();
-        EXPECT_TRUE(error.contains(faute)) << error.toStdString();
-        EXPECT_EQ(dump(), before) << "nothing written";
+        const QStringList before = dump();
+        QString error;
+        const auto lecture = TSatelliteResultatsImportXML::importFile(writeFile(content), &error);
+        if (faute.isEmpty()) {
+            EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Importe) << error.toStdString();
+            EXPECT_EQ(queryRows(sql), rows);
+        } else {
+            EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Erreur);
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Ligne 5 : la valeur \"%1\"").arg(QString::fromUtf8(valeur))))
+                << error.toStdString();
+            EXPECT_TRUE(error.contains(faute)) << error.toStdString();
+            EXPECT_EQ(dump(), before) << "nothing written";
+        }
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
     }
     QString writeSatelliteFile()
     {
@@ -406,17 +416,9 @@ TEST_F(SatelliteTest, AValueOfAnotherFormThanItsCodeIsRefusedWithItsLine)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.type) + " / " + c.valeur);
-        const QStringList before = dump();
-        QString error;
-        const auto lecture = TSatelliteResultatsImportXML::importFile(writeFile(file(c.type, c.valeur)), &error);
-        if (c.faute.isEmpty()) {
-            EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Importe) << error.toStdString();
-            EXPECT_EQ(queryRows(QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = 'E1'")),
-                      QStringList{QString::fromUtf8(c.valeur).trimmed()});
-        } else {
-            expectValeurRefusee(lecture, error, c.valeur, c.faute, before);
-        }
-        iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
+        expectValeurLue(file(c.type, c.valeur), c.valeur, c.faute,
+                        QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = 'E1'"),
+                        {QString::fromUtf8(c.valeur).trimmed()});
     }
     QString error;
     EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(file("22", "45.00")), &error),
@@ -468,21 +470,11 @@ TEST_F(SatelliteTest, AValueNoGridWouldTakeIsRefusedWithItsLine)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.type) + " / " + c.valeur);
-        const QStringList before = dump();
-        QString error;
-        const auto lecture = TSatelliteResultatsImportXML::importFile(writeFile(file(c.type, c.valeur)), &error);
-        if (c.faute.isEmpty()) {
-            EXPECT_EQ(lecture, TSatelliteResultatsImportXML::sl_Importe) << error.toStdString();
-            EXPECT_EQ(
-                queryRows(QStringLiteral("SELECT NUMEC_ELEVE, TYPE_RESULTAT, VALEUR_RESULTAT FROM RESULTATS "
-                                         "ORDER BY 1")),
-                (QStringList{QStringLiteral("E1|%1|%2").arg(QString::fromUtf8(c.type), QString::fromUtf8(c.valeur)),
-                             QStringLiteral("E2|12|4500")}))
-                << "the whole file";
-        } else {
-            expectValeurRefusee(lecture, error, c.valeur, c.faute, before);
-        }
-        iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
+        // a value taken: the whole file
+        expectValeurLue(file(c.type, c.valeur), c.valeur, c.faute,
+                        QStringLiteral("SELECT NUMEC_ELEVE, TYPE_RESULTAT, VALEUR_RESULTAT FROM RESULTATS ORDER BY 1"),
+                        {QStringLiteral("E1|%1|%2").arg(QString::fromUtf8(c.type), QString::fromUtf8(c.valeur)),
+                         QStringLiteral("E2|12|4500")});
     }
     QString error;
     EXPECT_EQ(TSatelliteResultatsImportXML::importFile(writeFile(file("14", "99")), &error),
