@@ -20,6 +20,8 @@
 #include "exchange/uFileChoice.h"
 #include "exchange/uSatelliteControle.h"
 #include "model/uChampionnats.h"
+#include "model/uInscriptionRecord.h"
+#include "model/uResultatsSens.h"
 #include "platform/SaveFile.h"
 
 #include <QFile>
@@ -720,8 +722,8 @@ class TImport {
 public:
     TImport(QString structure, int championnat, TSqlBatch &batch)
         : FStructure(std::move(structure)), FChampionnat(championnat), FBatch(batch),
-          FControle(igCurrentChampionnat.getChampionnatSport(), igCurrentChampionnat.data.sport.identifiant,
-                    FChampionnat)
+          FKind(igCurrentChampionnat.getChampionnatSport()),
+          FControle(FKind, igCurrentChampionnat.data.sport.identifiant, FChampionnat)
     {
     }
 
@@ -961,9 +963,17 @@ private:
     QString ligneDivergence(const TDivergence &d) const
     {
         const TSatelliteResultatLu &v = d.fichier;
-        QString quoi = getCompetitionLibelle(v.competition);
-        if (v.epreuve > 0)
-            quoi += QStringLiteral(", ") + getEpreuveLibelle(v.epreuve);
+        // the event's labels give its marks' form, as the grid has them
+        rInscription e;
+        e.competition.id = v.competition;
+        e.competition.libelle = getCompetitionLibelle(v.competition);
+        e.epreuve.id = v.epreuve;
+        QString quoi = e.competition.libelle;
+        if (v.epreuve > 0) {
+            e.epreuve.libelle = getEpreuveLibelle(v.epreuve);
+            quoi += QStringLiteral(", ") + e.epreuve.libelle;
+        }
+        const auto lisible = [&](const QString &valeur) { return resultatSensTexte(FKind, e, v.type, valeur); };
         const QString code = resultatCodeNom(codeSansJournee(v.type));
         quoi += QStringLiteral(" — ") + (code.isEmpty() ? QStringLiteral("code %1").arg(v.type) : code);
         QString qui = FNoms.value(v.eleve);
@@ -971,8 +981,9 @@ private:
             qui = getEleveNomPrenom(v.eleve);
         return QStringLiteral("• ") + (qui.isEmpty() ? v.eleve : qui) + QStringLiteral(" — ") + quoi +
                QStringLiteral(" : poste central ") +
-               (d.central ? QStringLiteral("« ") + *d.central + QStringLiteral(" »") : QStringLiteral("sans valeur")) +
-               QStringLiteral(", poste satellite « ") + v.valeur + QStringLiteral(" »");
+               (d.central ? QStringLiteral("« ") + lisible(*d.central) + QStringLiteral(" »")
+                          : QStringLiteral("sans valeur")) +
+               QStringLiteral(", poste satellite « ") + lisible(v.valeur) + QStringLiteral(" »");
     }
 
 public:
@@ -1096,6 +1107,7 @@ private:
     QString FStructure;
     int FChampionnat;
     TSqlBatch &FBatch;
+    const eChampionnatSports FKind;
     TSatelliteControle FControle;
     bool FNamed = false;
     std::optional<TSatelliteResultatsImportXML::eLecture> FRefused;

@@ -107,3 +107,32 @@ QString resultatSensRefus(eChampionnatSports kind, const rInscription &r, int nC
     }
     return {};
 }
+
+QString resultatSensTexte(eChampionnatSports kind, const rInscription &r, int nCode, const QString &sValeur)
+{
+    const TResultatSens *sens = resultatSens(nCode);
+    const QString valeur = sValeur.trimmed();
+    bool ok = false;
+    const int n = valeur.toInt(&ok);
+    if (!sens || !sensChiffresSeuls(valeur) || !ok)
+        return sValeur;
+    QString texte;
+    switch (sens->sens) {
+    case rs_Performance: {
+        const TSaisieMarque saisie = sens->marque ? sens->marque(kind, r) : saisieMarque(kind, r);
+        // a value its grid would refuse reads as it is stored: no carried-over seconds
+        if (!lireSaisieMarque(saisie, valeur).refusee)
+            texte = texteSaisieMarque(saisie, n);
+        break;
+    }
+    case rs_Place:
+        if (n >= 1)
+            texte = QStringLiteral("place %1").arg(n);
+        break;
+    case rs_Etat:
+        if (n != 0 && std::find(sens->etats.begin(), sens->etats.end(), n) != sens->etats.end())
+            texte = getParticipantEtat(n, false, kind);
+        break;
+    }
+    return texte.isEmpty() ? sValeur : texte;
+}

@@ -44,3 +44,7 @@ constexpr int RESULTAT_PLACE_MAX = 99999;
 // une place : ..."); empty when it is, or when the code has no registered meaning. No value (empty, 0
 // or -9999, as the grids clear a cell) is always taken.
 QString resultatSensRefus(eChampionnatSports kind, const rInscription &r, int nCode, const QString &sValeur);
+// The value stored under that code for that entry as its grid writes it: a mark as its cell shows it
+// (42"00), a place as "place 3", a state by its name; as stored when the code has no registered meaning
+// or the value is none its grid writes.
+QString resultatSensTexte(eChampionnatSports kind, const rInscription &r, int nCode, const QString &sValeur);

@@ -152,7 +152,7 @@ TEST_F(SatelliteMergeTest, ARoundTripKeepsEachPostsCorrectionsAndAsksWhatBothCha
         EXPECT_TRUE(question.contains(QStringLiteral("\r\n• DURAND Inès — %1, %2 — ")
                                           .arg(QString::fromUtf8(s.competitionNom), QString::fromUtf8(s.epreuveNom))))
             << question.toStdString();
-        EXPECT_TRUE(question.contains(QStringLiteral(" : poste central « 4200 », poste satellite « 4100 »")))
+        EXPECT_TRUE(question.contains(QStringLiteral(" : poste central « 42\"00 », poste satellite « 41\"00 »")))
             << question.toStdString();
         for (const char *other : {"DUPONT", "MARTIN", "3800", "4050"})
             EXPECT_FALSE(question.contains(QLatin1String(other))) << other;
@@ -179,7 +179,7 @@ TEST_F(SatelliteMergeTest, ARoundTripKeepsEachPostsCorrectionsAndAsksWhatBothCha
         bilan = import(file);
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(
-            dialogs.messages.front().contains(QStringLiteral("poste central « 4200 », poste satellite « 4100 »")));
+            dialogs.messages.front().contains(QStringLiteral("poste central « 42\"00 », poste satellite « 41\"00 »")));
         EXPECT_EQ(valeurs(s.code),
                   (QStringList{QStringLiteral("E1|3800"), QStringLiteral("E2|4050"), QStringLiteral("E3|4100")}));
         EXPECT_EQ(bilan.resultats, 1);
@@ -218,7 +218,7 @@ TEST_F(SatelliteMergeTest, AValueClearedOnTheCentralStaysClearedUnlessTheSatelli
     EXPECT_TRUE(dialogs.messages.front().contains(QStringLiteral("\r\n• MARTIN Tom — 100 NL, Nage libre — ")))
         << dialogs.messages.front().toStdString();
     EXPECT_TRUE(
-        dialogs.messages.front().contains(QStringLiteral(" : poste central sans valeur, poste satellite « 3700 »")))
+        dialogs.messages.front().contains(QStringLiteral(" : poste central sans valeur, poste satellite « 37\"00 »")))
         << dialogs.messages.front().toStdString();
     EXPECT_EQ(valeurs(code), QStringList());
     EXPECT_EQ(bilan.correctionsGardees, 1);
@@ -276,11 +276,49 @@ TEST_F(SatelliteMergeTest, AFileOfAnUnknownExportAsksOnceBeforeWritingOver)
                 << question.toStdString();
             EXPECT_TRUE(question.contains(QStringLiteral("Il remplacerait 2 valeurs de ce poste")));
             EXPECT_TRUE(question.contains(QStringLiteral("\r\n• DUPONT Léa — 100 NL, Nage libre — ")));
-            EXPECT_TRUE(question.contains(QStringLiteral(" : poste central « 3910 », poste satellite « 3700 »")));
+            EXPECT_TRUE(question.contains(QStringLiteral(" : poste central « 39\"10 », poste satellite « 37\"00 »")));
             EXPECT_FALSE(question.contains(QStringLiteral("DURAND")));
             EXPECT_EQ(dialogs.defaultButtons.last(), mbNo);
         }
         EXPECT_EQ(valeurs(code), c.after);
+    }
+}
+
+// The question shows each value as its grid writes it: a time, a place, a state by
+// its name; a code no sport gave a meaning to, as stored.
+TEST_F(SatelliteMergeTest, TheQuestionShowsEachValueAsItsGridWritesIt)
+{
+    championnat(cs_NatationElite);
+    epreuve(1, QStringLiteral("100 NL"), 11, QStringLiteral("Nage libre"));
+    const struct {
+        int code;
+        int central, satellite;
+        const char *ligne;
+    } cases[] = {
+        {TYPE_RESULTAT_NATATION_INT_SERIE_PERFS, 11356, 10999,
+         "poste central « 1'13\"56 », poste satellite « 1'09\"99 »"},
+        {TYPE_RESULTAT_NATATION_INT_SERIE_PLACE, 3, 4, "poste central « place 3 », poste satellite « place 4 »"},
+        {TYPE_RESULTAT_NATATION_INT_SERIE_ETAT, NATATION_ETAT_DISQUALIFIE, NATATION_ETAT_ABANDON,
+         "poste central « Disqualifié », poste satellite « Abandon »"},
+        {5000, 7, 8, "poste central « 7 », poste satellite « 8 »"},
+    };
+    for (const auto &c : cases)
+        resultat(QStringLiteral("E1"), 1, 11, c.code, c.central);
+    const QString satellite = handOver(QStringLiteral("lisible"));
+    // a file of no export this post knows: every differing value is asked
+    ASSERT_TRUE(QDir(dossierExportsSatellites()).removeRecursively());
+    useDatabase(satellite);
+    for (const auto &c : cases)
+        resultat(QStringLiteral("E1"), 1, 11, c.code, c.satellite);
+    const QString file = writeSatelliteFile(satellite);
+    useDatabase(databasePath());
+
+    import(file);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString question = dialogs.messages.front();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_TRUE(question.contains(QString::fromUtf8(c.ligne))) << question.toStdString();
     }
 }
 

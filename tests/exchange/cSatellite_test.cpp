@@ -196,7 +196,8 @@ TEST_F(SatelliteTest, CentralReadsTheSatelliteFileTwiceWithTheSameResult)
     ASSERT_EQ(TSatelliteResultatsImportXML::importFile(file, &error, &bilan), TSatelliteResultatsImportXML::sl_Importe)
         << error.toStdString();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.front().contains(QStringLiteral("poste central « 9999 », poste satellite « 5012 »")))
+    // the satellite's time as its grid writes it; 9999 (99 seconds) is no time a grid writes: as stored
+    EXPECT_TRUE(dialogs.messages.front().contains(QStringLiteral("poste central « 9999 », poste satellite « 50\"12 »")))
         << dialogs.messages.front().toStdString();
     // the end counts what the file brought
     EXPECT_EQ(bilan.resultats, resultatsSatellite.size());

@@ -80,4 +80,43 @@ TEST(ResultatsSensTest, EachSportsCodesTakeWhatItsGridsWrite)
     }
 }
 
+// What the merge question shows of a stored value: what the cell would show.
+TEST(ResultatsSensTest, AStoredValueReadsAsItsGridWritesIt)
+{
+    const struct {
+        eChampionnatSports kind;
+        const char *epreuve;
+        int code;
+        const char *valeur;
+        const char *texte;
+    } cases[] = {
+        // times: the digits are HHMMSSCC
+        {cs_NatationElite, "50m NL", 12, "4200", "42\"00"},
+        {cs_NatationElite, "100m 4 nages", 12, "11356", "1'13\"56"},
+        {cs_NatationElite, "50m NL", 22, "9999", "9999"}, // 99 seconds: no grid wrote it
+        {cs_AthlePleinAir_BM, "50m", 100, "750", "7\"50"},
+        // a distance in centimetres, a score in hundredths
+        {cs_AthlePleinAir_BM, "Longueur", 107, "512", "5,12"},
+        {cs_GymnastiqueElite, "Sol", 80, "1450", "14.50"},
+        // places and states
+        {cs_NatationElite, "50m NL", 13, "3", "place 3"},
+        {cs_NatationElite, "50m NL", 14, "2", "Disqualifié"},
+        {cs_NatationElite, "50m NL", 14, "99", "99"}, // not a swimming state
+        // no value, as a cleared cell leaves it, and what is not digits
+        {cs_NatationElite, "50m NL", 12, "0", "0"},
+        {cs_NatationElite, "50m NL", 13, "-9999", "-9999"},
+        {cs_NatationElite, "50m NL", 14, "0", "0"},
+        {cs_NatationElite, "50m NL", 12, "", ""},
+        {cs_NatationElite, "50m NL", 12, "38.52", "38.52"},
+        // a code whose meaning no sport gave
+        {cs_NatationElite, "50m NL", 11, "4200", "4200"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " / " + c.valeur);
+        rInscription r;
+        r.epreuve.libelle = QString::fromUtf8(c.epreuve);
+        EXPECT_EQ(resultatSensTexte(c.kind, r, c.code, QString::fromUtf8(c.valeur)), QString::fromUtf8(c.texte));
+    }
+}
+
 } // namespace
