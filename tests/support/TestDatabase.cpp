@@ -51,6 +51,13 @@ QString testDataFolder()
     return dir->path();
 }
 
+void installTestDataFolder()
+{
+    const QString data = testDataFolder();
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, data);
+}
+
 QString templateDatabasePath()
 {
     static QString path;

@@ -9,6 +9,9 @@
 
 // The temporary data folder ($ARENOV_DATA), made on first use.
 QString testDataFolder();
+// Called first by every test program: the data folder made, and Qt's own user settings (a file dialog's
+// state) kept in it rather than in the user's.
+void installTestDataFolder();
 // Path of the empty database made once per test program.
 QString templateDatabasePath();
 // Copies a closed database file to `to` (replacing it), readable and writable by its owner and group.

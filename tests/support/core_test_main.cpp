@@ -3,17 +3,13 @@
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    // every test, not only a database one, runs in a data folder of its own, made before anything runs;
-    // what Qt keeps of its own (a file dialog's state) goes there too, not to the user's settings
-    const QString data = testDataFolder();
-    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, data);
+    // every test, not only a database one, runs in a data folder of its own, made before anything runs
+    installTestDataFolder();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // a test that left the engine blocked must not keep the program waiting at its exit

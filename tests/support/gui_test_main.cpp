@@ -3,17 +3,12 @@
 #include "platform/widgets/GuardedApplication.h"
 #include "support/TestDatabase.h"
 
-#include <QSettings>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    // every test, not only a database one, runs in a data folder of its own, made before anything runs;
-    // what Qt keeps of its own (a file dialog's state) goes there too, not to the user's settings
-    const QString data = testDataFolder();
-    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, data);
+    // every test, not only a database one, runs in a data folder of its own, made before anything runs
+    installTestDataFolder();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // the program's application object; without a handler its failures go on as they come
