@@ -50,7 +50,6 @@
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslError>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -600,8 +599,7 @@ TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
         reply->abort();
     });
     // a cancel is honoured while the request waits, not after its time-out
-    const QCoreApplication *app = QCoreApplication::instance();
-    const bool bInterface = !app || QThread::currentThread() == app->thread();
+    const bool bInterface = appelsSurThreadInterface();
     QTimer cancelPoll;
     QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&] {
         // the wait box's cancel button is served, and only it (and the main window's closing)

@@ -12,13 +12,13 @@ int gAppelsProfondeur = 0;
 bool gAppelsRappel = false; // the box's cancel is the operation's
 std::atomic<bool> gAppelsAnnules{false};
 
+} // namespace
+
 bool appelsSurThreadInterface()
 {
     const QCoreApplication *app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
 }
-
-} // namespace
 
 TAppelsServeur::TAppelsServeur()
 {
