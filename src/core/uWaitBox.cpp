@@ -21,13 +21,11 @@ void setWaitBox(IWaitBox *box)
     gBox = box;
 }
 
-namespace {
 bool onUserInterfaceThread()
 {
     const QCoreApplication *app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
 }
-} // namespace
 
 TWaitBoxAside::TWaitBoxAside()
 {

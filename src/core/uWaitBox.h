@@ -6,6 +6,10 @@
 
 #include <functional>
 
+// The calling thread is the user-interface one (or no application runs): the only one the wait box and the
+// platform calls' cancel serve.
+bool onUserInterfaceThread();
+
 using TOnFormWaitBoxCancelCallback = std::function<void(const QString &)>;
 
 class IWaitBox {

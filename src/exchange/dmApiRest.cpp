@@ -599,7 +599,7 @@ TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
         reply->abort();
     });
     // a cancel is honoured while the request waits, not after its time-out
-    const bool bInterface = appelsSurThreadInterface();
+    const bool bInterface = onUserInterfaceThread();
     QTimer cancelPoll;
     QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&] {
         // the wait box's cancel button is served, and only it (and the main window's closing)

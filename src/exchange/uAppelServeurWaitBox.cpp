@@ -1,7 +1,6 @@
 #include "exchange/uAppelServeurWaitBox.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include "core/uWaitBox.h"
 
 #include <atomic>
 
@@ -14,15 +13,9 @@ std::atomic<bool> gAppelsAnnules{false};
 
 } // namespace
 
-bool appelsSurThreadInterface()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return !app || QThread::currentThread() == app->thread();
-}
-
 TAppelsServeur::TAppelsServeur()
 {
-    if (!appelsSurThreadInterface())
+    if (!onUserInterfaceThread())
         return;
     if (gAppelsProfondeur++ == 0)
         gAppelsAnnules = false;
@@ -30,7 +23,7 @@ TAppelsServeur::TAppelsServeur()
 
 TAppelsServeur::~TAppelsServeur()
 {
-    if (!appelsSurThreadInterface())
+    if (!onUserInterfaceThread())
         return;
     if (--gAppelsProfondeur == 0 && gAppelsRappel) {
         waitBox().setOnCancelCallback({});
@@ -40,12 +33,12 @@ TAppelsServeur::~TAppelsServeur()
 
 bool appelsServeurAnnules()
 {
-    return appelsSurThreadInterface() && gAppelsProfondeur > 0 && gAppelsAnnules;
+    return onUserInterfaceThread() && gAppelsProfondeur > 0 && gAppelsAnnules;
 }
 
 void proposerAnnulationAppels()
 {
-    if (!appelsSurThreadInterface() || gAppelsProfondeur == 0)
+    if (!onUserInterfaceThread() || gAppelsProfondeur == 0)
         return;
     waitBox().setOnCancelCallback([](const QString &) { gAppelsAnnules = true; });
     gAppelsRappel = true;

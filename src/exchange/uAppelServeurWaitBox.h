@@ -19,8 +19,6 @@ public:
     TAppelsServeur &operator=(const TAppelsServeur &) = delete;
 };
 
-// The calling thread is the user-interface one (or no application runs): the only one these operations serve.
-bool appelsSurThreadInterface();
 // The operation in progress was cancelled by the user.
 bool appelsServeurAnnules();
 // The box's cancel button, offered for the operation in progress.
