@@ -21,6 +21,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -262,24 +263,23 @@ bool TdataModuleApiRest::envoyerResultats(eChampionnatSports kind, int nCompetit
     if (forme.parcours != ep_Championnat)
         return envoiParCompetition(build, forme, typeMesure);
     TEnvoiEnCours envoi(*this, kAppelServeur, forme.attente);
-    QVector<QVector<recRequeteResultats>> lots;
-    QVector<QStringList> envoyes;
+    // each text's requests with what it holds
+    QVector<std::pair<QVector<recRequeteResultats>, QStringList>> lots;
     QStringList nonEnvoyes;
     int prevues = 0;
     {
         // the texts hold one state of the database, whatever another post imports meanwhile
         const TSnapshotRead snapshot(connectedDB());
         for (const recEnvoiResultats &texte : build({nullptr, nCompetitionId, typeMesure})) {
-            lots << forme.requetes(texte, nullptr);
-            envoyes << texte.envoyes;
-            prevues += int(lots.last().size());
+            lots.append({forme.requetes(texte, nullptr), texte.envoyes});
+            prevues += int(lots.last().first.size());
             nonEnvoyes << texte.nonEnvoyes;
         }
     }
     envoi.prevoir(prevues);
     TBilan bilan;
-    for (qsizetype k = 0; k < lots.size(); ++k)
-        if (!envoi.envoyer(lots[k], bilan, envoyes[k]))
+    for (const auto &[requetes, envoyes] : std::as_const(lots))
+        if (!envoi.envoyer(requetes, bilan, envoyes))
             break;
     journalFinal(forme, bilan, envoi.arrete());
     return envoi.conclure(bilan, nonEnvoyes);

@@ -39,6 +39,14 @@ recRaquettePerformance *rowOfPerformance(PVirtualNode node)
     return TVirtualStringTree::GetNodeData<recRaquettePerformance>(node);
 }
 
+// A side as the frame names it: the team, or the player's name and first name.
+QString nomCotePerformance(const TInscription &inscription)
+{
+    return TFormRaquettesBase::isChampionnatEquipe()
+               ? inscription.data.equipe.nom
+               : inscription.data.eleve.nom + QLatin1Char(' ') + inscription.data.eleve.prenom;
+}
+
 recInscriptionRaquetteMatchSetsData &sideOf(recRaquettePerformance &row, int joueur)
 {
     return joueur == 1 ? row.joueur_1 : row.joueur_2;
@@ -271,10 +279,8 @@ void TFrameRaquettePerformances::fillSets(recInscriptionRaquetteMatch m1, recIns
 void TFrameRaquettePerformances::remplirSets(const recInscriptionRaquetteMatch &m1,
                                              const recInscriptionRaquetteMatch &m2, int nCompetition, int nEpreuve)
 {
-    const bool equipe = TFormRaquettesBase::isChampionnatEquipe();
     for (auto [label, joueur] : {std::pair{lblG1, joueur1}, {lblG2, joueur2}}) {
-        label->setText(equipe ? joueur->data.equipe.nom
-                              : joueur->data.eleve.nom + QLatin1Char(' ') + joueur->data.eleve.prenom);
+        label->setText(nomCotePerformance(*joueur));
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(p);
@@ -374,11 +380,8 @@ QString TFrameRaquettePerformances::refusSetApresDecision(int nSet,
         return {};
     recInscriptionRaquetteMatch match[2];
     matchsSaisis(match, currentMatchAvancement);
-    const bool equipe = TFormRaquettesBase::isChampionnatEquipe();
-    const auto nom = [equipe](const TInscription *i) {
-        return equipe ? i->data.equipe.nom : i->data.eleve.nom + QLatin1Char(' ') + i->data.eleve.prenom;
-    };
-    return raquetteRefusSetApresDecision(match[0].sets, match[1].sets, nSet, regle(), nom(joueur1), nom(joueur2));
+    return raquetteRefusSetApresDecision(match[0].sets, match[1].sets, nSet, regle(), nomCotePerformance(*joueur1),
+                                         nomCotePerformance(*joueur2));
 }
 
 void TFrameRaquettePerformances::afterEdit(PVirtualNode node, int column)

@@ -25,10 +25,7 @@ QString recRaquettesClassementAttente::resume() const
 
 QString recRaquettesClassementAttente::refus(const QString &sAction) const
 {
-    QString t = sAction + QStringLiteral(" : ") + raison;
-    if (!matchs.isEmpty())
-        t += QStringLiteral(" :\r\n  ") + matchs.join(QStringLiteral("\r\n  "));
-    return t + (matchs.isEmpty() ? QStringLiteral(".") : QString()) + QStringLiteral("\r\nRien n'a été enregistré.");
+    return texte(sAction) + QStringLiteral("\r\nRien n'a été enregistré.");
 }
 
 namespace {

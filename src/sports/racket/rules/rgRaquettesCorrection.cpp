@@ -57,13 +57,6 @@ TRaquettesCorrection::TRaquettesCorrection(TInscriptionsExpertRaquettes &tree, T
 {
 }
 
-recRaquetteRegleMatch TRaquettesCorrection::regleJournee() const
-{
-    if (const TRaquettesJourneeManager *manager = FTree.journeeManager(FJournee))
-        return manager->regle;
-    return FTree.regleMatch(FJournee.data.competition, FJournee.data.epreuve);
-}
-
 namespace {
 
 bool isCodePoule(int nCode)
@@ -171,7 +164,7 @@ void TRaquettesCorrection::passerPositions()
                 matchs.insert(m->numero % RAQUETTE_POULE_MATCH_PARTICIPANT_1);
     const QMap<int, std::pair<TInscription *, TInscription *>> preTour =
         TRaquettesJourneeManager::matchsPreTour(FJournee);
-    const recRaquetteRegleMatch regle = regleJournee();
+    const recRaquetteRegleMatch regle = FTree.regleJournee(FJournee);
     for (int numero : std::as_const(matchs)) {
         const auto [p1, p2] = preTour.value(numero);
         if (!p1 || !p2)

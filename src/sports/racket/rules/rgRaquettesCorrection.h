@@ -83,7 +83,6 @@ private:
     void passerPositions();
     void effacerMatch(int nMatch);
     void preparerTetesDeSerie();
-    recRaquetteRegleMatch regleJournee() const;
 };
 
 // The whole path of a typed score: prepared, asked when later matches would be cleared, written. False when

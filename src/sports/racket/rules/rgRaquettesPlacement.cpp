@@ -606,8 +606,7 @@ std::unique_ptr<TRgRaquetteTableau_Base> TRaquettesJourneeManager::nouveauTablea
             *feedbacks << texte;
     };
     // a position a pre-round result gave is undecided while that match has no winner
-    const TRaquettesJourneeManager *manager = tree.journeeManager(journee);
-    tableau->regle = manager ? manager->regle : tree.regleMatch(journee.data.competition, journee.data.epreuve);
+    tableau->regle = tree.regleJournee(journee);
     const QVector<TInscription *> participants = participantsJournee(journee);
     const QMap<int, std::pair<TInscription *, TInscription *>> preTour = matchsPreTour(journee);
     const recRaquetteRegleMatch &regle = tableau->regle;

@@ -38,6 +38,13 @@ recRaquetteRegleMatch TInscriptionsExpertRaquettes::regleMatch(int nCompetition,
     return {raquetteRegleSet(raquettesParametresOf(params)), getParametresNombreDeSets(params)};
 }
 
+recRaquetteRegleMatch TInscriptionsExpertRaquettes::regleJournee(const TInscriptionsExpertJournee &journee)
+{
+    if (const TRaquettesJourneeManager *manager = journeeManager(journee))
+        return manager->regle;
+    return regleMatch(journee.data.competition, journee.data.epreuve);
+}
+
 TRaquettesJourneeManager *TInscriptionsExpertRaquettes::journeeManager(const TInscriptionsExpertJournee &journee) const
 {
     return dynamic_cast<TRaquettesJourneeManager *>(journee.manager.get());

@@ -64,6 +64,8 @@ public:
     int getParametresNombreDeSets(const recEpreuvesParametresCompetitionValues &params_epreuves) const;
     // How a match of the event is won: its sets as the sport counts them, the match by most of its set rows.
     recRaquetteRegleMatch regleMatch(int nCompetition, int nEpreuve);
+    // The same for a day: the one its manager holds, else its event's.
+    recRaquetteRegleMatch regleJournee(const TInscriptionsExpertJournee &journee);
 
     // ---- Edit guards: no result of the day in the stage's codes
     static bool canEditPoulesDispatche(int nCompetition, int nEpreuve, int nJournee);
