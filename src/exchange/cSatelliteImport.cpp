@@ -2,9 +2,7 @@
 
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
-#include "core/aCompetitions.h"
 #include "core/aEleves.h"
-#include "core/aEpreuves.h"
 #include "core/aResultats.h"
 #include "core/aSatellite.h"
 #include "core/aSatelliteExports.h"
@@ -960,19 +958,14 @@ private:
         FDivergences.insert(key, {v, hasC ? std::optional<QString>(*c) : std::nullopt});
     }
 
-    QString ligneDivergence(const TDivergence &d) const
+    // The labels come from those the checks read once, not a query per line.
+    QString ligneDivergence(const TDivergence &d)
     {
         const TSatelliteResultatLu &v = d.fichier;
-        // the event's labels give its marks' form, as the grid has them
-        rInscription e;
-        e.competition.id = v.competition;
-        e.competition.libelle = getCompetitionLibelle(v.competition);
-        e.epreuve.id = v.epreuve;
+        const rInscription e = FControle.inscription(v);
         QString quoi = e.competition.libelle;
-        if (v.epreuve > 0) {
-            e.epreuve.libelle = getEpreuveLibelle(v.epreuve);
+        if (v.epreuve > 0)
             quoi += QStringLiteral(", ") + e.epreuve.libelle;
-        }
         const auto lisible = [&](const QString &valeur) { return resultatSensTexte(FKind, e, v.type, valeur); };
         const QString code = resultatCodeNom(codeSansJournee(v.type));
         quoi += QStringLiteral(" — ") + (code.isEmpty() ? QStringLiteral("code %1").arg(v.type) : code);

@@ -60,20 +60,24 @@ QString TSatelliteControle::refus(const TSatelliteResultatLu &r)
     return refusDouble(r);
 }
 
+rInscription TSatelliteControle::inscription(const TSatelliteResultatLu &r)
+{
+    if (!FLibelles)
+        FLibelles = std::make_unique<TLibelles>(lireLibelles());
+    rInscription e;
+    e.competition.id = r.competition;
+    e.competition.libelle = FLibelles->competitions.value(r.competition);
+    e.epreuve.id = r.epreuve;
+    e.epreuve.libelle = FLibelles->epreuves.value(r.epreuve);
+    e.groupes = FLibelles->groupes.value(r.epreuve);
+    return e;
+}
+
 QString TSatelliteControle::refusValeur(const TSatelliteResultatLu &r)
 {
     QString faute = resultatValeurRefus(r.type, r.valeur);
     if (faute.isEmpty() && resultatSens(r.type)) {
-        // the event's range is read from its labels, as the grid has them
-        if (!FLibelles)
-            FLibelles = std::make_unique<TLibelles>(lireLibelles());
-        rInscription e;
-        e.competition.id = r.competition;
-        e.competition.libelle = FLibelles->competitions.value(r.competition);
-        e.epreuve.id = r.epreuve;
-        e.epreuve.libelle = FLibelles->epreuves.value(r.epreuve);
-        e.groupes = FLibelles->groupes.value(r.epreuve);
-        faute = resultatSensRefus(FKind, e, r.type, r.valeur);
+        faute = resultatSensRefus(FKind, inscription(r), r.type, r.valeur);
     }
     if (faute.isEmpty())
         return {};

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+struct rInscription;
+
 // One result as the file gives it.
 struct TSatelliteResultatLu {
     int ligne = 0;
@@ -33,6 +35,8 @@ public:
 
     // Why the file is refused at this result, in French with its line(s); empty when it is taken.
     QString refus(const TSatelliteResultatLu &r);
+    // The entry a result is for, as far as its labels give its marks' form, as the grid has them.
+    rInscription inscription(const TSatelliteResultatLu &r);
 
 private:
     QString refusValeur(const TSatelliteResultatLu &r);

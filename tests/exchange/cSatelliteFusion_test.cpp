@@ -55,6 +55,18 @@ protected:
         epreuve(s.competition, QString::fromUtf8(s.competitionNom), s.epreuve, QString::fromUtf8(s.epreuveNom), {}, 1,
                 QDate(2025, 5, 14), s.championnat);
     }
+    void nageLibre()
+    {
+        championnat(cs_NatationElite);
+        epreuve(1, QStringLiteral("100 NL"), 11, QStringLiteral("Nage libre"));
+    }
+    // Two swimmers' times on the central, before any hand-over.
+    void nageLibreDeuxTemps(int code)
+    {
+        nageLibre();
+        resultat(QStringLiteral("E1"), 1, 11, code, 3915);
+        resultat(QStringLiteral("E2"), 1, 11, code, 3910);
+    }
     static void useDatabase(const QString &path)
     {
         delete iAccessDB;
@@ -201,11 +213,8 @@ TEST_F(SatelliteMergeTest, ARoundTripKeepsEachPostsCorrectionsAndAsksWhatBothCha
 // satellite's unchanged value does not bring it back, its changed one is asked.
 TEST_F(SatelliteMergeTest, AValueClearedOnTheCentralStaysClearedUnlessTheSatelliteChangedIt)
 {
-    championnat(cs_NatationElite);
-    epreuve(1, QStringLiteral("100 NL"), 11, QStringLiteral("Nage libre"));
     const int code = TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS;
-    resultat(QStringLiteral("E1"), 1, 11, code, 3915);
-    resultat(QStringLiteral("E2"), 1, 11, code, 3910);
+    nageLibreDeuxTemps(code);
     const QString satellite = handOver(QStringLiteral("effacement"));
     useDatabase(satellite);
     resultat(QStringLiteral("E2"), 1, 11, code, 3700);
@@ -230,11 +239,8 @@ TEST_F(SatelliteMergeTest, AValueClearedOnTheCentralStaysClearedUnlessTheSatelli
 // and what is new here is taken without a word.
 TEST_F(SatelliteMergeTest, AFileOfAnUnknownExportAsksOnceBeforeWritingOver)
 {
-    championnat(cs_NatationElite);
-    epreuve(1, QStringLiteral("100 NL"), 11, QStringLiteral("Nage libre"));
     const int code = TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS;
-    resultat(QStringLiteral("E1"), 1, 11, code, 3915);
-    resultat(QStringLiteral("E2"), 1, 11, code, 3910);
+    nageLibreDeuxTemps(code);
     const QString satellite = handOver(QStringLiteral("inconnu"));
     ASSERT_TRUE(QDir(dossierExportsSatellites()).removeRecursively());
     useDatabase(satellite);
@@ -288,8 +294,7 @@ TEST_F(SatelliteMergeTest, AFileOfAnUnknownExportAsksOnceBeforeWritingOver)
 // its name; a code no sport gave a meaning to, as stored.
 TEST_F(SatelliteMergeTest, TheQuestionShowsEachValueAsItsGridWritesIt)
 {
-    championnat(cs_NatationElite);
-    epreuve(1, QStringLiteral("100 NL"), 11, QStringLiteral("Nage libre"));
+    nageLibre();
     const struct {
         int code;
         int central, satellite;
@@ -325,8 +330,7 @@ TEST_F(SatelliteMergeTest, TheQuestionShowsEachValueAsItsGridWritesIt)
 // A question the organiser can still read: past 500 values, it says how many more.
 TEST_F(SatelliteMergeTest, AVeryLongListSaysHowManyMoreItLeavesOut)
 {
-    championnat(cs_NatationElite);
-    epreuve(1, QStringLiteral("100 NL"), 11, QStringLiteral("Nage libre"));
+    nageLibre();
     const auto valeurs = [this](const QString &valeur) {
         TSqlBatch batch(connectedDB());
         for (int code = 5000; code < 5600; ++code)
@@ -353,8 +357,7 @@ TEST_F(SatelliteMergeTest, AVeryLongListSaysHowManyMoreItLeavesOut)
 // file: a hand-over whose values cannot be kept hands nothing over, and says why.
 TEST_F(SatelliteMergeTest, AHandOverWhoseValuesCannotBeKeptHandsNothingOver)
 {
-    championnat(cs_NatationElite);
-    epreuve(1, QStringLiteral("100 NL"), 11, QStringLiteral("Nage libre"));
+    nageLibre();
     resultat(QStringLiteral("E1"), 1, 11, TYPE_RESULTAT_NATATION_INT_FINALE_A_PERFS, 3915);
     const QString folder = QDir(testDataFolder()).filePath(QStringLiteral("plein"));
     ASSERT_TRUE(QDir().mkpath(folder));

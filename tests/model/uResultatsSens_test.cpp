@@ -11,6 +11,14 @@
 
 namespace {
 
+// An entry whose event, by its name, gives the range a mark is checked against.
+rInscription inscriptionA(const char *epreuve)
+{
+    rInscription r;
+    r.epreuve.libelle = QString::fromUtf8(epreuve);
+    return r;
+}
+
 TEST(ResultatsSensTest, EachSportsCodesTakeWhatItsGridsWrite)
 {
     const struct {
@@ -70,8 +78,7 @@ TEST(ResultatsSensTest, EachSportsCodesTakeWhatItsGridsWrite)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " / " + c.valeur);
-        rInscription r;
-        r.epreuve.libelle = QString::fromUtf8(c.epreuve);
+        const rInscription r = inscriptionA(c.epreuve);
         const QString faute = resultatSensRefus(c.kind, r, c.code, QString::fromUtf8(c.valeur));
         if (*c.faute == 0)
             EXPECT_TRUE(faute.isEmpty()) << faute.toStdString();
@@ -113,8 +120,7 @@ TEST(ResultatsSensTest, AStoredValueReadsAsItsGridWritesIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " / " + c.valeur);
-        rInscription r;
-        r.epreuve.libelle = QString::fromUtf8(c.epreuve);
+        const rInscription r = inscriptionA(c.epreuve);
         EXPECT_EQ(resultatSensTexte(c.kind, r, c.code, QString::fromUtf8(c.valeur)), QString::fromUtf8(c.texte));
     }
 }
