@@ -18,7 +18,11 @@
 
 #include <atomic>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -160,6 +164,31 @@ void writeIfDifferent(const QString &file, const QByteArray &content)
 }
 
 std::once_flag gEnvOnce;
+
+// Every program of a data folder holds a shared lock on this file from before its engine starts until it
+// ends. A program that takes it alone knows that what the lock folder holds was left by programs that have
+// ended, perhaps killed while they held one of the engine's shared mutexes: it clears the folder, which the
+// engine then builds anew, rather than wait on a mutex nobody will release.
+void claimEngineFolder(const QString &root, const QString &lock)
+{
+    const QByteArray name = QFile::encodeName(QDir(root).filePath(QStringLiteral("programmes.lock")));
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0660);
+    if (fd < 0) {
+        qWarning("Verrou des programmes %s impossible à ouvrir : %s", name.constData(), std::strerror(errno));
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // a program started by hand on the same folder (an engine tool) holds no lock of ours: its maps tell
+        if (lockFolderUsers(lock).isEmpty()) {
+            const QDir folder(lock);
+            for (const QString &file : folder.entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(folder.filePath(file));
+        }
+    }
+    // kept for the program's life: the descriptor is never closed
+    while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+    }
+}
 // The page cache suits championships of thousands of entries.
 QByteArray gEngineSettings = "DefaultDbCachePages = 2048\n";
 
@@ -202,6 +231,7 @@ void setupEmbeddedEnvironment(const QString &dataFolder)
         const QString root = QDir(dataFolder).filePath(QStringLiteral("Firebird"));
         const QString lock = QDir(root).filePath(QStringLiteral("lock"));
         QDir().mkpath(lock);
+        claimEngineFolder(root, lock);
         const QString sys = installedFirebirdRoot();
         icuLookupFolder(); // decided before the engine looks for ICU
         linkInto(sys + QStringLiteral("/plugins"), root + QStringLiteral("/plugins"));

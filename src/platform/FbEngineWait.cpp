@@ -188,8 +188,15 @@ QString engineLockFolder()
 
 QList<TEngineUser> lockFolderUsers()
 {
+    return lockFolderUsers(engineLockFolder());
+}
+
+QList<TEngineUser> lockFolderUsers(const QString &lockFolder)
+{
     QList<TEngineUser> users;
-    const QString folder = engineLockFolder();
+    QString folder = QFileInfo(lockFolder).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = lockFolder;
     if (folder.isEmpty())
         return users;
     // the maps list the files by their real path

@@ -60,6 +60,7 @@ struct TEngineUser {
     QString program;
 };
 QList<TEngineUser> lockFolderUsers();
+QList<TEngineUser> lockFolderUsers(const QString &folder);
 // The lock folder of this process (set by setupEmbeddedEnvironment), empty before.
 QString engineLockFolder();
 
