@@ -5,6 +5,7 @@
 // structure and category rows, the entry, its entry-day, its team and relay
 // the first time, its imported values; then the same download again, nothing
 // changed.
+#include "BenchSupport.h"
 #include "support/StandIn.h"
 #include "support/TestDatabase.h"
 
@@ -41,11 +42,6 @@
 #include <memory>
 
 namespace {
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // The entries download alone, the large-download question answered Yes.
 double download(TScriptedDialogService &dialogs)

@@ -3,6 +3,7 @@
 // upserts of the same ELEVES, LICENCES, ELEVES_CATEGORIES_SPORTS and
 // STRUCTURES_ELEVES rows (one transaction per 300 students) on a fresh
 // database in the same run; then the same import again, nothing changed.
+#include "BenchSupport.h"
 #include "support/StandIn.h"
 #include "support/TestDatabase.h"
 
@@ -24,11 +25,6 @@
 #include <memory>
 
 namespace {
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 double importOnWorker(const QString &path)
 {

@@ -7,6 +7,8 @@
 // The start-up runs whole, without windows: slot, checks, connection,
 // version, generators, season, profiles. The asynchronous-write tool is not
 // started (a separate process whose cost does not depend on the database).
+#include "BenchSupport.h"
+
 #include "app/uStartUp.h"
 #include "core/DataModSGBD.h"
 #include "core/uCheckDatabase.h"
@@ -28,11 +30,6 @@
 #include <vector>
 
 namespace {
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 double median(std::vector<double> v)
 {
