@@ -410,8 +410,12 @@ bool TRgNatationSaisie::cleanFinales(TAction &action)
     const int B = select.nbQualifieParTour.demi;
     bool bHeldTouched = false;
     const auto erase = [&](TInscription &e, int nTour) {
-        action.touch(e);
         rInscriptionSerie &s = serieOf(e, nTour);
+        // a final already empty (most entries) is left untouched, nothing kept to put back
+        if (s.perf == 0 && s.place == 0 && s.serie == 0 && s.ligne == 0 && s.etat == 0 && s.motif == 0 &&
+            s.qualifie == 0 && s.priorite == 0)
+            return;
+        action.touch(e);
         const rNatationCodesTour &c = natationCodesTour(nTour);
         bHeldTouched = bHeldTouched || isHeld(s);
         action.set(e, s.perf, 0, c.perfs);
