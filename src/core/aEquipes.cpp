@@ -76,6 +76,26 @@ recEquipeBonus getBonusEquipe(const QString &sStructureNumec, int nChampionnatId
     return r;
 }
 
+QHash<int, recEquipeBonus> getBonusEquipes(const QString &sStructureNumec, int nChampionnatId)
+{
+    QHash<int, recEquipeBonus> bonus;
+    if (!iAccessDB)
+        return bonus;
+    try {
+        auto ds = iAccessDB->getQueryDataset(
+            QStringLiteral(
+                "SELECT ID, FLAG_BONUS, VALEUR_BONUS FROM EQUIPES WHERE CHAMPIONNAT_ID = ? AND STRUCTURE_NUMEC = ?"),
+            {SqlInt(nChampionnatId), SqlStr(sStructureNumec)});
+        for (ds->first(); !ds->eof(); ds->next())
+            bonus.insert(ds->value(0).toInt(), {intOrZero(ds->value(1)), intOrZero(ds->value(2))});
+    } catch (const std::exception &e) {
+        // no bonus is the safe answer for teams that cannot be read
+        logSwallowedError(QStringLiteral("getBonusEquipes"), e);
+        return {};
+    }
+    return bonus;
+}
+
 void updateEquipeInscriptionJournee(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                     int nJourneeNumero, int nInscriptionId, int nEquipeId)
 {

@@ -3,6 +3,7 @@
 // entry-day. The team writer used by the imports, insertOrUpdateEquipe, is
 // in aInscriptions.
 
+#include <QHash>
 #include <QString>
 
 struct TSqlSelect;
@@ -23,6 +24,9 @@ bool updateSousChampionnatEquipe(const QString &sStructureNumec, int nChampionna
 // Both values as integers, 0 when empty or not a number; a team that does
 // not exist, or a failed query, gives 0 and 0.
 recEquipeBonus getBonusEquipe(const QString &sStructureNumec, int nChampionnatId, int nEquipeId);
+// The same values for every team of the structure's championship in one query, by team id; none when the
+// query fails.
+QHash<int, recEquipeBonus> getBonusEquipes(const QString &sStructureNumec, int nChampionnatId);
 // The team of one entry-day (NULL for an invalid identifier). A database
 // error raises "Message d'erreur : " followed by the database message.
 void updateEquipeInscriptionJournee(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,

@@ -57,7 +57,24 @@ enumNatationCheckEquipeError natationCheckEquipeErrorOf(eNatationNage nage)
 
 // ---------------------------------------------------------------- the team
 
+rNatationEquipeRegles rNatationEquipeRegles::courantes()
+{
+    rNatationEquipeRegles r;
+    r.elite = isNatationElite(igCurrentChampionnat);
+    r.promotionnel = isNatationPromotionnel(igCurrentChampionnat);
+    r.membresMin = igCurrentChampionnat.getParamNbEleveParEquipePourCalcul();
+    r.membresMax = igCurrentChampionnat.getParamNbEleveParEquipeMax();
+    return r;
+}
+
 TNatationCheckEquipe::TNatationCheckEquipe() = default;
+
+TNatationCheckEquipe::TNatationCheckEquipe(const rNatationEquipeRegles &regles) : FRegles(regles) {}
+
+rNatationEquipeRegles TNatationCheckEquipe::regles() const
+{
+    return FRegles ? *FRegles : rNatationEquipeRegles::courantes();
+}
 
 QVector<TInscription *> &TNatationCheckEquipe::nage(eNatationNage n)
 {
@@ -114,8 +131,9 @@ bool TNatationCheckEquipe::dispatchFirstInscription(const TInscription &inscript
 
 bool TNatationCheckEquipe::dispatchInscriptionEx(const TInscription &inscription, int nMaximum, QStringList *)
 {
-    const bool bElite = isNatationElite(igCurrentChampionnat);
-    if (!bElite && !isNatationPromotionnel(igCurrentChampionnat) && !inscription.data.competition.is_relais)
+    const bool bElite = FRegles ? FRegles->elite : isNatationElite(igCurrentChampionnat);
+    if (!bElite && !(FRegles ? FRegles->promotionnel : isNatationPromotionnel(igCurrentChampionnat)) &&
+        !inscription.data.competition.is_relais)
         return false;
     eNatationNage n = nn_Aucune;
     try {
@@ -232,9 +250,10 @@ void TNatationCheckEquipe::check(TCheckEquipeFeedback &feedback)
         erreurs.include(kind);
     };
 
+    const rNatationEquipeRegles r = regles();
     const int nMembres = countMembres();
-    const int nMin = igCurrentChampionnat.getParamNbEleveParEquipePourCalcul();
-    const int nMax = igCurrentChampionnat.getParamNbEleveParEquipeMax();
+    const int nMin = r.membresMin;
+    const int nMax = r.membresMax;
     if (nMembres < nMin)
         erreur(nce_MembresPeu, QStringLiteral("Pas assez de membre dans l'équipe (%1 < %2)").arg(nMembres).arg(nMin));
     else if (nMembres > nMax) {
@@ -268,7 +287,7 @@ void TNatationCheckEquipe::check(TCheckEquipeFeedback &feedback)
     if (bSansIndividuel)
         lines << QStringLiteral("   individuel : ") + individuel.membres.join(QStringLiteral(", "));
 
-    const bool bElite = isNatationElite(igCurrentChampionnat);
+    const bool bElite = r.elite;
     for (const TNageCheck &n : NAGES) {
         if (n.nage == nn_Open && !bElite)
             continue;

@@ -14,6 +14,17 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
+
+// What the team check reads of the current championship: its kind and the team sizes.
+struct rNatationEquipeRegles {
+    bool elite = false;
+    bool promotionnel = false;
+    int membresMin = 0; // the size a team needs to be ranked
+    int membresMax = 0;
+
+    static rNatationEquipeRegles courantes();
+};
 
 enum enumNatationCheckEquipeError {
     nce_MembresPeu = 0,
@@ -65,6 +76,8 @@ public:
     int sous_championnat = 0;
 
     TNatationCheckEquipe();
+    // A team of a computation that read the championship once for all its teams.
+    explicit TNatationCheckEquipe(const rNatationEquipeRegles &regles);
 
     // Appends the lines to the feedback's success or error list.
     void check(TCheckEquipeFeedback &feedback) override;
@@ -98,6 +111,10 @@ public:
     const QVector<TInscription *> &nage(eNatationNage n) const;
 
 private:
+    // Read again at each use when not given.
+    std::optional<rNatationEquipeRegles> FRegles;
+
+    rNatationEquipeRegles regles() const;
     bool removeFromNages(const QString &sTrace, QStringList *feedback,
                          const std::function<bool(const TInscription &)> &match);
 };

@@ -174,8 +174,18 @@ void TNatationCotationsTables::initTables(const QString &sFichier)
 
 namespace {
 
-// The family of a label: an index of the kind's individual events, a relay family, or unknown.
-int familleEpreuve(const TNatationKindTraits &traits, const QString &sEpreuve)
+// A label decoded once per thread: a championship has few labels, read for every entry and round.
+template <class F> int natationLabelDecode(QHash<QString, int> &decoded, const QString &sLabel, F &&decode)
+{
+    const auto found = decoded.constFind(sLabel);
+    if (found != decoded.constEnd())
+        return *found;
+    if (decoded.size() > 4096) // labels of many championships over a long session
+        decoded.clear();
+    return *decoded.insert(sLabel, decode());
+}
+
+int familleEpreuveDecodee(const TNatationKindTraits &traits, const QString &sEpreuve)
 {
     const QString epreuve = cleanStringToToken(sEpreuve);
     for (size_t i = 0; i < traits.individuelles.size(); ++i)
@@ -188,8 +198,15 @@ int familleEpreuve(const TNatationKindTraits &traits, const QString &sEpreuve)
     return FAMILLE_INCONNUE;
 }
 
-// The sex of a relay from its competition label.
-int genreRelais(const QString &sCompetition)
+// The family of a label: an index of the kind's individual events, a relay family, or unknown.
+int familleEpreuve(const TNatationKindTraits &traits, const QString &sEpreuve)
+{
+    static thread_local QHash<QString, int> decoded[2];
+    return natationLabelDecode(decoded[&traits == &eliteTraits() ? 0 : 1], sEpreuve,
+                               [&] { return familleEpreuveDecodee(traits, sEpreuve); });
+}
+
+int genreRelaisDecode(const QString &sCompetition)
 {
     const QString competition = cleanStringToToken(sCompetition);
     const auto has = [&](const char *s) { return competition.contains(QLatin1String(s)); };
@@ -200,6 +217,13 @@ int genreRelais(const QString &sCompetition)
     if (has("BF") || has("MF") || has("CJF"))
         return RELAIS_FILLE;
     return RELAIS_MIXTE;
+}
+
+// The sex of a relay from its competition label.
+int genreRelais(const QString &sCompetition)
+{
+    static thread_local QHash<QString, int> decoded;
+    return natationLabelDecode(decoded, sCompetition, [&] { return genreRelaisDecode(sCompetition); });
 }
 
 [[noreturn]] void raiseEpreuve(const TNatationKindTraits &traits, const QString &sEpreuve)

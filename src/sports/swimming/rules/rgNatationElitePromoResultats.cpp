@@ -377,13 +377,13 @@ void TRgNatationElitePromoResultats_SousChampionnat::addEquipe(TInscription &ins
         e->etablissement.numec = r.eleve.etablissement.numec;
         e->association.nom = r.eleve.association.nom;
         e->association.ville = r.eleve.association.ville;
-        const recEquipeBonus b = getBonusEquipe(r.structure.numec, igCurrentChampionnat.data.identifiant, r.equipe.id);
+        const recEquipeBonus b = FResultats.bonusEquipe(r.structure.numec, r.equipe.id);
         e->bonus.flag_bonus = b.flag_bonus;
         if (b.flag_bonus == 1) {
             if (b.valeur != 0)
                 e->bonus.points = b.valeur;
             else {
-                e->bonus.points = igCurrentChampionnat.getParamValeurBonusJuryEquipe();
+                e->bonus.points = FResultats.bonusJury();
                 e->bonus.championnat = true;
             }
         }
@@ -455,6 +455,22 @@ int TRgNatationElitePromoResultats::getPointsRelais(const TInscription &inscript
     if (isElite())
         return n;
     return std::max(n, getPoints(s.second_essai.etat, s.second_essai.cotation.points));
+}
+
+recEquipeBonus TRgNatationElitePromoResultats::bonusEquipe(const QString &sStructureNumec, int nEquipeId)
+{
+    auto found = FBonusEquipes.constFind(sStructureNumec);
+    if (found == FBonusEquipes.constEnd())
+        found = FBonusEquipes.insert(sStructureNumec,
+                                     getBonusEquipes(sStructureNumec, igCurrentChampionnat.data.identifiant));
+    return found->value(nEquipeId);
+}
+
+int TRgNatationElitePromoResultats::bonusJury()
+{
+    if (!FBonusJury)
+        FBonusJury = igCurrentChampionnat.getParamValeurBonusJuryEquipe();
+    return *FBonusJury;
 }
 
 void TRgNatationElitePromoResultats::initialiseParametres()
@@ -609,6 +625,9 @@ void TRgNatationElitePromoResultats::calculateResultats_Equipes(TInscriptions &i
                                                                 QStringList *feedbacks)
 {
     FInscriptions = &iInscriptions;
+    // each computation reads the bonuses as they stand
+    FBonusEquipes.clear();
+    FBonusJury.reset();
     addFeedback(feedbacks, QStringLiteral("Calcul des résultats en équipes"));
     initialiseParametres();
     const bool bAuto = sEquipe == CHP_PARAM_EQUIPE_AUTO || sEquipe == CHP_PARAM_EQUIPE_FORMEE_ET_AUTO;

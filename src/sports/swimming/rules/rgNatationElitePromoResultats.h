@@ -8,6 +8,7 @@
 // swims, the relay's second attempt, trace lines) follows the kind. Nothing
 // is written to the database; the entries only get their export flag.
 
+#include "core/aEquipes.h"
 #include "core/uSortedStringList.h"
 #include "sports/swimming/rules/rgNatationPoints.h"
 
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TEpreuvesParametres;
@@ -198,6 +200,9 @@ public:
     // Whether the entry's relay is correct; a relay never checked is checked now.
     bool isRelaisCorrect(const TInscription &inscription);
     TRgNatationElitePromoResultats_SousChampionnat *getSousChampionnat(qint32 nId, const QString &sNom);
+    // A formed team's bonus, the structure's teams read at once; the championship's jury bonus, read once.
+    recEquipeBonus bonusEquipe(const QString &sStructureNumec, int nEquipeId);
+    int bonusJury();
 
 private:
     eNatationResultatsKind FKind;
@@ -205,6 +210,8 @@ private:
     std::unique_ptr<TEpreuvesParametres> FParametres;
     QHash<QString, bool> FRelaisCorrects; // by competition, event and relay
     QHash<QString, TRgNatationElitePromoResultats_IndividuelCompetition *> FIndividuelsIndex;
+    QHash<QString, QHash<int, recEquipeBonus>> FBonusEquipes; // by structure, then team
+    std::optional<int> FBonusJury;
 
     void initialiseParametres();
     bool relaisStatus(const TInscriptions &iInscriptions, const TInscription &itm);

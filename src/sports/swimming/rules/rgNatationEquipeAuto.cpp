@@ -43,12 +43,17 @@ QString TNatationEquipeAuto_Association_Relais::getMembresStr() const
 
 QString TNatationEquipeAuto_Association::getKey(const TInscription &inscription)
 {
-    const rInscription &d = inscription.data;
-    return leadPrefixeIntChar(9999 - natationSeriePoints(inscription), 4) + leadPrefixeIntChar(d.competition.id, 5) +
-           leadPrefixeIntChar(d.epreuve.id, 5) + d.eleve.numec_eleve;
+    return getKey(inscription, natationIsElite());
 }
 
-void TNatationEquipeAuto_Association::feedbackEleves(QStringList *feedbacks) const
+QString TNatationEquipeAuto_Association::getKey(const TInscription &inscription, bool bElite)
+{
+    const rInscription &d = inscription.data;
+    return leadPrefixeIntChar(9999 - natationSeriePoints(bElite, inscription), 4) +
+           leadPrefixeIntChar(d.competition.id, 5) + leadPrefixeIntChar(d.epreuve.id, 5) + d.eleve.numec_eleve;
+}
+
+void TNatationEquipeAuto_Association::feedbackEleves(bool bElite, QStringList *feedbacks) const
 {
     if (!feedbacks)
         return;
@@ -57,7 +62,7 @@ void TNatationEquipeAuto_Association::feedbackEleves(QStringList *feedbacks) con
         const rInscription &d = e.data;
         QString line = d.eleve.numec_eleve + QStringLiteral(" : ") + e.getEleveDescription().leftJustified(40) +
                        QStringLiteral(" : ") + d.epreuve.libelle.leftJustified(20) + QStringLiteral(" -> ") +
-                       QString::number(natationSeriePoints(e)) + QStringLiteral(" pts");
+                       QString::number(natationSeriePoints(bElite, e)) + QStringLiteral(" pts");
         if (natationOf(d).serie.etat != 0)
             line += QStringLiteral(" - ") + getParticipantEtat(natationOf(d).serie.etat, true);
         feedbacks->append(line);
@@ -159,18 +164,19 @@ bool TNatationEquipeAuto_Association::creerEquipesAutomatiques(const QString &sA
     eleves_for_calcul.clear();
     relais.relais_4N.clear();
     relais.relais_NL.clear();
+    const rNatationEquipeRegles r = regles ? *regles : rNatationEquipeRegles::courantes();
     const QString prefixe = sAge + QStringLiteral(" : Association : ") + sigle;
     add(feedbacks, QString());
     add(feedbacks, prefixe + QStringLiteral(" **********************************"));
     if (eleves.count() < 4) {
         add(feedbacks, prefixe + QStringLiteral(" -> à moins de 4 élèves au total !"));
-        feedbackEleves(feedbacks);
+        feedbackEleves(r.elite, feedbacks);
         return false;
     }
     if (countEleves(sAge, feedbacks) < 4) {
         add(feedbacks,
             prefixe + QStringLiteral(" -> à moins de 4 élèves dans la catégorie (") + sAge + QStringLiteral(") !"));
-        feedbackEleves(feedbacks);
+        feedbackEleves(r.elite, feedbacks);
         return false;
     }
     if (!haveRelais(sAge)) {
@@ -182,16 +188,16 @@ bool TNatationEquipeAuto_Association::creerEquipesAutomatiques(const QString &sA
     }
     if (relais.relais_4N.size() == 1 && relais.relais_NL.size() == 1) {
         add(feedbacks, prefixe + QStringLiteral(" Cas simple : 1 relais de chaque"));
-        feedbackEleves(feedbacks);
+        feedbackEleves(r.elite, feedbacks);
         auto &r4N = *relais.relais_4N.front().second;
         auto &rNL = *relais.relais_NL.front().second;
         feedbackRelais(prefixe, r4N, rNL, feedbacks);
-        return createEquipe(eleves_for_calcul, nSousChampionnat, r4N, rNL, feedbacks);
+        return createEquipe(eleves_for_calcul, nSousChampionnat, r4N, rNL, r, feedbacks);
     }
     add(feedbacks, prefixe + QStringLiteral(" Cas complexe : ") + QString::number(relais.relais_4N.size()) +
                        QStringLiteral(" relais 4N, ") + QString::number(relais.relais_NL.size()) +
                        QStringLiteral(" relais NL"));
-    feedbackEleves(feedbacks);
+    feedbackEleves(r.elite, feedbacks);
     QList<qint32> utilises;
     bool bResult = false;
     for (const auto &p4N : relais.relais_4N) {
@@ -202,7 +208,7 @@ bool TNatationEquipeAuto_Association::creerEquipesAutomatiques(const QString &sA
             add(feedbacks, prefixe + QStringLiteral(" : Tentative avec les relais suivants : "));
             feedbackRelais(prefixe, r4N, rNL, feedbacks);
             if (!utilises.contains(r4N.id) && !utilises.contains(rNL.id)) {
-                if (createEquipe(eleves_for_calcul, nSousChampionnat, r4N, rNL, feedbacks)) {
+                if (createEquipe(eleves_for_calcul, nSousChampionnat, r4N, rNL, r, feedbacks)) {
                     utilises << r4N.id << rNL.id;
                     bResult = true;
                 }
@@ -249,12 +255,15 @@ void TManagerNatationEquipeAuto::dispatche(const QVector<TInscription *> &inscri
                                            const std::vector<recNatationSousChampionnat> &sousChampionnats,
                                            QStringList *feedbacks)
 {
+    // read once for every team of every association
+    const rNatationEquipeRegles regles = rNatationEquipeRegles::courantes();
     for (TInscription *inscription : inscriptions) {
         const rInscription &d = inscription->data;
         if (d.flag_actif != INSCRIPTION_ETAT_ACTIVE || (natationOf(d).serie.perf <= 0 && natationOf(d).serie.etat == 0))
             continue;
-        getAssociation(d.eleve.association.sigle)
-            .eleves.add(TNatationEquipeAuto_Association::getKey(*inscription), inscription);
+        TNatationEquipeAuto_Association &association = getAssociation(d.eleve.association.sigle);
+        association.regles = regles;
+        association.eleves.add(TNatationEquipeAuto_Association::getKey(*inscription, regles.elite), inscription);
     }
     // every "BM" team of every association before any "CJ" team
     for (const QString &age : {AGE_BM, AGE_CJ}) {

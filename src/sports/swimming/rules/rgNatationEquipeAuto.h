@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,20 +47,24 @@ public:
         TNatationEquipeAutoRelaisList relais_4N;
         TNatationEquipeAutoRelaisList relais_NL;
     } relais;
+    // What the manager read of the championship for every association; else read at each pass.
+    std::optional<rNatationEquipeRegles> regles;
 
     // 9999 - points (4), competition (5), event (5), numec.
     static QString getKey(const TInscription &inscription);
+    static QString getKey(const TInscription &inscription, bool bElite);
 
     int countEleves(const QString &sAge, QStringList *feedbacks);
     bool haveRelais(const QString &sAge);
     void addInRelais(TInscription &inscription, TNatationEquipeAutoRelaisList &list);
     bool creerEquipesAutomatiques(const QString &sAge, int nSousChampionnat, QStringList *feedbacks);
     bool createEquipe(TNatationEquipeAutoPool &pool, int nSousChampionnat, TNatationEquipeAuto_Association_Relais &r4N,
-                      TNatationEquipeAuto_Association_Relais &rNL, QStringList *feedbacks);
+                      TNatationEquipeAuto_Association_Relais &rNL, const rNatationEquipeRegles &regles,
+                      QStringList *feedbacks);
     void feedbackEquipes(QStringList *feedbacks) const;
 
 private:
-    void feedbackEleves(QStringList *feedbacks) const;
+    void feedbackEleves(bool bElite, QStringList *feedbacks) const;
     void feedbackRelais(const QString &sPrefixe, const TNatationEquipeAuto_Association_Relais &r4N,
                         const TNatationEquipeAuto_Association_Relais &rNL, QStringList *feedbacks) const;
 };

@@ -35,11 +35,12 @@ const QString &numecOf(const TInscription &inscription)
     return inscription.data.eleve.numec_eleve;
 }
 
-eNatationNage nageOf(const TInscription &inscription)
+eNatationNage nageOf(bool bElite, const TInscription &inscription)
 {
     if (inscription.data.competition.is_relais)
         return nn_Aucune;
-    const eNatationNage n = natationNageOf(inscription);
+    const eNatationNage n =
+        natationNageOf(bElite, inscription.data.competition.libelle, inscription.data.epreuve.libelle);
     return n < NB_NATATION_NAGES_INDIVIDUELLES ? n : nn_Aucune;
 }
 
@@ -51,12 +52,14 @@ const char *libelleNage(eNatationNage n)
 
 class TComposition {
 public:
-    TComposition(TNatationEquipeAutoPool &pool, QStringList *feedbacks) : FPool(pool), FFeedbacks(feedbacks)
+    TComposition(TNatationEquipeAutoPool &pool, const rNatationEquipeRegles &regles, QStringList *feedbacks)
+        : equipe(std::make_unique<TNatationCheckEquipe>(regles)), FPool(pool), FFeedbacks(feedbacks),
+          FElite(regles.elite)
     {
-        FNbNages = natationIsElite() ? NB_NATATION_NAGES_INDIVIDUELLES : int(nn_Open);
+        FNbNages = FElite ? NB_NATATION_NAGES_INDIVIDUELLES : int(nn_Open);
     }
 
-    std::unique_ptr<TNatationCheckEquipe> equipe = std::make_unique<TNatationCheckEquipe>();
+    std::unique_ptr<TNatationCheckEquipe> equipe;
 
     void membresRelais(const TNatationEquipeAuto_Association &association,
                        const TNatationEquipeAuto_Association_Relais &r4N,
@@ -84,7 +87,7 @@ public:
             TInscription &e = *FPool.object(i);
             if (e.data.competition.is_relais || !equipe->isMembre(numecOf(e)))
                 continue;
-            const eNatationNage n = nageOf(e);
+            const eNatationNage n = nageOf(FElite, e);
             if (n == nn_Aucune || n >= FNbNages || !equipe->nage(n).isEmpty())
                 continue;
             if (equipe->dispatchFirstInscription(e, FFeedbacks))
@@ -107,7 +110,7 @@ public:
                                            QStringLiteral(" dans les participants hors-relais"));
             for (int i = 0; i < FPool.count(); ++i) {
                 TInscription &e = *FPool.object(i);
-                if (nageOf(e) != n)
+                if (nageOf(FElite, e) != n)
                     continue;
                 if (!equipe->isMembreRelais(numecOf(e)) && equipe->countMembres() >= MAX_MEMBRES)
                     continue;
@@ -124,7 +127,7 @@ public:
         appendFeedback(FFeedbacks, QStringLiteral("Compléter chaque nage pour avoir 3 cotations et maximum 8 membres"));
         for (int i = 0; i < FPool.count(); ++i) {
             TInscription &e = *FPool.object(i);
-            const eNatationNage n = nageOf(e);
+            const eNatationNage n = nageOf(FElite, e);
             if (n == nn_Aucune || n >= FNbNages)
                 continue;
             if (!equipe->isMembre(numecOf(e)) && equipe->countMembres() >= MAX_MEMBRES)
@@ -193,6 +196,7 @@ public:
 private:
     TNatationEquipeAutoPool &FPool;
     QStringList *FFeedbacks;
+    bool FElite = false;
     int FNbNages = 0;
     TSortedStringList<> FMembresRelais{TDuplicates::Ignore}; // individual entries + "_" + numec
 
@@ -270,7 +274,7 @@ private:
         QVector<TInscription *> &liste = equipe->nage(n);
         for (int i = 0; i < FPool.count(); ++i) {
             TInscription &e = *FPool.object(i);
-            if (nageOf(e) != n || equipe->isMembreRelais(numecOf(e)))
+            if (nageOf(FElite, e) != n || equipe->isMembreRelais(numecOf(e)))
                 continue;
             const int avant = int(liste.size());
             // an entry already in the list is not a new swimmer
@@ -290,9 +294,10 @@ private:
 
 bool TNatationEquipeAuto_Association::createEquipe(TNatationEquipeAutoPool &pool, int nSousChampionnat,
                                                    TNatationEquipeAuto_Association_Relais &r4N,
-                                                   TNatationEquipeAuto_Association_Relais &rNL, QStringList *feedbacks)
+                                                   TNatationEquipeAuto_Association_Relais &rNL,
+                                                   const rNatationEquipeRegles &regles, QStringList *feedbacks)
 {
-    TComposition composition(pool, feedbacks);
+    TComposition composition(pool, regles, feedbacks);
     composition.membresRelais(*this, r4N, rNL);
     composition.meilleuresCotationsRelais();
     composition.nagesManquantes();

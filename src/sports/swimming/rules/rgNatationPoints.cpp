@@ -7,6 +7,10 @@
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
 
+#include <QHash>
+
+#include <utility>
+
 int natationElite_getPoints(int nEtat, int nPoints)
 {
     if (nEtat == 0)
@@ -26,7 +30,9 @@ bool natationIsElite()
     return isNatationElite(igCurrentChampionnat);
 }
 
-eNatationNage natationNageOf(bool bElite, const QString &sCompetition, const QString &sEpreuve)
+namespace {
+
+eNatationNage natationNageDecodee(bool bElite, const QString &sCompetition, const QString &sEpreuve)
 {
     if (bElite) {
         switch (natationEliteEpreuveToEnum(sCompetition, sEpreuve)) {
@@ -70,6 +76,24 @@ eNatationNage natationNageOf(bool bElite, const QString &sCompetition, const QSt
     return natationPromotionnelEpreuveIsRelais4N(up) ? nn_Relais4N : nn_Aucune;
 }
 
+} // namespace
+
+eNatationNage natationNageOf(bool bElite, const QString &sCompetition, const QString &sEpreuve)
+{
+    // decoded once per thread: the teams ask it of every candidate entry, again and again
+    static thread_local QHash<std::pair<QString, QString>, eNatationNage> decoded[2];
+    QHash<std::pair<QString, QString>, eNatationNage> &cache = decoded[bElite ? 1 : 0];
+    std::pair<QString, QString> key{sCompetition, sEpreuve};
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 4096) // labels of many championships over a long session
+        cache.clear();
+    const eNatationNage n = natationNageDecodee(bElite, sCompetition, sEpreuve); // may raise: nothing kept
+    cache.insert(std::move(key), n);
+    return n;
+}
+
 eNatationNage natationNageOf(const TInscription &inscription)
 {
     return natationNageOf(natationIsElite(), inscription.data.competition.libelle, inscription.data.epreuve.libelle);
@@ -77,7 +101,12 @@ eNatationNage natationNageOf(const TInscription &inscription)
 
 int natationSeriePoints(const TInscription &inscription)
 {
+    return natationSeriePoints(natationIsElite(), inscription);
+}
+
+int natationSeriePoints(bool bElite, const TInscription &inscription)
+{
     const auto &s = natationOf(inscription.data).serie;
-    return natationIsElite() ? natationElite_getPoints(s.etat, s.cotation.points)
-                             : natationPromotionnel_getPoints(s.etat, s.cotation.points);
+    return bElite ? natationElite_getPoints(s.etat, s.cotation.points)
+                  : natationPromotionnel_getPoints(s.etat, s.cotation.points);
 }

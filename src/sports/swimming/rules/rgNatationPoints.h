@@ -34,3 +34,4 @@ eNatationNage natationNageOf(bool bElite, const QString &sCompetition, const QSt
 bool natationIsElite();
 // The kind's points of the entry's heat swim.
 int natationSeriePoints(const TInscription &inscription);
+int natationSeriePoints(bool bElite, const TInscription &inscription);

@@ -29,22 +29,37 @@ bool isHeld(const rInscriptionSerie &s)
     return s.perf > 0 || s.etat != 0;
 }
 
-QString placeKey(const rFeuilleNage &row, bool bByTime)
-{
-    const QString sStatus =
-        row.inscription.relais.id > 0 && !row.inscription.relais.is_correct ? QStringLiteral("1") : QStringLiteral("0");
-    const QString sTime = QString::number(row.tour.performance).rightJustified(10, QLatin1Char('0'));
-    if (bByTime)
-        return sStatus + QLatin1Char(';') + sTime;
-    return sStatus + QString::number(999 - row.tour.cotation.points).rightJustified(10, QLatin1Char('0')) +
-           QLatin1Char(';') + sTime;
-}
+// What ranks a row among its event's: its relay's state, its points (unless by time), then its time. The
+// points go as 999 - points written on 10 digits once were: a value below 0 by its text.
+struct TNatationPlaceCle {
+    int epreuve;
+    int statut;
+    int points;
+    int temps;
+    size_t row;
 
-// A plain swimming grid lists every event of the competition: a time ranks only among its event's.
-QString eventKey(const rFeuilleNage &row)
-{
-    return QString::number(row.inscription.epreuve.id) + QLatin1Char('|');
-}
+    static bool pointsAvant(int a, int b)
+    {
+        if (a >= 0 && b >= 0)
+            return a < b;
+        return QString::number(a).rightJustified(10, QLatin1Char('0')) <
+               QString::number(b).rightJustified(10, QLatin1Char('0'));
+    }
+    bool memeRang(const TNatationPlaceCle &o) const
+    {
+        return epreuve == o.epreuve && statut == o.statut && points == o.points && temps == o.temps;
+    }
+    bool operator<(const TNatationPlaceCle &o) const
+    {
+        if (epreuve != o.epreuve)
+            return epreuve < o.epreuve;
+        if (statut != o.statut)
+            return statut < o.statut;
+        if (points != o.points)
+            return pointsAvant(points, o.points);
+        return temps < o.temps;
+    }
+};
 
 } // namespace
 
@@ -342,28 +357,27 @@ QVector<TInscription *> TRgNatationSaisie::inscriptionsOf(const rFeuilleNage &ro
 
 void TRgNatationSaisie::computePlaces(const TRows &rows, bool bByTime)
 {
-    QStringList keys;
-    std::vector<QString> rowKeys(rows.size());
+    std::vector<TNatationPlaceCle> cles;
+    cles.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const rFeuilleNage &r = *rows[i];
         const bool bCorrect = r.inscription.relais.id <= 0 || r.inscription.relais.is_correct;
-        if (r.est_qualifie_dans_la_categorie && r.tour.etat == 0 && bCorrect && r.tour.performance > 0) {
-            rowKeys[i] = eventKey(r) + placeKey(r, bByTime);
-            keys << rowKeys[i];
-        }
+        if (r.est_qualifie_dans_la_categorie && r.tour.etat == 0 && bCorrect && r.tour.performance > 0)
+            cles.push_back({r.inscription.epreuve.id, r.inscription.relais.id > 0 && !r.inscription.relais.is_correct,
+                            bByTime ? 0 : 999 - r.tour.cotation.points, r.tour.performance, i});
+        else if (r.est_qualifie_dans_la_categorie)
+            rows[i]->tour.place = 0;
     }
-    std::sort(keys.begin(), keys.end());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        rFeuilleNage &r = *rows[i];
-        if (!r.est_qualifie_dans_la_categorie)
-            continue;
-        if (rowKeys[i].isEmpty()) {
-            r.tour.place = 0;
-            continue;
-        }
-        // equal keys share the place of the first; places count within the row's event
-        const auto first = std::lower_bound(keys.begin(), keys.end(), eventKey(r));
-        r.tour.place = int(std::lower_bound(keys.begin(), keys.end(), rowKeys[i]) - first) + 1;
+    std::sort(cles.begin(), cles.end());
+    // equal keys share the place of the first; places count within the row's event
+    size_t debutEpreuve = 0;
+    int place = 0;
+    for (size_t k = 0; k < cles.size(); ++k) {
+        if (k == 0 || cles[k].epreuve != cles[k - 1].epreuve)
+            debutEpreuve = k;
+        if (k == debutEpreuve || !cles[k].memeRang(cles[k - 1]))
+            place = int(k - debutEpreuve) + 1;
+        rows[cles[k].row]->tour.place = place;
     }
 }
 
@@ -396,8 +410,12 @@ bool TRgNatationSaisie::cleanFinales(TAction &action)
     const int B = select.nbQualifieParTour.demi;
     bool bHeldTouched = false;
     const auto erase = [&](TInscription &e, int nTour) {
-        action.touch(e);
         rInscriptionSerie &s = serieOf(e, nTour);
+        // a final already empty (most entries) is left untouched, nothing kept to put back
+        if (s.perf == 0 && s.place == 0 && s.serie == 0 && s.ligne == 0 && s.etat == 0 && s.motif == 0 &&
+            s.qualifie == 0 && s.priorite == 0)
+            return;
+        action.touch(e);
         const rNatationCodesTour &c = natationCodesTour(nTour);
         bHeldTouched = bHeldTouched || isHeld(s);
         action.set(e, s.perf, 0, c.perfs);

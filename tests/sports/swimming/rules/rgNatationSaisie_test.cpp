@@ -340,4 +340,28 @@ TEST(NatationPlaces, EachEventRanksItsOwnTimes)
         EXPECT_EQ(rows[i].tour.place, cases[i].place) << "row " << i;
 }
 
+// By points, then time: the points rank as 999 - points on 10 digits did, a total above 999 by that text.
+TEST(NatationPlaces, ByPointsThenTime)
+{
+    const struct {
+        int epreuve, points, temps, etat, place;
+    } cases[] = {{20, 50, 3000, 0, 7},   {20, 60, 3100, 0, 4},   {20, 60, 3100, 0, 4},   {20, 50, 2900, 0, 6},
+                 {20, 1005, 3500, 0, 2}, {20, 1010, 3600, 0, 1}, {20, 1007, 3400, 0, 3}, {20, 90, 2000, 1, 0},
+                 {20, 90, 0, 0, 0},      {21, 10, 5000, 0, 1}};
+    std::vector<rFeuilleNage> rows(std::size(cases));
+    TRgNatationSaisie::TRows p;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].inscription.epreuve.id = cases[i].epreuve;
+        rows[i].tour.cotation.points = cases[i].points;
+        rows[i].tour.performance = cases[i].temps;
+        rows[i].tour.etat = cases[i].etat;
+        rows[i].tour.place = 99;
+        rows[i].est_qualifie_dans_la_categorie = true;
+        p.push_back(&rows[i]);
+    }
+    TRgNatationSaisie::computePlaces(p, false);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].tour.place, cases[i].place) << "row " << i;
+}
+
 } // namespace
