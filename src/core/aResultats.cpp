@@ -152,8 +152,11 @@ bool resultatsElevesConnus(const QVector<recResultatValeur> &valeurs,
         SqlParams params;
         for (const QString &numec : partie)
             params << SqlStr(numec);
+        // a short last list repeats its last student: one statement text, prepared once, counting the same rows
+        while (params.size() < ELEVES_PAR_REQUETE)
+            params << params.constLast();
         const int connus = compter(QStringLiteral("SELECT COUNT(*) FROM ELEVES WHERE NUMEC_ELEVE IN (%1)")
-                                       .arg(SqlInPlaceholders(int(partie.size()))),
+                                       .arg(SqlInPlaceholders(int(ELEVES_PAR_REQUETE))),
                                    params);
         if (connus != partie.size())
             return false;
