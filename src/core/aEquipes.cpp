@@ -113,12 +113,14 @@ void updateEquipeInscriptionJournee(const QString &sStructureNumec, int nCompeti
     }
 }
 
-TSqlSelect equipesListSelect(const QString &sStructureNumec, int nChampionnatId)
+TSqlSelect equipesListSelect(const QString &sStructureNumec, int nChampionnatId, bool bCompetition)
 {
     TSqlSelect select{
-        QStringLiteral("SELECT EQUIPES.ID, EQUIPES.NOM, EQUIPES.FLAG_BONUS, COMPETITIONS.ID AS COMPETITION_ID,"
-                       " COMPETITIONS.NOM AS COMPETITION_NOM, VALEUR_BONUS FROM EQUIPES"
-                       " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = EQUIPES.COMPETITION_ID"),
+        bCompetition
+            ? QStringLiteral("SELECT EQUIPES.ID, EQUIPES.NOM, EQUIPES.FLAG_BONUS, COMPETITIONS.ID AS COMPETITION_ID,"
+                             " COMPETITIONS.NOM AS COMPETITION_NOM, VALEUR_BONUS FROM EQUIPES"
+                             " LEFT OUTER JOIN COMPETITIONS ON COMPETITIONS.ID = EQUIPES.COMPETITION_ID")
+            : QStringLiteral("SELECT EQUIPES.ID, EQUIPES.NOM, EQUIPES.FLAG_BONUS, VALEUR_BONUS FROM EQUIPES"),
         {}};
     if (!sStructureNumec.isEmpty())
         addWhereClause(select, QStringLiteral("EQUIPES.STRUCTURE_NUMEC = ?"), SqlStr(sStructureNumec));

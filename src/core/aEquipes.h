@@ -32,6 +32,6 @@ QHash<int, recEquipeBonus> getBonusEquipes(const QString &sStructureNumec, int n
 void updateEquipeInscriptionJournee(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                                     int nJourneeNumero, int nInscriptionId, int nEquipeId);
 
-// The teams with their competition, of the structure when given and of the
-// championship when above 0.
-TSqlSelect equipesListSelect(const QString &sStructureNumec, int nChampionnatId);
+// The teams with their competition (without it when !bCompetition: no join per team), of the structure when given
+// and of the championship when above 0.
+TSqlSelect equipesListSelect(const QString &sStructureNumec, int nChampionnatId, bool bCompetition = true);

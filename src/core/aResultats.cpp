@@ -17,6 +17,7 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -130,12 +131,14 @@ namespace {
 
 // The width of a student's NUMEC: a longer one is no student's.
 constexpr qsizetype NUMEC_ELEVE_LONGUEUR_MAX = 100;
-// Students looked up per query.
-constexpr qsizetype ELEVES_PAR_REQUETE = 100;
+// Students looked up per query: a short list, since the writes' transaction prepares it anew each time and a
+// long IN list costs the engine far more to prepare than to run.
+constexpr qsizetype ELEVES_PAR_REQUETE = 16;
 
-// Whether every value names a student of ELEVES: one query per hundred
-// students, never one per value. Database errors reach the caller.
-bool resultatsElevesConnus(const QVector<recResultatValeur> &valeurs)
+// Whether every value names a student of ELEVES: one query per ELEVES_PAR_REQUETE
+// students, never one per value, read by `compter`. Database errors reach the caller.
+bool resultatsElevesConnus(const QVector<recResultatValeur> &valeurs,
+                           const std::function<int(const QString &, const SqlParams &)> &compter)
 {
     QSet<QString> numecs;
     for (const recResultatValeur &v : valeurs) {
@@ -149,10 +152,12 @@ bool resultatsElevesConnus(const QVector<recResultatValeur> &valeurs)
         SqlParams params;
         for (const QString &numec : partie)
             params << SqlStr(numec);
-        const int connus =
-            iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM ELEVES WHERE NUMEC_ELEVE IN (%1)")
-                                            .arg(SqlInPlaceholders(int(partie.size()))),
-                                        0, params);
+        // a short last list repeats its last student: one statement text, prepared once, counting the same rows
+        while (params.size() < ELEVES_PAR_REQUETE)
+            params << params.constLast();
+        const int connus = compter(QStringLiteral("SELECT COUNT(*) FROM ELEVES WHERE NUMEC_ELEVE IN (%1)")
+                                       .arg(SqlInPlaceholders(int(ELEVES_PAR_REQUETE))),
+                                   params);
         if (connus != partie.size())
             return false;
     }
@@ -171,10 +176,25 @@ bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs)
     if (valeurs.isEmpty())
         return true;
     try {
-        // a result with no student behind it is refused whole, as an empty NUMEC is
-        if (!resultatsElevesConnus(valeurs))
+        // a result with no student behind it is refused whole, as an empty NUMEC is; the students are
+        // looked up in the writes' own transaction (each transaction more writes its pages to the disk),
+        // but within a keep-open sequence, whose pending students only its own transaction sees
+        const bool keepOpen = iAccessDB->KeepTransactionOpen();
+        if (keepOpen && !resultatsElevesConnus(valeurs, [](const QString &sql, const SqlParams &params) {
+                return iAccessDB->getQueryIntValue(sql, 0, params);
+            }))
             return false;
         TSqlBatch batch(*iAccessDB);
+        // a failed look-up refuses the values, logged as the access object's reading logs it
+        if (!keepOpen && !resultatsElevesConnus(valeurs, [&batch](const QString &sql, const SqlParams &params) {
+                try {
+                    return batch.value(sql, params).toInt();
+                } catch (const std::exception &e) {
+                    iAccessDB->logError(QStringLiteral("getQueryIntValue"), e, sql);
+                    return 0;
+                }
+            }))
+            return false;
         insertOrUpdateResultats(batch, valeurs);
         batch.commit();
         return true;

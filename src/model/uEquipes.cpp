@@ -52,17 +52,18 @@ void TEquipes::readInto(TBusinessNodeSink *sink, const QString &sStructureNumec,
     TBusinessClass::createInto<TEquipes>(sink, [&](TEquipes &l) {
         l.request.sStructureNumec = sStructureNumec;
         l.request.nChampionnatId = nChampionnatId;
+        l.request.bCompetition = false;
     });
 }
 
 QString TEquipes::loadSql()
 {
-    return equipesListSelect(request.sStructureNumec, request.nChampionnatId).sql;
+    return equipesListSelect(request.sStructureNumec, request.nChampionnatId, request.bCompetition).sql;
 }
 
 SqlParams TEquipes::loadSqlParams()
 {
-    return equipesListSelect(request.sStructureNumec, request.nChampionnatId).params;
+    return equipesListSelect(request.sStructureNumec, request.nChampionnatId, request.bCompetition).params;
 }
 
 bool TEquipes::readRecord(const TBusinessDataset &row, rEquipe &d)

@@ -64,11 +64,13 @@ public:
     struct {
         QString sStructureNumec;
         int nChampionnatId = 0;
+        bool bCompetition = true; // false: the records' competition is left empty
     } request;
 
     // An empty numec, or a championship of 0 or less, does not filter.
     static std::unique_ptr<TEquipes> createWithParams(const QString &sStructureNumec, int nChampionnatId);
-    // The same teams, each handed to the sink (a TBusinessRecordSink<rEquipe>) as it is read.
+    // The same teams, each handed to the sink (a TBusinessRecordSink<rEquipe>) as it is read, without their
+    // competition (0 and empty), which the teams window does not show.
     static void readInto(TBusinessNodeSink *sink, const QString &sStructureNumec, int nChampionnatId);
     int count() const { return list.count(); }
     TEquipe *item(int i) const { return list.at<TEquipe>(i); }

@@ -136,7 +136,7 @@ TEST_F(ResultatsTest, BulkUpsertRefusesAStudentItDoesNotKnow)
                   c.accepte);
         EXPECT_EQ(rows().size(), c.accepte ? 2 : 0);
     }
-    // many students are looked up a hundred at a time
+    // many students are looked up sixteen at a time, in the writes' transaction
     QVector<recResultatValeur> valeurs;
     for (int i = 0; i < 250; ++i) {
         const QString numec = QStringLiteral("N%1").arg(i);
@@ -145,7 +145,7 @@ TEST_F(ResultatsTest, BulkUpsertRefusesAStudentItDoesNotKnow)
     }
     fb::TStatementCounter counter;
     EXPECT_TRUE(insertOrUpdateResultats(valeurs));
-    EXPECT_EQ(counter.count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 3);
+    EXPECT_EQ(counter.count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), (250 + 15) / 16);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

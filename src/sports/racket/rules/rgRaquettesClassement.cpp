@@ -47,6 +47,11 @@ template <class Add> void signatureLecture(TInscriptionsExpertRaquettes &tree, c
     };
     add(tree.isJourneeWithPoules(j));
     add(manager.isChampionnatEquipe());
+    // the match rule decides which matches count
+    for (const bool b : {manager.regle.set.rencontre, manager.regle.set.badminton})
+        add(b);
+    for (const int n : {manager.regle.set.points, manager.regle.set.plafond, manager.regle.sets})
+        add(n);
     add(manager.poules.size());
     for (const auto &p : manager.poules) {
         add(quintptr(p.get())); // the pool itself: rebuilt, it is read again
@@ -103,6 +108,17 @@ void TRaquettesJourneeManager::lirePoules(TInscriptionsExpertRaquettes &tree, TI
     fillRepartitionPoules(journee, tree.feedbacks);
     fillPoulesMatchs(journee, tree.feedbacks);
     noteSignatureLecture(FLecture, tree, journee, *this);
+    FLectureClassee = false;
+}
+
+void TRaquettesJourneeManager::classePoules(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee)
+{
+    if (FLectureClassee && tree.isJourneeWithPoules(journee) &&
+        isSameSignatureLecture(FLecture, tree, journee, *this)) {
+        tree.feedbacks = FLignesClassement;
+        return;
+    }
+    calculatePoulesMatchsClassement(tree, journee);
 }
 
 QString TRaquettesManagerPouleMatchClassement::getClassementDifferenceIdentifiant(int nGagnes, int nPerdus)
@@ -245,6 +261,8 @@ void TRaquettesJourneeManager::calculatePoulesMatchsClassement(TInscriptionsExpe
             feedbacks << QStringLiteral("   ") + key + QStringLiteral(" : C") + n(++position);
     }
     noteSignatureLecture(FLecture, tree, journee, *this);
+    FLectureClassee = true;
+    FLignesClassement = feedbacks;
 }
 
 TRaquettesManagerPouleMatchClassement *TRaquettesJourneeManager::getPouleClassementData(const rInscription &inscription)

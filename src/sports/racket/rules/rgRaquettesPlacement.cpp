@@ -204,7 +204,7 @@ QVector<std::pair<TInscription *, int>> TRaquettesJourneeManager::indicesPreTour
     // the seeds come from finished pools only: a pool with a match to play ranks nobody
     if (const recRaquettesClassementAttente attente = raquettesPoulesAttente(tree, journee); !attente.possible())
         refuser(attente.refus(QStringLiteral("Le pré-tour ne peut pas être calculé")));
-    calculatePoulesMatchsClassement(tree, journee);
+    classePoules(tree, journee);
     QStringList &feedbacks = tree.feedbacks;
     const recPreTour c = getPreTourConfig(tree, journee);
     verifierConfig(tree, journee, c);
@@ -425,7 +425,7 @@ bool TRaquettesJourneeManager::calculateTableauIndices(TInscriptionsExpertRaquet
             refuser(attente.refus(avecTableau ? QStringLiteral("Les positions du tableau ne peuvent pas être calculées")
                                               : QStringLiteral("Les places finales des poules ne peuvent pas être "
                                                                "calculées")));
-        calculatePoulesMatchsClassement(tree, journee);
+        classePoules(tree, journee);
     }
     const recPreTour c = getPreTourConfig(tree, journee);
     verifierConfig(tree, journee, c);

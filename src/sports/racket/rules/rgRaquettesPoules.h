@@ -139,6 +139,9 @@ public:
     // (the day's entries, their pool data, scores and names, the pools as the last reading
     // left them) has changed since: the prints of a day share one reading.
     void lirePoules(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
+    // The ranking of calculatePoulesMatchsClassement, computed only when the day's reading changed since the
+    // last one (its lines then told again): a placement checks the pools, which ranks them, then ranks them.
+    void classePoules(TInscriptionsExpertRaquettes &tree, TInscriptionsExpertJournee &journee);
     // The entry's ranking record; its place (data.classement) 0 while its pool is not finished.
     TRaquettesManagerPouleMatchClassement *getPouleClassementData(const rInscription &inscription);
     // The entry's place in its pool; 0 while the pool is not finished.
@@ -186,6 +189,9 @@ private:
     TRaquettesManagerPoule *findPoule(int nNumero) const;
     // What the last reading was made of; empty: none.
     QByteArray FLecture;
+    // The last reading was a ranking, which told these lines.
+    bool FLectureClassee = false;
+    QStringList FLignesClassement;
 
 public:
     // The participants: the day's team representatives in team championships, else every entry.

@@ -159,6 +159,49 @@ TEST_F(RaquettesClassementTest, AReadingIsKeptUntilTheDayChanges)
     EXPECT_EQ(m.getPouleClassement(data("C")), 3);
 }
 
+// A placement's ranking (classePoules) ranks the day again only when it changed, the match rule included;
+// otherwise it tells the last ranking's lines again: what it leaves is what a new ranking leaves.
+TEST_F(RaquettesClassementTest, APlacementsRankingIsTheNewRankingOfTheDay)
+{
+    poule();
+    score("A", 1, "1001:11!-9999;:2");
+    score("B", 1, "2001:5!-9999;:2");
+    score("A", 2, "1002:11!-9999;:2");
+    score("C", 1, "2002:4!-9999;:2");
+    score("B", 2, "1003:11!-9999;:2");
+    score("C", 2, "2003:4!-9999;:2");
+    auto tree = arbre();
+    TInscriptionsExpertJournee &j = journee(*tree);
+    TRaquettesJourneeManager &m = *tree->journeeManager(j);
+    const auto data = [&](const char *numec) -> rInscription & { return j.getInscription(QLatin1String(numec))->data; };
+    const auto classement = [&](bool bPlacement) {
+        tree->feedbacks = QStringList{QStringLiteral("autre étape")};
+        if (bPlacement)
+            m.classePoules(*tree, j);
+        else
+            m.calculatePoulesMatchsClassement(*tree, j);
+        QStringList r = tree->feedbacks;
+        for (const char *n : {"A", "B", "C"})
+            r << QString::number(m.getPouleClassement(data(n)));
+        return r;
+    };
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"aucun", [] {}},
+        {"score", [&] { raquettesOf(data("C")).poule.matchs.at(1).sets.at(1).points = 13; }},
+        {"priorité", [&] { raquettesOf(data("B")).poule.classement.priorite = 1; }},
+        {"règle", [&] { m.regle.set.points = 21; }},
+        {"poules refaites", [&] { m.poules.clear(); }},
+    };
+    for (const auto &[quoi, change] : changes) {
+        change();
+        const QStringList placement = classement(true);
+        EXPECT_EQ(placement, classement(false)) << quoi;
+        EXPECT_EQ(classement(true), placement) << quoi;
+    }
+    // the rule of 21-point sets: C's 13-11 and every 11 no longer decide a set, no match counts
+    EXPECT_EQ(m.getPouleClassement(data("A")), 0);
+}
+
 TEST_F(RaquettesClassementTest, APoolWithoutScheduleOrOutsidePoolModesRanksNobody)
 {
     raquette(cs_Raquette_Badminton, 3);
