@@ -11,6 +11,9 @@
 
 #include <QHash>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // An entry's key in the sorted list without its student: what ranks it, equal for a tie.
@@ -101,6 +104,8 @@ void TTourManagerBase::manageForTour_SortIdentifiants(TInscriptions &inscription
                                                       int nJourneeNumero, int nEpreuveId, int nCompetitionId,
                                                       TSortList &sorted)
 {
+    // sorted once at the end: an insertion per entry would move the whole list every time
+    std::vector<std::pair<QString, TInscription *>> keys;
     for (int i = 0; i < inscriptions.count(); ++i) {
         TInscription *inscription = inscriptions.item(i);
         if (inscription->data.flag_actif != INSCRIPTION_ETAT_ACTIVE ||
@@ -121,9 +126,11 @@ void TTourManagerBase::manageForTour_SortIdentifiants(TInscriptions &inscription
         if (tour == tm_finale && nMode == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE &&
             !getCompetition(*inscription)->demi_finale.contains(getIdentifiantInscription(*inscription)))
             continue;
-        sorted.add(manageIdentifiantSortInscription(*inscription, values, tour) + inscription->data.eleve.numec_eleve,
-                   inscription);
+        keys.emplace_back(manageIdentifiantSortInscription(*inscription, values, tour) +
+                              inscription->data.eleve.numec_eleve,
+                          inscription);
     }
+    sorted.addAll(std::move(keys));
 }
 
 QString TTourManagerBase::manageIdentifiantSortInscription(const TInscription &, const recInscriptionTourValues &values,
