@@ -158,8 +158,10 @@ int TRgAthleIndoorTableCotations::getCotation(const QString &sCategorie, const Q
 
 eSortCotations TRgAthleIndoorTableCotations::getSortCotationEpreuve(const QString &sEpreuve)
 {
-    return athleFamilleSort(acf_Indoor, sEpreuve)
-        .value_or(TRgAthleIndoor::isEpreuveCourses(sEpreuve) ? esc_Asc : esc_Desc);
+    // the name is read again only without tables: asked for every entry ranked
+    if (const std::optional<eSortCotations> sort = athleFamilleSort(acf_Indoor, sEpreuve))
+        return *sort;
+    return TRgAthleIndoor::isEpreuveCourses(sEpreuve) ? esc_Asc : esc_Desc;
 }
 
 int TRgAthleIndoorTriathlonTableCotations::getCotation(const QString &sCategorie, const QString &sEpreuve,
@@ -170,8 +172,9 @@ int TRgAthleIndoorTriathlonTableCotations::getCotation(const QString &sCategorie
 
 eSortCotations TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(const QString &sEpreuve)
 {
-    return athleFamilleSort(acf_IndoorTriathlon, sEpreuve)
-        .value_or(athleIndoorTriathlonIsPerformanceElectrique(sEpreuve) ? esc_Asc : esc_Desc);
+    if (const std::optional<eSortCotations> sort = athleFamilleSort(acf_IndoorTriathlon, sEpreuve))
+        return *sort;
+    return athleIndoorTriathlonIsPerformanceElectrique(sEpreuve) ? esc_Asc : esc_Desc;
 }
 
 bool TRgAthleIndoorTableCotations::existCotation(const QString &sCategories)
