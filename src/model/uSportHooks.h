@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 class TCotationsTablesSource;
 class TInscriptions;
@@ -29,6 +30,55 @@ struct rInscription;
 struct TCotationsTablesEntry {
     const TCotationsTablesSource *tables = nullptr; // not owned; lives as long as the program
     QStringList epreuves;                           // the events the store keeps a table of
+};
+
+// Each sport's built-in points tables, by the store's sport identifier. Every change takes a new
+// generation, never given to another registry, so that a look-up made at every performance can keep
+// what it found until the registry changes, rather than search the texts each time.
+class TCotationsTablesRegistry {
+public:
+    using TMap = std::map<QString, TCotationsTablesEntry>;
+
+    TCotationsTablesRegistry() : FGeneration(nextGeneration()) {}
+    TCotationsTablesRegistry(const TCotationsTablesRegistry &other)
+        : FEntries(other.FEntries), FGeneration(nextGeneration())
+    {
+    }
+    TCotationsTablesRegistry &operator=(const TCotationsTablesRegistry &other)
+    {
+        FEntries = other.FEntries;
+        FGeneration = nextGeneration();
+        return *this;
+    }
+
+    void set(const QString &sSport, TCotationsTablesEntry entry)
+    {
+        FEntries.insert_or_assign(sSport, std::move(entry));
+        FGeneration = nextGeneration();
+    }
+    void erase(const QString &sSport)
+    {
+        FEntries.erase(sSport);
+        FGeneration = nextGeneration();
+    }
+    void clear()
+    {
+        FEntries.clear();
+        FGeneration = nextGeneration();
+    }
+    TMap::const_iterator find(const QString &sSport) const { return FEntries.find(sSport); }
+    const TCotationsTablesEntry &at(const QString &sSport) const { return FEntries.at(sSport); }
+    size_t size() const { return FEntries.size(); }
+    bool empty() const { return FEntries.empty(); }
+    TMap::const_iterator begin() const { return FEntries.begin(); }
+    TMap::const_iterator end() const { return FEntries.end(); }
+    quint64 generation() const { return FGeneration; }
+
+private:
+    static quint64 nextGeneration();
+
+    TMap FEntries;
+    quint64 FGeneration;
 };
 
 // The points of one round from the kind's points tables (the competition label and
@@ -57,7 +107,7 @@ struct TSportHooks {
     // The points of a round that the common entry-load rules ask for each kind with tables.
     TKindTable<TTourCotation> tourCotations;
     // Each sport's built-in points tables, by the store's sport identifier.
-    std::map<QString, TCotationsTablesEntry> cotations;
+    TCotationsTablesRegistry cotations;
     // The participants list's bib dialog of one entry, whatever the kind; none: not available.
     TDossardDialog dossardDialog;
 

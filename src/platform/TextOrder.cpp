@@ -14,6 +14,9 @@ bool isAsciiText(const QString &s)
 
 QString textFoldedForOrder(const QString &s)
 {
+    // plain ASCII has no accent to take off: its fold is its case fold, made without the copies below
+    if (isAsciiText(s))
+        return s.toCaseFolded();
     const QString d = s.normalized(QString::NormalizationForm_D);
     QString r;
     r.reserve(d.size());

@@ -11,13 +11,17 @@
 
 #include <QHash>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
-// An entry's key in the sorted list without its student: what ranks it, equal for a tie.
-template <class TList> QString cleDeRang(const TList &sorted, int i)
+// An entry's key in the sorted list without its student: what ranks it, equal for a tie. It
+// points into the list's text: no copy per entry.
+template <class TList> QStringView cleDeRang(const TList &sorted, int i)
 {
     const QString &sSorted = sorted.at(i);
-    return sSorted.left(sSorted.size() - sorted.object(i)->data.eleve.numec_eleve.size());
+    return QStringView(sSorted).left(sSorted.size() - sorted.object(i)->data.eleve.numec_eleve.size());
 }
 
 // The values a round is decided on: the semi-final's for the final of a
@@ -101,6 +105,8 @@ void TTourManagerBase::manageForTour_SortIdentifiants(TInscriptions &inscription
                                                       int nJourneeNumero, int nEpreuveId, int nCompetitionId,
                                                       TSortList &sorted)
 {
+    // sorted once at the end: an insertion per entry would move the whole list every time
+    std::vector<std::pair<QString, TInscription *>> keys;
     for (int i = 0; i < inscriptions.count(); ++i) {
         TInscription *inscription = inscriptions.item(i);
         if (inscription->data.flag_actif != INSCRIPTION_ETAT_ACTIVE ||
@@ -121,9 +127,11 @@ void TTourManagerBase::manageForTour_SortIdentifiants(TInscriptions &inscription
         if (tour == tm_finale && nMode == COMP_PARAM_NOMBRE_TOURS_DEMI_ET_FINALE &&
             !getCompetition(*inscription)->demi_finale.contains(getIdentifiantInscription(*inscription)))
             continue;
-        sorted.add(manageIdentifiantSortInscription(*inscription, values, tour) + inscription->data.eleve.numec_eleve,
-                   inscription);
+        keys.emplace_back(manageIdentifiantSortInscription(*inscription, values, tour) +
+                              inscription->data.eleve.numec_eleve,
+                          inscription);
     }
+    sorted.addAll(std::move(keys));
 }
 
 QString TTourManagerBase::manageIdentifiantSortInscription(const TInscription &, const recInscriptionTourValues &values,
@@ -136,7 +144,7 @@ void TTourManagerBase::manageForTour_Dispatch(TSortList &sorted, enumTourManager
 {
     // The key of the last entry let in, per list: an entry with the same key
     // shares its place and goes in too, as two tied runners share a place.
-    QHash<const TTourManagerParticipantsOrRelais *, QString> lastKey;
+    QHash<const TTourManagerParticipantsOrRelais *, QStringView> lastKey;
     for (int i = 0; i < sorted.count(); ++i) {
         const TInscription &inscription = *sorted.object(i);
         const recEpreuvesParametresCompetitionValues &p = parametresOf(inscription);
@@ -148,7 +156,7 @@ void TTourManagerBase::manageForTour_Dispatch(TSortList &sorted, enumTourManager
         TTourManagerCompetition *item = getCompetition(inscription);
         TTourManagerParticipantsOrRelais &list = tour == tm_finale ? item->finale : item->demi_finale;
         const int nLimit = tour == tm_finale ? p.qualifies.finale : p.qualifies.demi;
-        const QString sKey = cleDeRang(sorted, i);
+        const QStringView sKey = cleDeRang(sorted, i);
         const auto last = lastKey.constFind(&list);
         if (list.count() < nLimit || (last != lastKey.constEnd() && *last == sKey)) {
             list.add(getIdentifiantInscription(inscription));
@@ -169,7 +177,7 @@ void TTourManagerBase::dispatchHeatLeaders(TSortList &sorted, enumTourManager to
 {
     struct TVus {
         int n = 0;
-        QString derniere; // the key of the last one let in
+        QStringView derniere; // the key of the last one let in, in the sorted list's text
     };
     QHash<QString, TVus> seen; // by heat
     for (int i = 0; i < sorted.count(); ++i) {
@@ -177,7 +185,7 @@ void TTourManagerBase::dispatchHeatLeaders(TSortList &sorted, enumTourManager to
         if (!accept(inscription))
             continue;
         TVus &vus = seen[heatKey(inscription, heatOf(inscription))];
-        const QString cle = cleDeRang(sorted, i);
+        const QStringView cle = cleDeRang(sorted, i);
         // tied with the last one of the heat let in, it shares that place and goes on too
         if (vus.n >= nParHeat && cle != vus.derniere)
             continue;

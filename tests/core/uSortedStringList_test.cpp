@@ -79,6 +79,24 @@ TEST(SortedList, OrderMatchesTheDocumentedComparison)
     EXPECT_LT(compareSortedText(QStringLiteral("000-9998"), QStringLiteral("00000001")), 0);
 }
 
+TEST(SortedList, PlainTextFoldsAsAccentedTextDoes)
+{
+    // plain ASCII takes a shorter way: the fold stays what the full one, accents off then case folded, gives
+    const auto complet = [](const QString &s) {
+        QString r;
+        for (QChar c : s.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                r.append(c);
+        return r.toCaseFolded();
+    };
+    QString ascii;
+    for (char16_t c = 0; c < 0x80; ++c)
+        ascii.append(QChar(c));
+    for (const QString &s : {ascii, QStringLiteral("00000712000E11-3-4"), QStringLiteral("abc"), QString(),
+                             QStringLiteral("Élodie"), QStringLiteral("ÄBC ÿ")})
+        EXPECT_EQ(sortedTextFold(s), complet(s)) << s.toStdString();
+}
+
 // Adding many texts at once leaves the list exactly as adding them one by
 // one would: the same texts, order and objects, for both duplicate rules,
 // with texts equal by case or already held.

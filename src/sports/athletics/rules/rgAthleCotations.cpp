@@ -7,6 +7,8 @@
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 const QString &athleCotationsSport(eAthleCotationsFamille famille)
@@ -42,16 +44,28 @@ void registerAthleCotationsTables(TSportHooks &hooks, eAthleCotationsFamille fam
                                   const TAthleCotationsTables *tables)
 {
     if (tables)
-        hooks.cotations[athleCotationsSport(famille)] = {tables, athleCotationsEpreuves(famille)};
+        hooks.cotations.set(athleCotationsSport(famille), {tables, athleCotationsEpreuves(famille)});
     else
         hooks.cotations.erase(athleCotationsSport(famille));
 }
 
 const TAthleCotationsTables *getAthleCotationsTables(const TSportHooks &hooks, eAthleCotationsFamille famille)
 {
-    const auto it = hooks.cotations.find(athleCotationsSport(famille));
-    // every family's entry is registered through registerAthleCotationsTables
-    return it == hooks.cotations.end() ? nullptr : static_cast<const TAthleCotationsTables *>(it->second.tables);
+    // asked at every performance: the registry is searched again only once it has changed
+    struct TTrouvees {
+        quint64 generation;
+        const TAthleCotationsTables *tables;
+    };
+    thread_local std::array<TTrouvees, 3> trouvees{};
+    TTrouvees &t = trouvees[size_t(famille)];
+    if (t.generation != hooks.cotations.generation()) {
+        const auto it = hooks.cotations.find(athleCotationsSport(famille));
+        // every family's entry is registered through registerAthleCotationsTables
+        t.tables =
+            it == hooks.cotations.end() ? nullptr : static_cast<const TAthleCotationsTables *>(it->second.tables);
+        t.generation = hooks.cotations.generation();
+    }
+    return t.tables;
 }
 
 const TAthleCotationsTables *getAthleCotationsTables(eAthleCotationsFamille famille)
@@ -144,8 +158,10 @@ int TRgAthleIndoorTableCotations::getCotation(const QString &sCategorie, const Q
 
 eSortCotations TRgAthleIndoorTableCotations::getSortCotationEpreuve(const QString &sEpreuve)
 {
-    return athleFamilleSort(acf_Indoor, sEpreuve)
-        .value_or(TRgAthleIndoor::isEpreuveCourses(sEpreuve) ? esc_Asc : esc_Desc);
+    // the name is read again only without tables: asked for every entry ranked
+    if (const std::optional<eSortCotations> sort = athleFamilleSort(acf_Indoor, sEpreuve))
+        return *sort;
+    return TRgAthleIndoor::isEpreuveCourses(sEpreuve) ? esc_Asc : esc_Desc;
 }
 
 int TRgAthleIndoorTriathlonTableCotations::getCotation(const QString &sCategorie, const QString &sEpreuve,
@@ -156,8 +172,9 @@ int TRgAthleIndoorTriathlonTableCotations::getCotation(const QString &sCategorie
 
 eSortCotations TRgAthleIndoorTriathlonTableCotations::getSortCotationEpreuve(const QString &sEpreuve)
 {
-    return athleFamilleSort(acf_IndoorTriathlon, sEpreuve)
-        .value_or(athleIndoorTriathlonIsPerformanceElectrique(sEpreuve) ? esc_Asc : esc_Desc);
+    if (const std::optional<eSortCotations> sort = athleFamilleSort(acf_IndoorTriathlon, sEpreuve))
+        return *sort;
+    return athleIndoorTriathlonIsPerformanceElectrique(sEpreuve) ? esc_Asc : esc_Desc;
 }
 
 bool TRgAthleIndoorTableCotations::existCotation(const QString &sCategories)

@@ -6,9 +6,9 @@
 #include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
 #include "model/uSportHooks.h"
+#include "rules/uTablesFichier.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
-#include "rules/uTablesFichier.h"
 
 #include <algorithm>
 
@@ -262,31 +262,41 @@ void TAthleIndoorTriathlonTableCotations::indexer()
                     const int previous = colonne.seuils.back().performance;
                     colonne.ordonnee = colonne.ordonnee && (desc ? value < previous : value > previous);
                 }
-                colonne.seuils.push_back({value, row.point});
+                colonne.seuils.push_back({value, row.point, desc ? -value : value});
             }
         }
 }
 
-int TAthleIndoorTriathlonTableCotations::pointsOf(const TColonne &colonne, bool desc, int nPerformance)
+int TAthleIndoorTriathlonTableCotations::pointsOfDesordonnee(const TColonne &colonne, bool desc, int nPerformance)
 {
-    const auto begin = colonne.seuils.begin();
-    const auto end = colonne.seuils.end();
-    // the first row reached; in an ordered column every row after it is reached too
-    const auto it =
-        !colonne.ordonnee
-            ? std::find_if(
-                  begin, end,
-                  [&](const TSeuil &s) { return desc ? nPerformance >= s.performance : nPerformance <= s.performance; })
-        : desc ? std::partition_point(begin, end, [&](const TSeuil &s) { return nPerformance < s.performance; })
-               : std::partition_point(begin, end, [&](const TSeuil &s) { return nPerformance > s.performance; });
-    return it == end ? 0 : it->point;
+    const auto it = std::find_if(colonne.seuils.begin(), colonne.seuils.end(), [&](const TSeuil &s) {
+        return desc ? nPerformance >= s.performance : nPerformance <= s.performance;
+    });
+    return it == colonne.seuils.end() ? 0 : it->point;
+}
+
+inline int TAthleIndoorTriathlonTableCotations::pointsOf(const TColonne &colonne, bool desc, int nPerformance)
+{
+    const std::vector<TSeuil> &seuils = colonne.seuils;
+    if (seuils.empty())
+        return 0;
+    if (!colonne.ordonnee)
+        return pointsOfDesordonnee(colonne, desc, nPerformance);
+    // the first row reached, searched by halves without a branch to mispredict: every row after it is
+    // reached too
+    const int cle = desc ? -nPerformance : nPerformance;
+    const TSeuil *first = seuils.data();
+    for (size_t n = seuils.size(); n > 1;) {
+        const size_t half = n / 2;
+        first += size_t(first[half - 1].cle < cle) * half;
+        n -= half;
+    }
+    return first->cle < cle ? 0 : first->point;
 }
 
 const TAthleIndoorTriathlonTableCotations::TEpreuveInfo &
-TAthleIndoorTriathlonTableCotations::epreuveInfo(const QString &sEpreuve) const
+TAthleIndoorTriathlonTableCotations::epreuveInfoNouvelle(const QString &sEpreuve) const
 {
-    if (const TEpreuveInfo *vu = FEpreuvesVues.find(sEpreuve))
-        return *vu;
     auto it = FEpreuves.constFind(sEpreuve);
     if (it == FEpreuves.cend()) {
         FEpreuvesVues.clear();
@@ -298,10 +308,8 @@ TAthleIndoorTriathlonTableCotations::epreuveInfo(const QString &sEpreuve) const
     return *it;
 }
 
-const std::vector<size_t> &TAthleIndoorTriathlonTableCotations::tablesOf(const QString &sCategories) const
+const std::vector<size_t> &TAthleIndoorTriathlonTableCotations::tablesOfNouvelles(const QString &sCategories) const
 {
-    if (const std::vector<size_t> *vu = FCategoriesVues.find(sCategories))
-        return *vu;
     auto it = FCategories.constFind(sCategories);
     if (it == FCategories.cend()) {
         std::vector<size_t> tables;
@@ -405,6 +413,19 @@ std::unique_ptr<TAthleIndoorTriathlonTableCotations> TRgAthleIndoorCotationsTabl
 }
 
 const TAthleIndoorTriathlonTableCotations &TRgAthleIndoorCotationsTables::tables() const
+{
+    // asked at every performance: the same championship's text is most often the same memory
+    const rChampionnat &championnat = igCurrentChampionnat.data;
+    const QString &structure = championnat.structure.numec;
+    if (FInstance && FChampionnatId == championnat.identifiant &&
+        ((FStructure.constData() == structure.constData() && FStructure.size() == structure.size()) ||
+         FStructure == structure) &&
+        FGenerationParametres == championnatParametresGeneration())
+        return *FInstance;
+    return tablesAJour();
+}
+
+const TAthleIndoorTriathlonTableCotations &TRgAthleIndoorCotationsTables::tablesAJour() const
 {
     const rChampionnat &championnat = igCurrentChampionnat.data;
     if (!FInstance || FChampionnatId != championnat.identifiant || FStructure != championnat.structure.numec) {

@@ -118,6 +118,7 @@ private:
     struct TSeuil {
         int performance;
         int point;
+        int cle; // the performance, negated in a descending column: increasing down an ordered column
     };
     struct TColonne {
         std::vector<TSeuil> seuils;
@@ -125,33 +126,65 @@ private:
     };
     // What a look-up reads, so that it neither splits nor upper-cases texts:
     // each name and category text classified once, each column's set cells in row order.
-    const TEpreuveInfo &epreuveInfo(const QString &sEpreuve) const;
-    const std::vector<size_t> &tablesOf(const QString &sCategories) const;
+    // The texts met before are found inline; a new one is classified apart.
+    const TEpreuveInfo &epreuveInfo(const QString &sEpreuve) const
+    {
+        const TEpreuveInfo *vu = FEpreuvesVues.find(sEpreuve);
+        return vu ? *vu : epreuveInfoNouvelle(sEpreuve);
+    }
+    const std::vector<size_t> &tablesOf(const QString &sCategories) const
+    {
+        const std::vector<size_t> *vu = FCategoriesVues.find(sCategories);
+        return vu ? *vu : tablesOfNouvelles(sCategories);
+    }
+    const TEpreuveInfo &epreuveInfoNouvelle(const QString &sEpreuve) const;
+    const std::vector<size_t> &tablesOfNouvelles(const QString &sCategories) const;
     void indexer();
     static int pointsOf(const TColonne &colonne, bool desc, int nPerformance);
+    static int pointsOfDesordonnee(const TColonne &colonne, bool desc, int nPerformance);
 
     // The texts met last, found by the memory the caller's copy shares with the slot's: most
     // look-ups are then one pointer comparison instead of a hash of the text. A slot keeps its
-    // text alive, so that memory cannot hold another text while the slot points at it. Emptied
-    // whenever its table grows (a hash's values move).
+    // text alive, so that memory cannot hold another text while the slot points at it. Two texts
+    // of the same slot both stay (the next free slot takes the second); emptied when three
+    // quarters full, and whenever its table grows (a hash's values move).
     template <class V> class TVus {
     public:
         const V *find(const QString &s) const
         {
-            const TSlot &slot = FSlots[index(s)];
-            return slot.value && slot.texte.constData() == s.constData() && slot.texte.size() == s.size() ? slot.value
-                                                                                                          : nullptr;
+            for (size_t i = index(s);; i = (i + 1) % N) {
+                const TSlot &slot = FSlots[i];
+                if (!slot.value)
+                    return nullptr;
+                if (slot.texte.constData() == s.constData() && slot.texte.size() == s.size())
+                    return slot.value;
+            }
         }
-        void keep(const QString &s, const V *value) { FSlots[index(s)] = {s, value}; }
-        void clear() { FSlots = {}; }
+        void keep(const QString &s, const V *value)
+        {
+            if (FNombre == N * 3 / 4)
+                clear();
+            size_t i = index(s);
+            while (FSlots[i].value)
+                i = (i + 1) % N;
+            FSlots[i] = {s, value};
+            ++FNombre;
+        }
+        void clear()
+        {
+            FSlots = {};
+            FNombre = 0;
+        }
 
     private:
+        static constexpr size_t N = 64;
         struct TSlot {
             QString texte;
             const V *value = nullptr;
         };
-        static size_t index(const QString &s) { return (reinterpret_cast<quintptr>(s.constData()) >> 4) % 32; }
-        std::array<TSlot, 32> FSlots;
+        static size_t index(const QString &s) { return (reinterpret_cast<quintptr>(s.constData()) >> 4) % N; }
+        std::array<TSlot, N> FSlots;
+        size_t FNombre = 0;
     };
 
     bool FCotations50M = true;
@@ -194,6 +227,8 @@ public:
 
 private:
     std::unique_ptr<TAthleIndoorTriathlonTableCotations> createSourceOnly() const;
+    // Built again, or its sprint columns set again, for the current championship.
+    const TAthleIndoorTriathlonTableCotations &tablesAJour() const;
 
     eAthleCotationsFamille FFamille;
     mutable std::unique_ptr<TAthleIndoorTriathlonTableCotations> FInstance;

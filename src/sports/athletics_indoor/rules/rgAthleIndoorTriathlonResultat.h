@@ -256,6 +256,6 @@ private:
     void sortAndFillEquipes(std::vector<std::unique_ptr<TTriathlonEquipe>> &crees, const recNbParticipantsEquipe &nb);
 };
 
-class TSportHooks;
+struct TSportHooks;
 // The hub's triathlon type and the press rows of the two triathlon kinds.
 void registerAthleIndoorTriathlonRules(TSportHooks &hooks);

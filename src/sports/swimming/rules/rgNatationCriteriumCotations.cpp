@@ -278,9 +278,9 @@ void TNatationCriteriumCotationsSource::freeCache() const
 void registerNatationCriteriumCotationsSource(TSportHooks &hooks)
 {
     static const TNatationCriteriumCotationsSource source;
-    hooks.cotations[COTATIONS_SPORT_NATATION_CRIT] = {
-        &source,
-        {QStringLiteral("25M_PAP"), QStringLiteral("50M_DOS"), QStringLiteral("50M_BRASSE"), QStringLiteral("50M_NL"),
-         QStringLiteral("100M_NL"), QStringLiteral("200M_NL"), QStringLiteral("RELAI_4x25M_PAP"),
-         QStringLiteral("RELAI_4x25M_NL")}};
+    hooks.cotations.set(COTATIONS_SPORT_NATATION_CRIT,
+                        {&source,
+                         {QStringLiteral("25M_PAP"), QStringLiteral("50M_DOS"), QStringLiteral("50M_BRASSE"),
+                          QStringLiteral("50M_NL"), QStringLiteral("100M_NL"), QStringLiteral("200M_NL"),
+                          QStringLiteral("RELAI_4x25M_PAP"), QStringLiteral("RELAI_4x25M_NL")}});
 }

@@ -114,4 +114,33 @@ TEST(AthleCotationsTest, RegisteredUnderTheStoreIdentifierWithItsEvents)
     EXPECT_TRUE(hooks.cotations.empty());
 }
 
+TEST(AthleCotationsTest, TheTablesFoundFollowEveryChangeOfTheirHooks)
+{
+    // the family's tables are looked up once per change of the hooks, whichever hooks are asked
+    FakeTables first, second;
+    TSportHooks a, b;
+    registerAthleCotationsTables(a, acf_Indoor, &first);
+    registerAthleCotationsTables(b, acf_Indoor, &second);
+    EXPECT_EQ(getAthleCotationsTables(a, acf_Indoor), &first);
+    EXPECT_EQ(getAthleCotationsTables(b, acf_Indoor), &second);
+    EXPECT_EQ(getAthleCotationsTables(a, acf_Indoor), &first);
+    registerAthleCotationsTables(a, acf_Indoor, &second);
+    EXPECT_EQ(getAthleCotationsTables(a, acf_Indoor), &second);
+    const TSportHooks copie = a;
+    a.clear();
+    EXPECT_EQ(getAthleCotationsTables(a, acf_Indoor), nullptr);
+    EXPECT_EQ(getAthleCotationsTables(copie, acf_Indoor), &second);
+    b.cotations.erase(COTATIONS_SPORT_ATHLE_INDOOR);
+    EXPECT_EQ(getAthleCotationsTables(b, acf_Indoor), nullptr);
+    {
+        // hooks made where others were find their own tables, not those of the ones before
+        TSportHooks c;
+        EXPECT_EQ(getAthleCotationsTables(c, acf_Indoor), nullptr);
+        registerAthleCotationsTables(c, acf_Indoor, &first);
+        EXPECT_EQ(getAthleCotationsTables(c, acf_Indoor), &first);
+    }
+    TSportHooks d;
+    EXPECT_EQ(getAthleCotationsTables(d, acf_Indoor), nullptr);
+}
+
 } // namespace

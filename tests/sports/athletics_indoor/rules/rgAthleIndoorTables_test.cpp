@@ -230,6 +230,25 @@ TEST_F(AthleIndoorTablesTest, EveryRowOfFullTables)
     }
 }
 
+TEST_F(AthleIndoorTablesTest, NamesInNewMemoryOrKeptScoreAlike)
+{
+    // the look-ups remember texts by their memory: fresh copies by the hundred, beside copies of
+    // kept texts, fill and empty that memory many times over
+    athleIndoorTablesFichier(acf_Indoor) =
+        writeFile(QStringLiteral("memoire.txt"), fichierComplet(QStringLiteral("CG"), COLONNES_INDOOR, 1));
+    freeTables();
+    const QString categorieGardee = QStringLiteral("CG");
+    const QString epreuveGardee = QStringLiteral("POIDS");
+    for (int i = 0; i < 300; ++i) {
+        const eAthleIndoorTriathlonEpreuve e = COLONNES_INDOOR[size_t(i) % COLONNES_INDOOR.size()];
+        const int p = 50 - i % 50;
+        EXPECT_EQ(points(acf_Indoor, QString::fromLatin1("CG"), QString::fromLatin1(NOMS[e]), cellule(e, p)), p)
+            << NOMS[e] << " " << p;
+        EXPECT_EQ(points(acf_Indoor, categorieGardee, epreuveGardee, cellule(aite_poids, p)), p) << p;
+        EXPECT_EQ(points(acf_Indoor, QString::fromLatin1("XX"), epreuveGardee, cellule(aite_poids, p)), 1) << p;
+    }
+}
+
 TEST_F(AthleIndoorTablesTest, StoreTablesReplaceTheirColumnByPositionWhenWhole)
 {
     TCotationsManager store;
