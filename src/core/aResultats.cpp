@@ -130,12 +130,15 @@ namespace {
 
 // The width of a student's NUMEC: a longer one is no student's.
 constexpr qsizetype NUMEC_ELEVE_LONGUEUR_MAX = 100;
-// Students looked up per query.
-constexpr qsizetype ELEVES_PAR_REQUETE = 100;
+// Students looked up per query: the engine tests each row it finds against every value of the list, so a
+// short list costs less per student than a long one.
+constexpr qsizetype ELEVES_PAR_REQUETE = 16;
 
-// Whether every value names a student of ELEVES: one query per hundred
-// students, never one per value. Database errors reach the caller.
-bool resultatsElevesConnus(const QVector<recResultatValeur> &valeurs)
+// Whether every value names a student of ELEVES: one query per sixteen
+// students, never one per value, in the batch's transaction. The last list is
+// filled up with its last student, so that one prepared statement serves every
+// list. False when the reading fails (the error is logged).
+bool resultatsElevesConnus(TSqlBatch &batch, const QVector<recResultatValeur> &valeurs)
 {
     QSet<QString> numecs;
     for (const recResultatValeur &v : valeurs) {
@@ -144,17 +147,22 @@ bool resultatsElevesConnus(const QVector<recResultatValeur> &valeurs)
         numecs.insert(v.eleve_numec);
     }
     const QStringList liste(numecs.cbegin(), numecs.cend());
-    for (qsizetype debut = 0; debut < liste.size(); debut += ELEVES_PAR_REQUETE) {
-        const QStringList partie = liste.mid(debut, ELEVES_PAR_REQUETE);
-        SqlParams params;
-        for (const QString &numec : partie)
-            params << SqlStr(numec);
-        const int connus =
-            iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM ELEVES WHERE NUMEC_ELEVE IN (%1)")
-                                            .arg(SqlInPlaceholders(int(partie.size()))),
-                                        0, params);
-        if (connus != partie.size())
-            return false;
+    const qsizetype parRequete = std::min(ELEVES_PAR_REQUETE, liste.size());
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM ELEVES WHERE NUMEC_ELEVE IN (%1)").arg(SqlInPlaceholders(int(parRequete)));
+    try {
+        for (qsizetype debut = 0; debut < liste.size(); debut += parRequete) {
+            const qsizetype fin = std::min(debut + parRequete, liste.size());
+            SqlParams params;
+            params.reserve(parRequete);
+            for (qsizetype i = debut; i < debut + parRequete; ++i)
+                params << SqlStr(liste.at(std::min(i, fin - 1)));
+            if (batch.value(sql, params).toInt() != fin - debut)
+                return false;
+        }
+    } catch (const std::exception &e) {
+        logSwallowedError(QStringLiteral("resultatsElevesConnus"), e, sql);
+        return false;
     }
     return true;
 }
@@ -171,10 +179,10 @@ bool insertOrUpdateResultats(const QVector<recResultatValeur> &valeurs)
     if (valeurs.isEmpty())
         return true;
     try {
-        // a result with no student behind it is refused whole, as an empty NUMEC is
-        if (!resultatsElevesConnus(valeurs))
-            return false;
         TSqlBatch batch(*iAccessDB);
+        // a result with no student behind it is refused whole, as an empty NUMEC is
+        if (!resultatsElevesConnus(batch, valeurs))
+            return false;
         insertOrUpdateResultats(batch, valeurs);
         batch.commit();
         return true;
