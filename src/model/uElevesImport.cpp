@@ -300,7 +300,17 @@ bool TElevesImport::isBlankLine(const QString &line)
 
 QString TElevesImport::numecForLine(const QDateTime &when, int nLine)
 {
-    return when.toString(QStringLiteral("yyyyMMddHHmmss")) + QString::number(nLine).rightJustified(3, QLatin1Char('0'));
+    return numecForLine(numecInstant(when), nLine);
+}
+
+QString TElevesImport::numecInstant(const QDateTime &when)
+{
+    return when.toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+QString TElevesImport::numecForLine(const QString &sInstant, int nLine)
+{
+    return sInstant + QString::number(nLine).rightJustified(3, QLatin1Char('0'));
 }
 
 // ---------------------------------------------------------------- import
@@ -310,6 +320,26 @@ QDate TElevesImport::readDateNaissance(const QString &s, const QDate &today)
     static const QRegularExpression separated(QStringLiteral("^(\\d{1,2})\\D+(\\d{1,2})\\D+(\\d{4})$"));
     static const QRegularExpression packed(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
     const QString t = s.trimmed();
+    // "dd/mm/yyyy" as most files write it, read without the expressions
+    const auto chiffres = [&t](qsizetype debut, qsizetype n) {
+        int v = 0;
+        for (qsizetype i = debut; i < debut + n; ++i) {
+            const char16_t c = t.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (t.size() == 10 && t.at(2) == QLatin1Char('/') && t.at(5) == QLatin1Char('/')) {
+        const int jour = chiffres(0, 2), mois = chiffres(3, 2), annee = chiffres(6, 4);
+        if (jour >= 0 && mois >= 0 && annee >= 0) {
+            const QDate d(annee, mois, jour);
+            if (!d.isValid() || d < QDate(1900, 1, 1) || d > today)
+                return {};
+            return d;
+        }
+    }
     QRegularExpressionMatch m = separated.match(t);
     if (!m.hasMatch())
         m = packed.match(t);
@@ -440,6 +470,7 @@ QStringList TElevesImport::importLines(const QStringList &lines)
     }
 
     QDateTime now;
+    QString nowNumec; // the instant as the new students' numecs begin
     qint64 nowTick = 0;
     for (int i = 1; i < lines.size(); ++i) {
         if (onProgress && i % kProgressLines == 0)
@@ -459,6 +490,7 @@ QStringList TElevesImport::importLines(const QStringList &lines)
         const qint64 tick = appClock().tickCount();
         if (!now.isValid() || now.time().msec() + (tick - nowTick) >= 1000) {
             now = appClock().currentDateTime();
+            nowNumec = numecInstant(now);
             nowTick = tick;
         }
         const QString nom = cleanExternalName(field(fields, col.nom));
@@ -620,8 +652,8 @@ QStringList TElevesImport::importLines(const QStringList &lines)
 
         if (!existant) {
             log << QStringLiteral("    -> Création d'un élève dans la base de données de ARENOV");
-            eleveNumec =
-                unusedEleveNumec(numecForLine(now, nLine), [&ctx](const QString &n) { return ctx.numecs.contains(n); });
+            eleveNumec = unusedEleveNumec(numecForLine(nowNumec, nLine),
+                                          [&ctx](const QString &n) { return ctx.numecs.contains(n); });
             const int licenceId = bCreerLicences ? creerLicence(eleveNumec) : EMPTY_INT_ID;
             if (ctx.write(QStringLiteral("insertOrUpdateEleve"),
                           [&] {
