@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringBuilder>
 #include <QStringDecoder>
 
 #include <functional>
@@ -29,7 +30,7 @@ constexpr int kProgressLines = 50;
 
 QString quoted(const QString &s)
 {
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    return QLatin1Char('"') % s % QLatin1Char('"');
 }
 
 QString field(const QStringList &fields, int column)
@@ -39,10 +40,11 @@ QString field(const QStringList &fields, int column)
 
 // The key of a student as the database compares him: his names as they are
 // stored (trimmed, cut to the column), the date. A name longer than the column
-// thus finds the student its first import created.
+// thus finds the student its first import created. The date by its day number: a key, never shown.
 QString eleveKey(const QString &nom, const QString &prenom, const QDate &naissance)
 {
-    return sqlStoredText(nom) + QChar(0x1F) + sqlStoredText(prenom) + QChar(0x1F) + naissance.toString(Qt::ISODate);
+    return sqlStoredText(nom) % QChar(0x1F) % sqlStoredText(prenom) % QChar(0x1F) %
+           QString::number(naissance.toJulianDay());
 }
 
 // The columns of the first line, in the order they are told to the user.
@@ -496,8 +498,8 @@ QStringList TElevesImport::importLines(const QStringList &lines)
         const QString nom = cleanExternalName(field(fields, col.nom));
         const QString prenom = cleanExternalName(field(fields, col.prenom));
         log << kSeparateur;
-        log << nom.left(EXTERNAL_TEXT_MAX) + QLatin1Char(' ') + prenom.left(EXTERNAL_TEXT_MAX) +
-                   QStringLiteral(" -> ligne dans le fichier : ") + QString::number(nLine);
+        log << nom.left(EXTERNAL_TEXT_MAX) % QLatin1Char(' ') % prenom.left(EXTERNAL_TEXT_MAX) %
+                   QStringLiteral(" -> ligne dans le fichier : ") % QString::number(nLine);
         bool erreur = false;
 
         if (!IsCorrectMandatoryString(nom) || !IsCorrectMandatoryString(prenom)) {
@@ -534,8 +536,8 @@ QStringList TElevesImport::importLines(const QStringList &lines)
             }
         }
         if (etbTrouve) {
-            log << QStringLiteral("  Etablissement trouvé avec RNE = ") + quoted(codeRne) +
-                       QStringLiteral(" pour Numec = ") + quoted(etbNumec);
+            log << QStringLiteral("  Etablissement trouvé avec RNE = ") % quoted(codeRne) %
+                       QStringLiteral(" pour Numec = ") % quoted(etbNumec);
         } else {
             log << QStringLiteral("  AUCUN Etablissement trouvé avec RNE = ") + quoted(codeRne);
             erreur = true;
@@ -586,8 +588,8 @@ QStringList TElevesImport::importLines(const QStringList &lines)
                     << QStringLiteral("  ou créez cet élève par « Nouvelle fiche élève... » !");
                 erreur = true;
             } else if (!assNumec.isEmpty()) {
-                log << QStringLiteral("  Association TROUVEE avec le sigle = ") + quoted(sigle) +
-                           QStringLiteral(", Numec = ") + quoted(assNumec);
+                log << QStringLiteral("  Association TROUVEE avec le sigle = ") % quoted(sigle) %
+                           QStringLiteral(", Numec = ") % quoted(assNumec);
             } else {
                 log << QStringLiteral("  Aucune association avec le sigle = ") + quoted(sigle) + QStringLiteral(" !");
                 erreur = true;
@@ -683,7 +685,7 @@ QStringList TElevesImport::importLines(const QStringList &lines)
                 log << QStringLiteral("Aucune catégorie trouvée pour ") + quoted(libelle);
                 continue;
             }
-            log << QStringLiteral("    -> L'élève est rattaché à la catégorie ") + quoted(libelle);
+            log << QStringLiteral("    -> L'élève est rattaché à la catégorie ") % quoted(libelle);
             ctx.write(QStringLiteral("insertOrUpdateEleveCategorieSport"),
                       [&] { insertOrUpdateEleveCategorieSport(*ctx.batch, eleveNumec, categorieId, EMPTY_INT_ID); });
         }
