@@ -23,6 +23,29 @@ int compareSortedText(const QString &a, const QString &b);
 // The accent- and case-free form the first comparison uses.
 QString sortedTextFold(const QString &s);
 
+// Sorts [first, last) by a text of each item (textOf) as compareSortedText orders them, in the very order
+// std::sort with compareSortedText gives, each text folded once rather than at every comparison.
+template <typename It, typename TextOf> void sortBySortedText(It first, It last, TextOf textOf)
+{
+    using Item = typename std::iterator_traits<It>::value_type;
+    struct Folded {
+        QString fold;
+        Item item;
+    };
+    std::vector<Folded> folded;
+    folded.reserve(size_t(std::distance(first, last)));
+    for (It it = first; it != last; ++it) {
+        QString fold = sortedTextFold(textOf(*it));
+        folded.push_back({std::move(fold), std::move(*it)});
+    }
+    std::sort(folded.begin(), folded.end(), [&textOf](const Folded &a, const Folded &b) {
+        const int c = a.fold.compare(b.fold);
+        return (c != 0 ? c : textOf(a.item).compare(textOf(b.item), Qt::CaseInsensitive)) < 0;
+    });
+    for (Folded &f : folded)
+        *first++ = std::move(f.item);
+}
+
 enum class TDuplicates { Ignore, Accept };
 
 template <typename T = std::monostate> class TSortedStringList {

@@ -50,6 +50,7 @@
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QStringTokenizer>
 #include <QTimer>
 #include <QUrl>
 
@@ -91,13 +92,18 @@ QJsonValue valueAt(const QJsonValue &json, const QString &key)
     if (!json.isObject())
         return QJsonValue(QJsonValue::Undefined);
     const QJsonObject o = json.toObject();
-    if (o.contains(key))
-        return o.value(key);
+    if (const auto it = o.constFind(key); it != o.constEnd())
+        return it.value();
+    // one lookup a level, no list of the parts: every member of every entry is read this way
     QJsonValue v = json;
-    for (const QString &part : key.split(QLatin1Char('.'))) {
-        if (!v.isObject() || !v.toObject().contains(part))
+    for (const QStringView part : QStringTokenizer(key, u'.')) {
+        if (!v.isObject())
             return QJsonValue(QJsonValue::Undefined);
-        v = v.toObject().value(part);
+        const QJsonObject parent = v.toObject();
+        const auto it = parent.constFind(part);
+        if (it == parent.constEnd())
+            return QJsonValue(QJsonValue::Undefined);
+        v = it.value();
     }
     return v;
 }

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringBuilder>
 #include <QStringDecoder>
 
 #include <functional>
@@ -29,7 +30,7 @@ constexpr int kProgressLines = 50;
 
 QString quoted(const QString &s)
 {
-    return QLatin1Char('"') + s + QLatin1Char('"');
+    return QLatin1Char('"') % s % QLatin1Char('"');
 }
 
 QString field(const QStringList &fields, int column)
@@ -39,10 +40,11 @@ QString field(const QStringList &fields, int column)
 
 // The key of a student as the database compares him: his names as they are
 // stored (trimmed, cut to the column), the date. A name longer than the column
-// thus finds the student its first import created.
+// thus finds the student its first import created. The date by its day number: a key, never shown.
 QString eleveKey(const QString &nom, const QString &prenom, const QDate &naissance)
 {
-    return sqlStoredText(nom) + QChar(0x1F) + sqlStoredText(prenom) + QChar(0x1F) + naissance.toString(Qt::ISODate);
+    return sqlStoredText(nom) % QChar(0x1F) % sqlStoredText(prenom) % QChar(0x1F) %
+           QString::number(naissance.toJulianDay());
 }
 
 // The columns of the first line, in the order they are told to the user.
@@ -300,7 +302,17 @@ bool TElevesImport::isBlankLine(const QString &line)
 
 QString TElevesImport::numecForLine(const QDateTime &when, int nLine)
 {
-    return when.toString(QStringLiteral("yyyyMMddHHmmss")) + QString::number(nLine).rightJustified(3, QLatin1Char('0'));
+    return numecForLine(numecInstant(when), nLine);
+}
+
+QString TElevesImport::numecInstant(const QDateTime &when)
+{
+    return when.toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+QString TElevesImport::numecForLine(const QString &sInstant, int nLine)
+{
+    return sInstant + QString::number(nLine).rightJustified(3, QLatin1Char('0'));
 }
 
 // ---------------------------------------------------------------- import
@@ -310,6 +322,26 @@ QDate TElevesImport::readDateNaissance(const QString &s, const QDate &today)
     static const QRegularExpression separated(QStringLiteral("^(\\d{1,2})\\D+(\\d{1,2})\\D+(\\d{4})$"));
     static const QRegularExpression packed(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
     const QString t = s.trimmed();
+    // "dd/mm/yyyy" as most files write it, read without the expressions
+    const auto chiffres = [&t](qsizetype debut, qsizetype n) {
+        int v = 0;
+        for (qsizetype i = debut; i < debut + n; ++i) {
+            const char16_t c = t.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    if (t.size() == 10 && t.at(2) == QLatin1Char('/') && t.at(5) == QLatin1Char('/')) {
+        const int jour = chiffres(0, 2), mois = chiffres(3, 2), annee = chiffres(6, 4);
+        if (jour >= 0 && mois >= 0 && annee >= 0) {
+            const QDate d(annee, mois, jour);
+            if (!d.isValid() || d < QDate(1900, 1, 1) || d > today)
+                return {};
+            return d;
+        }
+    }
     QRegularExpressionMatch m = separated.match(t);
     if (!m.hasMatch())
         m = packed.match(t);
@@ -440,6 +472,7 @@ QStringList TElevesImport::importLines(const QStringList &lines)
     }
 
     QDateTime now;
+    QString nowNumec; // the instant as the new students' numecs begin
     qint64 nowTick = 0;
     for (int i = 1; i < lines.size(); ++i) {
         if (onProgress && i % kProgressLines == 0)
@@ -459,13 +492,14 @@ QStringList TElevesImport::importLines(const QStringList &lines)
         const qint64 tick = appClock().tickCount();
         if (!now.isValid() || now.time().msec() + (tick - nowTick) >= 1000) {
             now = appClock().currentDateTime();
+            nowNumec = numecInstant(now);
             nowTick = tick;
         }
         const QString nom = cleanExternalName(field(fields, col.nom));
         const QString prenom = cleanExternalName(field(fields, col.prenom));
         log << kSeparateur;
-        log << nom.left(EXTERNAL_TEXT_MAX) + QLatin1Char(' ') + prenom.left(EXTERNAL_TEXT_MAX) +
-                   QStringLiteral(" -> ligne dans le fichier : ") + QString::number(nLine);
+        log << nom.left(EXTERNAL_TEXT_MAX) % QLatin1Char(' ') % prenom.left(EXTERNAL_TEXT_MAX) %
+                   QStringLiteral(" -> ligne dans le fichier : ") % QString::number(nLine);
         bool erreur = false;
 
         if (!IsCorrectMandatoryString(nom) || !IsCorrectMandatoryString(prenom)) {
@@ -502,8 +536,8 @@ QStringList TElevesImport::importLines(const QStringList &lines)
             }
         }
         if (etbTrouve) {
-            log << QStringLiteral("  Etablissement trouvé avec RNE = ") + quoted(codeRne) +
-                       QStringLiteral(" pour Numec = ") + quoted(etbNumec);
+            log << QStringLiteral("  Etablissement trouvé avec RNE = ") % quoted(codeRne) %
+                       QStringLiteral(" pour Numec = ") % quoted(etbNumec);
         } else {
             log << QStringLiteral("  AUCUN Etablissement trouvé avec RNE = ") + quoted(codeRne);
             erreur = true;
@@ -554,8 +588,8 @@ QStringList TElevesImport::importLines(const QStringList &lines)
                     << QStringLiteral("  ou créez cet élève par « Nouvelle fiche élève... » !");
                 erreur = true;
             } else if (!assNumec.isEmpty()) {
-                log << QStringLiteral("  Association TROUVEE avec le sigle = ") + quoted(sigle) +
-                           QStringLiteral(", Numec = ") + quoted(assNumec);
+                log << QStringLiteral("  Association TROUVEE avec le sigle = ") % quoted(sigle) %
+                           QStringLiteral(", Numec = ") % quoted(assNumec);
             } else {
                 log << QStringLiteral("  Aucune association avec le sigle = ") + quoted(sigle) + QStringLiteral(" !");
                 erreur = true;
@@ -620,8 +654,8 @@ QStringList TElevesImport::importLines(const QStringList &lines)
 
         if (!existant) {
             log << QStringLiteral("    -> Création d'un élève dans la base de données de ARENOV");
-            eleveNumec =
-                unusedEleveNumec(numecForLine(now, nLine), [&ctx](const QString &n) { return ctx.numecs.contains(n); });
+            eleveNumec = unusedEleveNumec(numecForLine(nowNumec, nLine),
+                                          [&ctx](const QString &n) { return ctx.numecs.contains(n); });
             const int licenceId = bCreerLicences ? creerLicence(eleveNumec) : EMPTY_INT_ID;
             if (ctx.write(QStringLiteral("insertOrUpdateEleve"),
                           [&] {
@@ -651,7 +685,7 @@ QStringList TElevesImport::importLines(const QStringList &lines)
                 log << QStringLiteral("Aucune catégorie trouvée pour ") + quoted(libelle);
                 continue;
             }
-            log << QStringLiteral("    -> L'élève est rattaché à la catégorie ") + quoted(libelle);
+            log << QStringLiteral("    -> L'élève est rattaché à la catégorie ") % quoted(libelle);
             ctx.write(QStringLiteral("insertOrUpdateEleveCategorieSport"),
                       [&] { insertOrUpdateEleveCategorieSport(*ctx.batch, eleveNumec, categorieId, EMPTY_INT_ID); });
         }

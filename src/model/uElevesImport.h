@@ -87,6 +87,9 @@ public:
 
 private:
     struct TContext;
+    // numecForLine in two steps: the instant's part is written once per second.
+    static QString numecInstant(const QDateTime &when);
+    static QString numecForLine(const QString &sInstant, int nLine);
     QStringList importLines(const QStringList &lines);
 
     QHash<int, QStringList> FRefusees; // lines refused before being read (index -> the log's lines)

@@ -1,5 +1,7 @@
 #include "platform/TextOrder.h"
 
+#include <array>
+
 namespace {
 
 bool isAsciiText(const QString &s)
@@ -10,9 +12,7 @@ bool isAsciiText(const QString &s)
     return true;
 }
 
-} // namespace
-
-QString textFoldedForOrder(const QString &s)
+QString textFoldedByUnicode(const QString &s)
 {
     // plain ASCII has no accent to take off: its fold is its case fold, made without the copies below
     if (isAsciiText(s))
@@ -24,6 +24,38 @@ QString textFoldedForOrder(const QString &s)
         if (c.category() != QChar::Mark_NonSpacing)
             r.append(c);
     return r.toCaseFolded();
+}
+
+// The fold of each Latin-1 character. Each one decomposes to a base character and its marks, so the fold
+// of a Latin-1 text is its characters' folds end to end: names and sort keys, without normalising.
+const std::array<QString, 256> &latin1Folds()
+{
+    static const std::array<QString, 256> folds = [] {
+        std::array<QString, 256> f;
+        for (char16_t c = 0; c < 256; ++c)
+            f[c] = textFoldedByUnicode(QString(QChar(c)));
+        return f;
+    }();
+    return folds;
+}
+
+} // namespace
+
+QString textFoldedForOrder(const QString &s)
+{
+    const std::array<QString, 256> &folds = latin1Folds();
+    QString r;
+    r.reserve(s.size());
+    for (QChar c : s) {
+        if (c.unicode() >= 256)
+            return textFoldedByUnicode(s);
+        const QString &f = folds[c.unicode()];
+        if (f.size() == 1)
+            r.append(f.front());
+        else
+            r.append(f);
+    }
+    return r;
 }
 
 int compareTextOrder(const QString &a, const QString &b)

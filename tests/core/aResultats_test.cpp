@@ -136,7 +136,7 @@ TEST_F(ResultatsTest, BulkUpsertRefusesAStudentItDoesNotKnow)
                   c.accepte);
         EXPECT_EQ(rows().size(), c.accepte ? 2 : 0);
     }
-    // many students are looked up sixteen at a time, in the writes' transaction
+    // many students are looked up sixteen at a time, the last list filled up with its last student
     QVector<recResultatValeur> valeurs;
     for (int i = 0; i < 250; ++i) {
         const QString numec = QStringLiteral("N%1").arg(i);
@@ -145,7 +145,19 @@ TEST_F(ResultatsTest, BulkUpsertRefusesAStudentItDoesNotKnow)
     }
     fb::TStatementCounter counter;
     EXPECT_TRUE(insertOrUpdateResultats(valeurs));
-    EXPECT_EQ(counter.count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), (250 + 15) / 16);
+    EXPECT_EQ(counter.count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 16);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    // one unknown student among 40 (two full lists and one filled up), wherever it falls, refuses them all
+    iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
+    const QVector<recResultatValeur> quarante = valeurs.mid(0, 40);
+    for (const recResultatValeur &inconnu : quarante) {
+        SCOPED_TRACE(inconnu.eleve_numec.toStdString());
+        iAccessDB->execSQL(QStringLiteral("DELETE FROM ELEVES WHERE NUMEC_ELEVE = ?"), {SqlStr(inconnu.eleve_numec)});
+        EXPECT_FALSE(insertOrUpdateResultats(quarante));
+        EXPECT_TRUE(rows().isEmpty());
+        iAccessDB->execSQL(QStringLiteral("INSERT INTO ELEVES (NUMEC_ELEVE, NOM) VALUES (?, 'Nom')"),
+                           {SqlStr(inconnu.eleve_numec)});
+    }
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

@@ -125,3 +125,21 @@ TEST(SortedList, AddAllMatchesAddingOneByOne)
 }
 
 } // namespace
+
+TEST(SortedList, SortByTextFoldsOnceInTheOrderOfTheComparison)
+{
+    // keys as the heats' draw makes them: equal texts but for case, accents, numbers
+    const QStringList texts{QStringLiteral("00012000Élodie B"), QStringLiteral("00012000elodie b"),
+                            QStringLiteral("00011000Zoé"),      QStringLiteral("00012000Elodie A"),
+                            QStringLiteral("00012000ÇELIK"),    QStringLiteral("00012000celik"),
+                            QStringLiteral("00009000Łukasz"),   QStringLiteral("00012000Ä"),
+                            QStringLiteral("00012000a"),        QStringLiteral("00012000A")};
+    std::vector<std::pair<QString, int>> expected, sorted;
+    for (int i = 0; i < texts.size(); ++i)
+        expected.emplace_back(texts.at(i), i);
+    sorted = expected;
+    std::sort(expected.begin(), expected.end(),
+              [](const auto &a, const auto &b) { return compareSortedText(a.first, b.first) < 0; });
+    sortBySortedText(sorted.begin(), sorted.end(), [](const auto &p) -> const QString & { return p.first; });
+    EXPECT_EQ(sorted, expected);
+}

@@ -375,6 +375,8 @@ TEST(ElevesImportDates, DayMonthYearOnlyWithinPlausibleYears)
         {"", {}},
         {"05/03/2012 12:00", {}},
         {"0503201", {}},
+        {"0a/03/2012", {}},
+        {"05/03/2O12", {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TElevesImport::readDateNaissance(QString::fromUtf8(c.text), today), c.date) << c.text;

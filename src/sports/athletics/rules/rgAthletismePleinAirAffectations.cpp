@@ -4,14 +4,16 @@
 #include "core/uTools.h"
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "sports/athletics/rules/uAthlePleinAirResultatCodes.h"
 
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -220,6 +222,9 @@ bool TRgAthletismePleinAirAffectations::initialiseWithAction(TInscriptions &iIns
         if (inscription->data.competition.is_relais)
             FRelaisMembres[relaisKey(*inscription)].append(inscription);
 
+    // sorted once each rather than one insertion per entry
+    for (const auto &competition : competitions)
+        competition->_inscriptions_sorted.addAll(std::exchange(competition->inscriptions_ajoutees, {}));
     for (const auto &competition : competitions) {
         const qsizetype mark = FEcritures.size();
         traiterCompetition(*competition, nTour);
@@ -284,7 +289,7 @@ void TRgAthletismePleinAirAffectations::ajouter(TInscription &inscription, int n
         c.request.configuration.affectations.mode = mode;
     const QString key = getIdentifiant(inscription, nTour, mode, performance, priorite);
     inscriptions.append(&inscription);
-    c._inscriptions_sorted.add(key, &inscription);
+    c.inscriptions_ajoutees.emplace_back(key, &inscription);
     addFeedback(QStringLiteral("add : ") +
                 leadSuffixeSpaceChar(nomOf(inscription) + QLatin1Char(' ') + d.eleve.prenom, 40) +
                 leadSuffixeSpaceChar(competitionEpreuveOf(inscription), 30) + QStringLiteral(", perf : ") +
@@ -573,8 +578,7 @@ bool TRgAthletismePleinAirAffectations::placerCouloirs(TRgAthletismePleinAirAffe
             return false;
         }
         TAffectationsOrdered serie = series[s];
-        std::sort(serie.begin(), serie.end(),
-                  [](const auto &a, const auto &b) { return compareSortedText(a.first, b.first) < 0; });
+        sortBySortedText(serie.begin(), serie.end(), [](const auto &e) -> const QString & { return e.first; });
         const int numero = nOffsetSerie + int(s) + 1;
         for (size_t k = 0; k < serie.size(); ++k) {
             TInscription &inscription = *serie[k].second;
@@ -764,6 +768,12 @@ bool TRgAthletismePleinAirAffectations::enregistrer()
         lignes.append({d.eleve.numec_eleve, d.structure.numec, d.competition.id,
                        parEpreuve ? d.epreuve.id : EMPTY_INT_ID, e.code, QString::number(e.value)});
     }
+    // in the order of the table's key, the values of one key in their own order: the heats' order is the
+    // students' at random, and the store's index pages are then read once rather than again and again
+    std::stable_sort(lignes.begin(), lignes.end(), [](const recResultatValeur &a, const recResultatValeur &b) {
+        return std::tie(a.eleve_numec, a.structure_numec, a.competition_id, a.epreuve_id, a.type_resultat) <
+               std::tie(b.eleve_numec, b.structure_numec, b.competition_id, b.epreuve_id, b.type_resultat);
+    });
     if (!insertOrUpdateResultats(lignes))
         return false;
     for (const TEcriture &e : std::as_const(FEcritures))

@@ -72,6 +72,8 @@ public:
     } request;
 
     TSortedStringList<TInscription *> _inscriptions_sorted{TDuplicates::Ignore};
+    // The keys and entries met, put in _inscriptions_sorted at once when every entry is read.
+    TAffectationsOrdered inscriptions_ajoutees;
     TAffectationsOrdered inscriptions_ordered;
     // A heat could not be placed: nothing of this competition is written.
     bool bErreur = false;
