@@ -64,6 +64,17 @@ protected:
         resultat(QLatin1String(numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1 + slot - 1,
                  QLatin1String(texte));
     }
+    // The pool played: A beats B 11-5 and C 11-4, B beats C 11-4.
+    void pouleJouee()
+    {
+        poule();
+        score("A", 1, "1001:11!-9999;:2");
+        score("B", 1, "2001:5!-9999;:2");
+        score("A", 2, "1002:11!-9999;:2");
+        score("C", 1, "2002:4!-9999;:2");
+        score("B", 2, "1003:11!-9999;:2");
+        score("C", 2, "2003:4!-9999;:2");
+    }
     void priorite(const char *numec, int value)
     {
         resultat(QLatin1String(numec), COMPETITION, EPREUVE, TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, value);
@@ -122,14 +133,7 @@ TEST_F(RaquettesClassementTest, TiesShareARankAndPrioritiesSplitThem)
 // score, a priority, a name, the pools rebuilt; read again, the day is ranked anew.
 TEST_F(RaquettesClassementTest, AReadingIsKeptUntilTheDayChanges)
 {
-    poule();
-    // A beats B 11-5 and C 11-4, B beats C 11-4
-    score("A", 1, "1001:11!-9999;:2");
-    score("B", 1, "2001:5!-9999;:2");
-    score("A", 2, "1002:11!-9999;:2");
-    score("C", 1, "2002:4!-9999;:2");
-    score("B", 2, "1003:11!-9999;:2");
-    score("C", 2, "2003:4!-9999;:2");
+    pouleJouee();
     auto tree = arbre();
     TInscriptionsExpertJournee &j = journee(*tree);
     TRaquettesJourneeManager &m = *tree->journeeManager(j);
@@ -163,13 +167,7 @@ TEST_F(RaquettesClassementTest, AReadingIsKeptUntilTheDayChanges)
 // otherwise it tells the last ranking's lines again: what it leaves is what a new ranking leaves.
 TEST_F(RaquettesClassementTest, APlacementsRankingIsTheNewRankingOfTheDay)
 {
-    poule();
-    score("A", 1, "1001:11!-9999;:2");
-    score("B", 1, "2001:5!-9999;:2");
-    score("A", 2, "1002:11!-9999;:2");
-    score("C", 1, "2002:4!-9999;:2");
-    score("B", 2, "1003:11!-9999;:2");
-    score("C", 2, "2003:4!-9999;:2");
+    pouleJouee();
     auto tree = arbre();
     TInscriptionsExpertJournee &j = journee(*tree);
     TRaquettesJourneeManager &m = *tree->journeeManager(j);
