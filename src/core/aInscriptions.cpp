@@ -507,10 +507,9 @@ TSqlSelect inscriptionsListSelect(const QString &sStructureNumec, int nChampionn
             " SS_CHP.NOM AS EQUIPE_SS_CHP_NOM , RELAIS.NOM AS RELAIS_NOM, RELAIS.TESSOR_RELAIS_ID AS RELAIS_TESSOR_ID ,"
             " JOURNEES.DATE_DEBUT, JOURNEES.DATE_FIN , SOUS_CHAMPIONNATS.NOM AS SS_CHP_NOM ,"
             " LOCALISATIONS.VILLE AS LOC_VILLE "
-            " FROM INSCRIPTIONS_JOURNEES "
+            " FROM INSCRIPTIONS_JOURNEES %1 competitions on competitions.id = INSCRIPTIONS_JOURNEES.fk_competitions_id "
             " left outer join inscriptions on inscriptions.id = inscriptions_journees.fk_inscriptions_id "
             " left outer join eleves on eleves.fk_licences_id = inscriptions.fk_licences_id "
-            " left outer join competitions on competitions.id = INSCRIPTIONS_JOURNEES.fk_competitions_id "
             " left outer join sous_championnats on sous_championnats.id = "
             "INSCRIPTIONS_JOURNEES.fk_sous_championnats_id "
             " left outer join epreuves on epreuves.id = INSCRIPTIONS_JOURNEES.fk_epreuves_id "
@@ -521,7 +520,10 @@ TSqlSelect inscriptionsListSelect(const QString &sStructureNumec, int nChampionn
             " left outer join LOCALISATIONS on Localisations.id = journees.fk_localisations_id"
             " left outer join equipes on equipes.id = INSCRIPTIONS_JOURNEES.fk_equipes_id"
             " left outer join sous_championnats SS_CHP on SS_CHP.id = EQUIPES.fk_sous_championnats_id"
-            " left outer join relais on relais.id = INSCRIPTIONS_JOURNEES.fk_relais_id"),
+            " left outer join relais on relais.id = INSCRIPTIONS_JOURNEES.fk_relais_id")
+            // A championship's entries: joined to their competitions first, so that the engine filters the
+            // structure's entries on them before it joins anything else (an outer join would be joined last).
+            .arg(nChampionnatId > 0 ? QLatin1String("join") : QLatin1String("left outer join")),
         {}};
     if (nChampionnatId > 0)
         addWhereClause(select, QStringLiteral("COMPETITIONS.FK_CHAMPIONNATS_ID = ?"), SqlInt(nChampionnatId));

@@ -629,12 +629,16 @@ TSqlSelect resultatsListSelect(const QString &sStructureNumec, int nChampionnatI
     if (isEmptyIntValue(nCompetitionId))
         // the structure exactly, or its championship-level key: never by prefix,
         // which would take in other structures ("S1" and "S10") and other championships
-        return {QStringLiteral("SELECT RESULTATS.* FROM RESULTATS"
-                               " WHERE ((COMPETITION_ID = -9999)"
-                               "     OR (COMPETITION_ID IN (SELECT ID FROM COMPETITIONS WHERE FK_CHAMPIONNATS_ID = ?)))"
-                               "   AND (RESULTATS.STRUCTURE_NUMEC = ? OR RESULTATS.STRUCTURE_NUMEC = ?)") +
+        // The championship-level rows, then the rows of its competitions reached from them: an IN over the
+        // competitions would be tried on every row of the structure.
+        return {QStringLiteral("SELECT * FROM (SELECT R.* FROM RESULTATS R WHERE R.COMPETITION_ID = -9999"
+                               "   AND (R.STRUCTURE_NUMEC = ? OR R.STRUCTURE_NUMEC = ?)"
+                               " UNION ALL SELECT R.* FROM COMPETITIONS C JOIN RESULTATS R ON R.COMPETITION_ID = C.ID"
+                               " WHERE C.FK_CHAMPIONNATS_ID = ? AND C.ID <> -9999"
+                               "   AND (R.STRUCTURE_NUMEC = ? OR R.STRUCTURE_NUMEC = ?))") +
                     order,
-                {SqlInt(nChampionnatId), SqlStr(sStructureNumec),
+                {SqlStr(sStructureNumec), SqlStr(resultatStructureChampionnat(sStructureNumec, nChampionnatId)),
+                 SqlInt(nChampionnatId), SqlStr(sStructureNumec),
                  SqlStr(resultatStructureChampionnat(sStructureNumec, nChampionnatId))}};
     return {QStringLiteral("SELECT RESULTATS.* FROM RESULTATS"
                            " WHERE RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"

@@ -144,14 +144,24 @@ const TKindChampionnat &kindChampionnat(eChampionnatSports kind)
 
 // ---------------------------------------------------------------- TChampionnat
 
-TChampionnat TChampionnat::createWithParam(const QString &sStructureNumec, int nChampionnatId)
+namespace {
+
+// That championship alone: the whole list counts the entries of every championship.
+std::unique_ptr<TChampionnats> championnatSeul(const QString &sStructureNumec, int nChampionnatId)
 {
-    TChampionnat c;
-    // that championship alone: the list counts the entries of every championship
     auto championnats = TBusinessClass::createEmpty<TChampionnats>();
     championnats->filtreStructureNumec = sStructureNumec;
     championnats->filtreChampionnatId = nChampionnatId;
     championnats->load();
+    return championnats;
+}
+
+} // namespace
+
+TChampionnat TChampionnat::createWithParam(const QString &sStructureNumec, int nChampionnatId)
+{
+    TChampionnat c;
+    auto championnats = championnatSeul(sStructureNumec, nChampionnatId);
     for (int i = 0; i < championnats->list.count(); ++i) {
         const rChampionnat &d = championnats->item(i)->data;
         if (d.identifiant == nChampionnatId && d.structure.numec == sStructureNumec)
@@ -170,7 +180,10 @@ bool TChampionnat::setSelectedChampionnat(int nChampionnatId, const QString &sSt
     if (this == &igCurrentChampionnat)
         ++gSelectionCourante;
     try {
-        auto championnats = TBusinessClass::create<TChampionnats>();
+        auto championnats = championnatSeul(sStructureNumec, nChampionnatId);
+        // not found: the whole list tells an empty database from a choice that no longer exists
+        if (championnats->list.isEmpty())
+            championnats = TBusinessClass::create<TChampionnats>();
         if (championnats->list.isEmpty()) {
             data.identifiant = EMPTY_INT_ID;
             setParametre(PARAM_LAST_CHAMPIONNAT_SELECTED, QString::number(EMPTY_INT_ID));
