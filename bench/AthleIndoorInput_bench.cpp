@@ -27,13 +27,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    // the championship's entries (the suite's small run takes fewer)
+    const int taille = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
     const int runs = 10;
 
     TBenchDatabase bench;
     TDB &db = bench.db();
     // the outdoor entries give the results table its usual size
     registerAthleIndoorDemo(demoSports());
-    const rDemoDatabase &demo = buildBenchChampionnat(5000);
+    const rDemoDatabase &demo = buildBenchChampionnat(taille);
     if (!igCurrentChampionnat.setSelectedChampionnat(DEMO_ATHLE_INDOOR_CHAMPIONNAT, demo.structureNumec)) {
         std::printf("Championnat indoor absent de la démonstration\n");
         return 1;

@@ -36,11 +36,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    // the championship's entries (the suite's small run takes fewer)
+    const int taille = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
     const int runs = 10;
 
     TBenchDatabase bench;
     TDB &db = bench.db();
-    buildBenchChampionnat(5000);
+    buildBenchChampionnat(taille);
     igEpreuvesParametres.initialiseCurrentChampionnat();
 
     TSaisie saisie;

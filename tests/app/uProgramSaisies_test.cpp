@@ -57,13 +57,13 @@ struct TSaisieCas {
     QString pourquoi = {};
 };
 
-// Every stored result, one line each: what a refusal leaves as it was.
+// What a refusal leaves as it was: the stored results' count and the newest transaction that wrote one of them
+// (any insertion or update makes a newer record version, a deletion lowers the count).
 QStringList resultatsStockes()
 {
     return iAccessDB->getQueryList(QStringLiteral(
-        "SELECT NUMEC_ELEVE || '|' || STRUCTURE_NUMEC || '|' || COALESCE(COMPETITION_ID, 0) || '|' || "
-        "COALESCE(EPREUVE_ID, 0) || '|' || TYPE_RESULTAT || '|' || COALESCE(VALEUR_RESULTAT, '') FROM RESULTATS "
-        "ORDER BY NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT"));
+        "SELECT COUNT(*) || ' résultats, le dernier écrit par la transaction ' || COALESCE(MAX(RDB$RECORD_VERSION), 0)"
+        " FROM RESULTATS"));
 }
 
 // The entry as the store holds it now: loaded again, alone, through its kind's reading.
