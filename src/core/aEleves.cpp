@@ -630,13 +630,13 @@ TSqlSelect elevesListSelect(const QString &sEleveNumec, const QString &sStructur
 
 TSqlSelect elevesInscritsListSelect(const QString &sStructureNumec, int nChampionnatId)
 {
+    // the competitions joined first: an IN over them would be tried on every entry of the structure
     return {elevesSelectColumns(false) + QStringLiteral(" FROM INSCRIPTIONS_JOURNEES") +
+                QStringLiteral(" JOIN COMPETITIONS ON COMPETITIONS.ID = INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID") +
                 QStringLiteral(" JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID") +
                 QStringLiteral(" JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID") + elevesJoins() +
-                QStringLiteral(
-                    " WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
-                    "   AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID IN (SELECT COMPETITIONS.ID FROM COMPETITIONS"
-                    "       WHERE COMPETITIONS.FK_CHAMPIONNATS_ID = ?)"),
+                QStringLiteral(" WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
+                               "   AND COMPETITIONS.FK_CHAMPIONNATS_ID = ?"),
             {SqlStr(sStructureNumec), SqlInt(nChampionnatId)}};
 }
 
