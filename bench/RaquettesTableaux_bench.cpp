@@ -6,16 +6,17 @@
 // final ranking and a sweep of every draw match, each beside one parse of
 // the day's match texts (target: each under 20 ms).
 //
-// The target was 1.5 x, and the placement measured 1.79-1.99 x (load 4-8).
-// It is three user actions (the pre-round, its pairs, then the positions
-// once the pre-round is played), each written whole in its own transaction,
-// which the one-transaction baseline does not pay: the same rows upserted
-// raw in three transactions take 1.53-1.66 x (printed below). Since the
-// target was set, every results write also checks in its transaction that
-// its students exist: about 1.1 ms an action (the query prepared 0.5 ms, 8
-// queries of 16 students). Nothing else is per row: one prepared upsert an
-// action, no read repeated (the pool ranking, 0.74 ms, is made once). Hence
-// 2.2 x; measured after: 1.79-1.99 x, the three transactions 1.53-1.66 x.
+// The target was 1.5 x; the placement measured 1.54-1.99 x (load 4-8, as
+// slow as the disk's synchronous writes are at the time). It is three user
+// actions (the pre-round, its pairs, then the positions once the pre-round
+// is played), each written whole in its own transaction, which the
+// one-transaction baseline does not pay: the same rows upserted raw in three
+// transactions take 1.26-1.66 x (printed below). Since the target was set,
+// every results write also checks in its transaction that its students
+// exist: about 1.1 ms an action (the query prepared 0.5 ms, 8 queries of 16
+// students). Nothing else is per row: one prepared upsert an action, no read
+// repeated (the pool ranking, 0.74 ms, is made once). Hence 2.2 x; measured
+// after: 1.54-1.96 x, the three transactions 1.26-1.63 x.
 #include "core/DataModSGBD.h"
 #include "core/aResultats.h"
 #include "core/uUtilisateurs.h"
