@@ -266,10 +266,9 @@ int TNatationCotationsTables::epreuveToEnum(const QString &sCompetition, const Q
     return classe(sCompetition, sEpreuve).valeur;
 }
 
-std::shared_ptr<const TNatationCotationsTables::TRelaisCible>
-TNatationCotationsTables::relaisCible(const QString &sCompetition) const
+const TNatationCotationsTables::TRelaisCible &TNatationCotationsTables::relaisCible(const QString &sCompetition) const
 {
-    return FRelaisCibles.get(sCompetition, [&] {
+    return *FRelaisCibles.get(sCompetition, [&] {
         const QString up = sCompetition.toUpper();
         const auto has = [&](const char *s) { return up.contains(QLatin1String(s)); };
         auto cible = std::make_shared<TRelaisCible>();
@@ -343,7 +342,7 @@ recCotationPoint TNatationCotationsTables::getCotation(const QString &sCompetiti
     if (nPerfParticipant == 0)
         return answer;
 
-    const TRelaisCible *cible = bRelais ? relaisCible(sCompetition).get() : nullptr;
+    const TRelaisCible *cible = bRelais ? &relaisCible(sCompetition) : nullptr;
     const QString &categorie = cible ? cible->categorie : sCategory;
     static const QString aucun;
     const QString &identifiant = cible ? cible->identifiant : aucun;
@@ -352,13 +351,14 @@ recCotationPoint TNatationCotationsTables::getCotation(const QString &sCompetiti
     const quint64 acceptees = tablesOfGenre(sGenre) & (bRelais ? FRelaisTables : ~FRelaisTables) &
                               (tablesOfCategory(categorie) | (cible ? cible->tables : 0));
 
-    int colonne = -2; // the event's column, read at the first row needed
+    int colonne = -2;                 // the event's column, read at the first row needed
+    const QString *libelle = nullptr; // of the last table accepted: the answer's category
     for (size_t i = 0; i < list.size(); ++i) {
         if (!(i < 64 ? (acceptees >> i) & 1 : accepts(i, bRelais, categorie, sGenre, identifiant)))
             continue;
         const TNatationCotation_Table &table = *list[i];
         const auto &c = table.category;
-        answer.category = c.libelle;
+        libelle = &c.libelle;
         if (feedbacks)
             *feedbacks << QStringLiteral("* Cotation trouvée qui correspond : ") + c.values + QStringLiteral(", ") +
                               c.libelle + QStringLiteral(", ") + c.identifiant;
@@ -383,6 +383,7 @@ recCotationPoint TNatationCotationsTables::getCotation(const QString &sCompetiti
             for (size_t row = 0; row < n; ++row)
                 if (d[row] >= nPerfParticipant) {
                     answer.points = table.points[row];
+                    answer.category = *libelle;
                     return answer;
                 }
             continue;
@@ -403,6 +404,7 @@ recCotationPoint TNatationCotationsTables::getCotation(const QString &sCompetiti
             }
             if (r >= nPerfParticipant) {
                 answer.points = table.points[row];
+                answer.category = *libelle;
                 if (feedbacks)
                     *feedbacks << QStringLiteral("Cotation trouvée #3 : ") + QString::number(answer.points) +
                                       QStringLiteral(" pts");
@@ -411,6 +413,8 @@ recCotationPoint TNatationCotationsTables::getCotation(const QString &sCompetiti
         }
     }
     answer.points = 1;
+    if (libelle)
+        answer.category = *libelle;
     if (feedbacks)
         *feedbacks << QStringLiteral("Cotation la plus basse");
     return answer;

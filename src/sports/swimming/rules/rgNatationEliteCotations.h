@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <cstring>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -115,33 +115,67 @@ private:
     struct TClasse;
     struct TRelaisCible;
     TClasse classe(const QString &sCompetition, const QString &sEpreuve) const;
-    std::shared_ptr<const TRelaisCible> relaisCible(const QString &sCompetition) const;
+    // Valid as long as the tables.
+    const TRelaisCible &relaisCible(const QString &sCompetition) const;
     // Bit i: table i, for the first 64 tables; the others are tested one by one.
     quint64 tablesOfCategory(const QString &sCategory) const;
     quint64 tablesOfGenre(const QString &sGenre) const;
     bool accepts(size_t i, bool bRelais, const QString &sCategory, const QString &sGenre,
                  const QString &sIdentifiant) const;
 
-    // What a label decodes to, kept as labels are met, with the last one
-    // in front: the rounds of one entry ask with the same labels.
+    // What a label decodes to, kept as labels are met. A championship has
+    // few labels, met in turn (sexes, age groups, events alternate from one
+    // entry to the next): the first ones are searched in place by a print of
+    // their size and three of their characters, and the hash holds only
+    // those past them.
     template <class V> struct TLabelCache {
-        QHash<QString, V> map;
-        // The last key and value met, inside the map: an insertion is the
-        // only thing that moves them, and it sets them again.
-        const QString *lastKey = nullptr;
-        const V *lastValue = nullptr;
+        struct TEntree {
+            quint64 empreinte;
+            QString key;
+            V value;
+        };
+        std::array<TEntree, 16> premiers;
+        size_t nPremiers = 0;
+        QHash<QString, V> autres;
+
+        static quint64 empreinteDe(const QString &s)
+        {
+            const qsizetype n = s.size();
+            if (n == 0)
+                return 0;
+            const QChar *c = s.constData();
+            return quint64(n) << 48 | quint64(c[n - 1].unicode()) << 32 | quint64(c[n / 2].unicode()) << 16 |
+                   c[0].unicode();
+        }
+        static bool memeLabel(const QString &a, const QString &b)
+        {
+            const qsizetype n = a.size();
+            const QChar *p = a.constData(), *q = b.constData();
+            if (n != b.size())
+                return false;
+            if (p == q)
+                return true;
+            for (qsizetype i = 0; i < n; ++i)
+                if (p[i] != q[i])
+                    return false;
+            return true;
+        }
         // Valid until the next get.
         template <class F> const V &get(const QString &key, F &&make)
         {
-            if (lastKey && key.size() == lastKey->size() &&
-                std::memcmp(key.constData(), lastKey->constData(), size_t(key.size()) * sizeof(QChar)) == 0)
-                return *lastValue;
-            auto found = map.constFind(key);
-            if (found == map.constEnd())
-                found = map.insert(key, make());
-            lastKey = &found.key();
-            lastValue = &found.value();
-            return *lastValue;
+            const quint64 e = empreinteDe(key);
+            for (size_t i = 0; i < nPremiers; ++i)
+                if (premiers[i].empreinte == e && memeLabel(premiers[i].key, key))
+                    return premiers[i].value;
+            if (nPremiers < premiers.size()) {
+                V value = make();
+                premiers[nPremiers] = {e, key, std::move(value)};
+                return premiers[nPremiers++].value;
+            }
+            auto found = autres.constFind(key);
+            if (found == autres.constEnd())
+                found = autres.insert(key, make());
+            return found.value();
         }
     };
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const char *const SMALL_ELITE = R"([table]
@@ -102,6 +104,73 @@ TEST(NatationEliteCotations, IndividualsAndRelays)
         EXPECT_EQ(p.points, k.points) << k.competition << " / " << k.epreuve << " / " << k.temps;
         EXPECT_EQ(p.category, QString::fromUtf8(k.table)) << k.competition << " / " << k.temps;
     }
+}
+
+// What a label decodes to is kept: labels that differ by one character, and
+// labels met after many others, answer as on fresh tables.
+TEST(NatationEliteCotations, LabelsMetAfterManyOthers)
+{
+    const QString path = writeTablesFile("elite.txt", SMALL_ELITE);
+    const auto c = TNatationEliteCotations::createSourceOnly(path);
+    struct Demande {
+        QString competition, epreuve;
+        bool relais;
+        QString categorie, genre;
+        int temps;
+    };
+    const auto ask = [](const TNatationEliteCotations &t, const Demande &d) {
+        return t.getCotation(d.competition, d.epreuve, d.relais, d.categorie, d.genre, d.temps, {}, nullptr);
+    };
+    struct Case {
+        Demande demande;
+        int points;
+        const char *table;
+    };
+    // pairs of the same length, first, middle and last character
+    const auto cases = [](const QString &x) {
+        const QString bm = QStringLiteral("Relais 4 nages %1 ") + x;
+        return std::vector<Case>{
+            {{"Elite", "100m Pap", false, x + ",B1," + x, "F", 11100}, 99, "Elite Benjamin Fille"},
+            {{"Elite", "100m Pap", false, x + ",M1," + x, "F", 11100}, 1, ""},
+            {{bm.arg(QLatin1String("BF")), "4x50m 4 nages", true, "", "4F0G", 15000}, 100, "Relais Elite 4N BM"},
+            {{bm.arg(QLatin1String("BG")), "4x50m 4 nages", true, "", "0F4G", 15000}, 2, "Relais Elite 4N BM"},
+            {{bm.arg(QLatin1String("MF")), "4x50m 4 nages", true, "", "4F0G", 15800}, 100, "Relais Elite 4N BM"},
+            {{bm.arg(QLatin1String("MG")), "4x50m 4 nages", true, "", "0F4G", 15800}, 2, "Relais Elite 4N BM"},
+            {{bm.arg(QLatin1String("BF")), "4x50m 4 nages", true, "", "4F0G", 15800}, 2, "Relais Elite 4N BM"},
+        };
+    };
+    // many labels of every kind: sexes, codes, competitions, events in every case of their letters
+    const auto casse = [](QString s, int bits) {
+        for (qsizetype i = 0, lettre = 0; i < s.size(); ++i)
+            if (s[i].isLetter() && (bits >> lettre++) & 1)
+                s[i] = s[i].toUpper();
+        return s;
+    };
+    std::vector<Demande> autres;
+    for (int i = 0; i < 40; ++i) {
+        const QString n = QString::number(i);
+        autres.push_back({"Elite " + n, casse(i % 2 ? "100m pap" : "200m open", i), false, "Z" + n + ",B1",
+                          i % 3 ? "F" : "X" + n, 11020 + i * 300});
+        const char *relais[] = {"BF", "BG", "MF", "MG"};
+        autres.push_back({"Relais 4 nages " + QLatin1String(relais[i % 4]) + " " + n, casse("4x50m 4 nages", i), true,
+                          "", i % 2 ? "4F0G" : "2F2G", 14000 + i * 400});
+    }
+    const auto check = [&](const std::vector<Case> &list) {
+        for (const Case &k : list) {
+            const recCotationPoint p = ask(*c, k.demande);
+            EXPECT_EQ(p.points, k.points) << k.demande.competition << " / " << k.demande.categorie;
+            EXPECT_EQ(p.category, QString::fromUtf8(k.table)) << k.demande.competition;
+        }
+    };
+    check(cases("Z"));
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Demande &d : autres) {
+            const recCotationPoint p = ask(*c, d), fresh = ask(*TNatationEliteCotations::createSourceOnly(path), d);
+            EXPECT_EQ(p.points, fresh.points) << d.competition << " / " << d.epreuve << " / " << d.genre;
+            EXPECT_EQ(p.category, fresh.category) << d.competition;
+        }
+    check(cases("Z"));
+    check(cases("Y"));
 }
 
 TEST(NatationEliteCotations, BuiltInRows)
