@@ -108,11 +108,12 @@ TSqlSelect championnatsListSelect()
             " (SELECT COUNT(*) FROM STRUCTURES_COMPETITIONS SCP"
             "   WHERE SCP.FK_STRUCTURES_NUMEC = STRUCTURES_CHAMPIONNATS.FK_STRUCTURES_NUMEC"
             "     AND SCP.FK_CHAMPIONNATS_ID = CHAMPIONNATS.ID AND SCP.FLAG_ACTIF = 1) AS NB_COMPETITIONS,"
-            // from the championship's competitions: an IN list would visit every entry of the structure
-            " (SELECT COUNT(*) FROM COMPETITIONS C"
-            "   JOIN INSCRIPTIONS_JOURNEES IJ ON IJ.FK_STRUCTURES_NUMEC = STRUCTURES_CHAMPIONNATS.FK_STRUCTURES_NUMEC"
-            "    AND IJ.FK_COMPETITIONS_ID = C.ID"
-            "   WHERE C.FK_CHAMPIONNATS_ID = CHAMPIONNATS.ID)"
+            // counted competition by competition, each on the entries' (structure, competition) index: a join
+            // of the two would be driven by the structure's entries, every one of them
+            " COALESCE((SELECT SUM((SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES IJ"
+            "   WHERE IJ.FK_STRUCTURES_NUMEC = STRUCTURES_CHAMPIONNATS.FK_STRUCTURES_NUMEC"
+            "     AND IJ.FK_COMPETITIONS_ID = C.ID))"
+            "   FROM COMPETITIONS C WHERE C.FK_CHAMPIONNATS_ID = CHAMPIONNATS.ID), 0)"
             "   AS NB_INSCRITS,"
             " SPORTS.LIBELLE AS SPORTS_LIBELLE, MODE_SPORTS.LIBELLE AS MODE_SPORTS_LIBELLE,"
             " TYPE_SPORTS.LIBELLE AS TYPE_SPORTS_LIBELLE, NIVEAUX.LIBELLE AS NIVEAUX_LIBELLE, STRUCTURES.NOM AS "
