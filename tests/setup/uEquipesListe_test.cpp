@@ -60,6 +60,7 @@ TEST_F(EquipesListeTest, DetailsAndCellTexts)
     EXPECT_EQ(a1->membres.nombre, 2);
     EXPECT_EQ(a1->inscriptions.nombre, 3);
     EXPECT_EQ(TEquipesListe::texteCompetitions(*a1), QStringLiteral("2 compétitions / 3 inscriptions"));
+    EXPECT_EQ(a1->competitions.libelles, QStringLiteral("Course BG, Saut BG")); // the column's sort key
     EXPECT_EQ(TEquipesListe::texteCompetitions(*a2), QStringLiteral("Course BG / 1 inscriptions"));
     EXPECT_EQ(TEquipesListe::texteCompetitions(*b1), QStringLiteral("Aucune compétition"));
     EXPECT_EQ(TEquipesListe::texteMembres(*b1), QStringLiteral("0 membres"));
