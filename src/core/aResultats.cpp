@@ -626,20 +626,21 @@ TSqlSelect resultatsListSelect(const QString &sStructureNumec, int nChampionnatI
     // the full key after the student: "the first matching row" is the same at every load
     const QString order =
         QStringLiteral(" ORDER BY NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT");
-    if (isEmptyIntValue(nCompetitionId))
+    if (isEmptyIntValue(nCompetitionId)) {
         // the structure exactly, or its championship-level key: never by prefix,
-        // which would take in other structures ("S1" and "S10") and other championships
-        // The championship-level rows, then the rows of its competitions reached from them: an IN over the
-        // competitions would be tried on every row of the structure.
+        // which would take in other structures ("S1" and "S10") and other championships;
+        // the championship-level rows, then the rows of its competitions reached from them: an IN over the
+        // competitions would be tried on every row of the structure
+        const QString cleChampionnat = resultatStructureChampionnat(sStructureNumec, nChampionnatId);
         return {QStringLiteral("SELECT * FROM (SELECT R.* FROM RESULTATS R WHERE R.COMPETITION_ID = -9999"
                                "   AND (R.STRUCTURE_NUMEC = ? OR R.STRUCTURE_NUMEC = ?)"
                                " UNION ALL SELECT R.* FROM COMPETITIONS C JOIN RESULTATS R ON R.COMPETITION_ID = C.ID"
                                " WHERE C.FK_CHAMPIONNATS_ID = ? AND C.ID <> -9999"
                                "   AND (R.STRUCTURE_NUMEC = ? OR R.STRUCTURE_NUMEC = ?))") +
                     order,
-                {SqlStr(sStructureNumec), SqlStr(resultatStructureChampionnat(sStructureNumec, nChampionnatId)),
-                 SqlInt(nChampionnatId), SqlStr(sStructureNumec),
-                 SqlStr(resultatStructureChampionnat(sStructureNumec, nChampionnatId))}};
+                {SqlStr(sStructureNumec), SqlStr(cleChampionnat), SqlInt(nChampionnatId), SqlStr(sStructureNumec),
+                 SqlStr(cleChampionnat)}};
+    }
     return {QStringLiteral("SELECT RESULTATS.* FROM RESULTATS"
                            " WHERE RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"
                            "   AND RESULTATS.EPREUVE_ID = ?"
