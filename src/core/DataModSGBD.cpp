@@ -234,17 +234,23 @@ TQueryItem::TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &s
     : FUncaught(std::uncaught_exceptions())
 {
     conn->open();
-    if (!shared) {
+    if (shared) {
+        FStatement = std::make_shared<fb::TFbStatement>(*shared, sql);
+    } else if (!conn->enclosing() && fb::TFbConnection::readerMayRun(sql)) {
+        FConn = conn;
+        FStatement = FConn->readerStatement(sql);
+    } else {
         FTransaction = std::make_unique<fb::TFbTransaction>(std::move(conn), true);
-        shared = FTransaction.get();
+        FStatement = std::make_shared<fb::TFbStatement>(*FTransaction, sql);
     }
-    FStatement = std::make_unique<fb::TFbStatement>(*shared, sql);
     FStatement->execute(params);
     FEof = !FStatement->fetch();
 }
 
 TQueryItem::~TQueryItem()
 {
+    if (FStatement && FConn && FStatement->isUsable())
+        FStatement->close(); // the reader's statement goes back to its cache without an open cursor
     FStatement.reset();
     if (!FTransaction || std::uncaught_exceptions() > FUncaught)
         return; // the transaction's own destructor rolls back
@@ -446,7 +452,14 @@ std::unique_ptr<TClientDatasetSGBD> TDB::readAll(const QString &sql, const SqlPa
     if (own)
         commitPending();
     auto ds = std::make_unique<TClientDatasetSGBD>();
-    fb::TFbStatement &st = prepareRead(sql);
+    // a select of its own, nothing pending before it, is the attachment reader's
+    std::shared_ptr<fb::TFbStatement> reader;
+    if (own && !FConn->enclosing() && fb::TFbConnection::readerMayRun(sql)) {
+        reader = FConn->readerStatement(sql);
+        if (!reader->isPlainSelect())
+            reader.reset();
+    }
+    fb::TFbStatement &st = reader ? *reader : prepareRead(sql);
     QStringList names;
     for (const fb::Column &c : st.columns())
         names << c.name;
@@ -457,12 +470,12 @@ std::unique_ptr<TClientDatasetSGBD> TDB::readAll(const QString &sql, const SqlPa
             ds->appendRow(st.row());
     } catch (...) {
         st.close();
-        if (own && FTransaction->isActive())
+        if (own && !reader && FTransaction->isActive())
             FTransaction->rollback();
         throw;
     }
     st.close();
-    if (own)
+    if (own && !reader)
         commitPending();
     ds->first();
     return ds;

@@ -47,7 +47,8 @@ QString databaseAdminPassword();
 class TQueryItem {
 public:
     // `shared`: the transaction the statement runs in (a snapshot's), which
-    // outlives the item; a read-only transaction of the item's own when null.
+    // outlives the item; when null, the attachment's reader, or a transaction
+    // of the item's own that joins the connection's enclosing one.
     TQueryItem(std::shared_ptr<fb::TFbConnection> conn, const QString &sql, const SqlParams &params,
                fb::TFbTransaction *shared = nullptr);
     // Ends the item's own read-only transaction (rolled back when an exception unwinds).
@@ -62,8 +63,9 @@ public:
     int columnIndex(const QString &name) const { return FStatement->columnIndex(name); }
 
 private:
+    std::shared_ptr<fb::TFbConnection> FConn; // the reader's statement needs its attachment
     std::unique_ptr<fb::TFbTransaction> FTransaction;
-    std::unique_ptr<fb::TFbStatement> FStatement;
+    std::shared_ptr<fb::TFbStatement> FStatement;
     bool FEof = false;
     int FUncaught; // exceptions in flight when the item was made
 };

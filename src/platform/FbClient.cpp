@@ -264,6 +264,8 @@ TFbConnection::~TFbConnection()
 {
     try {
         close();
+        FReaderStatements.clear();
+        FReader.reset();
     } catch (const std::exception &e) {
         // a destructor does not raise; no transaction is left (each keeps the connection alive), only the detach failed
         qWarning("~TFbConnection : détachement refusé : %s", e.what());
@@ -373,6 +375,7 @@ void TFbConnection::close()
         return;
     // work left open by code that an exception is leaving was never meant to be kept
     const bool commit = std::uncaught_exceptions() == 0;
+    FReaderStatements.clear(); // freed while the attachment is there; one still read is freed by its last user
     for (TFbTransaction *t : FTransactions)
         t->endOnClose(commit);
     const isc_db_handle handle = FHandle;
@@ -383,6 +386,48 @@ void TFbConnection::close()
         if (isc_detach_database(st, &h))
             raise(st);
     });
+}
+
+bool TFbConnection::readerMayRun(const QString &sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    if (!text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
+        !text.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive))
+        return false;
+    for (const char *word : {"MON$", "CURRENT_TRANSACTION", "USER_TRANSACTION"})
+        if (text.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+std::shared_ptr<TFbStatement> TFbConnection::readerStatement(const QString &sql)
+{
+    constexpr size_t kReaderStatements = 64;
+    std::lock_guard<std::recursive_mutex> g(FMutex);
+    open();
+    if (!FReader)
+        // owned by the connection: the transaction's handle on it must not keep it alive
+        FReader = std::make_unique<TFbTransaction>(std::shared_ptr<TFbConnection>(std::shared_ptr<void>(), this), true);
+    for (auto it = FReaderStatements.begin(); it != FReaderStatements.end(); ++it) {
+        if (it->first != sql)
+            continue;
+        if (!it->second->isUsable()) {
+            FReaderStatements.erase(it);
+            break;
+        }
+        if (it->second.use_count() > 1)
+            return std::make_shared<TFbStatement>(*FReader, sql); // the cached one is being read
+        if (it != FReaderStatements.begin())
+            FReaderStatements.splice(FReaderStatements.begin(), FReaderStatements, it);
+        return FReaderStatements.front().second;
+    }
+    auto st = std::make_shared<TFbStatement>(*FReader, sql);
+    if (!st->isPlainSelect())
+        return st; // the caller runs it elsewhere: not kept
+    FReaderStatements.emplace_front(sql, st);
+    if (FReaderStatements.size() > kReaderStatements)
+        FReaderStatements.pop_back();
+    return st;
 }
 
 bool TFbConnection::isOpen() const
@@ -719,6 +764,11 @@ TFbStatement::~TFbStatement()
 bool TFbStatement::isSelect() const
 {
     return d->stmtType == isc_info_sql_stmt_select || d->stmtType == isc_info_sql_stmt_select_for_upd;
+}
+
+bool TFbStatement::isPlainSelect() const
+{
+    return d->stmtType == isc_info_sql_stmt_select;
 }
 
 bool TFbStatement::isUsable() const

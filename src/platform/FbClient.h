@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <list>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -68,6 +69,7 @@ struct ConnectionOptions {
 
 class TFbTransaction;
 class TFbConnection;
+class TFbStatement;
 
 struct Column {
     QString name;   // alias as given in the select list
@@ -109,6 +111,17 @@ public:
     // The transaction that every other one started on the connection joins, null when none (startEnclosing).
     TFbTransaction *enclosing() const { return FEnclosing; }
 
+    // A select run apart from every transaction of the caller's: prepared in the attachment's reader, one
+    // read-only, read-committed transaction kept open while the attachment lives. Such a transaction holds
+    // back no garbage collection and each statement sees what was committed before it ran, as a transaction
+    // of its own would, without the synchronous writes of the header and inventory pages that starting and
+    // ending one costs. The statement stays prepared for the next read of the same text; one still in use
+    // is not shared, another is prepared beside it.
+    std::shared_ptr<TFbStatement> readerStatement(const QString &sql);
+    // Whether the reader may run that text: a select (by its first word) that reads neither the monitoring
+    // tables, whose picture lasts as long as the transaction, nor the transaction's own number or context.
+    static bool readerMayRun(const QString &sql);
+
 private:
     friend class TFbTransaction;
     TFbConnection(const QString &path, const ConnectionOptions &opts);
@@ -120,6 +133,8 @@ private:
     std::recursive_mutex FMutex;
     QVector<TFbTransaction *> FTransactions;
     TFbTransaction *FEnclosing = nullptr;
+    std::unique_ptr<TFbTransaction> FReader;
+    std::list<std::pair<QString, std::shared_ptr<TFbStatement>>> FReaderStatements; // the most recent first
 };
 
 enum class eIsolation {
@@ -201,6 +216,8 @@ public:
     bool fetch();
     void close(); // closes an open cursor
     bool isSelect() const;
+    // A select that neither locks nor writes rows (no FOR UPDATE): what a read-only transaction may run.
+    bool isPlainSelect() const;
     // False once the attachment it was prepared on has been closed.
     bool isUsable() const;
     int affectedRows();

@@ -3,6 +3,7 @@
 #include "core/uConstantes.h"
 #include "core/uDebugLog.h"
 #include "core/uSession.h"
+#include "platform/FbClient.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 
@@ -320,6 +321,55 @@ TEST_F(TDBTest, StreamedQueryRunsBesideWrites)
     db.releaseQuery(q);
     EXPECT_EQ(n, 50);
     EXPECT_EQ(db.getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM SPORTS"), -1), 50);
+}
+
+// Reads of their own share the attachment's read-only transaction, kept open: each must still see what was
+// committed before it, by this attachment or another, and the kept transaction must not hold back the
+// oldest active one, which would stop the engine's garbage collection for the program's whole session.
+TEST_F(TDBTest, ReadsOfTheirOwnSeeEveryCommitAndHoldNothingBack)
+{
+    TDB &db = *iAccessDB;
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM SPORTS");
+    const auto streamed = [&] {
+        auto q = db.getQueryResult(count);
+        return q->eof() ? -1 : q->asInteger(QStringLiteral("COUNT"));
+    };
+    const int firstNumber =
+        db.getQueryIntValue(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"), -1);
+    ASSERT_GT(firstNumber, 0);
+    EXPECT_EQ(streamed(), 0);
+    EXPECT_EQ(db.getQueryIntValue(count, -1), 0);
+
+    auto other = fb::TFbConnection::create(databasePath());
+    for (int i = 1; i <= 3; ++i) {
+        fb::TFbTransaction tr(other);
+        tr.execute(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (?, 'autre poste')"), {i});
+        tr.commit();
+        EXPECT_EQ(streamed(), i) << "another attachment's commit";
+        EXPECT_EQ(db.getQueryIntValue(count, -1), i);
+    }
+    db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (9, 'ici')"));
+    EXPECT_EQ(streamed(), 4) << "this attachment's own commit";
+
+    // the same text read while its first read is still open
+    auto outer = db.getQueryResult(QStringLiteral("SELECT ID FROM SPORTS ORDER BY ID"));
+    QList<int> pairs;
+    for (; !outer->eof(); outer->next()) {
+        auto inner = db.getQueryResult(QStringLiteral("SELECT ID FROM SPORTS ORDER BY ID"));
+        int n = 0;
+        for (; !inner->eof(); inner->next())
+            ++n;
+        pairs << outer->asInteger(QStringLiteral("ID")) * 10 + n;
+    }
+    outer.reset();
+    EXPECT_EQ(pairs, (QList<int>{14, 24, 34, 94}));
+
+    // the monitoring tables are read in a transaction of their own, as they picture its start
+    const int oldestActive =
+        db.getQueryIntValue(QStringLiteral("SELECT MON$OLDEST_ACTIVE FROM MON$DATABASE"), -1);
+    EXPECT_GT(oldestActive, firstNumber + 4) << "the kept reader started after " << firstNumber;
+    EXPECT_TRUE(closeDatabaseConnexion());
+    EXPECT_EQ(streamed(), 4) << "a new attachment, a new reader";
 }
 
 TEST_F(TDBTest, GeneratorsAndTriggersAssignIds)
