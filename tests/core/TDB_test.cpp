@@ -334,8 +334,7 @@ TEST_F(TDBTest, ReadsOfTheirOwnSeeEveryCommitAndHoldNothingBack)
         auto q = db.getQueryResult(count);
         return q->eof() ? -1 : q->asInteger(QStringLiteral("COUNT"));
     };
-    const int firstNumber =
-        db.getQueryIntValue(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"), -1);
+    const int firstNumber = db.getQueryIntValue(QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"), -1);
     ASSERT_GT(firstNumber, 0);
     EXPECT_EQ(streamed(), 0);
     EXPECT_EQ(db.getQueryIntValue(count, -1), 0);
@@ -365,8 +364,7 @@ TEST_F(TDBTest, ReadsOfTheirOwnSeeEveryCommitAndHoldNothingBack)
     EXPECT_EQ(pairs, (QList<int>{14, 24, 34, 94}));
 
     // the monitoring tables are read in a transaction of their own, as they picture its start
-    const int oldestActive =
-        db.getQueryIntValue(QStringLiteral("SELECT MON$OLDEST_ACTIVE FROM MON$DATABASE"), -1);
+    const int oldestActive = db.getQueryIntValue(QStringLiteral("SELECT MON$OLDEST_ACTIVE FROM MON$DATABASE"), -1);
     EXPECT_GT(oldestActive, firstNumber + 4) << "the kept reader started after " << firstNumber;
     EXPECT_TRUE(closeDatabaseConnexion());
     EXPECT_EQ(streamed(), 4) << "a new attachment, a new reader";
