@@ -11,6 +11,7 @@
 // engine's read of 512 rows, about 2 microseconds a row, is there alone two
 // to four times the pass). Against the raw read and the pass together, the
 // window's own work shows on any machine: aim at most 2.
+#include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/aEquipes.h"
 #include "core/aInscriptions.h"
@@ -20,13 +21,12 @@
 #include "model/uChampionnats.h"
 #include "model/uEquipes.h"
 #include "model/uInscriptions.h"
+#include "platform/FbClient.h"
 #include "rules/rgInscriptionsHooks.h"
 #include "setup/fEquipes.h"
 
 #include "BenchDemo.h"
 #include "BenchSupport.h"
-#include "core/DataModSGBD.h"
-#include "platform/FbClient.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
