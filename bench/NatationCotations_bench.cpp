@@ -57,6 +57,25 @@ struct Lookup {
     int temps;
 };
 
+// The reference scan, kept apart and aligned on a cache line: a loop this tight runs up to half as fast
+// again depending on where the rest of the program puts it, which moved the ratio between builds of
+// unchanged look-up code.
+__attribute__((noinline, aligned(64))) long long parcoursTableau(const std::vector<Lookup> &lookups,
+                                                                 const std::array<int, 99> &array)
+{
+    long long sum = 0;
+    for (const Lookup &l : lookups) {
+        int points = 1;
+        for (int i = 0; i < 99; ++i)
+            if (array[size_t(i)] >= l.temps) {
+                points = 100 - i;
+                break;
+            }
+        sum += points;
+    }
+    return sum;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -106,15 +125,7 @@ int main(int argc, char **argv)
         best = best < 0 ? ns : std::min(best, ns);
 
         t.restart();
-        for (const Lookup &l : lookups) {
-            int points = 1;
-            for (int i = 0; i < 99; ++i)
-                if (array[size_t(i)] >= l.temps) {
-                    points = 100 - i;
-                    break;
-                }
-            sumRaw += points;
-        }
+        sumRaw += parcoursTableau(lookups, array);
         const qint64 nsRaw = t.nsecsElapsed();
         bestRaw = bestRaw < 0 ? nsRaw : std::min(bestRaw, nsRaw);
     }

@@ -4,6 +4,8 @@
 #include "core/uTools.h"
 #include "sports/swimming/rules/rgNatationTablesFichier.h"
 
+#include <algorithm>
+
 std::unique_ptr<TNatationEliteCotations> igNatationEliteCotations;
 std::unique_ptr<TNatationPromotionnelCotations> igNatationPromotionnelCotations;
 
@@ -166,6 +168,8 @@ void TNatationCotationsTables::initTables(const QString &sFichier)
                 for (size_t i = 0; i < FTraits.colonnesDesPieces.size(); ++i)
                     table->colonnes[FTraits.colonnesDesPieces[i]].back() = lireNatationTemps(ligne.temps, int(i));
         }
+        for (const std::vector<int> &colonne : table->colonnes)
+            table->colonnesCroissantes.push_back(std::is_sorted(colonne.cbegin(), colonne.cend()));
         if (c.relais && list.size() < 64)
             FRelaisTables |= quint64(1) << list.size();
         list.push_back(std::move(table));
@@ -325,6 +329,26 @@ quint64 TNatationCotationsTables::tablesOfCategory(const QString &sCategory) con
     });
 }
 
+namespace {
+
+// The first of n non-decreasing values at or above `x` (n when none), by halving without a branch: a time
+// looked up is as likely below a row as above it, and a branch guessed wrong each step costs more than
+// the step.
+size_t premierAuMoins(const int *d, size_t n, int x)
+{
+    if (n == 0)
+        return 0;
+    const int *base = d;
+    while (n > 1) {
+        const size_t half = n / 2;
+        base = base[half] < x ? base + half : base;
+        n -= half;
+    }
+    return size_t(base - d) + size_t(*base < x);
+}
+
+} // namespace
+
 recCotationPoint TNatationCotationsTables::getCotation(const QString &sCompetition, const QString &sEpreuve,
                                                        bool bRelais, const QString &sCategory, const QString &sGenre,
                                                        int nPerfParticipant, const QString &sTypeMesure,
@@ -377,16 +401,29 @@ recCotationPoint TNatationCotationsTables::getCotation(const QString &sCompetiti
         const std::vector<int> *temps =
             colonne >= 0 && colonne < int(table.colonnes.size()) ? &table.colonnes[size_t(colonne)] : nullptr;
         if (temps && !feedbacks) {
-            // the entry load's path: a plain scan of the column
+            // the entry load's path
             const int *d = temps->data();
             const size_t n = temps->size();
-            for (size_t row = 0; row < n; ++row)
-                if (d[row] >= nPerfParticipant) {
-                    answer.points = table.points[row];
-                    answer.category = *libelle;
-                    return answer;
-                }
+            size_t row = 0;
+            if (size_t(colonne) < table.colonnesCroissantes.size() && table.colonnesCroissantes[size_t(colonne)])
+                row = premierAuMoins(d, n, nPerfParticipant);
+            else
+                while (row < n && d[row] < nPerfParticipant)
+                    ++row;
+            if (row < n) {
+                answer.points = table.points[row];
+                answer.category = *libelle;
+                return answer;
+            }
             continue;
+        }
+        if (!temps && !feedbacks) {
+            // no time in that column: every row reads 0
+            if (nPerfParticipant > 0)
+                continue;
+            answer.points = table.points.front();
+            answer.category = *libelle;
+            return answer;
         }
         for (size_t row = 0; row < table.points.size(); ++row) {
             const int r = temps ? (*temps)[row] : 0;

@@ -63,6 +63,9 @@ public:
     // Individual: 6 columns (the kind's layout). Relay: 9 columns, BM
     // girls, boys, mixed, then MIN, then CJ.
     std::vector<std::vector<int>> colonnes;
+    // Per column, once the table is read: its times never decrease down the rows, so that the first row at
+    // or above a time is found by halving. A column without its flag is scanned.
+    std::vector<bool> colonnesCroissantes;
     std::vector<int> points; // of each row, 100-point row first
 
     int rowCount() const { return int(points.size()); }

@@ -106,6 +106,45 @@ TEST(NatationEliteCotations, IndividualsAndRelays)
     }
 }
 
+// A column read in order is searched by halving, any other is scanned: both answer the first row at or
+// above the time, as a scan of the rows written here finds it, around every value of the column. The
+// columns: repeated times, a time out of order, a row without a time (0).
+TEST(NatationEliteCotations, EveryColumnAnswersTheFirstRowAtOrAboveTheTime)
+{
+    const std::vector<int> points = {100, 90, 80, 70, 60, 50};
+    const std::vector<std::vector<int>> colonnes = {{11000, 11000, 11500, 11500, 11500, 13000},
+                                                    {10000, 11000, 12000, 9000, 14000, 15000},
+                                                    {20000, 21000, 0, 22000, 23000, 24000}};
+    const char *epreuves[] = {"100m Pap", "200m open", "200m 4 nages"};
+    const int pieces[] = {0, 4, 5};
+    QString text = QStringLiteral("[table]\nlibelle=Elite Benjamin Fille\ngenre=F\nvalues=B,B1\nidentifiant=BF\n"
+                                  "relais=0\nprint_order=1\n");
+    for (size_t row = 0; row < points.size(); ++row) {
+        QStringList times(6, QStringLiteral("099999"));
+        for (size_t k = 0; k < colonnes.size(); ++k)
+            times[pieces[k]] = QStringLiteral("%1").arg(colonnes[k][row], 6, 10, QLatin1Char('0'));
+        text += QString::number(points[row]) + QLatin1Char(':') + times.join(QLatin1Char(';')) + QLatin1Char('\n');
+    }
+    const auto c = TNatationEliteCotations::createSourceOnly(writeTablesFile(QStringLiteral("elite.txt"), text));
+    for (size_t k = 0; k < colonnes.size(); ++k)
+        for (const int value : colonnes[k])
+            for (const int temps : {value - 1, value, value + 1, 1, 99998}) {
+                if (temps <= 0)
+                    continue;
+                int expected = 1; // slower than every row
+                for (size_t row = 0; row < points.size(); ++row)
+                    if (colonnes[k][row] >= temps) {
+                        expected = points[row];
+                        break;
+                    }
+                EXPECT_EQ(c->getCotation(QStringLiteral("Elite"), QLatin1String(epreuves[k]), false,
+                                         QStringLiteral("B1"), QStringLiteral("F"), temps, QString(), nullptr)
+                              .points,
+                          expected)
+                    << epreuves[k] << " " << temps;
+            }
+}
+
 // What a label decodes to is kept: labels that differ by one character, and
 // labels met after many others, answer as on fresh tables.
 TEST(NatationEliteCotations, LabelsMetAfterManyOthers)
