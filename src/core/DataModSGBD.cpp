@@ -369,6 +369,15 @@ fb::TFbStatement &TDB::prepareRead(const QString &sql)
     return s ? s->prepare(sql) : prepare(sql);
 }
 
+std::shared_ptr<fb::TFbStatement> TDB::readerFor(const QString &sql)
+{
+    if (FKeepTransactionOpen || snapshot() || FTransaction->isActive() || FConn->enclosing() ||
+        !fb::TFbConnection::readerMayRun(sql))
+        return nullptr;
+    auto st = FConn->readerStatement(sql);
+    return st->isPlainSelect() ? st : nullptr;
+}
+
 void TDB::rollbackPending()
 {
     if (!FKeepTransactionOpen && FTransaction->isActive())
@@ -453,12 +462,7 @@ std::unique_ptr<TClientDatasetSGBD> TDB::readAll(const QString &sql, const SqlPa
         commitPending();
     auto ds = std::make_unique<TClientDatasetSGBD>();
     // a select of its own, nothing pending before it, is the attachment reader's
-    std::shared_ptr<fb::TFbStatement> reader;
-    if (own && !FConn->enclosing() && fb::TFbConnection::readerMayRun(sql)) {
-        reader = FConn->readerStatement(sql);
-        if (!reader->isPlainSelect())
-            reader.reset();
-    }
+    const std::shared_ptr<fb::TFbStatement> reader = own ? readerFor(sql) : nullptr;
     fb::TFbStatement &st = reader ? *reader : prepareRead(sql);
     QStringList names;
     for (const fb::Column &c : st.columns())
@@ -519,7 +523,10 @@ int TDB::getQueryIntValue(const QString &sql, int def, const SqlParams &params)
     try {
         // prepared once and kept in the cache: the column type is known before the read
         openDB();
-        const fb::TFbStatement &st = prepareRead(sql);
+        if (!FKeepTransactionOpen && !snapshot())
+            commitPending(); // as the read below does, so that the reader may serve both
+        const std::shared_ptr<fb::TFbStatement> reader = readerFor(sql);
+        const fb::TFbStatement &st = reader ? *reader : prepareRead(sql);
         if (st.columnCount() == 0)
             return def;
         const bool text = isTextColumn(st.columns().first());

@@ -171,6 +171,8 @@ private:
     // The snapshot the reads go to, null outside one and within a keep-open sequence.
     TSnapshotRead *snapshot() const;
     fb::TFbStatement &prepareRead(const QString &sql);
+    // The attachment reader's statement for a select with no transaction of this object's around it, else null.
+    std::shared_ptr<fb::TFbStatement> readerFor(const QString &sql);
     void commitPending();
     std::unique_ptr<TClientDatasetSGBD> readAll(const QString &sql, const SqlParams &params);
 

@@ -408,6 +408,12 @@ std::shared_ptr<TFbStatement> TFbConnection::readerStatement(const QString &sql)
     if (!FReader)
         // owned by the connection: the transaction's handle on it must not keep it alive
         FReader = std::make_unique<TFbTransaction>(std::shared_ptr<TFbConnection>(std::shared_ptr<void>(), this), true);
+    if (FReaderStale && FReader->isActive() && !readerInUse()) {
+        // A read-committed transaction collects only the garbage older than its own start: after a write
+        // here, the next read starts a new one, so that reads go on collecting what the writes leave.
+        FReader->commit();
+        FReaderStale = false;
+    }
     for (auto it = FReaderStatements.begin(); it != FReaderStatements.end(); ++it) {
         if (it->first != sql)
             continue;
@@ -415,19 +421,31 @@ std::shared_ptr<TFbStatement> TFbConnection::readerStatement(const QString &sql)
             FReaderStatements.erase(it);
             break;
         }
-        if (it->second.use_count() > 1)
-            return std::make_shared<TFbStatement>(*FReader, sql); // the cached one is being read
+        if (it->second.use_count() > 1) {
+            auto apart = std::make_shared<TFbStatement>(*FReader, sql); // the cached one is being read
+            FReaderApart.push_back(apart);
+            return apart;
+        }
         if (it != FReaderStatements.begin())
             FReaderStatements.splice(FReaderStatements.begin(), FReaderStatements, it);
         return FReaderStatements.front().second;
     }
     auto st = std::make_shared<TFbStatement>(*FReader, sql);
     if (!st->isPlainSelect())
-        return st; // the caller runs it elsewhere: not kept
+        return st; // the caller runs it elsewhere: not kept, never run in the reader
     FReaderStatements.emplace_front(sql, st);
     if (FReaderStatements.size() > kReaderStatements)
         FReaderStatements.pop_back();
     return st;
+}
+
+bool TFbConnection::readerInUse()
+{
+    for (const auto &kept : FReaderStatements)
+        if (kept.second.use_count() > 1)
+            return true;
+    std::erase_if(FReaderApart, [](const std::weak_ptr<TFbStatement> &w) { return w.expired(); });
+    return !FReaderApart.empty();
 }
 
 bool TFbConnection::isOpen() const
@@ -546,6 +564,8 @@ void TFbTransaction::commit()
     if (isc_commit_transaction(st, &FHandle))
         raise(st);
     FHandle = 0;
+    if (!FReadOnly)
+        FConn->FReaderStale = true;
     releaseJoined();
     interruptionPoint("transaction.committed");
 }

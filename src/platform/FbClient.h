@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace fb {
 
@@ -112,11 +113,13 @@ public:
     TFbTransaction *enclosing() const { return FEnclosing; }
 
     // A select run apart from every transaction of the caller's: prepared in the attachment's reader, one
-    // read-only, read-committed transaction kept open while the attachment lives. Such a transaction holds
+    // read-only, read-committed transaction kept open from one read to the next. Such a transaction holds
     // back no garbage collection and each statement sees what was committed before it ran, as a transaction
-    // of its own would, without the synchronous writes of the header and inventory pages that starting and
-    // ending one costs. The statement stays prepared for the next read of the same text; one still in use
-    // is not shared, another is prepared beside it.
+    // of its own would, without the synchronous write of the header page that starting one costs. It
+    // collects only the garbage older than its start: once a write has committed on the attachment, the next
+    // read that finds no statement of the reader still being read starts a new one. The statement stays
+    // prepared for the next read of the same text; one still in use is not shared, another is prepared
+    // beside it.
     std::shared_ptr<TFbStatement> readerStatement(const QString &sql);
     // Whether the reader may run that text: a select (by its first word) that reads neither the monitoring
     // tables, whose picture lasts as long as the transaction, nor the transaction's own number or context.
@@ -133,8 +136,12 @@ private:
     std::recursive_mutex FMutex;
     QVector<TFbTransaction *> FTransactions;
     TFbTransaction *FEnclosing = nullptr;
+    // Whether a statement of the reader is still being read.
+    bool readerInUse();
     std::unique_ptr<TFbTransaction> FReader;
     std::list<std::pair<QString, std::shared_ptr<TFbStatement>>> FReaderStatements; // the most recent first
+    std::vector<std::weak_ptr<TFbStatement>> FReaderApart;                          // prepared beside a kept one in use
+    bool FReaderStale = false; // a write committed since the reader started
 };
 
 enum class eIsolation {

@@ -350,10 +350,13 @@ TEST_F(TDBTest, ReadsOfTheirOwnSeeEveryCommitAndHoldNothingBack)
     db.execSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (9, 'ici')"));
     EXPECT_EQ(streamed(), 4) << "this attachment's own commit";
 
-    // the same text read while its first read is still open
+    // the same text read while its first read is still open, writes committed meanwhile: the reader,
+    // due for a new start after a write, keeps the one still read
     auto outer = db.getQueryResult(QStringLiteral("SELECT ID FROM SPORTS ORDER BY ID"));
     QList<int> pairs;
     for (; !outer->eof(); outer->next()) {
+        db.execSQL(QStringLiteral("UPDATE SPORTS SET LIBELLE = LIBELLE WHERE ID = ?"),
+                   {outer->asInteger(QStringLiteral("ID"))});
         auto inner = db.getQueryResult(QStringLiteral("SELECT ID FROM SPORTS ORDER BY ID"));
         int n = 0;
         for (; !inner->eof(); inner->next())
