@@ -200,8 +200,6 @@ std::shared_ptr<fb::TFbConnection> threadConnection(const QString &path)
     return c;
 }
 
-constexpr size_t kStatementCache = 48;
-
 // Texts between quotes in an engine message may be values: they are masked.
 QString maskQuoted(const QString &message)
 {
@@ -326,27 +324,14 @@ bool TDB::isConnected() const
 
 namespace {
 
-using TStatementCache = std::list<std::pair<QString, std::unique_ptr<fb::TFbStatement>>>;
-
-// The statement of that text in the cache, prepared in `tr` when missing; the most recent first.
-fb::TFbStatement &cachedStatement(TStatementCache &cache, fb::TFbTransaction &tr, const QString &sql)
+// The statement of that text in the cache, prepared in `tr` when missing.
+fb::TFbStatement &cachedStatement(fb::TStatementCache &cache, fb::TFbTransaction &tr, const QString &sql)
 {
-    for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (it->first == sql) {
-            if (!it->second->isUsable()) {
-                cache.erase(it);
-                break;
-            }
-            if (it != cache.begin())
-                cache.splice(cache.begin(), cache, it);
-            return *cache.front().second;
-        }
-    }
-    auto st = std::make_unique<fb::TFbStatement>(tr, sql);
-    cache.emplace_front(sql, std::move(st));
-    if (cache.size() > kStatementCache)
-        cache.pop_back();
-    return *cache.front().second;
+    if (auto kept = cache.find(sql))
+        return *kept;
+    auto st = std::make_shared<fb::TFbStatement>(tr, sql);
+    cache.keep(sql, st);
+    return *st;
 }
 
 thread_local TSnapshotRead *tSnapshots = nullptr; // the innermost of the thread's

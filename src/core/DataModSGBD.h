@@ -100,7 +100,7 @@ private:
     void start(std::shared_ptr<fb::TFbConnection> conn);
     std::shared_ptr<fb::TFbConnection> FConn;
     std::unique_ptr<fb::TFbTransaction> FTransaction; // null when another snapshot serves
-    std::list<std::pair<QString, std::unique_ptr<fb::TFbStatement>>> FStatements;
+    fb::TStatementCache FStatements;
     TSnapshotRead *FPrevious = nullptr;
 };
 
@@ -181,8 +181,7 @@ private:
     int FUncaught; // exceptions in flight when the object was made
     std::shared_ptr<fb::TFbConnection> FConn;
     std::unique_ptr<fb::TFbTransaction> FTransaction;
-    // Prepared statements of the shared transaction, most recent first.
-    std::list<std::pair<QString, std::unique_ptr<fb::TFbStatement>>> FStatements;
+    fb::TStatementCache FStatements; // of the shared transaction
 };
 
 // A keep-open sequence: the statements run through `db` meanwhile, reads

@@ -16,6 +16,7 @@
 
 #include <ibase.h>
 
+#include <algorithm>
 #include <atomic>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -402,7 +403,6 @@ bool TFbConnection::readerMayRun(const QString &sql)
 
 std::shared_ptr<TFbStatement> TFbConnection::readerStatement(const QString &sql)
 {
-    constexpr size_t kReaderStatements = 64;
     std::lock_guard<std::recursive_mutex> g(FMutex);
     open();
     if (!FReader)
@@ -414,36 +414,23 @@ std::shared_ptr<TFbStatement> TFbConnection::readerStatement(const QString &sql)
         FReader->commit();
         FReaderStale = false;
     }
-    for (auto it = FReaderStatements.begin(); it != FReaderStatements.end(); ++it) {
-        if (it->first != sql)
-            continue;
-        if (!it->second->isUsable()) {
-            FReaderStatements.erase(it);
-            break;
-        }
-        if (it->second.use_count() > 1) {
-            auto apart = std::make_shared<TFbStatement>(*FReader, sql); // the cached one is being read
-            FReaderApart.push_back(apart);
-            return apart;
-        }
-        if (it != FReaderStatements.begin())
-            FReaderStatements.splice(FReaderStatements.begin(), FReaderStatements, it);
-        return FReaderStatements.front().second;
+    if (auto kept = FReaderStatements.find(sql)) {
+        if (kept.use_count() <= 2) // the cache's and this one
+            return kept;
+        auto apart = std::make_shared<TFbStatement>(*FReader, sql); // the kept one is being read
+        FReaderApart.push_back(apart);
+        return apart;
     }
     auto st = std::make_shared<TFbStatement>(*FReader, sql);
-    if (!st->isPlainSelect())
-        return st; // the caller runs it elsewhere: not kept, never run in the reader
-    FReaderStatements.emplace_front(sql, st);
-    if (FReaderStatements.size() > kReaderStatements)
-        FReaderStatements.pop_back();
+    if (st->isPlainSelect()) // any other is run elsewhere by the caller: not kept, never run in the reader
+        FReaderStatements.keep(sql, st);
     return st;
 }
 
 bool TFbConnection::readerInUse()
 {
-    for (const auto &kept : FReaderStatements)
-        if (kept.second.use_count() > 1)
-            return true;
+    if (FReaderStatements.heldElsewhere())
+        return true;
     std::erase_if(FReaderApart, [](const std::weak_ptr<TFbStatement> &w) { return w.expired(); });
     return !FReaderApart.empty();
 }
@@ -464,6 +451,36 @@ void TFbConnection::unregisterTransaction(TFbTransaction *t)
 {
     std::lock_guard<std::recursive_mutex> g(FMutex);
     FTransactions.removeAll(t);
+}
+
+// ---------------------------------------------------------------- statement cache
+
+std::shared_ptr<TFbStatement> TStatementCache::find(const QString &sql)
+{
+    for (auto it = FKept.begin(); it != FKept.end(); ++it) {
+        if (it->first != sql)
+            continue;
+        if (!it->second->isUsable()) {
+            FKept.erase(it);
+            return nullptr;
+        }
+        if (it != FKept.begin())
+            FKept.splice(FKept.begin(), FKept, it);
+        return FKept.front().second;
+    }
+    return nullptr;
+}
+
+void TStatementCache::keep(const QString &sql, std::shared_ptr<TFbStatement> st)
+{
+    FKept.emplace_front(sql, std::move(st));
+    if (FKept.size() > FLimit)
+        FKept.pop_back();
+}
+
+bool TStatementCache::heldElsewhere() const
+{
+    return std::any_of(FKept.cbegin(), FKept.cend(), [](const auto &kept) { return kept.second.use_count() > 1; });
 }
 
 // ---------------------------------------------------------------- transaction

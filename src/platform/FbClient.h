@@ -72,6 +72,24 @@ class TFbTransaction;
 class TFbConnection;
 class TFbStatement;
 
+// Prepared statements kept by their text, the most recently used first, at most `limit`; one whose
+// attachment has closed since is dropped.
+class TStatementCache {
+public:
+    explicit TStatementCache(size_t limit = 48) : FLimit(limit) {}
+    // The kept statement of that text, now first; null when none is kept.
+    std::shared_ptr<TFbStatement> find(const QString &sql);
+    // Keeps it first, dropping the least recently used past the limit.
+    void keep(const QString &sql, std::shared_ptr<TFbStatement> st);
+    // Whether a kept statement is also held outside the cache.
+    bool heldElsewhere() const;
+    void clear() { FKept.clear(); }
+
+private:
+    size_t FLimit;
+    std::list<std::pair<QString, std::shared_ptr<TFbStatement>>> FKept;
+};
+
 struct Column {
     QString name;   // alias as given in the select list
     short type = 0; // SQL_* without the null bit
@@ -118,8 +136,8 @@ public:
     // of its own would, without the synchronous write of the header page that starting one costs. It
     // collects only the garbage older than its start: once a write has committed on the attachment, the next
     // read that finds no statement of the reader still being read starts a new one. The statement stays
-    // prepared for the next read of the same text; one still in use is not shared, another is prepared
-    // beside it.
+    // prepared for the next read of the same text (a `TStatementCache`); one still in use is not shared,
+    // another is prepared beside it.
     std::shared_ptr<TFbStatement> readerStatement(const QString &sql);
     // Whether the reader may run that text: a select (by its first word) that reads neither the monitoring
     // tables, whose picture lasts as long as the transaction, nor the transaction's own number or context.
@@ -139,9 +157,9 @@ private:
     // Whether a statement of the reader is still being read.
     bool readerInUse();
     std::unique_ptr<TFbTransaction> FReader;
-    std::list<std::pair<QString, std::shared_ptr<TFbStatement>>> FReaderStatements; // the most recent first
-    std::vector<std::weak_ptr<TFbStatement>> FReaderApart;                          // prepared beside a kept one in use
-    bool FReaderStale = false; // a write committed since the reader started
+    TStatementCache FReaderStatements;
+    std::vector<std::weak_ptr<TFbStatement>> FReaderApart; // prepared beside a kept one in use
+    bool FReaderStale = false;                             // a write committed since the reader started
 };
 
 enum class eIsolation {

@@ -150,6 +150,8 @@ private:
             return quint64(n) << 48 | quint64(c[n - 1].unicode()) << 32 | quint64(c[n / 2].unicode()) << 16 |
                    c[0].unicode();
         }
+        // Inline, unlike QString's comparison, and at once for the text the entries share: a look-up's
+        // labels are compared many times over.
         static bool memeLabel(const QString &a, const QString &b)
         {
             const qsizetype n = a.size();
