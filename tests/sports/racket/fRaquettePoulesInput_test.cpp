@@ -408,7 +408,8 @@ TEST_F(RaquettePouleInputTest, InDebugModeTheNamesFillOrEmptyTheMatch)
     EXPECT_NE(f->vstListe->FocusedNode(), ligne(f->vstListe, row));
     montrer(1);
     QTest::mouseClick(frame().lblG2, Qt::LeftButton);
-    const QString vide = QStringLiteral("-9999!-9999;").repeated(5) + QStringLiteral(":0");
+    // badminton's three set rows
+    const QString vide = QStringLiteral("-9999!-9999;").repeated(3) + QStringLiteral(":0");
     EXPECT_EQ(textesMatch(1), (QStringList{QStringLiteral("1001:") + vide, QStringLiteral("2001:") + vide}));
 }
 
