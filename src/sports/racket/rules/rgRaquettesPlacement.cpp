@@ -315,9 +315,9 @@ bool TRaquettesJourneeManager::calculateMatchPreTour(TInscriptionsExpertRaquette
     for (int m = 1; m <= n / 2; ++m) {
         TInscription *premier = liste[m - 1];
         TInscription *second = liste[n - m];
-        // surname and first name: the surname alone may name two players of the day
-        feedbacks << QStringLiteral("Match : ") + nomParticipant(premier->data, equipe) + QStringLiteral(" - ") +
-                         nomParticipant(second->data, equipe);
+        // the surname alone, as the sorted list above gives it
+        feedbacks << QStringLiteral("Match : ") + (equipe ? premier->data.equipe.nom : premier->data.eleve.nom) +
+                         QStringLiteral(" - ") + (equipe ? second->data.equipe.nom : second->data.eleve.nom);
         TRaquettesManagerPreTourMatch *match = pre_tour->getMatch(m);
         match->p1.identifiant = premier->data.eleve.numec_eleve;
         match->p2.identifiant = second->data.eleve.numec_eleve;
