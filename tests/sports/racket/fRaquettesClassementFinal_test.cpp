@@ -409,14 +409,21 @@ TEST_F(RaquettesClassementFinalTest, EverySheetOfThePoolsRankingPrintIsHeaded)
         ASSERT_TRUE(dm.report.prepareReport(true));
         const QString texte = pdfText(dm, joue ? QStringLiteral("poules_172") : QStringLiteral("poules_172_a_jouer"));
         const QStringList pages = texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        // a row names its player; a ranked pool's ends with its pool and order, "P2R3", an unranked one's with none
+        QStringList noms;
+        for (int jour : {1, 2})
+            for (const TInscription *i : std::as_const(tree->getJournee(kDeuxJournees, kSimple, jour)->inscriptions))
+                noms << i->data.eleve.nom + u' ' + i->data.eleve.prenom;
+        const auto estLigne = [&](const QString &simple) {
+            return std::any_of(noms.cbegin(), noms.cend(), [&](const QString &n) { return simple.contains(n); });
+        };
         int feuilles = 0;
         QHash<QString, QList<int>> lignesParPoule; // "day/pool": rows on each sheet
         for (const QString &page : pages) {
-            // a sheet with rows: each row ends with its pool and order, "P2R3"
             static const QRegularExpression rang(QStringLiteral(" P\\d+R\\d+$"));
             const QStringList lignesPage = page.split(u'\n');
             if (std::none_of(lignesPage.cbegin(), lignesPage.cend(),
-                             [](const QString &l) { return rang.match(l.simplified()).hasMatch(); }))
+                             [&](const QString &l) { return estLigne(l.simplified()); }))
                 continue;
             ++feuilles;
             EXPECT_TRUE(page.contains(QStringLiteral("Simple - deux journées - Simple - J"))) << page.toStdString();
@@ -431,7 +438,10 @@ TEST_F(RaquettesClassementFinalTest, EverySheetOfThePoolsRankingPrintIsHeaded)
                     jour = simple.mid(35, 1);
                 else if (simple.startsWith(QStringLiteral("Poule ")))
                     poule = simple.section(u' ', 1, 1);
-                else if (rang.match(simple).hasMatch()) {
+                else if (estLigne(simple)) {
+                    // day 2 stays played
+                    EXPECT_EQ(rang.match(simple).hasMatch(), joue || jour == QLatin1String("2"))
+                        << simple.toStdString();
                     // a row under no heading of its sheet
                     EXPECT_FALSE(jour.isEmpty() || poule.isEmpty()) << simple.toStdString() << "\n"
                                                                     << page.toStdString();
