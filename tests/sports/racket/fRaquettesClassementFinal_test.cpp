@@ -304,9 +304,9 @@ TEST_F(RaquettesClassementFinalTest, ACorrectedPreRoundLeavesTheRankingWaitingFo
         << nonEnvoyes.first().toStdString();
 }
 
-// The team badminton pools, played: one side of a match's meeting cleared clears the other team's with it (the two
-// teams' copies of the meeting never disagree); the match has no winner any more and is not played; the day of pools
-// alone then gives no final place, names that match, and sends nothing.
+// The team badminton pools, played: one side of a match's meeting cleared keeps the other team's score (both teams'
+// members hold it so); the match has no winner any more and is in progress; the day of pools alone then gives no
+// final place, names that match, and sends nothing.
 TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFinalPlace)
 {
     demo(true, DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_EQUIPE);
@@ -327,21 +327,24 @@ TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFina
     poules->vstListe->SetFocusedNode(n);
     poules->AdaptFrameData(n);
     TVirtualStringTree *rencontres = poules->framePerformancesSets->vstListe;
+    const QString garde = cell(rencontres, 0, COL_RAQUETTE_PERF_P1);
+    ASSERT_NE(garde, QStringLiteral("-"));
     ASSERT_TRUE(taper(rencontres, 0, COL_RAQUETTE_PERF_P2, QString()));
-    for (int cote : {COL_RAQUETTE_PERF_P1, COL_RAQUETTE_PERF_P2})
-        EXPECT_EQ(cell(rencontres, 0, cote), QStringLiteral("-"));
-    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Non joué"));
+    EXPECT_EQ(cell(rencontres, 0, COL_RAQUETTE_PERF_P1), garde);
+    EXPECT_EQ(cell(rencontres, 0, COL_RAQUETTE_PERF_P2), QStringLiteral("-"));
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
     EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P1), QStringLiteral("0"));
     EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("0"));
-    // every member of both teams holds the meeting emptied, in the store
-    QSet<QString> membres;
-    for (const QString &id : {row->participants.p1.identifiant, row->participants.p2.identifiant}) {
+    // in the store, every member of the first team holds its score, every member of the second none
+    QHash<QString, int> membres; // the side of each member
+    for (const auto &[id, cote] :
+         {std::pair{row->participants.p1.identifiant, 1}, {row->participants.p2.identifiant, 2}}) {
         const TInscription *i = poules->currentJournee()->getInscription(id);
         ASSERT_TRUE(i);
         QVector<TInscription *> equipe;
         poules->currentJournee()->getMembresInscriptionsEquipe(i->data.equipe.id, equipe);
         for (const TInscription *m : std::as_const(equipe))
-            membres.insert(m->data.eleve.numec_eleve);
+            membres.insert(m->data.eleve.numec_eleve, cote);
     }
     int copies = 0;
     for (const QString &ligneStockee : iAccessDB->getQueryList(
@@ -354,7 +357,11 @@ TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFina
         if (!membres.contains(ligneStockee.section(u'=', 0, 0)) || m.numero % 1000 != row->match)
             continue;
         ++copies;
-        EXPECT_FALSE(isMatchSaisi(m)) << ligneStockee.toStdString();
+        const bool premier = membres.value(ligneStockee.section(u'=', 0, 0)) == 1;
+        EXPECT_EQ(isMatchSaisi(m), premier) << ligneStockee.toStdString();
+        if (premier) {
+            EXPECT_EQ(QString::number(m.sets.at(1).points), garde) << ligneStockee.toStdString();
+        }
     }
     EXPECT_EQ(copies, int(membres.size()));
     igFormRaquettesPoulesMatchs = nullptr;

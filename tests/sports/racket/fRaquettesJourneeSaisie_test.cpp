@@ -785,7 +785,7 @@ TEST_F(RaquettesJourneeIndividuelleTest, ATableTennisDayTypedAsPlayed)
 
 class RaquettesPoulesEquipesTest : public RaquettesJourneeSaisieTest {
 protected:
-    // Every member of the day of that team's pool match holds it without a score, in the store; how many did.
+    // How many members of those holding that pool match hold it without a score, in the store.
     int copiesVides(const QStringList &membres, int numero)
     {
         int copies = 0;
@@ -795,9 +795,8 @@ protected:
                  {SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1), SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6)})) {
             recInscriptionRaquetteMatch m;
             raquette_initRaquettesNumeroEtPointsParSets(m, 0, ligneStockee.section(u'=', 1), true);
-            if (!membres.contains(ligneStockee.section(u'=', 0, 0)) || m.numero % 1000 != numero)
+            if (!membres.contains(ligneStockee.section(u'=', 0, 0)) || m.numero % 1000 != numero || isMatchSaisi(m))
                 continue;
-            EXPECT_FALSE(isMatchSaisi(m)) << ligneStockee.toStdString();
             ++copies;
         }
         return copies;
@@ -805,7 +804,7 @@ protected:
 };
 
 // Six table-tennis teams of two in two pools of three, one encounter a match, a day of pools alone. One side of an
-// encounter cleared clears the other team's with it; while a match remains the pools give no final place: the window
+// encounter cleared keeps the other team's score; while a match remains the pools give no final place: the window
 // and the final ranking print say which matches remain, the upload sends nothing and says why. Played to the end, the
 // places the test works out (sets won, sets lost, pool) are the window's, every member's stored place, the print's and
 // the upload's.
@@ -865,13 +864,14 @@ TEST_F(RaquettesPoulesEquipesTest, ATeamPoolsDayRanksOnceEveryEncounterIsDecided
     EXPECT_EQ(cell(poules->vstListe, rowEfface, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé"));
     ASSERT_TRUE(taper(poules->framePerformancesSets->vstListe, 0, COL_RAQUETTE_PERF_P2, QString()));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
-    for (int cote : {COL_RAQUETTE_PERF_P1, COL_RAQUETTE_PERF_P2})
-        EXPECT_EQ(cell(poules->framePerformancesSets->vstListe, 0, cote), QStringLiteral("-"));
+    EXPECT_EQ(cell(poules->framePerformancesSets->vstListe, 0, COL_RAQUETTE_PERF_P1), QString::number(efface.points1));
+    EXPECT_EQ(cell(poules->framePerformancesSets->vstListe, 0, COL_RAQUETTE_PERF_P2), QStringLiteral("-"));
     EXPECT_EQ(cell(poules->vstListe, rowEfface, COL_POULE_MATCH_VICTOIRE_P1), QStringLiteral("0"));
     EXPECT_EQ(cell(poules->vstListe, rowEfface, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("0"));
-    EXPECT_EQ(cell(poules->vstListe, rowEfface, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Non joué"));
-    // both teams' copies together: every member of both holds the encounter without a score
-    EXPECT_EQ(copiesVides(membres.value(efface.equipe1) + membres.value(efface.equipe2), efface.numero), 4);
+    EXPECT_EQ(cell(poules->vstListe, rowEfface, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
+    // in the store, the first team's members keep its score, the second's hold none
+    EXPECT_EQ(copiesVides(membres.value(efface.equipe2), efface.numero), 2);
+    EXPECT_EQ(copiesVides(membres.value(efface.equipe1), efface.numero), 0);
 
     // while two matches remain: no final place, said by the window, the print and the upload
     const recRencontre &dernier = rencontres.last();
