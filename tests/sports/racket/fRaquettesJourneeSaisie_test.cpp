@@ -827,6 +827,8 @@ TEST_F(RaquettesPoulesEquipesTest, ATeamPoolsDayRanksOnceEveryEncounterIsDecided
     auto poules = ouvrir<TFormRaquettePouleInput>();
     igFormRaquettesPoulesMatchs = poules.get();
     dialogs.messages.clear();
+    // a team kind's encounter by default, shown above the matches
+    EXPECT_EQ(poules->lblRegle->text(), QStringLiteral("Règle des matchs : 1 rencontre de 75 points"));
     ASSERT_EQ(poules->vstListe->RootNodeCount(), 6u);
     struct recRencontre {
         int poule, numero;
