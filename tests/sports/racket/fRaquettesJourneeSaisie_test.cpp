@@ -548,6 +548,20 @@ void RaquettesJourneeIndividuelleTest::jouer(const recSportJoue &s)
             QStringLiteral("\r\nOui : enregistrer ce résultat et calculer de nouveau les têtes de "
                            "série.\r\nNon : enregistrer ce résultat, les têtes de série restent "
                            "celles déjà calculées.\r\nAnnuler : ne rien modifier.");
+        QStringList anciennes;
+        for (int k = 1; k <= seeds.size(); ++k)
+            if (const QString id = seeds.key(k); !id.isEmpty())
+                anciennes << QStringLiteral("  ") + nom(id) + QStringLiteral(" : %1").arg(k);
+        const QString reouverture =
+            QStringLiteral("Ce résultat rend les poules non terminées : 1 match des poules reste à jouer (Poule %1 - "
+                           "M%2). Les têtes de série du pré-tour ont été calculées sur les poules terminées :\r\n")
+                .arg(it->poule)
+                .arg(it->numero) +
+            anciennes.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\nOui : enregistrer ce résultat et effacer ces têtes de série, à calculer de nouveau "
+                           "une fois les poules terminées (fenêtre « Pré-tour : Répartitions »).\r\nNon : "
+                           "enregistrer ce résultat, les têtes de série restent celles déjà calculées ; le pré-tour "
+                           "attend la fin des poules.\r\nAnnuler : ne rien modifier.");
         montrerPoule(*poules, it->poule, it->numero);
         TVirtualStringTree *sets = poules->framePerformancesSets->vstListe;
         const bool p1Gagnait = setsDe(avant).first > setsDe(avant).second;
@@ -557,8 +571,16 @@ void RaquettesJourneeIndividuelleTest::jouer(const recSportJoue &s)
             return QString::number(col == COL_RAQUETTE_PERF_P1 ? it->score[set].first : it->score[set].second);
         };
         for (int set = 0; set < it->score.size(); ++set) {
-            // the winner's side cleared, the loser's side given the set, the winner's side typed again
+            // the winner's side cleared, the loser's side given the set, the winner's side typed again; the first
+            // clearing reopens the pool: asked whether the seeds still hold, "Non" keeps them
+            if (set == 0)
+                dialogs.answers = {mrNo};
             ASSERT_TRUE(taper(sets, set, colGagnant, QString()));
+            if (set == 0) {
+                EXPECT_EQ(dialogs.messages, QStringList{reouverture});
+                EXPECT_EQ(storedInt(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE), seeds);
+                dialogs.messages.clear();
+            }
             ASSERT_TRUE(taper(sets, set, colPerdant, points(set, colPerdant)));
             if (set + 1 < it->score.size()) {
                 ASSERT_TRUE(taper(sets, set, colGagnant, points(set, colGagnant)));

@@ -283,6 +283,9 @@ bool TRaquettesJourneeManager::hasPreTourMatchsSaisis(const TInscriptionsExpertJ
 bool TRaquettesJourneeManager::calculateMatchPreTour(TInscriptionsExpertRaquettes &tree,
                                                      TInscriptionsExpertJournee &journee, bool bConfirme)
 {
+    // the seeds it pairs hold only for finished pools: a pool reopened since they were computed pairs nobody
+    if (const recRaquettesClassementAttente attente = raquettesPoulesAttente(tree, journee); !attente.possible())
+        refuser(attente.refus(QStringLiteral("Les rencontres du pré-tour ne peuvent pas être générées")));
     if (!bConfirme && hasPreTourMatchsSaisis(journee))
         refuser(QStringLiteral("Des résultats de pré-tour sont déjà saisis pour cette journée : refaire les "
                                "rencontres du pré-tour les effacerait. Rien n'a été modifié."));
