@@ -253,7 +253,7 @@ TEST_F(RaquettesClassementFinalTest, ADayClearedRanksNobodyAndTheOtherDayKeepsIt
 // The finals played; the first pre-round match then given to its other side, set by set as a scorer types it, and
 // the draw matches it changes cleared when asked. The places the correction did not touch are not given as final
 // either: the window says which draw matches remain, the ones the store no longer holds for two sides, each with its
-// sides.
+// sides; halfway, a set each, it counts the pre-round match with them.
 TEST_F(RaquettesClassementFinalTest, ACorrectedPreRoundLeavesTheRankingWaitingForTheMatchesItCleared)
 {
     demo(true, DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_TABLEAU);
@@ -272,8 +272,24 @@ TEST_F(RaquettesClassementFinalTest, ACorrectedPreRoundLeavesTheRankingWaitingFo
     const int perdant = premierGagnait ? COL_RAQUETTE_PERF_P2 : COL_RAQUETTE_PERF_P1;
     dialogs.messages.clear();
     dialogs.answers = {mrYes, mrYes};
-    for (int set = 0; set < 2; ++set)
-        ASSERT_TRUE(taper(sets, set, perdant, QStringLiteral("23")));
+    ASSERT_TRUE(taper(sets, 0, perdant, QStringLiteral("23")));
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(u'|').toStdString();
+    {
+        // a set each: every match left counts, the pre-round's and the draw's it cleared
+        igFormRaquettesPreTourInput = nullptr;
+        const QSet<int> nonJoues = matchsTableauNonJoues(kTableau, kSimple, 1, 32);
+        auto pendant = ouvrir<TFormRaquettesTableauClassement>(kTableau, kSimple);
+        const QString texte = attente(*pendant);
+        EXPECT_TRUE(
+            texte.startsWith(QStringLiteral("Pas encore de classement final pour cette journée : 1 match du "
+                                            "pré-tour et %1 matchs du tableau restent à jouer :\r\n  Pré-tour - "
+                                            "M1 : ")
+                                 .arg(nonJoues.size())))
+            << texte.toStdString();
+        EXPECT_EQ(numerosDe(texte), nonJoues) << texte.toStdString();
+        igFormRaquettesPreTourInput = preTour.get();
+    }
+    ASSERT_TRUE(taper(sets, 1, perdant, QStringLiteral("23")));
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(u'|').toStdString();
     EXPECT_EQ(cell(preTour->vstListe, 0, premierGagnait ? COL_POULE_MATCH_VICTOIRE_P2 : COL_POULE_MATCH_VICTOIRE_P1),
               QStringLiteral("1"));
