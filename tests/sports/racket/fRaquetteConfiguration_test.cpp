@@ -2,6 +2,7 @@
 // shows and stores, what it refuses, and the championship window's rows,
 // switch and command.
 
+#include "RaquettesWindowsFixture.h"
 #include "core/aChampionnatsParametres.h"
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquetteConfigurationCompetition.h"
@@ -39,13 +40,7 @@ protected:
     // The event window on the pair, shown as the championship window opens it.
     std::unique_ptr<TFormRaquetteConfigurationCompetition> fenetre()
     {
-        parametres.initialiseCurrentChampionnat();
-        auto f = TFormBase::createForm<TFormRaquetteConfigurationCompetition>();
-        f->request.competition.id = COMPETITION;
-        f->request.epreuve.id = EPREUVE;
-        f->request.parametres = &parametres;
-        f->FormShow();
-        return f;
+        return fenetreConfiguration(parametres, COMPETITION, EPREUVE);
     }
     // What a fresh read of the store gives for the pair.
     static recEpreuvesParametresCompetitionValues stockes()

@@ -10,7 +10,6 @@
 
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/cExportResultatsRaquettes.h"
-#include "sports/racket/fRaquetteConfigurationCompetition.h"
 #include "sports/racket/fRaquettePoulesClassement.h"
 #include "sports/racket/fRaquettePoulesInput.h"
 #include "sports/racket/fRaquettePreTourDispatch.h"
@@ -249,12 +248,7 @@ protected:
     void configurerTableau(int sortants)
     {
         TEpreuvesParametres parametres;
-        parametres.initialiseCurrentChampionnat();
-        auto f = TFormBase::createForm<TFormRaquetteConfigurationCompetition>();
-        f->request.competition.id = COMPETITION;
-        f->request.epreuve.id = EPREUVE;
-        f->request.parametres = &parametres;
-        f->FormShow();
+        const auto f = fenetreConfiguration(parametres, COMPETITION, EPREUVE);
         EXPECT_EQ(f->cbxNbSetsGagnants->currentIndex(), sport.setsGagnantsParametre);
         EXPECT_EQ(f->UpDownPointsParSet->value(), sport.points);
         f->cbxMode->setCurrentText(getRaquettesModeToStr(EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT));
