@@ -11,6 +11,8 @@
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include <tuple>
