@@ -422,7 +422,8 @@ private:
     }
 
     // The preview's pages written as its export button writes them, and read as a user reads them: at
-    // least one page, no text over another nor out of its box, and the PDF's text holds every text laid out.
+    // least one page, no text over another nor out of its box, every sheet a group runs onto headed as where it
+    // started, and the PDF's text holds every text laid out.
     void exportPdf(const QString &path, QPrintPreviewDialog *preview)
     {
         auto *pages = preview->findChild<TReportPreviewPages *>();
@@ -444,6 +445,8 @@ private:
             failures << path + QStringLiteral(" : texte hors de son cadre, ") + o;
         for (const QString &o : report.overlaps)
             failures << path + QStringLiteral(" : textes superposés, ") + o;
+        for (const QString &o : report.unheaded)
+            failures << path + QStringLiteral(" : feuille sans ses en-têtes, ") + o;
         const QString text = pdfText(file);
         if (text.isEmpty()) {
             failures << path + QStringLiteral(" : PDF sans texte");

@@ -816,6 +816,9 @@ TEST(ShippedReportsFit, EveryTextFitsItsBoxWithTheLongestValues)
             return o.startsWith(QStringLiteral("cc_presse.fr3, ")) && o.contains(QStringLiteral("MemoMembres «"));
         });
         EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QLatin1Char('\n')).toStdString();
+        // a group running onto a second sheet is headed there as where it started
+        EXPECT_TRUE(report.preparedPages().unheaded.isEmpty())
+            << report.preparedPages().unheaded.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -266,16 +266,23 @@ TEST(EpreuvesParametresDefaults, KindAndEventTables)
     }
 }
 
+// Each racket sport's own match: badminton in two winning sets of 21 points, table tennis in three of 11.
 TEST(EpreuvesParametresDefaults, RacketSportsSetOnlyTheirBlock)
 {
-    for (eChampionnatSports kind : {cs_Raquette_Badminton, cs_Raquette_Badminton_Equipe, cs_Raquette_TennisTable,
-                                    cs_Raquette_TennisTable_Equipe}) {
+    const struct {
+        eChampionnatSports kind;
+        int sets, points;
+    } cas[] = {{cs_Raquette_Badminton, EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2, 21},
+               {cs_Raquette_Badminton_Equipe, EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2, 21},
+               {cs_Raquette_TennisTable, EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3, 11},
+               {cs_Raquette_TennisTable_Equipe, EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3, 11}};
+    for (const auto &[kind, sets, points] : cas) {
         const R r = defaults(kind, "", "Simple");
         R expected;
         raquettesParametresOf(expected).nb_participants_par_poule = 4;
         raquettesParametresOf(expected).nb_sortants_par_poule = 2;
-        raquettesParametresOf(expected).nb_sets_gagnants = EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3;
-        raquettesParametresOf(expected).nb_points_par_set = 21;
+        raquettesParametresOf(expected).nb_sets_gagnants = sets;
+        raquettesParametresOf(expected).nb_points_par_set = points;
         raquettesParametresOf(expected).nb_points_par_rencontre = 75;
         raquettesParametresOf(expected).repechage = EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI;
         EXPECT_EQ(dump(r), dump(expected)) << kind;

@@ -269,12 +269,16 @@ private:
         FY += o.height;
     }
 
-    // `level`: in the chain being printed, how many of its group headers stand above the band.
-    void printDataBand(const TReportBand &band, size_t level = 0, int depth = 0)
+    // `level`: in the chain being printed, how many of its group headers stand above the band. Whether the band
+    // printed a text (false when it is hidden).
+    bool printDataBand(const TReportBand &band, size_t level = 0, int depth = 0)
     {
         TBandOutput o;
         if (!renderBand(band, o))
-            return;
+            return false;
+        const bool texte = std::any_of(o.items.cbegin(), o.items.cend(), [](const TPreparedItem &i) {
+            return i.type == TPreparedItem::piText && !i.text.trimmed().isEmpty();
+        });
         // on a fresh page a band too tall is printed all the same, cut at the page's end; a group
         // that starts a page keeps the headers of its outer groups when no row came after them
         if ((o.startNewPage && FRowsOnPage) || (FBodyUsed && FY + o.height > bodyBottom() + LAYOUT_TOLERANCE)) {
@@ -292,19 +296,29 @@ private:
             if (const TReportBand *child = FPage->findBand(band.child);
                 child && child->bandKind == TReportBandKind::Child)
                 printDataBand(*child, level, depth + 1);
+        return texte;
     }
 
-    // A group running onto a new page: the headers above it that say so are printed again at its top.
+    // A group running onto a new page: the headers above it that say so are printed again at its top. A header
+    // whose text showed where its group started and does not show again leaves the sheet without its heading:
+    // reported.
     void reprintHeaders(size_t level)
     {
         if (!FChain)
             return;
         for (size_t g = 0; g < level && g < FChain->headers.size(); ++g) {
+            const TReportBand &header = *FChain->headers[g];
             TBandOutput o;
-            if (FChain->headers[g]->reprint && renderBand(*FChain->headers[g], o)) {
+            if (header.reprint && renderBand(header, o)) {
                 place(o, FY);
                 FY += o.height;
                 FBodyUsed = true;
+            } else if (FHeaderShown[g] && !FMesure) {
+                FOut.unheaded.append(QFileInfo(FTemplate.fileName).fileName() +
+                                     QStringLiteral(", page %1 : « %2 » n'est pas répété en haut de la feuille")
+                                         .arg(FOut.pageCount())
+                                         .arg(header.name));
+                log(QStringLiteral("en-tête non répété : ") + header.name);
             }
         }
     }
@@ -319,6 +333,7 @@ private:
         const int n = ds->recordCount();
         const std::vector<int> fins = c.master->widows > 1 ? groupEnds(c, *ds) : std::vector<int>();
         FChain = &c;
+        FHeaderShown.assign(levels, false);
         for (int i = 0; i < n; ++i) {
             ds->setRecNo(i);
             std::vector<QString> keys(levels);
@@ -342,7 +357,7 @@ private:
                 keepHeadersWithRow(c, level, nWith);
             for (size_t g = level; g < levels; ++g) {
                 current[g] = keys[g];
-                printDataBand(*c.headers[g], g);
+                FHeaderShown[g] = printDataBand(*c.headers[g], g);
             }
             if (level == levels)
                 keepLastRowsTogether(*c.master, nWith);
@@ -870,6 +885,7 @@ private:
     bool FRowsOnPage = false;       // a band other than a group header printed on the page
     bool FMesure = false;           // a band laid out only to measure it: no overflow reported
     const TChain *FChain = nullptr; // the chain of groups being printed
+    std::vector<bool> FHeaderShown; // by level of the chain: the header showed where its group started
     int FPagesOfThisPage = 0;
     double FY = 0;
     QHash<QString, TExpr> FExprs;

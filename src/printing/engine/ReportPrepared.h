@@ -61,6 +61,9 @@ public:
     QStringList overflows;
     // The texts printed over one another, one line per pair (template, page, memos, texts).
     QStringList overlaps;
+    // The sheets a group runs onto without the heading it started under, one line per heading (template, page,
+    // group header).
+    QStringList unheaded;
     // The rows the data bands printed: none, and the pages hold only their titles.
     int dataRows = 0;
 
@@ -70,6 +73,7 @@ public:
         pages.clear();
         overflows.clear();
         overlaps.clear();
+        unheaded.clear();
         dataRows = 0;
     }
     // Every text of the report, page after page (page numbers filled in).

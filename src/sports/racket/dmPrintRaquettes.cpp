@@ -993,8 +993,10 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
                 w.set(cVictoires, nombres.texte(record->victoires));
                 w.set(cDiffSets, QString::number(d.sets.gagnes - d.sets.perdus));
                 w.set(cDiffPoints, QString::number(d.points.gagnes - d.points.perdus));
-                w.set(cRang, QLatin1Char('P') % nombres.texte(raquettesOf(i->data).poule.numero) % QLatin1Char('R') %
-                                 nombres.texte(raquettesOf(i->data).poule.ordre));
+                // an unfinished pool gives no rank yet
+                if (terminee)
+                    w.set(cRang, QLatin1Char('P') % nombres.texte(raquettesOf(i->data).poule.numero) %
+                                     QLatin1Char('R') % nombres.texte(raquettesOf(i->data).poule.ordre));
                 ds.post();
             }
         }

@@ -2,6 +2,7 @@
 
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
 #include "platform/TextOrder.h"
@@ -112,6 +113,10 @@ TFormRaquettePouleInput::TFormRaquettePouleInput(QWidget *parent) : TFormRaquett
         if ((column == COL_POULE_MATCH_VICTOIRE_P1 && row->participants.p1.etat > 0) ||
             (column == COL_POULE_MATCH_VICTOIRE_P2 && row->participants.p2.etat > 0))
             fontCellWithColorAndStyle(painter, redDarkColor(), fsBold);
+    };
+    vstListe->OnGetHint = [this](TVirtualStringTree *, PVirtualNode node, int) {
+        const recRaquettePouleMatch *row = rowOfPouleMatch(node);
+        return row ? hintMatch(*row) : QString();
     };
     vstListe->OnFocusChanged = [this](TVirtualStringTree *, PVirtualNode node, int) { AdaptFrameData(node); };
     vstListe->OnNodeClick = [this](TVirtualStringTree *, PVirtualNode, int) { vstListe->CancelEditNode(); };
@@ -253,6 +258,15 @@ void TFormRaquettePouleInput::btnDispatcheClick()
     calculatePoulesRencontres(nCompetition);
 }
 
+TInscription *TFormRaquettePouleInput::entreeCote(const QString &sIdentifiant) const
+{
+    return sIdentifiant.isEmpty() || !iInscriptionsRaquettes
+               ? nullptr
+               : iInscriptionsRaquettes->getInscription(sIdentifiant, selectIdentifiants.competition.id,
+                                                        selectIdentifiants.epreuve.id,
+                                                        selectIdentifiants.journee.numero);
+}
+
 void TFormRaquettePouleInput::AdaptFrameData(PVirtualNode node)
 {
     const recRaquettePouleMatch *row = rowOfPouleMatch(node);
@@ -260,13 +274,22 @@ void TFormRaquettePouleInput::AdaptFrameData(PVirtualNode node)
         framePerformancesSets->clear();
         return;
     }
-    const auto entree = [this](const QString &id) -> TInscription * {
-        return id.isEmpty() ? nullptr
-                            : iInscriptionsRaquettes->getInscription(id, selectIdentifiants.competition.id,
-                                                                     selectIdentifiants.epreuve.id,
-                                                                     selectIdentifiants.journee.numero);
-    };
-    fillFrame(*row, entree(row->participants.p1.identifiant), entree(row->participants.p2.identifiant));
+    fillFrame(*row, entreeCote(row->participants.p1.identifiant), entreeCote(row->participants.p2.identifiant));
+}
+
+QString TFormRaquettePouleInput::hintMatch(const recRaquettePouleMatch &row)
+{
+    const TInscription *p1 = entreeCote(row.participants.p1.identifiant);
+    const TInscription *p2 = entreeCote(row.participants.p2.identifiant);
+    if (!p1 || !p2)
+        return {};
+    try {
+        return hintSansVainqueur(matchInscription(p1->data, row.match), matchInscription(p2->data, row.match));
+    } catch (const std::exception &e) {
+        // a side no longer holding the row's match (the list is being filled again): no hint
+        logIgnoredError(QStringLiteral("TFormRaquettePouleInput::hintMatch"), QStringLiteral("match absent"), e);
+        return {};
+    }
 }
 
 void TFormRaquettePouleInput::fillFrame(const recRaquettePouleMatch &row, TInscription *p1, TInscription *p2)

@@ -82,6 +82,8 @@ public:
     // Called by the frame after every stored score.
     void recalculateCurrentNiveauMatchsPoints(TInscription *p1, TInscription *p2) override;
     void AdaptFrameData(PVirtualNode node);
+    // The row's hint: why its match has no winner though every set typed has one (empty otherwise).
+    QString hintMatch(const recRaquettePouleMatch &row);
     // The progress of the row steps on; the shown score is stored with it.
     void avancerMatch(PVirtualNode node);
 
@@ -98,6 +100,8 @@ protected:
     virtual recInscriptionRaquetteMatch matchInscription(const rInscription &d, int nMatch) const;
     // Shows the row's match in the set-score frame.
     virtual void fillFrame(const recRaquettePouleMatch &row, TInscription *p1, TInscription *p2);
+    // A side's entry on the selected day; null for none.
+    TInscription *entreeCote(const QString &sIdentifiant) const;
     // The sides of a row from the match and the day's entries; the error text when one is not on the day.
     static QString remplirCotes(recRaquettePouleMatch &row, const TRaquettesManagerPouleMatch &m,
                                 const TInscriptionsExpertJournee &journee);

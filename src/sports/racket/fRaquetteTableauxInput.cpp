@@ -112,8 +112,29 @@ TFormRaquettesTableauInput::TFormRaquettesTableauInput(QWidget *parent) : TFormR
         if ((column == COL_MATCH_VICTOIRE_P1 && p1.etat > 0) || (column == COL_MATCH_VICTOIRE_P2 && p2.etat > 0))
             fontCellWithColorAndStyle(painter, redDarkColor(), fsBold);
     };
+    vstListe->OnGetHint = [this](TVirtualStringTree *, PVirtualNode node, int) {
+        const recNodeRaquetteTableauMatch *row = rowOfTableauMatch(node);
+        return row ? hintMatch(*row) : QString();
+    };
     vstListe->OnFocusChanged = [this](TVirtualStringTree *, PVirtualNode node, int) { AdaptFrameData(node); };
     vstListe->OnNodeClick = [this](TVirtualStringTree *, PVirtualNode, int) { vstListe->CancelEditNode(); };
+}
+
+QString TFormRaquettesTableauInput::hintMatch(const recNodeRaquetteTableauMatch &row)
+{
+    if (!iInscriptionsRaquettes || !isCorrectSelectIdentifiants())
+        return {};
+    const TInscriptionsExpertJournee *journee = currentJournee();
+    const TInscription *p1 = journee->getInscription(row.participants.p1.identifiant);
+    const TInscription *p2 = journee->getInscription(row.participants.p2.identifiant);
+    if (!p1 || !p2)
+        return {};
+    const recInscriptionRaquetteMatch *m1 = TInscriptionsExpertRaquettes::findTableauMatch(p1->data, row.match);
+    const recInscriptionRaquetteMatch *m2 = TInscriptionsExpertRaquettes::findTableauMatch(p2->data, row.match);
+    // the match as the draw counts it: held by both sides, each on its side
+    if (!m1 || !m2 || !isTableauMatchDuCote(*m1, row.match, 1) || !isTableauMatchDuCote(*m2, row.match, 2))
+        return {};
+    return hintSansVainqueur(*m1, *m2);
 }
 
 TFormRaquettesTableauInput::~TFormRaquettesTableauInput()

@@ -48,6 +48,8 @@ public:
     QLabel *lblTableau;
     QPushButton *btnNiveaux;
     int niveau = -9999; // the level shown (the button's tag)
+    // The row's hint: why its match has no winner though every set typed has one (empty otherwise).
+    QString hintMatch(const recNodeRaquetteTableauMatch &row);
     QMenu *popupMenuNiveaux;
     QList<QAction *> mnuNiveaux; // levels Nc, Nb, Na, then 0 to 9
     QPushButton *btnPrint;

@@ -18,6 +18,7 @@
 #include "sports/racket/rules/rgRaquettesTableau.h"
 #include "sports/racket/rules/uRaquettesChampionnatParametres.h"
 #include "sports/racket/rules/uRaquettesKinds.h"
+#include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
@@ -243,6 +244,33 @@ void TFormRaquettesBase::btnCompetitionsChanged()
 {
     can_edit_data = EMPTY_INT_ID;
     updateButtonsCaption();
+    afficherRegle();
+}
+
+void TFormRaquettesBase::afficherRegle()
+{
+    if (!lblRegle)
+        return;
+    if (!isCorrectSelectIdentifiants()) {
+        lblRegle->hide();
+        return;
+    }
+    initInscriptionsRaquettes();
+    lblRegle->setText(QStringLiteral("Règle des matchs : ") +
+                      raquetteRegleTexte(raquettesParametresOf(iInscriptionsRaquettes->getParametres(
+                          selectIdentifiants.competition.id, selectIdentifiants.epreuve.id))));
+    lblRegle->show();
+}
+
+QString TFormRaquettesBase::hintSansVainqueur(const recInscriptionRaquetteMatch &m1,
+                                              const recInscriptionRaquetteMatch &m2)
+{
+    if (!iInscriptionsRaquettes || !isCorrectSelectIdentifiants())
+        return {};
+    const int c = selectIdentifiants.competition.id, e = selectIdentifiants.epreuve.id;
+    return raquetteMatchSansVainqueur(
+        m1.sets, m2.sets, iInscriptionsRaquettes->regleMatch(c, e),
+        raquetteRegleTexte(raquettesParametresOf(iInscriptionsRaquettes->getParametres(c, e))));
 }
 
 void TFormRaquettesBase::updateButtonsCaption()
@@ -657,6 +685,14 @@ void TFormRaquettesBase::creerListeMatchs(QWidget *&panelListe, TVirtualStringTr
     panelListe = new QWidget(split);
     auto *l = new QVBoxLayout(panelListe);
     l->setContentsMargins(0, 0, 0, 0);
+    lblRegle = new QLabel(panelListe);
+    lblRegle->setObjectName(QStringLiteral("lblRegle"));
+    lblRegle->setTextFormat(Qt::PlainText);
+    QFont gras = lblRegle->font();
+    gras.setBold(true);
+    lblRegle->setFont(gras);
+    lblRegle->hide();
+    l->addWidget(lblRegle);
     liste = new TVirtualStringTree(panelListe);
     liste->setObjectName(QStringLiteral("vstListe"));
     for (const QString &c : colonnes)

@@ -111,8 +111,15 @@ public:
     // "SIGLE - Nom\r\nVille" under a side's name.
     static QString associationLignes(const QString &sSigle, const QString &sNom, const QString &sVille);
     // The match windows: the list beside the set-score frame, in the window's centre.
+    // The event's rule stands above the list (lblRegle).
     void creerListeMatchs(QWidget *&panelListe, TVirtualStringTree *&liste, QWidget *&panelPerformances,
                           TFrameRaquettePerformances *&frame, const QStringList &colonnes);
+    QLabel *lblRegle = nullptr;
+    // The rule of the selected event above the matches ("2 sets gagnants, sets de 21 points"); hidden without one.
+    void afficherRegle();
+    // A match row's hint: why the match of those sides' sets has no winner though every set typed has one; empty
+    // otherwise.
+    QString hintSansVainqueur(const recInscriptionRaquetteMatch &m1, const recInscriptionRaquetteMatch &m2);
     // The next visible row of a match list focused and selected (the first when none is).
     static void focusNextNodeOf(TVirtualStringTree *liste);
 

@@ -392,15 +392,6 @@ void TFrameRaquettePerformances::afterEdit(PVirtualNode node, int column)
         editNodeValidated = false;
         return;
     }
-    // a team's meeting is one score of two teams: clearing one side clears the other's with it
-    if (recRaquettePerformance *row = rowOfPerformance(node);
-        row && TFormRaquettesBase::isChampionnatEquipe() &&
-        (column == COL_RAQUETTE_PERF_P1 || column == COL_RAQUETTE_PERF_P2)) {
-        const recInscriptionRaquetteMatchSetsData &edite =
-            column == COL_RAQUETTE_PERF_P1 ? row->joueur_1 : row->joueur_2;
-        if (edite.points < 0 && edite.etat <= 0)
-            row->joueur_1 = row->joueur_2 = {EMPTY_INT_ID, EMPTY_INT_ID};
-    }
     recInscriptionRaquetteMatch saisi[2];
     matchsSaisis(saisi, currentMatchAvancement);
     // a typed score plays the match: the match list must not say "Non joué"

@@ -346,6 +346,61 @@ TEST_F(ReportEngineTest, AGroupRunningOntoTheNextPageHasItsReprintedHeadersAgain
     EXPECT_EQ(report.preparedPages().pageTexts(1), QStringList({"G:Alpha", "a6", "a7", "fin Alpha"}));
 }
 
+// A sheet a group runs onto without the heading its group started under is reported, naming the template, the sheet
+// and the header: a header not printed again, or one the hook hides there though it showed at the group's start. A
+// header without text, or hidden where its group started, is no heading the sheet lacks.
+TEST_F(ReportEngineTest, ASheetWithoutTheHeadingItsGroupStartedUnderIsReported)
+{
+    const QString bands = QStringLiteral(R"(
+<band kind="groupHeader" name="Vide" height="0.5" condition="frxDBDatasetData.PHOTO"%1>
+</band>
+<band kind="groupHeader" name="Groupe" height="1" condition="frxDBDatasetData.GROUPE_X"%1>
+  <memo name="MemoGroupe" width="5" height="1">G:[frxDBDatasetData."GROUPE"]</memo>
+</band>
+<band kind="masterData" name="Data" height="1" dataset="frxDBDatasetData">
+  <memo name="MemoNom" width="5" height="1">[frxDBDatasetData."NOM"]</memo>
+</band>)");
+    const QString page = QStringLiteral("<page width=\"10\" height=\"10\" margins=\"1 1 1 1\">");
+    // 8 cm of body: the two headers and six rows fill the first sheet, Alpha's last three rows go over
+    for (int i = 1; i <= 9; ++i)
+        addRow(QStringLiteral("A"), QStringLiteral("Alpha"), QStringLiteral("a%1").arg(i));
+    const struct {
+        const char *name;
+        QString reprint;
+        std::function<bool(const TReportComponent &)> cache; // hidden by the hook
+        QStringList unheaded;
+    } cas[] = {
+        {"not printed again",
+         QString(),
+         {},
+         {QStringLiteral("essai.fr3, page 2 : « Groupe » n'est pas répété en haut "
+                         "de la feuille")}},
+        {"printed again", QStringLiteral(" reprint=\"true\""), {}, {}},
+        {"hidden where it would print again",
+         QStringLiteral(" reprint=\"true\""),
+         [n = 0](const TReportComponent &c) mutable { return c.name == QLatin1String("Groupe") && ++n > 1; },
+         {QStringLiteral("essai.fr3, page 2 : « Groupe » n'est pas répété en haut de la feuille")}},
+        {"hidden everywhere",
+         QString(),
+         [](const TReportComponent &c) { return c.name == QLatin1String("Groupe"); },
+         {}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.name);
+        report.clear();
+        ASSERT_TRUE(load(reportXml(bands.arg(c.reprint), page))) << report.lastError().toStdString();
+        auto cache = c.cache;
+        report.onBeforePrint = [&cache](TReportComponent &comp) {
+            if (cache && cache(comp))
+                comp.visible = false;
+        };
+        ASSERT_TRUE(report.prepareReport());
+        ASSERT_EQ(report.preparedPages().pageCount(), 2);
+        EXPECT_EQ(report.preparedPages().unheaded, c.unheaded);
+        report.onBeforePrint = nullptr;
+    }
+}
+
 // With widows="2" the last row of a group never stands alone at the top of a
 // sheet: the row before it goes over with it; a group of two whose header and
 // rows do not fit starts the next sheet whole. Without the attribute a sheet

@@ -90,7 +90,9 @@ TEST_P(AthlePleinAirDemoEquipesTest, EachTeamListHoldsOneCategoryRankedByItsTota
         if (liste.isEmpty())
             continue;
         if (const auto e = entete.match(ligne); e.hasMatch()) {
-            imprimees[liste].push_back({e.captured(1).toInt(), e.captured(3).toInt(), e.captured(2), false, {}});
+            // a team's heading printed again at the top of the sheet its rows run onto is the same team
+            if (imprimees[liste].empty() || imprimees[liste].back().nom != e.captured(2))
+                imprimees[liste].push_back({e.captured(1).toInt(), e.captured(3).toInt(), e.captured(2), false, {}});
         } else if (!imprimees[liste].empty()) {
             if (ligne.contains(QStringLiteral("départagée")))
                 imprimees[liste].back().departagee = true;

@@ -6,6 +6,7 @@
 #include "core/uSession.h"
 #include "printing/engine/ReportPrepared.h"
 #include "sports/racket/dmPrintRaquettes.h"
+#include "sports/racket/fRaquetteConfigurationCompetition.h"
 #include "sports/racket/rules/RaquettesFixture.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -123,6 +124,19 @@ inline rInscriptionIdentifiants paireRaquettes(int competition, int epreuve)
     r.epreuve.id = epreuve;
     r.epreuve.nom = QStringLiteral("Simple");
     return r;
+}
+
+// The configuration window of an event, shown as the championship window opens it on its parameters.
+inline std::unique_ptr<TFormRaquetteConfigurationCompetition> fenetreConfiguration(TEpreuvesParametres &parametres,
+                                                                                   int competition, int epreuve)
+{
+    parametres.initialiseCurrentChampionnat();
+    auto f = TFormBase::createForm<TFormRaquetteConfigurationCompetition>();
+    f->request.competition.id = competition;
+    f->request.epreuve.id = epreuve;
+    f->request.parametres = &parametres;
+    f->FormShow();
+    return f;
 }
 
 class TRaquettesWindowsTest : public TRaquettesTest {

@@ -2,6 +2,7 @@
 // shows and stores, what it refuses, and the championship window's rows,
 // switch and command.
 
+#include "RaquettesWindowsFixture.h"
 #include "core/aChampionnatsParametres.h"
 #include "sports/racket/fRaquetteConfiguration.h"
 #include "sports/racket/fRaquetteConfigurationCompetition.h"
@@ -39,13 +40,7 @@ protected:
     // The event window on the pair, shown as the championship window opens it.
     std::unique_ptr<TFormRaquetteConfigurationCompetition> fenetre()
     {
-        parametres.initialiseCurrentChampionnat();
-        auto f = TFormBase::createForm<TFormRaquetteConfigurationCompetition>();
-        f->request.competition.id = COMPETITION;
-        f->request.epreuve.id = EPREUVE;
-        f->request.parametres = &parametres;
-        f->FormShow();
-        return f;
+        return fenetreConfiguration(parametres, COMPETITION, EPREUVE);
     }
     // What a fresh read of the store gives for the pair.
     static recEpreuvesParametresCompetitionValues stockes()
@@ -60,25 +55,53 @@ protected:
     }
 };
 
+// Each kind's own match by default: badminton in two winning sets of 21 points, table tennis in three of 11, a team
+// kind one encounter of 75 points; "Valeurs par défaut" gives the same over values typed, and stores nothing.
 TEST_F(RaquetteConfigurationTest, EventWindowShowsTheDefaultsOfAPairWithoutStoredValues)
 {
-    championnat(cs_Raquette_Badminton);
-    epreuve(COMPETITION, QStringLiteral("Simple BG"), EPREUVE, QStringLiteral("Simple"));
-    const auto f = fenetre();
-    EXPECT_EQ(items(f->cbxMode), (QStringList{"Poules uniquement", "Poules + Tableau éliminatoire direct",
-                                              "Poules + Tableau double éliminations", "Tableau éliminatoire direct",
-                                              "Tableau double éliminations"}));
-    EXPECT_EQ(f->cbxMode->currentText(), QStringLiteral("Poules + Tableau éliminatoire direct"));
-    EXPECT_EQ(f->cbxTableaux->currentText(), QStringLiteral("32 participants"));
-    EXPECT_TRUE(f->rbtRepechageOui->isChecked());
-    EXPECT_FALSE(f->rbtRepechageNon->isChecked());
-    EXPECT_EQ(f->UpDownNbParticipantsParPoule->value(), 4);
-    EXPECT_EQ(f->cbxAccepte->currentText(), QStringLiteral("Autorise moins de participants"));
-    EXPECT_EQ(f->UpDownNbSortantsParPoule->value(), 2);
-    EXPECT_EQ(f->cbxNbSetsGagnants->currentText(), QStringLiteral("3 sets gagnants"));
-    EXPECT_EQ(f->UpDownPointsParSet->value(), 21);
-    EXPECT_FALSE(f->GroupBoxIndividuel->isHidden());
-    EXPECT_TRUE(f->GroupBoxEquipe->isHidden());
+    const struct {
+        eChampionnatSports kind;
+        const char *sets;
+        int points;
+        bool equipe;
+    } cas[] = {{cs_Raquette_Badminton, "2 sets gagnants", 21, false},
+               {cs_Raquette_TennisTable, "3 sets gagnants", 11, false},
+               {cs_Raquette_Badminton_Equipe, "2 sets gagnants", 21, true},
+               {cs_Raquette_TennisTable_Equipe, "3 sets gagnants", 11, true}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(int(c.kind));
+        TearDown();
+        SetUp();
+        championnat(c.kind);
+        epreuve(COMPETITION, QStringLiteral("Simple BG"), EPREUVE, QStringLiteral("Simple"));
+        const auto f = fenetre();
+        EXPECT_EQ(items(f->cbxMode), (QStringList{"Poules uniquement", "Poules + Tableau éliminatoire direct",
+                                                  "Poules + Tableau double éliminations", "Tableau éliminatoire direct",
+                                                  "Tableau double éliminations"}));
+        const auto verifier = [&] {
+            EXPECT_EQ(f->cbxMode->currentText(), QStringLiteral("Poules + Tableau éliminatoire direct"));
+            EXPECT_EQ(f->cbxTableaux->currentText(), QStringLiteral("32 participants"));
+            EXPECT_TRUE(f->rbtRepechageOui->isChecked());
+            EXPECT_FALSE(f->rbtRepechageNon->isChecked());
+            EXPECT_EQ(f->UpDownNbParticipantsParPoule->value(), 4);
+            EXPECT_EQ(f->cbxAccepte->currentText(), QStringLiteral("Autorise moins de participants"));
+            EXPECT_EQ(f->UpDownNbSortantsParPoule->value(), 2);
+            EXPECT_EQ(f->cbxNbSetsGagnants->currentText(), QString::fromUtf8(c.sets));
+            EXPECT_EQ(f->UpDownPointsParSet->value(), c.points);
+            EXPECT_EQ(f->cbxNbRencontres->currentText(), QStringLiteral("1 rencontre"));
+            EXPECT_EQ(f->UpDownPointsParRencontre->value(), 75);
+        };
+        verifier();
+        EXPECT_EQ(f->GroupBoxIndividuel->isHidden(), c.equipe);
+        EXPECT_EQ(f->GroupBoxEquipe->isHidden(), !c.equipe);
+        f->cbxNbSetsGagnants->setCurrentIndex(EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_4);
+        f->UpDownPointsParSet->setValue(15);
+        f->cbxNbRencontres->setCurrentIndex(EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_3);
+        dialogs.answers = {mrYes};
+        f->btnDefautClick();
+        verifier();
+        EXPECT_EQ(countParametres(), 0);
+    }
 }
 
 TEST_F(RaquetteConfigurationTest, TeamChampionshipsShowTheMeetingsInsteadOfTheSets)

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class RaquettePouleInputTest : public TRaquettesWindowsTest {
@@ -385,6 +387,74 @@ TEST_F(RaquettePouleInputTest, ARefusedWriteLeavesEveryMemberAsItWas)
     EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
 }
 
+// The event's rule stands above the matches; a match whose typed sets each have a winner but that has none itself
+// says why in its row's hint (a badminton event left in three winning sets, two teams a meeting each of two), and
+// no other row has a hint: a match decided, half typed, or not played.
+TEST_F(RaquettePouleInputTest, TheRuleStandsAboveTheMatchesAndAnUndecidedRowSaysWhy)
+{
+    const struct {
+        eChampionnatSports kind;
+        const char *cle;
+        int valeur;
+        const char *regle;
+        QVector<std::pair<const char *, const char *>> sets;
+        const char *pourquoi;
+        QVector<std::tuple<int, int, const char *>> decide; // row, column, value
+    } cas[] = {
+        {cs_Raquette_Badminton,
+         "RAQUETTE_NB_SETS_GAGNANTS",
+         EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3,
+         "3 sets gagnants, sets de 21 points",
+         {{"21", "10"}, {"21", "12"}},
+         "2 sets à 0, et il en faut 3",
+         {{2, COL_RAQUETTE_PERF_P1, "21"}, {2, COL_RAQUETTE_PERF_P2, "10"}}},
+        {cs_Raquette_TennisTable_Equipe,
+         "RAQUETTE_NB_RENCONTRES",
+         EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_2,
+         "2 rencontres de 75 points",
+         {{"75", "60"}, {"50", "75"}},
+         "1 rencontre à 1, et il en faut 2",
+         {{1, COL_RAQUETTE_PERF_P2, "40"}}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.regle);
+        TearDown();
+        SetUp();
+        if (c.kind == cs_Raquette_TennisTable_Equipe)
+            pouleDEquipes(c.kind);
+        else
+            pouleDeJoueurs(c.kind);
+        parametre(QLatin1String(c.cle), c.valeur);
+        ouvrir();
+        EXPECT_EQ(f->lblRegle->text(), QStringLiteral("Règle des matchs : ") + QString::fromUtf8(c.regle));
+        const int row = montrer(1);
+        const auto hint = [&](int r) { return f->vstListe->OnGetHint(f->vstListe, ligne(f->vstListe, r), 0); };
+        EXPECT_EQ(hint(row), QString()) << "not played";
+        ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QLatin1String(c.sets[0].first)));
+        EXPECT_EQ(hint(row), QString()) << "a set typed on one side";
+        for (int k = 0; k < int(c.sets.size()); ++k) {
+            ASSERT_TRUE(saisir(k, COL_RAQUETTE_PERF_P1, QLatin1String(c.sets[k].first)));
+            ASSERT_TRUE(saisir(k, COL_RAQUETTE_PERF_P2, QLatin1String(c.sets[k].second)));
+        }
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+        EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
+        EXPECT_EQ(hint(row),
+                  QStringLiteral("Ce match n'a pas encore de vainqueur : ") + QString::fromUtf8(c.pourquoi) +
+                      QStringLiteral(" pour le gagner (règle de l'épreuve : ") + QString::fromUtf8(c.regle) +
+                      QStringLiteral("). Saisissez %1, ou, si l'épreuve se joue autrement, changez sa "
+                                     "règle dans « Configuration championnat... ».")
+                          .arg(c.kind == cs_Raquette_TennisTable_Equipe ? QStringLiteral("les rencontres suivantes")
+                                                                        : QStringLiteral("les sets suivants")));
+        // decided: no hint any more
+        for (const auto &[r, colonne, valeur] : c.decide)
+            ASSERT_TRUE(saisir(r, colonne, QLatin1String(valeur)));
+        EXPECT_EQ(cell(f->vstListe, row, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé"));
+        EXPECT_EQ(hint(row), QString());
+        for (int r = 0; ligne(f->vstListe, r); ++r)
+            EXPECT_EQ(hint(r), QString()) << r;
+    }
+}
+
 TEST_F(RaquettePouleInputTest, InDebugModeTheNamesFillOrEmptyTheMatch)
 {
     pouleDeJoueurs(cs_Raquette_Badminton);
@@ -408,7 +478,8 @@ TEST_F(RaquettePouleInputTest, InDebugModeTheNamesFillOrEmptyTheMatch)
     EXPECT_NE(f->vstListe->FocusedNode(), ligne(f->vstListe, row));
     montrer(1);
     QTest::mouseClick(frame().lblG2, Qt::LeftButton);
-    const QString vide = QStringLiteral("-9999!-9999;").repeated(5) + QStringLiteral(":0");
+    // badminton's three set rows
+    const QString vide = QStringLiteral("-9999!-9999;").repeated(3) + QStringLiteral(":0");
     EXPECT_EQ(textesMatch(1), (QStringList{QStringLiteral("1001:") + vide, QStringLiteral("2001:") + vide}));
 }
 

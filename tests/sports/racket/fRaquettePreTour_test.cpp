@@ -3,12 +3,15 @@
 // and prints, and the refusals once the draw holds results.
 
 #include "RaquettesWindowsFixture.h"
+#include "sports/racket/fRaquettePoulesInput.h"
 #include "sports/racket/fRaquettePreTourDispatch.h"
 #include "sports/racket/fRaquettePreTourInput.h"
 #include "sports/racket/frRaquettePerformances.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
 #include "support/SportKinds.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +223,134 @@ TEST_F(RaquettePreTourTest, MatchesAreOfferedTypedSteppedAndPrinted)
     dialogs.messages.clear();
     input->Button1Click();
     EXPECT_EQ(dialogs.messages, QStringList{refusPreTour()});
+}
+
+// A pool reopened once the pre-round seeds are computed, as a scorer clears one side of a set of a decided match: the
+// question names what the pools wait for and every seed computed. "Annuler" changes nothing; "Non" writes the result
+// and keeps the seeds, and the pre-round matches are refused while the pool match remains, naming it, nothing
+// written; typed back, the pairs are generated. Cleared again, the question names the pairs too, and "Oui" takes the
+// seeds and the pairs away, to be computed again once the pool is finished.
+TEST_F(RaquettePreTourTest, APoolReopenedOnceTheSeedsAreComputedAsksWhetherTheyHold)
+{
+    journee();
+    {
+        auto tree = arbre();
+        TInscriptionsExpertJournee &j = *tree->getJournee(COMPETITION, EPREUVE, 1);
+        ASSERT_TRUE(tree->journeeManager(j)->calculatePreTour(*tree, j));
+    }
+    const auto seeds = stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE);
+    ASSERT_EQ(seeds.size(), 9);
+    QStringList lignesSeeds;
+    for (int k = 1; k <= 9; ++k)
+        lignesSeeds << QStringLiteral("  NOM") + seeds.key(QString::number(k)) + QStringLiteral(" Prénom : %1").arg(k);
+
+    // the pool window on its first match (one racket window at a time: opened again after another)
+    std::unique_ptr<TFormRaquettePouleInput> poules;
+    TVirtualStringTree *sets = nullptr;
+    const auto ouvrirPoules = [&] {
+        igFormRaquettesPoulesMatchs = nullptr;
+        poules = TFormBase::createForm<TFormRaquettePouleInput>();
+        igFormRaquettesPoulesMatchs = poules.get();
+        services.competitions << paire();
+        poules->btnCompetitionsClick();
+        PVirtualNode n = ligne(poules->vstListe, 0);
+        poules->vstListe->SetFocusedNode(n);
+        poules->AdaptFrameData(n);
+        sets = poules->framePerformancesSets->vstListe;
+        return *TVirtualStringTree::GetNodeData<recRaquettePouleMatch>(n);
+    };
+    const recRaquettePouleMatch ligneMatch = ouvrirPoules();
+    const recRaquettePouleMatch *match = &ligneMatch;
+    const int gagnant = cell(poules->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P1) == QStringLiteral("1")
+                            ? COL_RAQUETTE_PERF_P1
+                            : COL_RAQUETTE_PERF_P2;
+    const QString points = cell(sets, 0, gagnant);
+    const QString restant = QStringLiteral("Poule %1 - M%2").arg(match->poule).arg(match->match);
+    const auto question = [&](const QString &efface) {
+        return QStringLiteral("Ce résultat rend les poules non terminées : 1 match des poules reste à jouer (") +
+               restant +
+               QStringLiteral("). Les têtes de série du pré-tour ont été calculées sur les poules "
+                              "terminées :\r\n") +
+               lignesSeeds.join(QStringLiteral("\r\n")) +
+               QStringLiteral("\r\nOui : enregistrer ce résultat et effacer ces têtes de série") + efface +
+               QStringLiteral(", à calculer de nouveau une fois les poules terminées (fenêtre « Pré-tour : "
+                              "Répartitions »).\r\nNon : enregistrer ce résultat, les têtes de série restent celles "
+                              "déjà calculées ; le pré-tour attend la fin des poules.\r\nAnnuler : ne rien modifier.");
+    };
+    const QStringList avant = matchsStockes();
+
+    // "Annuler": nothing changes, the grid shows the score again
+    dialogs.messages.clear();
+    dialogs.answers = {mrCancel};
+    ASSERT_TRUE(taper(sets, 0, gagnant, QString()));
+    EXPECT_EQ(dialogs.messages, QStringList{question(QString())});
+    EXPECT_EQ(matchsStockes(), avant);
+    EXPECT_EQ(cell(sets, 0, gagnant), points);
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé"));
+
+    // "Non": the result written, the seeds kept
+    dialogs.messages.clear();
+    dialogs.answers = {mrNo};
+    ASSERT_TRUE(taper(sets, 0, gagnant, QString()));
+    EXPECT_EQ(dialogs.messages, QStringList{question(QString())});
+    EXPECT_NE(matchsStockes(), avant);
+    EXPECT_EQ(cell(sets, 0, gagnant), QStringLiteral("-"));
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE), seeds);
+
+    // the pre-round matches, offered or asked for, are refused while the pool match remains
+    const QString refus = QStringLiteral("Les rencontres du pré-tour ne peuvent pas être générées : 1 match des poules "
+                                         "reste à jouer :\r\n  ") +
+                          restant + QStringLiteral(" : ") + match->participants.p1.description + QStringLiteral(" - ") +
+                          match->participants.p2.description + QStringLiteral("\r\nRien n'a été enregistré.");
+    dialogs.messages.clear();
+    dialogs.answers = {mrYes};
+    ouvrirInput();
+    EXPECT_EQ(dialogs.messages,
+              (QStringList{QStringLiteral("Générer les rencontres du pré-tour pour la compétition/épreuve/journée ?"),
+                           refus}));
+    dialogs.messages.clear();
+    input->Button1Click();
+    EXPECT_EQ(dialogs.messages, QStringList{refus});
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).isEmpty());
+    EXPECT_EQ(input->vstListe->RootNodeCount(), 0);
+    igFormRaquettesPreTourInput = nullptr;
+    input.reset();
+    ouvrirPoules();
+
+    // typed back: the pools finished as before, nothing asked; the pairs generated
+    dialogs.messages.clear();
+    ASSERT_TRUE(taper(sets, 0, gagnant, points));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé"));
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE), seeds);
+    dialogs.answers = {mrYes};
+    ouvrirInput();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Générer les rencontres du pré-tour pour la compétition/épreuve/journée ?")});
+    EXPECT_EQ(input->vstListe->RootNodeCount(), 1);
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).size(), 2);
+    igFormRaquettesPreTourInput = nullptr;
+    input.reset();
+    dialogs.messages.clear();
+    ouvrirPoules();
+
+    // "Oui": the seeds and the pairs go with the result
+    dialogs.answers = {mrYes};
+    ASSERT_TRUE(taper(sets, 0, gagnant, QString()));
+    EXPECT_EQ(dialogs.messages, QStringList{question(QStringLiteral(" et les rencontres du pré-tour déjà générées"))});
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE).isEmpty());
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).isEmpty());
+    // finished again, nothing to ask: the seeds come back as they were once computed
+    dialogs.messages.clear();
+    ASSERT_TRUE(taper(sets, 0, gagnant, points));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    igFormRaquettesPoulesMatchs = nullptr;
+    poules.reset();
+    ouvrirDispatch();
+    dispatch->btnCalculClick();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE), seeds);
 }
 
 // A pre-round result corrected once the draw is played, set by set as a scorer types it: a set each leaves the

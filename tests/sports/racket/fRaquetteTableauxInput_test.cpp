@@ -111,7 +111,10 @@ TEST_F(RaquetteTableauxInputTest, LevelsScoresAndWinnersCarriedForward)
     EXPECT_TRUE(cell(f->vstListe, 0, COL_MATCH_P1).startsWith(QStringLiteral("NOMJ1 Prénom")));
     EXPECT_TRUE(cell(f->vstListe, 0, COL_MATCH_P2).startsWith(QStringLiteral("NOMJ4 Prénom")));
 
-    // the underdog takes match 1 in two sets
+    // the event's rule above the matches
+    EXPECT_EQ(f->lblRegle->text(), QStringLiteral("Règle des matchs : 2 sets gagnants, sets de 11 points"));
+    // the underdog takes match 1 in two sets; after the first, the row's hint says why it is not won yet
+    const auto hint = [this] { return f->vstListe->OnGetHint(f->vstListe, ligne(f->vstListe, 0), COL_MATCH_P1); };
     montrer(0);
     EXPECT_FALSE(f->PanelPerformances->isHidden());
     TVirtualStringTree *sets = f->framePerformancesSets->vstListe;
@@ -119,7 +122,13 @@ TEST_F(RaquetteTableauxInputTest, LevelsScoresAndWinnersCarriedForward)
     for (int r = 0; r < 2; ++r) {
         ASSERT_TRUE(taper(sets, r, COL_RAQUETTE_PERF_P1, QStringLiteral("5")));
         ASSERT_TRUE(taper(sets, r, COL_RAQUETTE_PERF_P2, QStringLiteral("11")));
+        EXPECT_EQ(hint().startsWith(QStringLiteral("Ce match n'a pas encore de vainqueur : 1 set à 0, et il en faut 2 "
+                                                   "pour le gagner (règle de l'épreuve : 2 sets gagnants, sets de 11 "
+                                                   "points).")),
+                  r == 0)
+            << hint().toStdString();
     }
+    EXPECT_EQ(hint(), QString());
     EXPECT_EQ(cell(f->vstListe, 0, COL_MATCH_VICTOIRE_P1), QStringLiteral("0"));
     EXPECT_EQ(cell(f->vstListe, 0, COL_MATCH_VICTOIRE_P2), QStringLiteral("1"));
 

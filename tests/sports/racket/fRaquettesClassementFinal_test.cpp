@@ -253,7 +253,7 @@ TEST_F(RaquettesClassementFinalTest, ADayClearedRanksNobodyAndTheOtherDayKeepsIt
 // The finals played; the first pre-round match then given to its other side, set by set as a scorer types it, and
 // the draw matches it changes cleared when asked. The places the correction did not touch are not given as final
 // either: the window says which draw matches remain, the ones the store no longer holds for two sides, each with its
-// sides.
+// sides; halfway, a set each, it counts the pre-round match with them.
 TEST_F(RaquettesClassementFinalTest, ACorrectedPreRoundLeavesTheRankingWaitingForTheMatchesItCleared)
 {
     demo(true, DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_TABLEAU);
@@ -272,8 +272,24 @@ TEST_F(RaquettesClassementFinalTest, ACorrectedPreRoundLeavesTheRankingWaitingFo
     const int perdant = premierGagnait ? COL_RAQUETTE_PERF_P2 : COL_RAQUETTE_PERF_P1;
     dialogs.messages.clear();
     dialogs.answers = {mrYes, mrYes};
-    for (int set = 0; set < 2; ++set)
-        ASSERT_TRUE(taper(sets, set, perdant, QStringLiteral("23")));
+    ASSERT_TRUE(taper(sets, 0, perdant, QStringLiteral("23")));
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(u'|').toStdString();
+    {
+        // a set each: every match left counts, the pre-round's and the draw's it cleared
+        igFormRaquettesPreTourInput = nullptr;
+        const QSet<int> nonJoues = matchsTableauNonJoues(kTableau, kSimple, 1, 32);
+        auto pendant = ouvrir<TFormRaquettesTableauClassement>(kTableau, kSimple);
+        const QString texte = attente(*pendant);
+        EXPECT_TRUE(
+            texte.startsWith(QStringLiteral("Pas encore de classement final pour cette journée : 1 match du "
+                                            "pré-tour et %1 matchs du tableau restent à jouer :\r\n  Pré-tour - "
+                                            "M1 : ")
+                                 .arg(nonJoues.size())))
+            << texte.toStdString();
+        EXPECT_EQ(numerosDe(texte), nonJoues) << texte.toStdString();
+        igFormRaquettesPreTourInput = preTour.get();
+    }
+    ASSERT_TRUE(taper(sets, 1, perdant, QStringLiteral("23")));
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(u'|').toStdString();
     EXPECT_EQ(cell(preTour->vstListe, 0, premierGagnait ? COL_POULE_MATCH_VICTOIRE_P2 : COL_POULE_MATCH_VICTOIRE_P1),
               QStringLiteral("1"));
@@ -304,9 +320,9 @@ TEST_F(RaquettesClassementFinalTest, ACorrectedPreRoundLeavesTheRankingWaitingFo
         << nonEnvoyes.first().toStdString();
 }
 
-// The team badminton pools, played: one side of a match's meeting cleared clears the other team's with it (the two
-// teams' copies of the meeting never disagree); the match has no winner any more and is not played; the day of pools
-// alone then gives no final place, names that match, and sends nothing.
+// The team badminton pools, played: one side of a match's meeting cleared keeps the other team's score (both teams'
+// members hold it so); the match has no winner any more and is in progress; the day of pools alone then gives no
+// final place, names that match, and sends nothing.
 TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFinalPlace)
 {
     demo(true, DEMO_RAQUETTES_CHAMPIONNAT_BADMINTON_EQUIPE);
@@ -327,21 +343,24 @@ TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFina
     poules->vstListe->SetFocusedNode(n);
     poules->AdaptFrameData(n);
     TVirtualStringTree *rencontres = poules->framePerformancesSets->vstListe;
+    const QString garde = cell(rencontres, 0, COL_RAQUETTE_PERF_P1);
+    ASSERT_NE(garde, QStringLiteral("-"));
     ASSERT_TRUE(taper(rencontres, 0, COL_RAQUETTE_PERF_P2, QString()));
-    for (int cote : {COL_RAQUETTE_PERF_P1, COL_RAQUETTE_PERF_P2})
-        EXPECT_EQ(cell(rencontres, 0, cote), QStringLiteral("-"));
-    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Non joué"));
+    EXPECT_EQ(cell(rencontres, 0, COL_RAQUETTE_PERF_P1), garde);
+    EXPECT_EQ(cell(rencontres, 0, COL_RAQUETTE_PERF_P2), QStringLiteral("-"));
+    EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
     EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P1), QStringLiteral("0"));
     EXPECT_EQ(cell(poules->vstListe, 0, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("0"));
-    // every member of both teams holds the meeting emptied, in the store
-    QSet<QString> membres;
-    for (const QString &id : {row->participants.p1.identifiant, row->participants.p2.identifiant}) {
+    // in the store, every member of the first team holds its score, every member of the second none
+    QHash<QString, int> membres; // the side of each member
+    for (const auto &[id, cote] :
+         {std::pair{row->participants.p1.identifiant, 1}, {row->participants.p2.identifiant, 2}}) {
         const TInscription *i = poules->currentJournee()->getInscription(id);
         ASSERT_TRUE(i);
         QVector<TInscription *> equipe;
         poules->currentJournee()->getMembresInscriptionsEquipe(i->data.equipe.id, equipe);
         for (const TInscription *m : std::as_const(equipe))
-            membres.insert(m->data.eleve.numec_eleve);
+            membres.insert(m->data.eleve.numec_eleve, cote);
     }
     int copies = 0;
     for (const QString &ligneStockee : iAccessDB->getQueryList(
@@ -354,7 +373,11 @@ TEST_F(RaquettesClassementFinalTest, ATeamPoolWithAMatchWithoutWinnerGivesNoFina
         if (!membres.contains(ligneStockee.section(u'=', 0, 0)) || m.numero % 1000 != row->match)
             continue;
         ++copies;
-        EXPECT_FALSE(isMatchSaisi(m)) << ligneStockee.toStdString();
+        const bool premier = membres.value(ligneStockee.section(u'=', 0, 0)) == 1;
+        EXPECT_EQ(isMatchSaisi(m), premier) << ligneStockee.toStdString();
+        if (premier) {
+            EXPECT_EQ(QString::number(m.sets.at(1).points), garde) << ligneStockee.toStdString();
+        }
     }
     EXPECT_EQ(copies, int(membres.size()));
     igFormRaquettesPoulesMatchs = nullptr;
@@ -409,14 +432,21 @@ TEST_F(RaquettesClassementFinalTest, EverySheetOfThePoolsRankingPrintIsHeaded)
         ASSERT_TRUE(dm.report.prepareReport(true));
         const QString texte = pdfText(dm, joue ? QStringLiteral("poules_172") : QStringLiteral("poules_172_a_jouer"));
         const QStringList pages = texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        // a row names its player; a ranked pool's ends with its pool and order, "P2R3", an unranked one's with none
+        QStringList noms;
+        for (int jour : {1, 2})
+            for (const TInscription *i : std::as_const(tree->getJournee(kDeuxJournees, kSimple, jour)->inscriptions))
+                noms << i->data.eleve.nom + u' ' + i->data.eleve.prenom;
+        const auto estLigne = [&](const QString &simple) {
+            return std::any_of(noms.cbegin(), noms.cend(), [&](const QString &n) { return simple.contains(n); });
+        };
         int feuilles = 0;
         QHash<QString, QList<int>> lignesParPoule; // "day/pool": rows on each sheet
         for (const QString &page : pages) {
-            // a sheet with rows: each row ends with its pool and order, "P2R3"
             static const QRegularExpression rang(QStringLiteral(" P\\d+R\\d+$"));
             const QStringList lignesPage = page.split(u'\n');
             if (std::none_of(lignesPage.cbegin(), lignesPage.cend(),
-                             [](const QString &l) { return rang.match(l.simplified()).hasMatch(); }))
+                             [&](const QString &l) { return estLigne(l.simplified()); }))
                 continue;
             ++feuilles;
             EXPECT_TRUE(page.contains(QStringLiteral("Simple - deux journées - Simple - J"))) << page.toStdString();
@@ -431,7 +461,10 @@ TEST_F(RaquettesClassementFinalTest, EverySheetOfThePoolsRankingPrintIsHeaded)
                     jour = simple.mid(35, 1);
                 else if (simple.startsWith(QStringLiteral("Poule ")))
                     poule = simple.section(u' ', 1, 1);
-                else if (rang.match(simple).hasMatch()) {
+                else if (estLigne(simple)) {
+                    // day 2 stays played
+                    EXPECT_EQ(rang.match(simple).hasMatch(), joue || jour == QLatin1String("2"))
+                        << simple.toStdString();
                     // a row under no heading of its sheet
                     EXPECT_FALSE(jour.isEmpty() || poule.isEmpty()) << simple.toStdString() << "\n"
                                                                     << page.toStdString();

@@ -1,10 +1,12 @@
-// A racket day played through the windows as an organiser types it, in badminton and in table tennis: the pools
+// A racket day played through the windows as an organiser types it, in badminton and in table tennis, on a
+// championship downloaded from the platform, which stores no racket parameter: the matches play the sport's own rule
+// (badminton 2-0 and 2-1 in sets of 21, table tennis 3-0, 3-1 and 3-2 in sets of 11), shown above them. The pools
 // typed set by set (a match typed on one side only, a set typed after a decided match, the pools half played), the
-// pre-round seeds and a pool result changed after them, the pre-round played and one side of it cleared once the draw
-// is under way, the draw played to its end. The test works out the pool places, the seeds, the draw positions and the
-// final ranking from the scores it types, and finds them in the store, the windows' rows, the prints' text
-// (pdftotext) and the upload's JSON. A team pools day likewise: one side of an encounter cleared, the day refused
-// while a match remains, then ranked.
+// draw set in the configuration window, the pre-round seeds, a pool reopened and its result changed after them, the
+// pre-round played and one side of it cleared once the draw is under way, the draw played to its end. The test works
+// out the pool places, the seeds, the draw positions and the final ranking from the scores it types, and finds them in
+// the store, the windows' rows, the prints' text (pdftotext) and the upload's JSON. A team pools day likewise: one side
+// of an encounter cleared, the other's score kept, the day refused while a match remains, then ranked.
 
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/cExportResultatsRaquettes.h"
@@ -21,11 +23,14 @@
 #include "support/UploadFixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -37,16 +42,21 @@
 
 namespace {
 
-// How a sport plays a match: the points that win a set, the sets of a match and how many win it.
+// How a sport plays a match: the points that win a set, the sets of a match and how many win it; the platform's
+// name and identifier of the sport.
 struct recSportJoue {
     eChampionnatSports kind;
     int setsGagnantsParametre; // RAQUETTE_NB_SETS_GAGNANTS
     int points;
     int sets;
     int gagnants;
+    const char *nom;
+    int sportId;
 };
-const recSportJoue kBadminton{cs_Raquette_Badminton, EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2, 21, 3, 2};
-const recSportJoue kTennisDeTable{cs_Raquette_TennisTable, EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3, 11, 5, 3};
+const recSportJoue kBadminton{cs_Raquette_Badminton, EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2, 21, 3, 2,
+                              "Badminton",           SPORTS_RAQUETTE_BADMINTON_ID_DEFAULT};
+const recSportJoue kTennisDeTable{cs_Raquette_TennisTable, EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3, 11, 5, 3,
+                                  "Tennis de table",       SPORTS_RAQUETTE_TENNISTABLE_ID_DEFAULT};
 
 // A match as the test types it: each set, side 1's points then side 2's.
 using TScore = QVector<std::pair<int, int>>;
@@ -130,6 +140,126 @@ protected:
         for (auto it = s.cbegin(); it != s.cend(); ++it)
             values.insert(it.key(), it.value().toInt());
         return values;
+    }
+
+    // ---- The championship as the platform gives it.
+
+    static QJsonObject reference(int id, const QString &libelle, const char *membre = "libelle")
+    {
+        return {{QStringLiteral("id"), id}, {QString::fromLatin1(membre), libelle}};
+    }
+    // The structure's championship of the sport, individual, downloaded with its content (one competition "Simple
+    // BG" of one event "Simple" on 14/05/2025) and the entries of the players given (numec, level), as the
+    // championships window brings them; then made current. The platform sends no racket parameter.
+    void telecharger(const recSportJoue &s, const QVector<std::pair<QString, QString>> &joueurs)
+    {
+        igUtilisateur.data.sport_identifiants.set(kindFamily(s.kind), s.sportId);
+        gStandIn->answer(
+            QStringLiteral("sw_get_championnat_list"),
+            wsStatus(0, QStringLiteral("OK"),
+                     {{QStringLiteral("championnats"),
+                       QJsonArray{
+                           QJsonObject{{QStringLiteral("id"), CHAMPIONNAT},
+                                       {QStringLiteral("titre"), QStringLiteral("Championnat départemental")},
+                                       {QStringLiteral("mode_sport"), reference(1, QStringLiteral("Individuel"))},
+                                       {QStringLiteral("sport"), reference(s.sportId, QString::fromUtf8(s.nom), "nom")},
+                                       {QStringLiteral("niveau"), reference(1, QStringLiteral("Départemental"))}}}}}));
+        ASSERT_TRUE(client->sw_GetChampionnat_List(S)) << FGlobalErrorText.toStdString();
+        const auto genre = [](int id, const char *libelle, const char *court) {
+            return QJsonObject{{QStringLiteral("id"), id},
+                               {QStringLiteral("libelle"), QString::fromUtf8(libelle)},
+                               {QStringLiteral("libelle_court"), QString::fromUtf8(court)}};
+        };
+        const QJsonObject categorie{{QStringLiteral("id"), CAT_B},
+                                    {QStringLiteral("libelle"), QStringLiteral("B")},
+                                    {QStringLiteral("libelle_long"), QStringLiteral("Benjamins")}};
+        const QJsonObject epreuve{
+            {QStringLiteral("id"), EPREUVE},
+            {QStringLiteral("nom"), QStringLiteral("Simple")},
+            {QStringLiteral("groupe"), reference(1, QStringLiteral("SIMPLE"), "nom")},
+            {QStringLiteral("genre_categories"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), 11},
+                                    {QStringLiteral("libelle_court"), QStringLiteral("BG")},
+                                    {QStringLiteral("genre"), genre(1, "Garçon", "G")},
+                                    {QStringLiteral("categorie"), categorie}}}},
+            {QStringLiteral("journees"),
+             QJsonArray{QJsonObject{
+                 {QStringLiteral("numero"), 1},
+                 {QStringLiteral("date_debut"), QStringLiteral("20250514")},
+                 {QStringLiteral("date_fin"), QStringLiteral("20250514")},
+                 {QStringLiteral("localisation"), QJsonObject{{QStringLiteral("id"), 71},
+                                                              {QStringLiteral("adresse"), QStringLiteral("Gymnase")},
+                                                              {QStringLiteral("code_postal"), QStringLiteral("35000")},
+                                                              {QStringLiteral("ville"), QStringLiteral("Rennes")}}}}}}};
+        gStandIn->answer(
+            QStringLiteral("sw_get_championnat_content"),
+            wsStatus(0, QStringLiteral("OK"),
+                     {{QStringLiteral("competitions"),
+                       QJsonArray{QJsonObject{{QStringLiteral("competition_id"), COMPETITION},
+                                              {QStringLiteral("competition_nom"), QStringLiteral("Simple BG")},
+                                              {QStringLiteral("epreuves"), QJsonArray{epreuve}}}}},
+                      {QStringLiteral("ss_championnats"), QJsonArray{}}}));
+        QJsonArray inscrits;
+        for (const auto &[numec, niveau] : joueurs) {
+            const int n = int(inscrits.size()) + 1;
+            inscrits.append(
+                QJsonObject{{QStringLiteral("inscription_id"), 5000 + n},
+                            {QStringLiteral("licence_id"), 4000 + n},
+                            {QStringLiteral("niveau"), niveau},
+                            {QStringLiteral("eleve"),
+                             QJsonObject{{QStringLiteral("numec"), numec},
+                                         {QStringLiteral("nom"), QStringLiteral("NOM") + numec},
+                                         {QStringLiteral("prenom_usuel"), QStringLiteral("Prénom")},
+                                         {QStringLiteral("date_naissance"), QStringLiteral("20130304")},
+                                         {QStringLiteral("genre"), genre(1, "Garçon", "G")},
+                                         {QStringLiteral("association"),
+                                          QJsonObject{{QStringLiteral("numec"), QStringLiteral("AS1")},
+                                                      {QStringLiteral("nom"), QStringLiteral("Association ASA")},
+                                                      {QStringLiteral("ville"), QStringLiteral("Rennes")},
+                                                      {QStringLiteral("sigle"), QStringLiteral("ASA")}}},
+                                         {QStringLiteral("licence"),
+                                          QJsonObject{{QStringLiteral("id"), 4000 + n},
+                                                      {QStringLiteral("numero"), QStringLiteral("L") + numec}}}}}});
+        }
+        const QJsonObject page = wsStatus(
+            0, QStringLiteral("OK"),
+            {{QStringLiteral("total"), int(inscrits.size())},
+             {QStringLiteral("journees"),
+              QJsonArray{QJsonObject{
+                  {QStringLiteral("numero"), 1},
+                  {QStringLiteral("competitions"),
+                   QJsonArray{QJsonObject{{QStringLiteral("id"), COMPETITION},
+                                          {QStringLiteral("epreuves"),
+                                           QJsonArray{QJsonObject{{QStringLiteral("id"), EPREUVE},
+                                                                  {QStringLiteral("inscrits"), inscrits}}}}}}}}}}});
+        // the count, then the page
+        gStandIn->answers(QStringLiteral("sw_get_inscrit_list"), {page, page});
+        ASSERT_TRUE(client->sw_GetChampionnat_Content(S, CHAMPIONNAT, true)) << FGlobalErrorText.toStdString();
+        ASSERT_TRUE(igCurrentChampionnat.setSelectedChampionnat(CHAMPIONNAT, S));
+        ASSERT_EQ(igCurrentChampionnat.getChampionnatSport(), s.kind);
+        ASSERT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES"), -1),
+                  int(joueurs.size()));
+        // nothing of the racket parameters comes with it
+        ASSERT_EQ(iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) FROM COMPETITIONS_PARAMETRES"), -1), 0);
+        gStandIn->reset();
+    }
+    // The draw as the organiser sets it in the event's configuration window: `sortants` out of each pool into an
+    // 8-place direct draw, without repechage; the rule of the matches it shows, the sport's, is kept.
+    void configurerTableau(int sortants)
+    {
+        TEpreuvesParametres parametres;
+        const auto f = fenetreConfiguration(parametres, COMPETITION, EPREUVE);
+        EXPECT_EQ(f->cbxNbSetsGagnants->currentIndex(), sport.setsGagnantsParametre);
+        EXPECT_EQ(f->UpDownPointsParSet->value(), sport.points);
+        f->cbxMode->setCurrentText(getRaquettesModeToStr(EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT));
+        f->cbxTableaux->setCurrentText(getRaquettesTableauToStr(EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS));
+        f->UpDownNbSortantsParPoule->setValue(sortants);
+        f->rbtRepechageNon->setChecked(true);
+        ASSERT_TRUE(f->btnSaveClick());
+        const recRaquettesParametres r = raquettesParametresOf(
+            TInscriptionsExpertRaquettes::createForCurrentChampionnat()->getParametres(COMPETITION, EPREUVE));
+        ASSERT_EQ(r.tableau, EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS);
+        ASSERT_EQ(r.nb_sets_gagnants, sport.setsGagnantsParametre);
     }
 
     // ---- Typing, as a scorer does: one side of a set, then the other, each stored at once.
@@ -304,25 +434,27 @@ protected:
 void RaquettesJourneeIndividuelleTest::jouer(const recSportJoue &s)
 {
     sport = s;
-    // twelve players in three pools of four, the three first going on: nine for an eight-place direct draw, so a
-    // pre-round between the eighth and ninth seeds, seven placed straight in
-    raquette(sport.kind, TAILLE);
-    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
-    parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS);
-    parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), SORTANTS);
-    parametre(QStringLiteral("EPREUVE_PARAM_RAQUETTE_REPECHAGE"), EPREUVE_PARAM_RAQUETTE_REPECHAGE_NON);
-    parametre(QStringLiteral("RAQUETTE_NB_SETS_GAGNANTS"), sport.setsGagnantsParametre);
+    // twelve players downloaded, in the default pools of four; the three first of each go on once the organiser sets
+    // the draw: nine for an eight-place direct draw, so a pre-round between the eighth and ninth seeds, seven placed
+    // straight in
+    QVector<std::pair<QString, QString>> joueurs;
     for (int k = 1; k <= JOUEURS; ++k)
-        joueur(QStringLiteral("P%1").arg(k, 2, 10, QLatin1Char('0')), QString::number(2000 - 10 * k), 0);
+        joueurs.append({QStringLiteral("P%1").arg(k, 2, 10, QLatin1Char('0')), QString::number(2000 - 10 * k)});
+    telecharger(sport, joueurs);
+    ASSERT_EQ(raquettesParametresOf(arbre()->getParametres(COMPETITION, EPREUVE)).nb_participants_par_poule, TAILLE);
     ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
 
-    // ---- the pool window offers the round robins; the scores planned for its matches
+    // ---- the pool window offers the round robins, under the sport's rule; the scores planned for its matches
     dialogs.answers << mrYes;
     auto poules = ouvrir<TFormRaquettePouleInput>();
     igFormRaquettesPoulesMatchs = poules.get();
     ASSERT_EQ(dialogs.messages,
               QStringList{QStringLiteral("Générer les rencontres pour la compétition/épreuve/journée ?")});
     dialogs.messages.clear();
+    EXPECT_EQ(poules->lblRegle->text(), QStringLiteral("Règle des matchs : %1, sets de %2 points")
+                                            .arg(getRaquettesNbSetsToStr(sport.setsGagnantsParametre))
+                                            .arg(sport.points));
+    EXPECT_FALSE(poules->lblRegle->isHidden());
     ASSERT_EQ(poules->vstListe->RootNodeCount(), 18u);
     for (int row = 0; PVirtualNode n = ligne(poules->vstListe, row); ++row) {
         const auto *r = TVirtualStringTree::GetNodeData<recRaquettePouleMatch>(n);
@@ -482,6 +614,8 @@ void RaquettesJourneeIndividuelleTest::jouer(const recSportJoue &s)
     for (int row = 0; ligne(poules->vstListe, row); ++row)
         EXPECT_EQ(cell(poules->vstListe, row, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé")) << row;
 
+    // ---- the draw set by the organiser, the match rule left as it is
+    configurerTableau(SORTANTS);
     std::map<int, QStringList> places = classementsPoules(matchs);
     QHash<QString, int> seeds = tetesDeSerie(places, SORTANTS);
     {
@@ -548,6 +682,20 @@ void RaquettesJourneeIndividuelleTest::jouer(const recSportJoue &s)
             QStringLiteral("\r\nOui : enregistrer ce résultat et calculer de nouveau les têtes de "
                            "série.\r\nNon : enregistrer ce résultat, les têtes de série restent "
                            "celles déjà calculées.\r\nAnnuler : ne rien modifier.");
+        QStringList anciennes;
+        for (int k = 1; k <= seeds.size(); ++k)
+            if (const QString id = seeds.key(k); !id.isEmpty())
+                anciennes << QStringLiteral("  ") + nom(id) + QStringLiteral(" : %1").arg(k);
+        const QString reouverture =
+            QStringLiteral("Ce résultat rend les poules non terminées : 1 match des poules reste à jouer (Poule %1 - "
+                           "M%2). Les têtes de série du pré-tour ont été calculées sur les poules terminées :\r\n")
+                .arg(it->poule)
+                .arg(it->numero) +
+            anciennes.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\nOui : enregistrer ce résultat et effacer ces têtes de série, à calculer de nouveau "
+                           "une fois les poules terminées (fenêtre « Pré-tour : Répartitions »).\r\nNon : "
+                           "enregistrer ce résultat, les têtes de série restent celles déjà calculées ; le pré-tour "
+                           "attend la fin des poules.\r\nAnnuler : ne rien modifier.");
         montrerPoule(*poules, it->poule, it->numero);
         TVirtualStringTree *sets = poules->framePerformancesSets->vstListe;
         const bool p1Gagnait = setsDe(avant).first > setsDe(avant).second;
@@ -557,8 +705,16 @@ void RaquettesJourneeIndividuelleTest::jouer(const recSportJoue &s)
             return QString::number(col == COL_RAQUETTE_PERF_P1 ? it->score[set].first : it->score[set].second);
         };
         for (int set = 0; set < it->score.size(); ++set) {
-            // the winner's side cleared, the loser's side given the set, the winner's side typed again
+            // the winner's side cleared, the loser's side given the set, the winner's side typed again; the first
+            // clearing reopens the pool: asked whether the seeds still hold, "Non" keeps them
+            if (set == 0)
+                dialogs.answers = {mrNo};
             ASSERT_TRUE(taper(sets, set, colGagnant, QString()));
+            if (set == 0) {
+                EXPECT_EQ(dialogs.messages, QStringList{reouverture});
+                EXPECT_EQ(storedInt(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE), seeds);
+                dialogs.messages.clear();
+            }
             ASSERT_TRUE(taper(sets, set, colPerdant, points(set, colPerdant)));
             if (set + 1 < it->score.size()) {
                 ASSERT_TRUE(taper(sets, set, colGagnant, points(set, colGagnant)));
@@ -785,7 +941,7 @@ TEST_F(RaquettesJourneeIndividuelleTest, ATableTennisDayTypedAsPlayed)
 
 class RaquettesPoulesEquipesTest : public RaquettesJourneeSaisieTest {
 protected:
-    // Every member of the day of that team's pool match holds it without a score, in the store; how many did.
+    // How many members of those holding that pool match hold it without a score, in the store.
     int copiesVides(const QStringList &membres, int numero)
     {
         int copies = 0;
@@ -795,9 +951,8 @@ protected:
                  {SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_1), SqlInt(TYPE_RESULTAT_RAQUETTES_POULES_MATCH_6)})) {
             recInscriptionRaquetteMatch m;
             raquette_initRaquettesNumeroEtPointsParSets(m, 0, ligneStockee.section(u'=', 1), true);
-            if (!membres.contains(ligneStockee.section(u'=', 0, 0)) || m.numero % 1000 != numero)
+            if (!membres.contains(ligneStockee.section(u'=', 0, 0)) || m.numero % 1000 != numero || isMatchSaisi(m))
                 continue;
-            EXPECT_FALSE(isMatchSaisi(m)) << ligneStockee.toStdString();
             ++copies;
         }
         return copies;
@@ -805,7 +960,7 @@ protected:
 };
 
 // Six table-tennis teams of two in two pools of three, one encounter a match, a day of pools alone. One side of an
-// encounter cleared clears the other team's with it; while a match remains the pools give no final place: the window
+// encounter cleared keeps the other team's score; while a match remains the pools give no final place: the window
 // and the final ranking print say which matches remain, the upload sends nothing and says why. Played to the end, the
 // places the test works out (sets won, sets lost, pool) are the window's, every member's stored place, the print's and
 // the upload's.
@@ -828,6 +983,8 @@ TEST_F(RaquettesPoulesEquipesTest, ATeamPoolsDayRanksOnceEveryEncounterIsDecided
     auto poules = ouvrir<TFormRaquettePouleInput>();
     igFormRaquettesPoulesMatchs = poules.get();
     dialogs.messages.clear();
+    // a team kind's encounter by default, shown above the matches
+    EXPECT_EQ(poules->lblRegle->text(), QStringLiteral("Règle des matchs : 1 rencontre de 75 points"));
     ASSERT_EQ(poules->vstListe->RootNodeCount(), 6u);
     struct recRencontre {
         int poule, numero;
@@ -865,13 +1022,14 @@ TEST_F(RaquettesPoulesEquipesTest, ATeamPoolsDayRanksOnceEveryEncounterIsDecided
     EXPECT_EQ(cell(poules->vstListe, rowEfface, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Terminé"));
     ASSERT_TRUE(taper(poules->framePerformancesSets->vstListe, 0, COL_RAQUETTE_PERF_P2, QString()));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
-    for (int cote : {COL_RAQUETTE_PERF_P1, COL_RAQUETTE_PERF_P2})
-        EXPECT_EQ(cell(poules->framePerformancesSets->vstListe, 0, cote), QStringLiteral("-"));
+    EXPECT_EQ(cell(poules->framePerformancesSets->vstListe, 0, COL_RAQUETTE_PERF_P1), QString::number(efface.points1));
+    EXPECT_EQ(cell(poules->framePerformancesSets->vstListe, 0, COL_RAQUETTE_PERF_P2), QStringLiteral("-"));
     EXPECT_EQ(cell(poules->vstListe, rowEfface, COL_POULE_MATCH_VICTOIRE_P1), QStringLiteral("0"));
     EXPECT_EQ(cell(poules->vstListe, rowEfface, COL_POULE_MATCH_VICTOIRE_P2), QStringLiteral("0"));
-    EXPECT_EQ(cell(poules->vstListe, rowEfface, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("Non joué"));
-    // both teams' copies together: every member of both holds the encounter without a score
-    EXPECT_EQ(copiesVides(membres.value(efface.equipe1) + membres.value(efface.equipe2), efface.numero), 4);
+    EXPECT_EQ(cell(poules->vstListe, rowEfface, COL_POULE_MATCH_AVANCEMENT), QStringLiteral("En cours"));
+    // in the store, the first team's members keep its score, the second's hold none
+    EXPECT_EQ(copiesVides(membres.value(efface.equipe2), efface.numero), 2);
+    EXPECT_EQ(copiesVides(membres.value(efface.equipe1), efface.numero), 0);
 
     // while two matches remain: no final place, said by the window, the print and the upload
     const recRencontre &dernier = rencontres.last();

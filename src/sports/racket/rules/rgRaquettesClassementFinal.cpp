@@ -7,6 +7,8 @@
 #include "sports/racket/rules/uRaquettesInscription.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 QString recRaquettesClassementAttente::texte(const QString &sTitre) const
@@ -30,10 +32,25 @@ QString recRaquettesClassementAttente::refus(const QString &sAction) const
 
 namespace {
 
+// The matches left of each stage: "1 match du pré-tour et 15 matchs du tableau restent à jouer".
+QString restent(const QVector<std::pair<int, QString>> &etapes)
+{
+    QStringList parties;
+    int total = 0;
+    for (const auto &[n, etape] : etapes) {
+        parties << (n == 1 ? QStringLiteral("1 match %1").arg(etape)
+                           : QStringLiteral("%1 matchs %2").arg(n).arg(etape));
+        total += n;
+    }
+    const QString liste = parties.size() <= 1 ? parties.join(QString())
+                                              : parties.mid(0, parties.size() - 1).join(QStringLiteral(", ")) +
+                                                    QStringLiteral(" et ") + parties.last();
+    return liste + (total == 1 ? QStringLiteral(" reste à jouer") : QStringLiteral(" restent à jouer"));
+}
+
 QString restent(int n, const QString &etape)
 {
-    return n == 1 ? QStringLiteral("1 match %1 reste à jouer").arg(etape)
-                  : QStringLiteral("%1 matchs %2 restent à jouer").arg(n).arg(etape);
+    return restent({{n, etape}});
 }
 
 void attendreMatch(recRaquettesClassementAttente &a, const QString &numero, const QString &cote1, const QString &cote2,
@@ -161,13 +178,37 @@ recRaquettesClassementAttente raquettesClassementAttente(TInscriptionsExpertRaqu
         return a;
     const bool equipe = tree.isChampionnatEquipe();
     const bool poules = tree.isJourneeWithPoules(journee);
+    // stage by stage: the first one not done says why; once one has matches left, those of the later stages
+    // already under way count with them
+    QVector<std::pair<int, QString>> restants;
+    const auto etape = [&](const std::function<void(recRaquettesClassementAttente &)> &attente, const QString &nom) {
+        recRaquettesClassementAttente e;
+        attente(e);
+        if (e.possible())
+            return true;
+        if (e.matchs.isEmpty()) {
+            if (restants.isEmpty())
+                a.raison = e.raison;
+            return false;
+        }
+        restants.append({int(e.matchs.size()), nom});
+        a.matchs << e.matchs;
+        a.numeros << e.numeros;
+        return true;
+    };
+    bool suite = true;
     if (poules)
-        attentePoules(a, tree, journee, *manager);
-    if (!a.possible() || !tree.hasTableau(journee))
-        return a;
-    if (poules)
-        attentePreTour(a, tree, journee, *manager, equipe);
-    if (a.possible())
-        attenteTableau(a, tree, journee, equipe);
+        suite = etape([&](recRaquettesClassementAttente &e) { attentePoules(e, tree, journee, *manager); },
+                      QStringLiteral("des poules"));
+    if (suite && tree.hasTableau(journee)) {
+        if (poules)
+            suite = etape([&](recRaquettesClassementAttente &e) { attentePreTour(e, tree, journee, *manager, equipe); },
+                          QStringLiteral("du pré-tour"));
+        if (suite)
+            etape([&](recRaquettesClassementAttente &e) { attenteTableau(e, tree, journee, equipe); },
+                  QStringLiteral("du tableau"));
+    }
+    if (!restants.isEmpty())
+        a.raison = restent(restants);
     return a;
 }

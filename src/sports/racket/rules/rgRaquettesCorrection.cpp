@@ -69,6 +69,12 @@ QString teteDeSerieTexte(int n)
     return n > 0 ? QString::number(n) : QStringLiteral("aucune");
 }
 
+// A side as the seed questions name it: the team, or the player's name and first name.
+QString nomCote(const rInscription &d, bool bEquipe)
+{
+    return bEquipe ? d.equipe.nom : d.eleve.nom + QLatin1Char(' ') + d.eleve.prenom;
+}
+
 } // namespace
 
 void TRaquettesCorrection::preparerTetesDeSerie()
@@ -78,6 +84,8 @@ void TRaquettesCorrection::preparerTetesDeSerie()
     if (!manager || std::none_of(participants.cbegin(), participants.cend(),
                                  [](const TInscription *i) { return raquettesOf(i->data).pre_tour.indice > 0; }))
         return;
+    // the seeds were computed on finished pools: a result that reopens one takes that ground away
+    const bool termineesAvant = raquettesPoulesAttente(FTree, FJournee).possible();
     // the seeds the pools give with the result, worked out on the entries in memory, then put back as they were
     QVector<std::pair<TInscription *, recInscriptionRaquetteData>> copies;
     for (TInscription *i : std::as_const(FJournee.inscriptions))
@@ -90,8 +98,11 @@ void TRaquettesCorrection::preparerTetesDeSerie()
     });
     appliquerSaisies();
     // pools not all decided give no seeds: they are asked for once the last pool result is typed
-    if (!raquettesPoulesAttente(FTree, FJournee).possible())
+    if (const recRaquettesClassementAttente attente = raquettesPoulesAttente(FTree, FJournee); !attente.possible()) {
+        if (termineesAvant)
+            preparerReouverture(participants, attente);
         return;
+    }
     try {
         FIndices = manager->indicesPreTour(FTree, FJournee);
     } catch (const std::exception &e) {
@@ -109,10 +120,9 @@ void TRaquettesCorrection::preparerTetesDeSerie()
         const int apres = std::max(0, indice);
         if (avant == apres)
             continue;
-        const QString nom = equipe ? i->data.equipe.nom : i->data.eleve.nom + QLatin1Char(' ') + i->data.eleve.prenom;
-        FTetesDeSerie.append(
-            {i, avant, apres,
-             nom + QStringLiteral(" : ") + teteDeSerieTexte(avant) + QStringLiteral(" → ") + teteDeSerieTexte(apres)});
+        FTetesDeSerie.append({i, avant, apres,
+                              nomCote(i->data, equipe) + QStringLiteral(" : ") + teteDeSerieTexte(avant) +
+                                  QStringLiteral(" → ") + teteDeSerieTexte(apres)});
         paires = paires || avant > places || apres > places;
     }
     std::stable_sort(FTetesDeSerie.begin(), FTetesDeSerie.end(),
@@ -131,8 +141,33 @@ void TRaquettesCorrection::preparerTetesDeSerie()
     }
 }
 
+void TRaquettesCorrection::preparerReouverture(const QVector<TInscription *> &participants,
+                                               const recRaquettesClassementAttente &attente)
+{
+    const bool equipe = FTree.isChampionnatEquipe();
+    for (TInscription *i : participants)
+        if (const int avant = raquettesOf(i->data).pre_tour.indice; avant > 0)
+            FTetesDeSerie.append({i, avant, 0, nomCote(i->data, equipe) + QStringLiteral(" : %1").arg(avant)});
+    std::stable_sort(
+        FTetesDeSerie.begin(), FTetesDeSerie.end(),
+        [](const recRaquettesTeteDeSerie &a, const recRaquettesTeteDeSerie &b) { return a.avant < b.avant; });
+    FReouverture = attente.resume();
+    // every entry's seed goes, those left out of the pre-round too, and the pre-round pairs made of them
+    for (TInscription *i : std::as_const(FJournee.inscriptions)) {
+        const recInscriptionRaquetteData &r = raquettesOf(i->data);
+        if (r.pre_tour.indice != 0)
+            FIndicesEffaces << i;
+        if (r.pre_tour.match.numero > 0) {
+            FPreTourEfface << i;
+            FPreTourJoue = FPreTourJoue || isMatchSaisi(r.pre_tour.match);
+        }
+    }
+}
+
 QString TRaquettesCorrection::questionTetesDeSerie() const
 {
+    if (!FReouverture.isEmpty())
+        return questionReouverture();
     QStringList lignes{QStringLiteral("Ce résultat change les têtes de série du pré-tour, déjà calculées :")};
     for (const recRaquettesTeteDeSerie &t : FTetesDeSerie)
         lignes << QStringLiteral("  ") + t.texte;
@@ -142,6 +177,24 @@ QString TRaquettesCorrection::questionTetesDeSerie() const
                                                              "effacées, à générer de nouveau (fenêtre « Pré-tour : "
                                                              "Rencontres »)."))
            << QStringLiteral("Non : enregistrer ce résultat, les têtes de série restent celles déjà calculées.")
+           << QStringLiteral("Annuler : ne rien modifier.");
+    return lignes.join(QStringLiteral("\r\n"));
+}
+
+QString TRaquettesCorrection::questionReouverture() const
+{
+    QStringList lignes{QStringLiteral("Ce résultat rend les poules non terminées : ") + FReouverture +
+                       QStringLiteral(". Les têtes de série du pré-tour ont été calculées sur les poules terminées :")};
+    for (const recRaquettesTeteDeSerie &t : FTetesDeSerie)
+        lignes << QStringLiteral("  ") + t.texte;
+    QString efface = QStringLiteral("Oui : enregistrer ce résultat et effacer ces têtes de série");
+    if (!FPreTourEfface.isEmpty())
+        efface += FPreTourJoue ? QStringLiteral(" et les rencontres du pré-tour avec leurs scores")
+                               : QStringLiteral(" et les rencontres du pré-tour déjà générées");
+    lignes << efface + QStringLiteral(", à calculer de nouveau une fois les poules terminées (fenêtre « Pré-tour : "
+                                      "Répartitions »).")
+           << QStringLiteral("Non : enregistrer ce résultat, les têtes de série restent celles déjà calculées ; le "
+                             "pré-tour attend la fin des poules.")
            << QStringLiteral("Annuler : ne rien modifier.");
     return lignes.join(QStringLiteral("\r\n"));
 }
@@ -216,6 +269,9 @@ void TRaquettesCorrection::preparer(const QVector<recRaquettesMatchSaisi> &saisi
     FTetesDeSerie.clear();
     FIndices.clear();
     FPreTourEfface.clear();
+    FIndicesEffaces.clear();
+    FReouverture.clear();
+    FPreTourJoue = false;
     FRecalculer = false;
     if (std::any_of(saisies.cbegin(), saisies.cend(),
                     [](const recRaquettesMatchSaisi &m) { return isCodePoule(m.type_resultat); }))
@@ -314,6 +370,12 @@ bool TRaquettesCorrection::ecrire()
                            codeJournee(raquetteTableauSlotCode(e.slot), d.journee.numero));
         }
         if (tetesDeSerie)
+            for (const TInscription *i : std::as_const(FIndicesEffaces)) {
+                const rInscription &d = i->data;
+                deleteResultat(batch, d.eleve.numec_eleve, d.structure.numec, d.competition.id, d.epreuve.id,
+                               codeJournee(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE, d.journee.numero));
+            }
+        if (tetesDeSerie)
             for (const TInscription *i : std::as_const(FPreTourEfface)) {
                 const rInscription &d = i->data;
                 deleteResultat(batch, d.eleve.numec_eleve, d.structure.numec, d.competition.id, d.epreuve.id,
@@ -335,6 +397,8 @@ bool TRaquettesCorrection::ecrire()
     if (tetesDeSerie) {
         for (const auto &[i, indice] : std::as_const(FIndices))
             raquettesOf(i->data).pre_tour.indice = indice;
+        for (TInscription *i : std::as_const(FIndicesEffaces))
+            raquettesOf(i->data).pre_tour.indice = 0;
         for (TInscription *i : std::as_const(FPreTourEfface))
             raquette_initRaquettesNumeroEtPointsParSets(raquettesOf(i->data).pre_tour.match,
                                                         TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH, QString(), equipe);

@@ -4,7 +4,9 @@
 // the same transaction as the result. A pre-round result that gives the match to the other side hands the
 // winner's draw position over with it, as the positions' computation would. A pool result that changes the
 // pre-round seeds already computed names the players whose seed changes and asks whether to compute them again
-// (with the pre-round matches they pair, when generated), keep them, or change nothing.
+// (with the pre-round matches they pair, when generated), keep them, or change nothing. A pool result that reopens
+// the finished pools the seeds were computed on names the seeds and asks likewise whether to clear them (with the
+// pre-round matches), keep them, or change nothing.
 
 #include "sports/racket/rules/rgRaquettesMatchs.h"
 
@@ -14,6 +16,7 @@
 #include <utility>
 
 class TInscription;
+struct recRaquettesClassementAttente;
 class TInscriptionsExpertJournee;
 class TInscriptionsExpertRaquettes;
 
@@ -48,10 +51,11 @@ public:
     const QVector<recRaquettesMatchEfface> &matchsEffaces() const { return FEffaces; }
     QString question() const;
     // The pre-round seeds already computed that the pool result changes, in the order of the new seeds; empty
-    // when the day has none computed, or its pools are not all decided with the result.
+    // when the day has none computed, or its pools are not all decided with the result but were not before either.
+    // A result that reopens finished pools: every seed, in seed order, none after.
     const QVector<recRaquettesTeteDeSerie> &tetesDeSerie() const { return FTetesDeSerie; }
     QString questionTetesDeSerie() const;
-    // Whether the seeds are written again with the result (the user's yes), or kept as they were.
+    // Whether the seeds are written again (cleared, for pools reopened) with the result: the user's yes; or kept.
     void recalculerTetesDeSerie(bool bRecalculer) { FRecalculer = bRecalculer; }
     // Everything prepared in one transaction: the texts, the positions handed over, the later matches
     // cleared; the entries follow once it is committed. False, nothing changed, when the store refused
@@ -77,12 +81,18 @@ private:
     QVector<recRaquettesTeteDeSerie> FTetesDeSerie;
     QVector<std::pair<TInscription *, int>> FIndices;
     QVector<TInscription *> FPreTourEfface;
+    // Pools reopened: what they wait for (empty otherwise), the entries whose seed goes, a pre-round score typed.
+    QString FReouverture;
+    QVector<TInscription *> FIndicesEffaces;
+    bool FPreTourJoue = false;
     bool FRecalculer = false;
 
     void appliquerSaisies() const;
     void passerPositions();
     void effacerMatch(int nMatch);
     void preparerTetesDeSerie();
+    void preparerReouverture(const QVector<TInscription *> &participants, const recRaquettesClassementAttente &attente);
+    QString questionReouverture() const;
 };
 
 // The whole path of a typed score: prepared, asked when later matches would be cleared, written. False when

@@ -239,6 +239,47 @@ recRaquetteRegleSet raquetteRegleSet(const recRaquettesParametres &params)
     return r;
 }
 
+QString raquetteRegleTexte(const recRaquettesParametres &params)
+{
+    if (isChampionnatRaquetteEquipe(igCurrentChampionnat))
+        return getRaquettesNbRencontresToStr(params.nb_rencontres) +
+               QStringLiteral(" de %1 points").arg(params.nb_points_par_rencontre);
+    return getRaquettesNbSetsToStr(params.nb_sets_gagnants) +
+           QStringLiteral(", sets de %1 points").arg(raquetteRegleSet(params).points);
+}
+
+QString raquetteMatchSansVainqueur(const recInscriptionRaquetteMatchSets &a, const recInscriptionRaquetteMatchSets &b,
+                                   const recRaquetteRegleMatch &regle, const QString &sRegle)
+{
+    int gagnes[2] = {0, 0};
+    for (int i = 1; i <= recInscriptionRaquetteMatchSets::COUNT; ++i) {
+        const recInscriptionRaquetteMatchSetsData &sa = a.at(i);
+        const recInscriptionRaquetteMatchSetsData &sb = b.at(i);
+        const bool saisiA = sa.points >= 0 || sa.etat > 0;
+        const bool saisiB = sb.points >= 0 || sb.etat > 0;
+        if (!saisiA && !saisiB)
+            continue;
+        const int gagnant = raquetteSetGagnant(sa, sb, regle.set);
+        if (gagnant == 0)
+            return {};
+        ++gagnes[gagnant - 1];
+    }
+    if (gagnes[0] + gagnes[1] == 0 || regle.sets <= 0 || vainqueurMatch(a, b, regle) != 0)
+        return {};
+    const bool rencontre = regle.set.rencontre;
+    const int premier = std::max(gagnes[0], gagnes[1]);
+    const QString unite = rencontre ? (premier > 1 ? QStringLiteral("rencontres") : QStringLiteral("rencontre"))
+                                    : (premier > 1 ? QStringLiteral("sets") : QStringLiteral("set"));
+    return QStringLiteral("Ce match n'a pas encore de vainqueur : %1 %2 à %3, et il en faut %4 pour le gagner (règle "
+                          "de l'épreuve : %5). Saisissez %6, ou, si l'épreuve se joue autrement, changez sa règle dans "
+                          "« Configuration championnat... ».")
+        .arg(premier)
+        .arg(unite)
+        .arg(std::min(gagnes[0], gagnes[1]))
+        .arg(regle.sets / 2 + 1)
+        .arg(sRegle, rencontre ? QStringLiteral("les rencontres suivantes") : QStringLiteral("les sets suivants"));
+}
+
 QString raquetteSetRefus(const recInscriptionRaquetteMatchSetsData &a, const recInscriptionRaquetteMatchSetsData &b,
                          const recRaquetteRegleSet &regle)
 {

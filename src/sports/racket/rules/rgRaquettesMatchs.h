@@ -78,6 +78,14 @@ int vainqueurMatch(const recInscriptionRaquetteMatchSets &a, const recInscriptio
 // in badminton, nine points past them at most (30-29 for 21); 11 in table tennis, or fewer when the event gives
 // fewer; two points ahead.
 recRaquetteRegleSet raquetteRegleSet(const recRaquettesParametres &params);
+// The rule of an event of those parameters as the match windows show it above their matches: "2 sets gagnants, sets
+// de 21 points"; in a team championship "1 rencontre de 75 points".
+QString raquetteRegleTexte(const recRaquettesParametres &params);
+// Why a match is undecided when every set typed has a winner by the rule: the sets each side won, how many win the
+// match, and the event's rule (sRegle, raquetteRegleTexte). Empty when it is decided, when nothing is typed, or when a
+// set is typed on one side only or gives no winner (the grid waits for it or refuses it).
+QString raquetteMatchSansVainqueur(const recInscriptionRaquetteMatchSets &a, const recInscriptionRaquetteMatchSets &b,
+                                   const recRaquetteRegleMatch &regle, const QString &sRegle);
 // Why one set typed a to b (the first side's, then the second's) is no set won as the rule counts it; empty when
 // it is one, and while a side holds no points yet or a state.
 QString raquetteSetRefus(const recInscriptionRaquetteMatchSetsData &a, const recInscriptionRaquetteMatchSetsData &b,

@@ -283,6 +283,9 @@ bool TRaquettesJourneeManager::hasPreTourMatchsSaisis(const TInscriptionsExpertJ
 bool TRaquettesJourneeManager::calculateMatchPreTour(TInscriptionsExpertRaquettes &tree,
                                                      TInscriptionsExpertJournee &journee, bool bConfirme)
 {
+    // the seeds it pairs hold only for finished pools: a pool reopened since they were computed pairs nobody
+    if (const recRaquettesClassementAttente attente = raquettesPoulesAttente(tree, journee); !attente.possible())
+        refuser(attente.refus(QStringLiteral("Les rencontres du pré-tour ne peuvent pas être générées")));
     if (!bConfirme && hasPreTourMatchsSaisis(journee))
         refuser(QStringLiteral("Des résultats de pré-tour sont déjà saisis pour cette journée : refaire les "
                                "rencontres du pré-tour les effacerait. Rien n'a été modifié."));
@@ -315,9 +318,9 @@ bool TRaquettesJourneeManager::calculateMatchPreTour(TInscriptionsExpertRaquette
     for (int m = 1; m <= n / 2; ++m) {
         TInscription *premier = liste[m - 1];
         TInscription *second = liste[n - m];
-        // surname and first name: the surname alone may name two players of the day
-        feedbacks << QStringLiteral("Match : ") + nomParticipant(premier->data, equipe) + QStringLiteral(" - ") +
-                         nomParticipant(second->data, equipe);
+        // the surname alone, as the sorted list above gives it
+        feedbacks << QStringLiteral("Match : ") + (equipe ? premier->data.equipe.nom : premier->data.eleve.nom) +
+                         QStringLiteral(" - ") + (equipe ? second->data.equipe.nom : second->data.eleve.nom);
         TRaquettesManagerPreTourMatch *match = pre_tour->getMatch(m);
         match->p1.identifiant = premier->data.eleve.numec_eleve;
         match->p2.identifiant = second->data.eleve.numec_eleve;

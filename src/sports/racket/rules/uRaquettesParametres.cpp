@@ -28,16 +28,20 @@ const TParamFields &fieldsRaquettes()
 
 #undef RAQUETTE_INT
 
-void parametresRaquettes(eChampionnatSports, const QString &, const QString &, R &r)
+// An event with nothing stored plays its sport's match: badminton in two winning sets of 21 points, table tennis
+// in three of 11; a team kind's encounters, one of 75 points, whatever its sport.
+void parametresRaquettes(eChampionnatSports kind, const QString &, const QString &, R &r)
 {
+    const bool badminton = kind == cs_Raquette_Badminton || kind == cs_Raquette_Badminton_Equipe;
     recRaquettesParametres &p = raquettesParametresOf(r);
     p.mode = EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT;
     p.nb_participants_par_poule = 4;
     p.nb_sortants_par_poule = 2;
     p.poule_accepte_participants = EPREUVE_PARAM_RAQUETTE_POULE_ACCEPTE_MOINS;
-    p.nb_sets_gagnants = EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3;
+    p.nb_sets_gagnants =
+        badminton ? EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_2 : EPREUVE_PARAM_RAQUETTE_NB_SETS_GAGNANTS_3;
     p.nb_rencontres = EPREUVE_PARAM_RAQUETTE_NB_RENCONTRES_1;
-    p.nb_points_par_set = 21;
+    p.nb_points_par_set = badminton ? 21 : 11;
     p.nb_points_par_rencontre = 75;
     p.tableau = EPREUVE_PARAM_RAQUETTE_TABLEAU_32_PARTICIPANTS;
     p.repechage = EPREUVE_PARAM_RAQUETTE_REPECHAGE_OUI;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -416,6 +417,159 @@ TEST_F(RaquettesCorrectionTest, APoolResultChangingThePreRoundSeedsAsksWhetherTo
     TRaquettesJourneeManager &m = *tree->journeeManager(j);
     m.calculatePoulesMatchsClassement(*tree, j);
     EXPECT_EQ(m.getPouleClassement(j.getInscription(numec(4))->data), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A pool result that takes the finished pools back to unfinished once the seeds and their pairs are computed (J04 -
+// J09 left with one side of its first set cleared): the question names every seed and what goes with them. "Annuler"
+// writes nothing; "Non" writes the result and keeps the seeds and the pairs, while new pairs are refused, naming the
+// match, nothing written; "Oui" writes the result and clears the seeds and the pairs.
+TEST_F(RaquettesCorrectionTest, APoolResultReopeningThePoolsAsksWhetherTheSeedsStillHold)
+{
+    raquette(cs_Raquette_TennisTable, 3);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
+    parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS);
+    parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), 3);
+    joueurs(9);
+    ASSERT_TRUE(arbre()->calculatePoulesRepartition(COMPETITION, EPREUVE, false, 1));
+    ASSERT_TRUE(arbre()->calculatePoulesRencontres(COMPETITION, EPREUVE, 1));
+    {
+        auto tree = arbre();
+        jouerPoules(*tree, journee(*tree));
+    }
+    {
+        auto tree = arbre();
+        TRaquettesJourneeManager &m = *tree->journeeManager(journee(*tree));
+        ASSERT_TRUE(m.calculatePreTour(*tree, journee(*tree)));
+        ASSERT_TRUE(m.calculateMatchPreTour(*tree, journee(*tree), false));
+    }
+    const auto seeds = stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE);
+    const auto paires = stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH);
+    ASSERT_EQ(paires.size(), 2);
+    // J04 won 11-9 twice: its first set cleared
+    int numero = 0;
+    const auto rouvrir = [&] {
+        auto tree = arbre();
+        TInscriptionsExpertJournee &j = journee(*tree);
+        TRaquettesJourneeManager &m = *tree->journeeManager(j);
+        m.lirePoules(*tree, j);
+        QVector<recRaquettesMatchSaisi> saisies;
+        for (const auto &poule : m.poules)
+            for (const auto &match : poule->matchs) {
+                if (QSet<QString>{match->p1.identifiant, match->p2.identifiant} != QSet<QString>{numec(4), numec(9)})
+                    continue;
+                numero = match->numero;
+                for (const auto &[id, cote] : {std::pair{match->p1.identifiant, 1000}, {match->p2.identifiant, 2000}}) {
+                    TInscription *i = j.getInscription(id);
+                    rInscription copie = i->data;
+                    const int code =
+                        TInscriptionsExpertRaquettes::setPouleMatch(copie, match->numero, {}).type_resultat;
+                    saisies.append({i, code,
+                                    QString::number(cote + match->numero) +
+                                        (id == numec(4) ? QStringLiteral(":-9999!-9999;11!-9999;:1")
+                                                        : QStringLiteral(":9!-9999;9!-9999;:1"))});
+                }
+            }
+        return enregistrerMatchsRaquettes(*tree, j, saisies);
+    };
+    QStringList lignes;
+    for (int k = 1; k <= 9; ++k)
+        lignes << QStringLiteral("  NOM") + seeds.key(QString::number(k)) + QStringLiteral(" Prénom : %1").arg(k);
+    const auto question = [&] {
+        return QStringLiteral("Ce résultat rend les poules non terminées : 1 match des poules reste à jouer (Poule 3 - "
+                              "M%1). Les têtes de série du pré-tour ont été calculées sur les poules terminées :\r\n")
+                   .arg(numero) +
+               lignes.join(QStringLiteral("\r\n")) +
+               QStringLiteral("\r\nOui : enregistrer ce résultat et effacer ces têtes de série et les rencontres du "
+                              "pré-tour déjà générées, à calculer de nouveau une fois les poules terminées (fenêtre « "
+                              "Pré-tour : Répartitions »).\r\nNon : enregistrer ce résultat, les têtes de série "
+                              "restent celles déjà calculées ; le pré-tour attend la fin des poules.\r\nAnnuler : ne "
+                              "rien modifier.");
+    };
+    const QStringList avant = stockes();
+    dialogs.answers = {mrCancel};
+    EXPECT_FALSE(rouvrir());
+    EXPECT_EQ(dialogs.messages, QStringList{question()});
+    EXPECT_EQ(stockes(), avant);
+
+    dialogs.messages.clear();
+    dialogs.answers = {mrNo};
+    EXPECT_TRUE(rouvrir());
+    EXPECT_EQ(dialogs.messages, QStringList{question()});
+    EXPECT_NE(stockes(), avant);
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE), seeds);
+    EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH), paires);
+    {
+        // new pairs refused while the match remains, naming it; nothing written
+        auto tree = arbre();
+        TRaquettesJourneeManager &m = *tree->journeeManager(journee(*tree));
+        try {
+            m.calculateMatchPreTour(*tree, journee(*tree), true);
+            ADD_FAILURE() << "pairs generated from unfinished pools";
+        } catch (const std::exception &e) {
+            EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(
+                QStringLiteral("Les rencontres du pré-tour ne peuvent pas être générées : 1 "
+                               "match des poules reste à jouer :\r\n  Poule 3 - M%1 : ")
+                    .arg(numero)))
+                << e.what();
+            EXPECT_TRUE(QString::fromStdString(e.what()).endsWith(QStringLiteral("\r\nRien n'a été enregistré.")));
+        }
+        EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH), paires);
+    }
+
+    // still unfinished: nothing more asked
+    dialogs.messages.clear();
+    EXPECT_TRUE(rouvrir());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+}
+
+// The same reopening answered "Oui": the seeds and their pairs go with the result.
+TEST_F(RaquettesCorrectionTest, APoolReopenedAndAnsweredYesClearsTheSeedsAndTheirPairs)
+{
+    raquette(cs_Raquette_TennisTable, 3);
+    parametre(QStringLiteral("RAQUETTE_MODE"), EPREUVE_PARAM_RAQUETTE_MODE_POULE_ET_ELIMINATOIRE_DIRECT);
+    parametre(QStringLiteral("RAQUETTE_TABLEAU"), EPREUVE_PARAM_RAQUETTE_TABLEAU_8_PARTICIPANTS);
+    parametre(QStringLiteral("RAQUETTE_NB_SORTANTS_POULE"), 3);
+    joueurs(9);
+    jouerJournee(1);
+    // the draw played: the pools cannot be typed any more, whatever is asked of them
+    ASSERT_FALSE(TInscriptionsExpertRaquettes::canEditPoulesInput(COMPETITION, EPREUVE, 1));
+    // without the draw's values, as before the positions were computed
+    deleteResultatsJourneeDansIntervalle(S, COMPETITION, EPREUVE, 1, TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE,
+                                         RAQUETTES_INTERVALLE_FIN);
+    ASSERT_EQ(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).size(), 2);
+    auto tree = arbre();
+    TInscriptionsExpertJournee &j = journee(*tree);
+    TRaquettesJourneeManager &m = *tree->journeeManager(j);
+    m.lirePoules(*tree, j);
+    const auto poule = std::find_if(m.poules.cbegin(), m.poules.cend(),
+                                    [](const auto &p) { return p->numero > 0 && !p->matchs.empty(); });
+    ASSERT_NE(poule, m.poules.cend());
+    const auto &match = *(*poule)->matchs.front();
+    QVector<recRaquettesMatchSaisi> saisies;
+    for (const auto &[id, cote] : {std::pair{match.p1.identifiant, 1000}, {match.p2.identifiant, 2000}}) {
+        TInscription *i = j.getInscription(id);
+        rInscription copie = i->data;
+        saisies.append({i, TInscriptionsExpertRaquettes::setPouleMatch(copie, match.numero, {}).type_resultat,
+                        QString::number(cote + match.numero) + QStringLiteral(":-9999!-9999;-9999!-9999;:0")});
+    }
+    dialogs.answers = {mrYes};
+    EXPECT_TRUE(enregistrerMatchsRaquettes(*tree, j, saisies));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(
+        QStringLiteral("Oui : enregistrer ce résultat et effacer ces têtes de série et les rencontres du pré-tour avec "
+                       "leurs scores,")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_INDICE).isEmpty());
+    EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_PRETOUR_MATCH).isEmpty());
+    // the entries in memory follow the store
+    for (const TInscription *i : std::as_const(j.inscriptions)) {
+        EXPECT_EQ(raquettesOf(i->data).pre_tour.indice, 0) << i->data.eleve.numec_eleve.toStdString();
+        EXPECT_LE(raquettesOf(i->data).pre_tour.match.numero, 0) << i->data.eleve.numec_eleve.toStdString();
+    }
 }
 
 } // namespace

@@ -360,3 +360,49 @@ TEST(RaquettesMatchs, ProgressAndSeparatorsOfTheMatchText)
 }
 
 } // namespace
+
+namespace {
+
+// Why a match has no winner, as its row's hint says it: only when every set typed has a winner by the rule and the
+// match none; never for a match decided, not played, half typed, with a set the rule gives nobody, or a state.
+TEST(RaquettesMatchSansVainqueur, SaidOnlyWhenEverySetTypedIsWonAndTheMatchIsNot)
+{
+    const QString regle = QStringLiteral("3 sets gagnants, sets de 21 points");
+    const QString suite = QStringLiteral(" pour le gagner (règle de l'épreuve : %1). Saisissez %2, ou, si l'épreuve se "
+                                         "joue autrement, changez sa règle dans « Configuration championnat... ».");
+    const struct {
+        const char *cas;
+        recRaquetteRegleMatch regle;
+        const char *p1, *p2;
+        QString attendu; // the hint's reason; empty: none
+    } cases[] = {
+        {"two sets to none of a best of five", regleBadminton(5), "1001:21!-9999;21!-9999;:1",
+         "2001:10!-9999;12!-9999;:1", QStringLiteral("2 sets à 0, et il en faut 3")},
+        {"a set each, the second side ahead first", regleBadminton(5), "1001:10!-9999;21!-9999;:1",
+         "2001:21!-9999;12!-9999;:1", QStringLiteral("1 set à 1, et il en faut 3")},
+        {"a meeting each of two", regleRencontres(2), "1001:75!-9999;50!-9999;:1", "2001:60!-9999;75!-9999;:1",
+         QStringLiteral("1 rencontre à 1, et il en faut 2")},
+        {"decided", regleBadminton(3), "1001:21!-9999;21!-9999;:2", "2001:10!-9999;12!-9999;:2", QString()},
+        {"nothing typed", regleBadminton(3), "1001:-9999!-9999;:0", "2001:-9999!-9999;:0", QString()},
+        {"a set typed on one side only", regleBadminton(5), "1001:21!-9999;21!-9999;:1", "2001:10!-9999;-9999!-9999;:1",
+         QString()},
+        {"a set the rule gives nobody", regleBadminton(5), "1001:21!-9999;21!-9999;:1", "2001:10!-9999;20!-9999;:1",
+         QString()},
+        {"a state", regleBadminton(5), "1001:21!-9999;-9999!-9999;:1", "2001:10!-9999;-9999!1;:1", QString()},
+        {"a rule without set rows", regleBadminton(0), "1001:21!-9999;:1", "2001:10!-9999;:1", QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cas);
+        const bool rencontre = c.regle.set.rencontre;
+        const QString attendu = c.attendu.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("Ce match n'a pas encore de vainqueur : ") + c.attendu +
+                                          suite.arg(regle, rencontre ? QStringLiteral("les rencontres suivantes")
+                                                                     : QStringLiteral("les sets suivants"));
+        EXPECT_EQ(raquetteMatchSansVainqueur(lu(QLatin1String(c.p1), rencontre).sets,
+                                             lu(QLatin1String(c.p2), rencontre).sets, c.regle, regle),
+                  attendu);
+    }
+}
+
+} // namespace
