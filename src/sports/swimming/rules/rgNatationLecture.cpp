@@ -1,6 +1,7 @@
 #include "sports/swimming/rules/rgNatationLecture.h"
 
 #include "core/aResultats.h"
+#include "core/uTools.h"
 #include "core/uUtilisateurs.h"
 #include "model/uEleves.h"
 #include "model/uInscriptions.h"
