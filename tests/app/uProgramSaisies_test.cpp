@@ -140,7 +140,8 @@ protected:
             const int ligneAvant = g.ligne(), stockeAvant = g.stocke();
             dialogs.messages.clear();
             dialogs.answers = {mrYes, mrYes, mrYes}; // the later rounds a new mark upsets are dropped
-            typeAcceptedInCell(g.tree, g.noeud(), g.colonne, tape);
+            g.tree->SetFocusedNode(g.noeud());
+            EXPECT_EQ(typeInCell(g.tree, g.noeud(), g.colonne, tape), c.valeur != SAISIE_REFUSEE);
             g.tree->CancelEditNode();
             if (c.valeur == SAISIE_REFUSEE) {
                 ASSERT_FALSE(dialogs.messages.isEmpty());

@@ -184,6 +184,7 @@ public:
 
     // ---- In-place editing
     bool EditNode(PVirtualNode node, int column);
+    // False when the editor refuses what was typed: the edit stays open on its cell.
     bool EndEditNode();
     void CancelEditNode();
     bool IsEditing() const { return FDelegate->isEditing(); }
@@ -225,6 +226,8 @@ private:
     void forgetAllNodes();
     void cancelEditIn(PVirtualNode subtree);
     void repositionEditor();
+    // The focus back on the edited cell, and the selection on its row, after a move the editor refused.
+    void keepFocusOnEdit();
     void headerClicked(int section);
     TVirtualTreeModel::TNodeLess sortLess(int column, TSortDirection direction);
 
