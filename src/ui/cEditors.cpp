@@ -307,6 +307,33 @@ void indiquerSaisieMarque(QLineEdit *edit, const TSaisieMarque &saisie)
     edit->setPlaceholderText(indication);
 }
 
+TSaisieMarqueEdit::TSaisieMarqueEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(VT_EDIT_MAX_LENGTH);
+}
+
+void TSaisieMarqueEdit::setSaisie(const TSaisieMarque &saisie)
+{
+    FSaisie = saisie;
+    indiquerSaisieMarque(this, saisie);
+}
+
+void TSaisieMarqueEdit::setMarque(int nValeur)
+{
+    setText(texteSaisieMarque(FSaisie, nValeur));
+}
+
+TMarqueLue TSaisieMarqueEdit::lire()
+{
+    const TMarqueLue lu = lireSaisieOuRefuser(FSaisie, text());
+    if (lu.refusee) {
+        // corrected where it was typed, never half kept
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+    }
+    return lu;
+}
+
 bool TMarqueEditLink::isValidValue(const QString &value)
 {
     return !lireSaisieOuRefuser(saisie, value).refusee;

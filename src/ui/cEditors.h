@@ -105,6 +105,25 @@ TMarqueLue lireSaisieOuRefuser(const TSaisieMarque &saisie, const QString &sText
 // The hint of the expected form as the box's tooltip, and its placeholder once emptied.
 void indiquerSaisieMarque(QLineEdit *edit, const TSaisieMarque &saisie);
 
+// A dialog's box for one mark (a time, a distance, a score, points), read as the grids read it: any
+// form their cells take, or refused with their message, the box then focused on the text, selected.
+class TSaisieMarqueEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TSaisieMarqueEdit(QWidget *parent = nullptr);
+
+    // The mark's nature and range; its hint becomes the box's tooltip and placeholder.
+    void setSaisie(const TSaisieMarque &saisie);
+    const TSaisieMarque &saisie() const { return FSaisie; }
+    // The text of a stored value, as the cell writes it (empty for no value).
+    void setMarque(int nValeur);
+    // What the text reads as; a refusal has shown its message.
+    TMarqueLue lire();
+
+private:
+    TSaisieMarque FSaisie;
+};
+
 // An editor of one mark (a time, a distance, a score, points, a count): it
 // opens on the mark as its cell writes it (4,26, not 426), reads what is typed
 // through the shared reading of marks and refuses, with its message, what is
