@@ -841,6 +841,7 @@ void TVirtualStringTree::currentChanged(const QModelIndex &current, const QModel
     // leaving the edited cell ends the edit; an edit its editor refuses to end keeps the focus on its cell
     if (IsEditing() && !FDelegate->isEnding() &&
         (node != EditingNode() || current.column() != std::max(0, EditingColumn())) && !EndEditNode()) {
+        FMoveRefused = true;
         keepFocusOnEdit();
         return;
     }
@@ -878,6 +879,15 @@ void TVirtualStringTree::mouseDoubleClickEvent(QMouseEvent *event)
     PVirtualNode node = GetNodeAt(pos);
     if (event->button() == Qt::LeftButton && OnNodeDblClick && node)
         OnNodeDblClick(this, node, ColumnCount() == 0 ? NoColumn : columnAt(pos.x()));
+}
+
+void TVirtualStringTree::keyPressEvent(QKeyEvent *event)
+{
+    FMoveRefused = false;
+    QTreeView::keyPressEvent(event);
+    // the view selects the row it moved to once the move is told: a move the editor refused takes it back
+    if (std::exchange(FMoveRefused, false))
+        keepFocusOnEdit();
 }
 
 void TVirtualStringTree::keyboardSearch(const QString &)

@@ -213,6 +213,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void keyboardSearch(const QString &search) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -246,4 +247,5 @@ private:
     int FSavedScroll = 0;
     QPoint FPressPos;
     PVirtualNode FPressNode = nullptr;
+    bool FMoveRefused = false; // a move of the focus the edit in progress refused to end for
 };
