@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <vector>
+
 // ---------------------------------------------------------------- TEditLinkLineEdit
 
 bool TEditLinkLineEdit::event(QEvent *event)
@@ -332,6 +334,20 @@ TMarqueLue TSaisieMarqueEdit::lire()
         selectAll();
     }
     return lu;
+}
+
+bool lireSaisiesMarques(const QList<std::pair<TSaisieMarqueEdit *, int *>> &boites)
+{
+    std::vector<int> valeurs;
+    for (const auto &[boite, valeur] : boites) {
+        const TMarqueLue lu = boite->lire();
+        if (lu.refusee)
+            return false;
+        valeurs.push_back(lu.vide ? 0 : lu.valeur);
+    }
+    for (size_t i = 0; i < valeurs.size(); ++i)
+        *boites[qsizetype(i)].second = valeurs[i];
+    return true;
 }
 
 bool TMarqueEditLink::isValidValue(const QString &value)

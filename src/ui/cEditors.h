@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QKeyEvent;
 
@@ -123,6 +124,10 @@ public:
 private:
     TSaisieMarque FSaisie;
 };
+
+// A dialog's marks, each box read into its value (0 for a box left empty), as its save begins: false at the
+// first refusal, its message shown and its box selected, and no value written.
+bool lireSaisiesMarques(const QList<std::pair<TSaisieMarqueEdit *, int *>> &boites);
 
 // An editor of one mark (a time, a distance, a score, points, a count): it
 // opens on the mark as its cell writes it (4,26, not 426), reads what is typed
