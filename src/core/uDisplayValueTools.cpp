@@ -40,8 +40,9 @@ QString convertIntegerToDisplayChrono(int value, eModeConvert mode)
         r = QString::number(minutes);
     if (seconds > 0 || !r.isEmpty())
         r = r.isEmpty() ? QString::number(seconds) : r + QStringLiteral("' ") + twoDigits(seconds);
+    // hundredths alone keep their seconds' mark and leading zero: 0" 25, never a bare 25
     if (c.cc > 0 || !r.isEmpty())
-        r = r.isEmpty() ? QString::number(c.cc) : r + QStringLiteral("\" ") + twoDigits(c.cc);
+        r = (r.isEmpty() ? QStringLiteral("0") : r) + QStringLiteral("\" ") + twoDigits(c.cc);
     if (mode == emc_JSON) {
         r.replace(QLatin1Char('"'), QStringLiteral("\\\""));
         r.remove(QLatin1Char(' '));

@@ -1,7 +1,8 @@
 #pragma once
 // What the entry window of the current championship showed last: its competition, event, day and
-// round. Every sport's entry window opens on them again while that championship stays current, so
-// the organiser comes back to the grid he was typing in.
+// round. The entry windows that choose them (the shared grid's, swimming's, the indoor triathlon's,
+// mountain bike's and climbing's) open on them again, with their rows, while that championship stays
+// current, so the organiser comes back to the grid he was typing in.
 
 #include "model/uInscriptionRecord.h"
 

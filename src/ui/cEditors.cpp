@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <vector>
+
 // ---------------------------------------------------------------- TEditLinkLineEdit
 
 bool TEditLinkLineEdit::event(QEvent *event)
@@ -92,7 +94,8 @@ void TPropertyEditLink::createEdit(TVirtualStringTree *tree, PVirtualNode node, 
             treeGuard.data(),
             [weak, treeGuard] {
                 const auto link = weak.lock();
-                if (link && treeGuard && treeGuard->EditLink() == link)
+                // a refusal meanwhile (the click on another row ended the edit first) gave the box its focus back
+                if (link && treeGuard && treeGuard->EditLink() == link && QApplication::focusWidget() != link->edit())
                     treeGuard->EndEditNode();
             },
             Qt::QueuedConnection);
@@ -166,11 +169,23 @@ void TPropertyEditLink::SetBounds(QRect r)
     FEdit->setGeometry(r);
 }
 
+void TPropertyEditLink::reopenEdit()
+{
+    if (!FEdit)
+        return;
+    FEdit->show();
+    FEdit->setFocus(Qt::OtherFocusReason);
+    FEdit->selectAll();
+}
+
 bool TPropertyEditLink::EditKeyDown(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // a refused text is not validated: the window must not move on to the next cell
+        if (!acceptEdit())
+            return true;
         if (onValidateEditLink)
             onValidateEditLink(this);
         if (FTree)
@@ -179,6 +194,8 @@ bool TPropertyEditLink::EditKeyDown(QKeyEvent *event)
     case Qt::Key_Tab:
         if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
+        if (!acceptEdit())
+            return true;
         if (!(event->modifiers() & Qt::ShiftModifier) && onValidateEditLink)
             onValidateEditLink(this);
         if (FTree)
@@ -225,15 +242,24 @@ bool TCommonEditIntLink::PrepareEdit(TVirtualStringTree *tree, PVirtualNode node
     return true;
 }
 
-bool TCommonEditIntLink::EndEdit()
+bool TCommonEditIntLink::acceptEdit()
 {
     const QString text = editText();
-    if (text != getValue()) {
-        if (isValidValue(text))
-            setValue(text);
-        else
-            QApplication::beep();
-    }
+    if (text == getValue() || isValidValue(text))
+        return true;
+    QApplication::beep();
+    // the user reads the message, then corrects what he typed where he typed it
+    reopenEdit();
+    return false;
+}
+
+bool TCommonEditIntLink::EndEdit()
+{
+    if (!acceptEdit())
+        return false;
+    const QString text = editText();
+    if (text != getValue())
+        setValue(text);
     if (FTree)
         FTree->InvalidateNode(FNode);
     hideEdit();
@@ -281,6 +307,47 @@ void indiquerSaisieMarque(QLineEdit *edit, const TSaisieMarque &saisie)
     const QString indication = indicationSaisieMarque(saisie);
     edit->setToolTip(indication);
     edit->setPlaceholderText(indication);
+}
+
+TSaisieMarqueEdit::TSaisieMarqueEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(VT_EDIT_MAX_LENGTH);
+}
+
+void TSaisieMarqueEdit::setSaisie(const TSaisieMarque &saisie)
+{
+    FSaisie = saisie;
+    indiquerSaisieMarque(this, saisie);
+}
+
+void TSaisieMarqueEdit::setMarque(int nValeur)
+{
+    setText(texteSaisieMarque(FSaisie, nValeur));
+}
+
+TMarqueLue TSaisieMarqueEdit::lire()
+{
+    const TMarqueLue lu = lireSaisieOuRefuser(FSaisie, text());
+    if (lu.refusee) {
+        // corrected where it was typed, never half kept
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+    }
+    return lu;
+}
+
+bool lireSaisiesMarques(const QList<std::pair<TSaisieMarqueEdit *, int *>> &boites)
+{
+    std::vector<int> valeurs;
+    for (const auto &[boite, valeur] : boites) {
+        const TMarqueLue lu = boite->lire();
+        if (lu.refusee)
+            return false;
+        valeurs.push_back(lu.vide ? 0 : lu.valeur);
+    }
+    for (size_t i = 0; i < valeurs.size(); ++i)
+        *boites[qsizetype(i)].second = valeurs[i];
+    return true;
 }
 
 bool TMarqueEditLink::isValidValue(const QString &value)

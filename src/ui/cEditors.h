@@ -2,7 +2,9 @@
 // In-place cell editors of the lists: a single-line edit box over the cell.
 // Enter and Tab validate (and tell the window, which may open the next cell's
 // editor), Shift+Tab ends the edit where it is, Esc cancels, Up and Down leave
-// the cell and move the row; a click elsewhere ends the edit.
+// the cell and move the row; a click elsewhere ends the edit. A typed text the
+// editor refuses ends nothing: once its message is read, the box is open again
+// on its cell with the text selected, to be corrected or cancelled.
 //
 // Links are shared: the tree holds the link for the time of the edit, and
 // the edit box is released after the current event when the link goes.
@@ -16,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QKeyEvent;
 
@@ -57,6 +60,10 @@ public:
     int column() const { return FColumn; }
 
 protected:
+    // Whether the typed text may end the edit; a refusal has said why and put the box back on the text.
+    virtual bool acceptEdit() { return true; }
+    // The box shown again over its cell, focused, its text selected.
+    void reopenEdit();
     // Frees the box of a previous edit, makes a hidden one on the tree.
     void createEdit(TVirtualStringTree *tree, PVirtualNode node, int column, const QString &text);
     // The typed text, at most VT_EDIT_MAX_LENGTH characters.
@@ -77,11 +84,11 @@ class TCommonEditIntLink : public TPropertyEditLink {
 public:
     virtual QString getValue() { return QStringLiteral("9999"); }
     virtual void setValue(const QString &) {}
-    // A typed text that cannot be stored leaves the node as it was (the
-    // editor beeps): a typo never wipes a value.
+    // A typed text that cannot be stored leaves the node as it was and the
+    // edit open on it (the editor beeps): a typo never wipes a value.
     virtual bool isValidValue(const QString &) { return true; }
 
-    bool EndEdit() override;
+    bool EndEdit() override; // false when the text is refused
     bool PrepareEdit(TVirtualStringTree *tree, PVirtualNode node, int column) override;
 
     static QString convertIntToStr(int n);
@@ -89,12 +96,38 @@ public:
     static int convertStrToInt(const QString &s);
     // A whole number, with an optional sign, blanks around allowed.
     static bool isIntText(const QString &s);
+
+protected:
+    bool acceptEdit() override;
 };
 
 // A typed text read in `saisie`; a refusal shows its message (what was typed, why, what to type).
 TMarqueLue lireSaisieOuRefuser(const TSaisieMarque &saisie, const QString &sTexte);
 // The hint of the expected form as the box's tooltip, and its placeholder once emptied.
 void indiquerSaisieMarque(QLineEdit *edit, const TSaisieMarque &saisie);
+
+// A dialog's box for one mark (a time, a distance, a score, points), read as the grids read it: any
+// form their cells take, or refused with their message, the box then focused on the text, selected.
+class TSaisieMarqueEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TSaisieMarqueEdit(QWidget *parent = nullptr);
+
+    // The mark's nature and range; its hint becomes the box's tooltip and placeholder.
+    void setSaisie(const TSaisieMarque &saisie);
+    const TSaisieMarque &saisie() const { return FSaisie; }
+    // The text of a stored value, as the cell writes it (empty for no value).
+    void setMarque(int nValeur);
+    // What the text reads as; a refusal has shown its message.
+    TMarqueLue lire();
+
+private:
+    TSaisieMarque FSaisie;
+};
+
+// A dialog's marks, each box read into its value (0 for a box left empty), as its save begins: false at the
+// first refusal, its message shown and its box selected, and no value written.
+bool lireSaisiesMarques(const QList<std::pair<TSaisieMarqueEdit *, int *>> &boites);
 
 // An editor of one mark (a time, a distance, a score, points, a count): it
 // opens on the mark as its cell writes it (4,26, not 426), reads what is typed

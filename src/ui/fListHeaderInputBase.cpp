@@ -144,6 +144,9 @@ void TFormListHeaderInputBase::FormCreate()
     FSaisie->create();
     initMenuCaptions();
     adaptButtonCaption();
+    // reopened on the last choice: its rows at once, not an empty list under its buttons
+    if (FSaisie->selectHeaderIdentifiants.competition.id > 0)
+        fillData(true);
 }
 
 TIntegerArray TFormListHeaderInputBase::AutoResizeVstListeColumnsRatios()

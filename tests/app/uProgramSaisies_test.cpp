@@ -2,7 +2,9 @@
 // does: every form a cell writes its mark in is read as that mark, in the row and in the store (the entry
 // loaded again from the database); any other text, and a value outside the event's range, is refused with a
 // message that names it, the row and every stored result left as they were. Each window says under its grid
-// how its marks are typed, and its editor opens on the mark as the cell writes it.
+// how its marks are typed, and its editor opens on the mark as the cell writes it. After a refusal the editor
+// is still on the refused cell, the text selected: the correction typed over it is that row's, no other's. The
+// finish line's duration dialog reads a time as the grids do.
 
 #include "app/ProgramDemoTest.h"
 #include "app/ProgramGrids.h"
@@ -18,6 +20,7 @@
 #include "sports/climbing/rules/uEscaladeDemo.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/cross/fCross.h"
+#include "sports/cross/fDuree.h"
 #include "sports/cross/frCross.h"
 #include "sports/cross/rules/uCrossDemo.h"
 #include "sports/cross/rules/uCrossResultatCodes.h"
@@ -34,6 +37,8 @@
 #include "sports/swimming/fNatationResultats.h"
 #include "sports/swimming/rules/uNatationDemo.h"
 #include "sports/swimming/rules/uNatationInscription.h"
+#include "support/ModalScript.h"
+#include "ui/cEditors.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,6 +48,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace {
@@ -83,7 +89,55 @@ struct TGrille {
     int colonne = 0;
     std::function<int()> ligne;
     std::function<int()> stocke;
+    // Who a row of the grid is, and whether an entry is one of the rows' (the typed row's: the entries it writes).
+    std::function<QString(PVirtualNode)> qui;
+    std::vector<int> colonnes; // the columns typed in, when more than `colonne`
+    std::function<bool(const rInscription &)> dansLaGrille;
+    std::function<bool(const rInscription &)> estLaLigne;
+    // The typed value as an entry holds it.
+    std::function<int(const rInscription &)> valeur;
 };
+
+// The grid's typed values, by who each row is: the cell's text, and each entry's stored value.
+std::map<QString, QString> cellulesDe(const TGrille &g)
+{
+    std::map<QString, QString> cellules;
+    const std::vector<int> colonnes = g.colonnes.empty() ? std::vector<int>{g.colonne} : g.colonnes;
+    for (PVirtualNode n = g.tree->GetFirst(); n; n = g.tree->GetNext(n))
+        for (int c : colonnes)
+            cellules[g.qui(n) + QStringLiteral("|%1").arg(c)] = g.tree->OnGetText(g.tree, n, c);
+    return cellules;
+}
+
+std::map<QString, int> stockesDe(const TGrille &g, bool bSaufLaLigne)
+{
+    std::map<QString, int> stockes;
+    const auto l = TInscriptions::createForCurrentChampionnat();
+    for (int i = 0; i < l->count(); ++i)
+        if (const rInscription &d = l->item(i)->data; g.dansLaGrille(d) && !(bSaufLaLigne && g.estLaLigne(d)))
+            stockes[QStringLiteral("%1/%2/%3").arg(d.identifiant).arg(d.epreuve.id).arg(d.journee.numero)] =
+                g.valeur(d);
+    return stockes;
+}
+
+// The grid of the entry `cle`: its rows are of its competition and event, the typed row writes the entry alone
+// (a relay's row writes its members, a team's row, `bEquipe`, its team's).
+void grilleDe(TGrille &g, const rInscription &cle, std::function<int(const rInscription &)> valeur,
+              bool bEquipe = false)
+{
+    g.valeur = std::move(valeur);
+    g.stocke = [cle, valeur = g.valeur] { return valeur(relue(cle)); };
+    g.dansLaGrille = [cle](const rInscription &d) {
+        return d.competition.id == cle.competition.id && d.epreuve.id == cle.epreuve.id;
+    };
+    g.estLaLigne = [cle, bEquipe](const rInscription &d) {
+        if (cle.relais.id > 0)
+            return d.relais.id == cle.relais.id;
+        if (bEquipe)
+            return d.equipe.id == cle.equipe.id;
+        return d.identifiant == cle.identifiant && d.epreuve.id == cle.epreuve.id;
+    };
+}
 
 // The first entry of the current championship that `garder` keeps.
 const rInscription *premiereEntree(const TInscriptions &l, const std::function<bool(const rInscription &)> &garder)
@@ -140,7 +194,8 @@ protected:
             const int ligneAvant = g.ligne(), stockeAvant = g.stocke();
             dialogs.messages.clear();
             dialogs.answers = {mrYes, mrYes, mrYes}; // the later rounds a new mark upsets are dropped
-            typeAcceptedInCell(g.tree, g.noeud(), g.colonne, tape);
+            g.tree->SetFocusedNode(g.noeud());
+            EXPECT_EQ(typeInCell(g.tree, g.noeud(), g.colonne, tape), c.valeur != SAISIE_REFUSEE);
             g.tree->CancelEditNode();
             if (c.valeur == SAISIE_REFUSEE) {
                 ASSERT_FALSE(dialogs.messages.isEmpty());
@@ -158,6 +213,76 @@ protected:
                 EXPECT_EQ(g.stocke(), c.valeur);
             }
         }
+    }
+    // The user types a refused text in the row's cell and presses Enter: the box says why, and the editor is open
+    // again on that cell, the text selected, the row focused; Escape leaves everything as it was. Typed again and
+    // refused, the text is replaced by the correction and Enter: the correction is the row's, in the grid and in
+    // the store, and no other row's cell nor any other entry's stored value changed.
+    void refuseePuisCorrigee(const TGrille &g, const QString &refusee, const QString &correction, int valeur)
+    {
+        SCOPED_TRACE("refused « " + refusee.toStdString() + " », corrected « " + correction.toStdString() + " »");
+        PVirtualNode n = g.noeud();
+        ASSERT_TRUE(n);
+        ASSERT_TRUE(g.tree->GetNextVisible(n)) << "a row after it, where a correction must not go";
+        ASSERT_NE(g.stocke(), valeur) << "a correction that changes the value";
+        const std::map<QString, QString> cellules = cellulesDe(g);
+        const std::map<QString, int> autres = stockesDe(g, true);
+        const QStringList resultats = resultatsStockes();
+        const int avant = g.ligne();
+        const QString moi = g.qui(n) + QStringLiteral("|%1").arg(g.colonne);
+        const auto taperRefusee = [&] {
+            g.tree->SetFocusedNode(n);
+            g.tree->SetSelected(n, true);
+            dialogs.messages.clear();
+            dialogs.answers = {mrYes, mrYes, mrYes};
+            ASSERT_TRUE(g.tree->EditNode(n, g.colonne));
+            auto link = std::dynamic_pointer_cast<TPropertyEditLink>(g.tree->EditLink());
+            ASSERT_TRUE(link && link->edit());
+            link->edit()->selectAll();
+            QTest::keyClicks(link->edit(), refusee);
+            QTest::keyClick(link->edit(), Qt::Key_Return);
+            ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(u'|').toStdString();
+            EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Valeur refusée")))
+                << dialogs.messages[0].toStdString();
+            EXPECT_EQ(dialogs.types.last(), mtError);
+            ASSERT_TRUE(g.tree->IsEditing());
+            EXPECT_EQ(g.tree->EditingNode(), n) << "the editor is on the refused row";
+            EXPECT_EQ(g.tree->EditingColumn(), g.colonne);
+            EXPECT_EQ(g.tree->FocusedNode(), n);
+            EXPECT_EQ(g.tree->EditLink(), link) << "the same editor, never one opened on another cell";
+            EXPECT_FALSE(link->edit()->isHidden());
+            EXPECT_EQ(link->edit()->text(), refusee);
+            EXPECT_EQ(link->edit()->selectedText(), refusee);
+            EXPECT_EQ(g.ligne(), avant);
+            EXPECT_EQ(resultatsStockes(), resultats);
+        };
+        taperRefusee();
+        if (HasFatalFailure())
+            return;
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(g.tree->EditLink());
+        QTest::keyClick(link->edit(), Qt::Key_Escape);
+        EXPECT_FALSE(g.tree->IsEditing());
+        EXPECT_EQ(g.ligne(), avant);
+        EXPECT_EQ(cellulesDe(g), cellules);
+        EXPECT_EQ(resultatsStockes(), resultats) << "Escape stores nothing";
+
+        taperRefusee();
+        if (HasFatalFailure())
+            return;
+        link = std::dynamic_pointer_cast<TPropertyEditLink>(g.tree->EditLink());
+        QTest::keyClicks(link->edit(), correction); // over the selected text
+        QTest::keyClick(link->edit(), Qt::Key_Return);
+        EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Valeur refusée")).size(), 1)
+            << "the correction is read: " << dialogs.messages.join(u'|').toStdString();
+        // the window goes on to the next row's cell, to type it: it stays as it was
+        g.tree->CancelEditNode();
+        EXPECT_EQ(g.ligne(), valeur);
+        EXPECT_EQ(g.stocke(), valeur);
+        std::map<QString, QString> apres = cellulesDe(g);
+        EXPECT_NE(apres[moi], cellules.at(moi));
+        apres[moi] = cellules.at(moi);
+        EXPECT_EQ(apres, cellules) << "no other cell of the grid changed";
+        EXPECT_EQ(stockesDe(g, true), autres) << "no other entry's value changed";
     }
     // The editor opens on the mark as the cell writes it.
     static void ouvertSur(const TGrille &g, const QString &texte)
@@ -185,7 +310,8 @@ template <class TForm> TGrille grilleCommune(TForm &form, int colonne, const rIn
         return PVirtualNode(nullptr);
     };
     g.ligne = [noeud = g.noeud] { return TForm::row(noeud())->tour.performance; };
-    g.stocke = [cle] { return relue(cle).tours.serie.performance; };
+    g.qui = [](PVirtualNode n) { return QString::number(TForm::row(n)->inscription.identifiant); };
+    grilleDe(g, cle, [](const rInscription &d) { return d.tours.serie.performance; });
     return g;
 }
 
@@ -220,6 +346,7 @@ TEST_F(ProgramSaisiesTest, OutdoorAthleticsJumpAndSprint)
                   {"378", 378},
               });
     ouvertSur(g, QStringLiteral("3,78"));
+    refuseePuisCorrigee(g, QStringLiteral("4,265"), QStringLiteral("4,12"), 412);
 
     const rInscription *course = premiereEntree(*s.iInscriptions, [](const rInscription &d) {
         return d.groupes == QLatin1String("VITESSE") && !d.competition.is_relais && d.tours.serie.etat == 0;
@@ -241,6 +368,7 @@ TEST_F(ProgramSaisiesTest, OutdoorAthleticsJumpAndSprint)
                   {"7''52x", SAISIE_REFUSEE, QStringLiteral("n'est pas un temps")},
               });
     ouvertSur(c, QStringLiteral("7\"52"));
+    refuseePuisCorrigee(c, QStringLiteral("1:60"), QStringLiteral("12.34"), 1234);
 }
 
 TEST_F(ProgramSaisiesTest, IndoorAthleticsRunAndJump)
@@ -276,6 +404,7 @@ TEST_F(ProgramSaisiesTest, IndoorAthleticsRunAndJump)
                   {"8'05", SAISIE_REFUSEE, QStringLiteral("dépasse ")},
               });
     ouvertSur(c, QStringLiteral("8\"05"));
+    refuseePuisCorrigee(c, QStringLiteral("abc"), QStringLiteral("8.15"), 815);
 
     const rInscription *saut = premiereEntree(*s.iInscriptions, [](const rInscription &d) {
         return d.groupes == QLatin1String("GROUPE IV") && d.tours.serie.etat == 0;
@@ -292,6 +421,7 @@ TEST_F(ProgramSaisiesTest, IndoorAthleticsRunAndJump)
                   {"1,52 m", 152},
               });
     ouvertSur(g, QStringLiteral("1,52"));
+    refuseePuisCorrigee(g, QStringLiteral("30,01"), QStringLiteral("1,61"), 161);
 }
 
 TEST_F(ProgramSaisiesTest, IndoorTriathlonRun)
@@ -318,6 +448,7 @@ TEST_F(ProgramSaisiesTest, IndoorTriathlonRun)
                   {"940", 940},
               });
     ouvertSur(c, QStringLiteral("9\"40"));
+    refuseePuisCorrigee(c, QStringLiteral("abc"), QStringLiteral("9.55"), 955);
 }
 
 // The times of a swimming kind's first swim (individual or relay): the forms the cell writes, and what the
@@ -354,7 +485,12 @@ void nageSaisie(int championnat, bool bRelais,
         return PVirtualNode(nullptr);
     };
     g.ligne = [noeud = g.noeud] { return TForm::row(noeud())->tour.performance; };
-    g.stocke = [cle] { return natationOf(relue(cle)).serie.perf; };
+    g.qui = [](PVirtualNode n) {
+        return QStringLiteral("%1/%2")
+            .arg(TForm::row(n)->inscription.identifiant)
+            .arg(TForm::row(n)->inscription.epreuve.id);
+    };
+    grilleDe(g, cle, [](const rInscription &d) { return natationOf(d).serie.perf; });
     EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
     saisir(g, form->selectIdentifiants().epreuve.nom, saisieMarque(igCurrentChampionnat.getChampionnatSport(), cle));
 }
@@ -382,6 +518,7 @@ TEST_F(ProgramSaisiesTest, SwimmingPlainCriteriumEliteAndRelays)
                    {"38\"52", 3852},
                });
         ouvertSur(g, QStringLiteral("38\"52"));
+        refuseePuisCorrigee(g, QStringLiteral("abc"), QStringLiteral("1:06.16"), 10616);
     };
     {
         SCOPED_TRACE("plain swimming");
@@ -428,6 +565,7 @@ TEST_F(ProgramSaisiesTest, GymnasticsScores)
                   {"14.05", 1405},
               });
     ouvertSur(g, QStringLiteral("14.05"));
+    refuseePuisCorrigee(g, QStringLiteral("25,5"), QStringLiteral("14.94"), 1494);
 }
 
 TEST_F(ProgramSaisiesTest, ClimbingRouteAndSpeed)
@@ -463,10 +601,15 @@ TEST_F(ProgramSaisiesTest, ClimbingRouteAndSpeed)
         g.ligne = [noeud = g.noeud] {
             return TVirtualStringTree::GetNodeData<recCordeePerformance>(noeud())->ligne.g1[0];
         };
-        g.stocke = [cle, stocke] {
-            rInscription r = relue(cle);
-            return stocke(escaladeOf(r));
+        g.qui = [](PVirtualNode n) {
+            const recEscaladeSaisieLigne &l = TVirtualStringTree::GetNodeData<recCordeePerformance>(n)->ligne;
+            return QStringLiteral("%1/%2").arg(int(l.mode)).arg(l.index);
         };
+        g.colonnes = {COL_G1, COL_G2};
+        grilleDe(g, cle, [stocke](const rInscription &d) {
+            rInscription r = d;
+            return stocke(escaladeOf(r));
+        });
         return g;
     };
     ASSERT_TRUE(ligneDe(mcp_Voie)) << "a lead route in the demo's climbing event";
@@ -481,6 +624,7 @@ TEST_F(ProgramSaisiesTest, ClimbingRouteAndSpeed)
                      {"31", 31},
                  });
     ouvertSur(voie, QStringLiteral("31"));
+    refuseePuisCorrigee(voie, QStringLiteral("2x"), QStringLiteral("33"), 33);
     // speed times are written with the hundredths after a colon, seconds being all a run lasts
     ASSERT_TRUE(ligneDe(mcp_Vitesse)) << "a speed run in the demo's climbing event";
     EXPECT_TRUE(grille->lblIndication->text().contains(
@@ -507,11 +651,12 @@ TEST_F(ProgramSaisiesTest, ClimbingRouteAndSpeed)
                         {"913", 913},
                     });
     ouvertSur(vitesse, QStringLiteral("9\"13"));
+    refuseePuisCorrigee(vitesse, QStringLiteral("abc"), QStringLiteral("9:50"), 950);
 }
 
 // A row of a mountain-bike grid and the value its entry stores.
 template <class TRow> TGrille grilleVtt(TFormVttInputBase &form, int colonne, std::function<int(const TRow &)> ligne,
-                                        std::function<int(const rInscription &)> stocke)
+                                        std::function<int(const rInscription &)> stocke, bool bEquipe = false)
 {
     PVirtualNode premier = form.vstListe->GetFirst();
     EXPECT_TRUE(premier) << "a mountain-bike row in the demo";
@@ -528,7 +673,11 @@ template <class TRow> TGrille grilleVtt(TFormVttInputBase &form, int colonne, st
         return PVirtualNode(nullptr);
     };
     g.ligne = [noeud = g.noeud, ligne] { return ligne(*TVirtualStringTree::GetNodeData<TRow>(noeud())); };
-    g.stocke = [cle, stocke] { return stocke(relue(cle)); };
+    g.qui = [](PVirtualNode n) {
+        const TRow *r = TVirtualStringTree::GetNodeData<TRow>(n);
+        return QString::number(r->inscription ? r->inscription->data.identifiant : 0);
+    };
+    grilleDe(g, cle, stocke, bEquipe);
     return g;
 }
 
@@ -556,6 +705,7 @@ TEST_F(ProgramSaisiesTest, IndividualMountainBikeCrossAndSpecialStage)
                {"1:15", 115},
            });
     ouvertSur(cross, QStringLiteral("1'15"));
+    refuseePuisCorrigee(cross, QStringLiteral("75"), QStringLiteral("12:34"), 1234);
 
     ASSERT_TRUE(form->setTypeEpreuve(te_speciale)) << dialogs.messages.join(u'|').toStdString();
     EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
@@ -572,6 +722,7 @@ TEST_F(ProgramSaisiesTest, IndividualMountainBikeCrossAndSpecialStage)
                {"21523", 21523},
            });
     ouvertSur(speciale, QStringLiteral("2'15\"23"));
+    refuseePuisCorrigee(speciale, QStringLiteral("17523"), QStringLiteral("2:16.40"), 21640);
 }
 
 TEST_F(ProgramSaisiesTest, TeamMountainBike)
@@ -582,7 +733,7 @@ TEST_F(ProgramSaisiesTest, TeamMountainBike)
     EXPECT_TRUE(form->lblIndication->text().startsWith(TEMPS)) << form->lblIndication->text().toStdString();
     const TGrille equipe = grilleVtt<recNodeVttEquipe>(
         *form, TFormVttEquipeInput::COL_VTT_PERFORMANCE, [](const recNodeVttEquipe &r) { return r.saisie; },
-        [](const rInscription &r) { return vttEquipeOf(r).performance; });
+        [](const rInscription &r) { return vttEquipeOf(r).performance; }, true);
     saisir(equipe, casTemps(vttSaisieEquipe()));
     saisir(equipe, {
                        {"11'09\"10", 110910},
@@ -592,6 +743,7 @@ TEST_F(ProgramSaisiesTest, TeamMountainBike)
                        {"11:09.1", 110910},
                    });
     ouvertSur(equipe, QStringLiteral("11'09\"10"));
+    refuseePuisCorrigee(equipe, QStringLiteral("x"), QStringLiteral("11:10.20"), 111020);
 }
 
 // The finish line: a text that starts as a number is a bib, refused with what to type when it is none,
@@ -637,7 +789,14 @@ TEST_F(ProgramSaisiesTest, CrossFinishLineBibs)
                 tapez);
         EXPECT_EQ(resultatsStockes(), avant);
         EXPECT_EQ(form->EditDossard->text(), QLatin1String(r.tape)) << "the text stays to be mended";
+        EXPECT_EQ(form->EditDossard->selectedText(), QLatin1String(r.tape)) << "selected: the correction replaces it";
     }
+    const auto arrivees = [] {
+        return iAccessDB->getQueryList(QStringLiteral("SELECT NUMEC_ELEVE || ' ' || COMPETITION_ID FROM RESULTATS "
+                                                      "WHERE TYPE_RESULTAT = ? ORDER BY 1"),
+                                       {SqlInt(TYPE_RESULTAT_CROSS_INT_RANG)});
+    };
+    QStringList attendues = arrivees();
     const int dossard = coureur->common.dossard;
     EXPECT_EQ(taper(QStringLiteral(" %1 ").arg(dossard)),
               QStringLiteral("Ajout du dossard %1 correctement éffectué").arg(dossard));
@@ -648,6 +807,72 @@ TEST_F(ProgramSaisiesTest, CrossFinishLineBibs)
                                            SqlInt(TYPE_RESULTAT_CROSS_INT_RANG)}),
               1)
         << "the arrival is stored";
+    attendues << coureur->eleve.numec_eleve + QLatin1Char(' ') + QString::number(coureur->competition.id);
+    attendues.sort();
+    EXPECT_EQ(arrivees(), attendues) << "his arrival alone";
+}
+
+// The finish line's duration dialog on the demo, typed as a user does: "1:60" is refused with the grids' message,
+// the dialog left open on it, selected, and nothing stored; "75:00" is 75 minutes, "12:40" 12 min 40 s, each the
+// focused runner's arrival and no other runner's.
+TEST_F(ProgramSaisiesTest, CrossDurationDialog)
+{
+    selectChampionnat(DEMO_CROSS_CHAMPIONNAT);
+    auto form = TFormBase::createForm<TFormCross>();
+    TFrameCross *course = nullptr;
+    for (int t = 0; t < form->PageControl->count() && !course; ++t) {
+        form->PageControl->setCurrentIndex(t);
+        TFrameCross *f = form->activeFrame();
+        if (f && !f->arrivees.isRelais() && !f->arrivees.startDateTime().isNull() && f->vstListe->RootNodeCount() > 2)
+            course = f;
+    }
+    ASSERT_TRUE(course) << "a started race of the demo with arrivals";
+    PVirtualNode n = course->vstListe->GetNext(course->vstListe->GetFirst());
+    course->vstListe->SetFocusedNode(n);
+    const rFinisher *coureur = course->focusedRow();
+    ASSERT_TRUE(coureur && coureur->inscription);
+    const QString numec = coureur->inscription->eleve.numec_eleve;
+    const QDateTime depart = course->arrivees.startDateTime().toDateTime();
+    const auto arrivees = [&] {
+        QStringList l = iAccessDB->getQueryList(
+            QStringLiteral("SELECT NUMEC_ELEVE || ' ' || VALEUR_RESULTAT FROM RESULTATS WHERE COMPETITION_ID = ? AND "
+                           "TYPE_RESULTAT = ? ORDER BY 1"),
+            {SqlInt(course->arrivees.competitionId()), SqlInt(TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE)});
+        return l;
+    };
+    for (const auto &[tape, secondes] : {std::pair{"75:00", 75 * 60}, std::pair{"12:40", 12 * 60 + 40}}) {
+        SCOPED_TRACE(tape);
+        const QStringList avant = arrivees();
+        ModalScript script({[&](QWidget *w) {
+            auto *d = modalWindow<TFormDuree>(w);
+            ASSERT_TRUE(d);
+            dialogs.messages.clear();
+            d->EditDuree->selectAll();
+            QTest::keyClicks(d->EditDuree, QStringLiteral("1:60"));
+            QTest::keyClick(d->EditDuree, Qt::Key_Return);
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral(
+                "Valeur refusée : « 1:60 » n'est pas un temps : 60 secondes, les secondes vont de 00 à 59. Tapez ")))
+                << dialogs.messages[0].toStdString();
+            EXPECT_EQ(dialogs.types.last(), mtError);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(d->EditDuree->selectedText(), QStringLiteral("1:60"));
+            EXPECT_EQ(arrivees(), avant);
+            QTest::keyClicks(d->EditDuree, QLatin1String(tape));
+            QTest::keyClick(d->EditDuree, Qt::Key_Return);
+        }});
+        course->modifierDuree();
+        EXPECT_EQ(script.remaining(), 0);
+        QStringList attendues;
+        for (const QString &a : avant)
+            attendues << (a.startsWith(numec + QLatin1Char(' '))
+                              ? numec + QLatin1Char(' ') +
+                                    depart.addSecs(secondes).toString(QStringLiteral("yyyyMMddHHmmss")) +
+                                    QStringLiteral("000")
+                              : a);
+        EXPECT_EQ(arrivees(), attendues) << "the runner's arrival, no other";
+        EXPECT_EQ(course->arrivees.dureeSecondes(course->focusedRow()), secondes);
+    }
 }
 
 } // namespace

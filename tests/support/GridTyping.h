@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-// False when the cell has no text editor, or when the edit did not end (a text its editor refuses).
+// False when the cell has no text editor, or when the edit did not end (a text its editor refuses): the editor,
+// checked to be still open on the cell with the text selected, is then cancelled, as Escape does.
 inline bool typeInCell(TVirtualStringTree *tree, PVirtualNode node, int column, const QString &text)
 {
     EXPECT_TRUE(node);
@@ -20,5 +21,11 @@ inline bool typeInCell(TVirtualStringTree *tree, PVirtualNode node, int column, 
         return false;
     }
     link->edit()->setText(text);
-    return tree->EndEditNode();
+    if (tree->EndEditNode())
+        return true;
+    EXPECT_TRUE(tree->IsEditing() && tree->EditingNode() == node && tree->EditingColumn() == column)
+        << "a refused text keeps its cell's editor open";
+    EXPECT_EQ(link->edit()->selectedText(), text) << "a refused text stays, selected";
+    tree->CancelEditNode();
+    return false;
 }

@@ -18,7 +18,11 @@ rInscriptionInput typeInto(const rInscriptionInput &start, const QString &typed,
     if (shown)
         *shown = link->edit()->text();
     link->edit()->setText(typed);
-    EXPECT_TRUE(link->EndEdit());
+    // a refused text ends nothing: the box stays on it, selected, to be corrected
+    if (!link->EndEdit()) {
+        EXPECT_FALSE(link->edit()->isHidden()) << typed.toStdString();
+        EXPECT_EQ(link->edit()->selectedText(), typed);
+    }
     return *TVirtualStringTree::GetNodeData<rInscriptionInput>(node);
 }
 

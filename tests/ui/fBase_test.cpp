@@ -350,7 +350,15 @@ TEST(TFormListBaseTools, FocusHelpers)
 class TValueEditLink : public TCommonEditIntLink {
 public:
     int *setCalls = nullptr;
+    int *refusals = nullptr;
     QString getValue() override { return convertIntToStr(TVirtualStringTree::GetNodeData<rValue>(FNode)->value); }
+    bool isValidValue(const QString &value) override
+    {
+        if (isIntText(value))
+            return true;
+        ++*refusals; // where a window tells why
+        return false;
+    }
     void setValue(const QString &value) override
     {
         ++*setCalls;
@@ -362,6 +370,7 @@ class TFormEditing : public TFormOneList {
     Q_OBJECT
 public:
     int setCalls = 0;
+    int refusals = 0;
     QStringList edited;
     void FormCreate() override
     {
@@ -371,6 +380,7 @@ public:
                 return nullptr;
             auto link = std::make_shared<TValueEditLink>();
             link->setCalls = &setCalls;
+            link->refusals = &refusals;
             initEditLink(link.get());
             return link;
         };
@@ -514,6 +524,69 @@ TEST_F(EditingFixture, AClickElsewhereEndsTheEdit)
     EXPECT_FALSE(form->vstListe->IsEditing());
     EXPECT_EQ(valueOf(n[0]), 3);
     EXPECT_TRUE(other->hasFocus());
+}
+
+// A text the editor refuses ends no edit, whatever would end it: Enter, a move of the row, a click on another row
+// or elsewhere. The editor stays on its cell with the text selected, the focus on its row; the correction typed
+// over it is stored there, Escape stores nothing.
+TEST_F(EditingFixture, ARefusedTextKeepsItsCellWhateverWouldEndTheEdit)
+{
+    TVirtualStringTree *tree = form->vstListe;
+    const auto resteSurLaCellule = [&](int refusals) {
+        EXPECT_EQ(form->refusals, refusals);
+        ASSERT_TRUE(tree->IsEditing());
+        EXPECT_EQ(tree->EditingNode(), n[0]);
+        EXPECT_EQ(tree->EditingColumn(), 1);
+        EXPECT_EQ(tree->FocusedNode(), n[0]);
+        EXPECT_TRUE(tree->Selected(n[0]));
+        EXPECT_FALSE(tree->Selected(n[1]));
+        EXPECT_TRUE(form->editor()->isVisible());
+        EXPECT_TRUE(form->editor()->hasFocus());
+        EXPECT_EQ(form->editor()->selectedText(), QStringLiteral("abc"));
+        EXPECT_EQ(valueOf(n[0]), 0);
+        EXPECT_EQ(form->setCalls, 0);
+        EXPECT_TRUE(form->edited.isEmpty());
+    };
+    tree->SetFocusedNode(n[0]);
+    tree->SetSelected(n[0], true);
+    form->editNode(n[0], 1);
+    type(QStringLiteral("abc"));
+    QTest::keyClick(form->editor(), Qt::Key_Return);
+    resteSurLaCellule(1);
+    EXPECT_FALSE(form->editNodeValidated) << "the window does not go on to the next row";
+
+    QTest::keyClick(form->editor(), Qt::Key_Down);
+    QApplication::processEvents();
+    resteSurLaCellule(2);
+
+    const QRect autre = tree->GetDisplayRect(n[2], 0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, autre.center());
+    QApplication::processEvents();
+    resteSurLaCellule(3);
+
+    auto *other = new QLineEdit(form.get());
+    other->move(0, 310);
+    other->show();
+    other->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    resteSurLaCellule(4);
+
+    QTest::keyClick(form->editor(), Qt::Key_Escape);
+    EXPECT_FALSE(tree->IsEditing());
+    EXPECT_EQ(valueOf(n[0]), 0);
+    EXPECT_EQ(form->setCalls, 0);
+
+    form->editNode(n[0], 1);
+    type(QStringLiteral("abc"));
+    QTest::keyClick(form->editor(), Qt::Key_Return);
+    resteSurLaCellule(5);
+    QTest::keyClicks(form->editor(), QStringLiteral("4")); // over the selected text
+    QTest::keyClick(form->editor(), Qt::Key_Return);
+    EXPECT_EQ(valueOf(n[0]), 4);
+    EXPECT_EQ(valueOf(n[1]), 10);
+    EXPECT_EQ(form->edited, QStringList{QStringLiteral("4")});
+    EXPECT_EQ(tree->EditingNode(), n[1]) << "then on to the next row";
+    EXPECT_EQ(form->editor()->text(), QStringLiteral("10"));
 }
 
 TEST_F(EditingFixture, LongTextsAreCutAndTheDefaultValueShows)

@@ -115,9 +115,10 @@ protected:
                                            {SqlStr(numec), SqlInt(code)});
     }
 
-    void type(PVirtualNode n, int column, const QString &text)
+    // `lu`: the text is read; else refused, the edit left open on it, then cancelled
+    void type(PVirtualNode n, int column, const QString &text, bool lu = true)
     {
-        ASSERT_TRUE(typeInCell(form->vstListe, n, column, text));
+        EXPECT_EQ(typeInCell(form->vstListe, n, column, text), lu) << text.toStdString();
     }
 };
 
@@ -242,7 +243,7 @@ TEST_F(ListHeaderInputFormTest, ASportsOwnColumnsAreShownTypedAndWritten)
 
     PVirtualNode n = node(QStringLiteral("Nom2"));
     type(n, lhc_Count, QStringLiteral("7.5"));
-    typeInCell(form->vstListe, n, lhc_Count + 1, QStringLiteral("8"));
+    type(n, lhc_Count + 1, QStringLiteral("8"), false);
     EXPECT_EQ(form->vstListe->OnGetText(form->vstListe, n, lhc_Count), QStringLiteral("7.50"));
     // "8" is the stored coding, 0.08: not on the step, refused and kept out
     EXPECT_EQ(j->notes.size(), 1);
@@ -268,7 +269,7 @@ TEST_F(ListHeaderInputFormTest, TypingStoresNumbersAndRefusesAnythingElse)
     open();
     chooseSeries();
     PVirtualNode n = node(QStringLiteral("Nom2"));
-    type(n, lhc_Performance, QStringLiteral("abc"));
+    type(n, lhc_Performance, QStringLiteral("abc"), false);
     EXPECT_EQ(TFormListHeaderInputBase::row(n)->tour.performance, 0);
     EXPECT_EQ(stored(QStringLiteral("E2"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS), QStringLiteral("0"));
     EXPECT_EQ(stored(QStringLiteral("E2"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PLACE), QStringLiteral("-"));
@@ -304,7 +305,7 @@ TEST_F(ListHeaderInputFormTest, MarksAreReadInTheFormsTheCellWritesOrRefused)
         const QString before = stored(QStringLiteral("E1"), TYPE_RESULTAT_ATHLE_INDOOR_INT_QUALIF_PERFS);
         const int rowBefore = TFormListHeaderInputBase::row(n)->tour.performance;
         dialogs.messages.clear();
-        type(n, lhc_Performance, QString::fromUtf8(c.typed));
+        type(n, lhc_Performance, QString::fromUtf8(c.typed), c.read >= 0);
         if (c.read < 0) {
             ASSERT_EQ(dialogs.messages.size(), 1);
             EXPECT_TRUE(dialogs.messages[0].startsWith(

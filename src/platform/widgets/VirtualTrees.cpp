@@ -723,6 +723,20 @@ void TVirtualStringTree::repositionEditor()
     FDelegate->reposition();
 }
 
+void TVirtualStringTree::keepFocusOnEdit()
+{
+    PVirtualNode edited = EditingNode();
+    const QModelIndex cell = indexFromNode(edited, std::max(0, EditingColumn()));
+    if (!cell.isValid())
+        return;
+    // a move by the keyboard took the selection with it
+    if (!Selected(edited))
+        selectionModel()->select(
+            QItemSelection(indexFromNode(edited), indexFromNode(edited, FModel->columnCount() - 1)),
+            QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+}
+
 // ---- Drag and drop
 
 void TVirtualStringTree::SetDragEnabled(bool enabled)
@@ -824,18 +838,25 @@ void TVirtualStringTree::currentChanged(const QModelIndex &current, const QModel
         return;
     PVirtualNode node = nodeFromIndex(current);
     PVirtualNode old = nodeFromIndex(previous);
-    // leaving the edited cell ends the edit
+    // leaving the edited cell ends the edit; an edit its editor refuses to end keeps the focus on its cell
     if (IsEditing() && !FDelegate->isEnding() &&
-        (node != EditingNode() || current.column() != std::max(0, EditingColumn())))
-        EndEditNode();
+        (node != EditingNode() || current.column() != std::max(0, EditingColumn())) && !EndEditNode()) {
+        FMoveRefused = true;
+        keepFocusOnEdit();
+        return;
+    }
     if (OnFocusChanged && (node != old || current.column() != previous.column()))
         OnFocusChanged(this, node, ColumnCount() == 0 ? NoColumn : current.column());
 }
 
 void TVirtualStringTree::mousePressEvent(QMouseEvent *event)
 {
-    if (IsEditing())
-        EndEditNode();
+    // a click elsewhere ends the edit, unless its editor refuses what was typed: the click then does nothing
+    if (IsEditing() && !EndEditNode()) {
+        FPressNode = nullptr;
+        event->accept();
+        return;
+    }
     FPressPos = event->position().toPoint();
     FPressNode = GetNodeAt(FPressPos);
     QTreeView::mousePressEvent(event);
@@ -858,6 +879,15 @@ void TVirtualStringTree::mouseDoubleClickEvent(QMouseEvent *event)
     PVirtualNode node = GetNodeAt(pos);
     if (event->button() == Qt::LeftButton && OnNodeDblClick && node)
         OnNodeDblClick(this, node, ColumnCount() == 0 ? NoColumn : columnAt(pos.x()));
+}
+
+void TVirtualStringTree::keyPressEvent(QKeyEvent *event)
+{
+    FMoveRefused = false;
+    QTreeView::keyPressEvent(event);
+    // the view selects the row it moved to once the move is told: a move the editor refused takes it back
+    if (std::exchange(FMoveRefused, false))
+        keepFocusOnEdit();
 }
 
 void TVirtualStringTree::keyboardSearch(const QString &)

@@ -184,6 +184,7 @@ public:
 
     // ---- In-place editing
     bool EditNode(PVirtualNode node, int column);
+    // False when the editor refuses what was typed: the edit stays open on its cell.
     bool EndEditNode();
     void CancelEditNode();
     bool IsEditing() const { return FDelegate->isEditing(); }
@@ -212,6 +213,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void keyboardSearch(const QString &search) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -225,6 +227,8 @@ private:
     void forgetAllNodes();
     void cancelEditIn(PVirtualNode subtree);
     void repositionEditor();
+    // The focus back on the edited cell, and the selection on its row, after a move the editor refused.
+    void keepFocusOnEdit();
     void headerClicked(int section);
     TVirtualTreeModel::TNodeLess sortLess(int column, TSortDirection direction);
 
@@ -243,4 +247,5 @@ private:
     int FSavedScroll = 0;
     QPoint FPressPos;
     PVirtualNode FPressNode = nullptr;
+    bool FMoveRefused = false; // a move of the focus the edit in progress refused to end for
 };

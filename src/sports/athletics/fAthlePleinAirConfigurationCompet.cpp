@@ -1,15 +1,14 @@
 #include "sports/athletics/fAthlePleinAirConfigurationCompet.h"
 
 #include "core/aCompetitions.h"
-#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "model/uChampionnats.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
-#include "sports/athletics/rules/rgAthlePleinAir.h"
 #include "rules/uEpreuvesParametres.h"
 #include "setup/fDefinirCouloirs.h"
+#include "sports/athletics/rules/rgAthleSaisie.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
+#include "ui/cEditors.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -85,20 +84,17 @@ TFormAthlePleinAirConfigurationCompet::TFormAthlePleinAirConfigurationCompet(QWi
     row(gbxAffectations, QStringLiteral("Répartition : "), cbxRepartition);
 
     QGroupBox *gbxRecords = box(QStringLiteral(" Records "));
-    edtRecord = compteur(this, 0, 300000);
-    lblRecord = new QLabel(this);
-    row(gbxRecords, QStringLiteral("Valeur du record :"), edtRecord, lblRecord);
+    edtRecord = new TSaisieMarqueEdit(this);
+    edtRecord->setObjectName(QStringLiteral("edtRecord"));
+    row(gbxRecords, QStringLiteral("Valeur du record :"), edtRecord);
 
     QGroupBox *gbxMinima = box(QStringLiteral(" Minima de qualification"));
-    edtMinimaTerritoire = compteur(this, 0, 300000);
-    lblMinimaTerritoire = new QLabel(this);
-    edtMinimaSusceptible = compteur(this, 0, 300000);
-    lblMinimaSusceptible = new QLabel(this);
-    edtMinimaNational = compteur(this, 0, 300000);
-    lblMinimaNational = new QLabel(this);
-    row(gbxMinima, QStringLiteral("Minima territoire :"), edtMinimaTerritoire, lblMinimaTerritoire);
-    row(gbxMinima, QStringLiteral("Susceptible national :"), edtMinimaSusceptible, lblMinimaSusceptible);
-    row(gbxMinima, QStringLiteral("Minima national :"), edtMinimaNational, lblMinimaNational);
+    edtMinimaTerritoire = new TSaisieMarqueEdit(this);
+    edtMinimaSusceptible = new TSaisieMarqueEdit(this);
+    edtMinimaNational = new TSaisieMarqueEdit(this);
+    row(gbxMinima, QStringLiteral("Minima territoire :"), edtMinimaTerritoire);
+    row(gbxMinima, QStringLiteral("Susceptible national :"), edtMinimaSusceptible);
+    row(gbxMinima, QStringLiteral("Minima national :"), edtMinimaNational);
 
     QGroupBox *gbxCourses = box(QStringLiteral(" COURSES : "));
     cbxNbCouloirs = new QComboBox(this);
@@ -132,13 +128,6 @@ TFormAthlePleinAirConfigurationCompet::TFormAthlePleinAirConfigurationCompet(QWi
     btnDefaut = new QPushButton(QStringLiteral("Valeurs par défaut"), this);
     addButtonBar(layout, {btnDefaut}, {btnFermer, btnEnregistrer});
 
-    const auto afficheur = [this](QSpinBox *edit, QLabel *label) {
-        connect(edit, &QSpinBox::valueChanged, this, [this, label](int v) { label->setText(valueDisplay(v)); });
-    };
-    afficheur(edtRecord, lblRecord);
-    afficheur(edtMinimaTerritoire, lblMinimaTerritoire);
-    afficheur(edtMinimaSusceptible, lblMinimaSusceptible);
-    afficheur(edtMinimaNational, lblMinimaNational);
     connect(cbxNbCouloirs, &QComboBox::currentIndexChanged, this, [this](int index) {
         FCouloirsChoisis = true;
         edtPremierCouloir->setValue(TFormDefinirCouloirs::calculatePremierCouloir(index));
@@ -178,6 +167,10 @@ void TFormAthlePleinAirConfigurationCompet::setup(int nCompetitionId, int nEpreu
     request.parametres = parametres;
     request.lock_parametres = bLock;
     lblCompetition->setText(sCompetitionEpreuve);
+    // the event's marks as its grid reads them
+    const TSaisieMarque saisie = athleSaisieMarque(sEpreuve, getCompetitionLibelle(nCompetitionId), sGroupe);
+    for (TSaisieMarqueEdit *e : {edtRecord, edtMinimaTerritoire, edtMinimaSusceptible, edtMinimaNational})
+        e->setSaisie(saisie);
 }
 
 void TFormAthlePleinAirConfigurationCompet::FormShow()
@@ -227,14 +220,10 @@ void TFormAthlePleinAirConfigurationCompet::loadValues(const recEpreuvesParametr
     cbxTri->setCurrentIndex(v.affectations.mode);
     (v.affectations.decroissant ? rbtnLastToFirst : rbtnFirstToLast)->setChecked(true);
     cbxRepartition->setCurrentIndex(v.affectations.repartition);
-    // the display labels follow even when the value does not change
-    for (auto [edit, label, value] : {std::tuple{edtRecord, lblRecord, v.records.value},
-                                      {edtMinimaTerritoire, lblMinimaTerritoire, v.minima.territoire},
-                                      {edtMinimaSusceptible, lblMinimaSusceptible, v.minima.susceptible_national},
-                                      {edtMinimaNational, lblMinimaNational, v.minima.national}}) {
-        edit->setValue(value);
-        label->setText(valueDisplay(edit->value()));
-    }
+    edtRecord->setMarque(v.records.value);
+    edtMinimaTerritoire->setMarque(v.minima.territoire);
+    edtMinimaSusceptible->setMarque(v.minima.susceptible_national);
+    edtMinimaNational->setMarque(v.minima.national);
     {
         const QSignalBlocker block(cbxNbCouloirs);
         cbxNbCouloirs->setCurrentIndex(TFormDefinirCouloirs::getIndexNombreCouloirs(v.couloir.nombre));
@@ -256,6 +245,12 @@ bool TFormAthlePleinAirConfigurationCompet::enregistrer()
         return false;
     if (!request.parametres)
         return false;
+    int record = 0, territoire = 0, susceptible = 0, national = 0;
+    if (!lireSaisiesMarques({{edtRecord, &record},
+                             {edtMinimaTerritoire, &territoire},
+                             {edtMinimaSusceptible, &susceptible},
+                             {edtMinimaNational, &national}}))
+        return false;
     try {
         recEpreuvesParametresCompetitionValues &v =
             request.parametres->getCompetition(request.competition.id, request.epreuve.id)->parametres;
@@ -267,10 +262,10 @@ bool TFormAthlePleinAirConfigurationCompet::enregistrer()
         v.affectations.mode = cbxTri->currentIndex();
         v.affectations.decroissant = rbtnLastToFirst->isChecked();
         v.affectations.repartition = cbxRepartition->currentIndex();
-        v.records.value = edtRecord->value();
-        v.minima.territoire = edtMinimaTerritoire->value();
-        v.minima.susceptible_national = edtMinimaSusceptible->value();
-        v.minima.national = edtMinimaNational->value();
+        v.records.value = record;
+        v.minima.territoire = territoire;
+        v.minima.susceptible_national = susceptible;
+        v.minima.national = national;
         if (FCouloirsChoisis)
             v.couloir.nombre = TFormDefinirCouloirs::calculateNombreCouloirs(cbxNbCouloirs->currentIndex());
         else
@@ -286,23 +281,4 @@ bool TFormAthlePleinAirConfigurationCompet::enregistrer()
         return false;
     }
     return true;
-}
-
-QString TFormAthlePleinAirConfigurationCompet::valueDisplay(int nValue) const
-{
-    if (nValue <= 0)
-        return QStringLiteral("Aucun valeur  ");
-    try {
-        if (isAthlePleinAir(igCurrentChampionnat))
-            return TRgAthlePleinAir::convertIntegerToDisplay(nValue, getCompetitionLibelle(request.competition.id),
-                                                             request.epreuve.libelle) +
-                   QStringLiteral("  ");
-        if (isAthleIndoor(igCurrentChampionnat))
-            return TRgAthleIndoor::formatPerformance(nValue, request.competition.groupe) + QStringLiteral("  ");
-    } catch (const std::exception &e) {
-        // an event or group that does not classify has no unit to show
-        logIgnoredError(QStringLiteral("TFormAthlePleinAirConfigurationCompet"),
-                        QStringLiteral("épreuve non classée, valeur sans unité"), e);
-    }
-    return {};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The parameters of one athletics competition and event (relays,
 // qualifiers, group size, assignment, record, standards, lanes, timetable),
-// read from and written to the competition-and-event parameters.
+// read from and written to the competition-and-event parameters. The record
+// and standards are typed as the event's grid reads its marks.
 
 #include "ui/fBaseNoResize.h"
 
@@ -12,6 +13,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TEpreuvesParametres;
+class TSaisieMarqueEdit;
 struct recEpreuvesParametresCompetitionValues;
 
 class TFormAthlePleinAirConfigurationCompet : public TFormBaseNoResize {
@@ -42,10 +44,8 @@ public:
                const QString &sGroupe, TEpreuvesParametres *parametres, bool bLock);
 
     void loadValues(const recEpreuvesParametresCompetitionValues &values);
-    // False when the lane configuration is refused (nothing written).
+    // False when a mark or the lane configuration is refused (nothing written).
     bool enregistrer();
-    // "Aucun valeur  " for 0 or less; else the value in the event's unit and two spaces.
-    virtual QString valueDisplay(int nValue) const;
 
     QLabel *lblCompetition;
     QGroupBox *gbxRelais;
@@ -59,14 +59,10 @@ public:
     QRadioButton *rbtnFirstToLast;
     QRadioButton *rbtnLastToFirst;
     QComboBox *cbxRepartition;
-    QSpinBox *edtRecord;
-    QLabel *lblRecord;
-    QSpinBox *edtMinimaTerritoire;
-    QLabel *lblMinimaTerritoire;
-    QSpinBox *edtMinimaSusceptible;
-    QLabel *lblMinimaSusceptible;
-    QSpinBox *edtMinimaNational;
-    QLabel *lblMinimaNational;
+    TSaisieMarqueEdit *edtRecord;
+    TSaisieMarqueEdit *edtMinimaTerritoire;
+    TSaisieMarqueEdit *edtMinimaSusceptible;
+    TSaisieMarqueEdit *edtMinimaNational;
     QComboBox *cbxNbCouloirs;
     QSpinBox *edtPremierCouloir;
     QSpinBox *edtUtilisables;

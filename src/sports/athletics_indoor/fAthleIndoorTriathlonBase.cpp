@@ -133,7 +133,13 @@ void TFormAthleIndoorTriathlonBase::FormCreate()
 {
     TFormListBaseTools::FormCreate();
     FSaisie->createTriathlon();
-    defaultValues();
+    if (FSaisie->selectHeaderIdentifiants.competition.id <= 0) {
+        defaultValues();
+        return;
+    }
+    // reopened on the last choice, with its rows
+    adaptInterfaceAndButtonCaption();
+    fillData();
 }
 
 void TFormAthleIndoorTriathlonBase::defaultValues()

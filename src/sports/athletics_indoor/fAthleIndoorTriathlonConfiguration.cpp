@@ -4,9 +4,9 @@
 #include "core/uDialogService.h"
 #include "core/uDisplayValueTools.h"
 #include "model/uChampionnats.h"
-#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "rules/rgSortCompetitions.h"
 #include "rules/uEpreuvesParametres.h"
+#include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/dmAthleIndoorCotations.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
 
@@ -40,7 +40,6 @@ TFormAthleIndoorTriathlonConfigurationCompet::TFormAthleIndoorTriathlonConfigura
     gbxRelais->hide();
     gbxQualifies->hide();
     edtMinimaTerritoire->parentWidget()->hide();
-    edtRecord->setRange(0, 100000);
 }
 
 void TFormAthleIndoorTriathlonConfigurationCompet::FormCreate()
@@ -56,13 +55,6 @@ int TFormAthleIndoorTriathlonConfigurationCompet::display(int nCompetitionId, in
     auto form = createForm<TFormAthleIndoorTriathlonConfigurationCompet>();
     form->setup(nCompetitionId, nEpreuveId, sTitre, sEpreuve, sGroupe, parametres, false);
     return form->ShowModal();
-}
-
-QString TFormAthleIndoorTriathlonConfigurationCompet::valueDisplay(int nValue) const
-{
-    if (nValue <= 0)
-        return QStringLiteral("Aucun record  ");
-    return convertIntegerToDisplayGroup(nValue, emc_Screen, request.competition.groupe) + QStringLiteral("  ");
 }
 
 // ---------------------------------------------------------------- the championship

@@ -17,8 +17,6 @@ public:
     void FormCreate() override;
     static int display(int nCompetitionId, int nEpreuveId, TEpreuvesParametres *parametres, const QString &sGroupe,
                        const QString &sEpreuve, const QString &sTitre);
-    // "Aucun record  " for 0 or less; else the record in the event's unit and two spaces.
-    QString valueDisplay(int nValue) const override;
 };
 
 class TFormAthleIndoorTriathlonConfiguration : public TFormAthlePleinAirConfiguration {

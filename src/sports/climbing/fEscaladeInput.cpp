@@ -13,6 +13,7 @@
 #include "model/uResultats.h"
 #include "platform/TextOrder.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "rules/uDernierChoixSaisie.h"
 #include "setup/fMembresEquipe.h"
 #include "sports/climbing/dmEscalade.h"
 #include "sports/climbing/fEscaladeCompteRebour.h"
@@ -324,6 +325,13 @@ void TFormEscaladeInput::FormCreate()
     parametres_epreuves->initialiseCurrentChampionnat();
     adaptInterfaceAndButtonCaption();
     framePerformances->initialize();
+    // the organiser comes back to the group he was typing in, with its rope teams
+    if (const rInscriptionIdentifiants *dernier = dernierChoixSaisie()) {
+        selectIdentifiants = *dernier;
+        FJourneeDate = dernier->journee.date_debut;
+        selectGroupe(dernier->competition.id, dernier->competition.nom, dernier->epreuve.id, dernier->epreuve.nom,
+                     dernier->journee.numero);
+    }
 }
 
 void TFormEscaladeInput::initInscriptions()
@@ -353,6 +361,10 @@ void TFormEscaladeInput::selectGroupe(int nCompetitionId, const QString &sCompet
     selectIdentifiants.epreuve.id = nEpreuveId;
     selectIdentifiants.epreuve.nom = sEpreuve;
     journeeNumero = nJourneeNumero;
+    rInscriptionIdentifiants choix = selectIdentifiants;
+    choix.journee.numero = nJourneeNumero;
+    choix.journee.date_debut = FJourneeDate;
+    memoriserDernierChoixSaisie(choix);
     btnCompetitions->setText(nCompetitionId > 0 ? sCompetition + QStringLiteral(" - ") + sEpreuve
                                                 : QStringLiteral("Sélectionner une compétition"));
     btnJournees->setText(nJourneeNumero > 0 ? QStringLiteral("J%1 : ").arg(nJourneeNumero) + dateDisplay(FJourneeDate)

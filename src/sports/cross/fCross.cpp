@@ -301,7 +301,9 @@ void TFormCross::bandeauErreur(const QString &sTexte)
 void TFormCross::ajouterSaisie()
 {
     AddParticipantWithInputText(EditDossard->text(), eit_Input, EMPTY_INT_ID);
+    // a text refused or not found stays, selected: what is typed next replaces it
     EditDossard->setFocus();
+    EditDossard->selectAll();
 }
 
 void TFormCross::AddParticipantWithInputText(const QString &sText, eInputType inputType, int nCompetitionId)

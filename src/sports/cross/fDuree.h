@@ -1,14 +1,15 @@
 #pragma once
-// A duration in hours, minutes and seconds (an arrival time seen from the start).
-// It is typed from the minutes, as a race's duration is written: "12:40" is 12 min
-// 40 s, a colon going on to the next box. A duration outside its range (from 1 s to
-// the time since the race's start) is refused with what was read, the dialog left
-// open on it.
+// A duration from the race's start (an arrival time), typed as the grids read a time to the
+// second: "12:40" is 12 min 40 s, "75:00" 75 min, "1:05:30" an hour, 5 min and 30 s, 1240 the
+// grids' digits. What the grids would refuse, and a duration outside the race (from 1 s to the
+// time since its start), is refused with their message, the dialog left open on the text, selected.
 
+#include "model/uSaisieMarque.h"
 #include "ui/fBaseNoResize.h"
 
+class QLabel;
 class QPushButton;
-class QSpinBox;
+class TSaisieMarqueEdit;
 
 struct resultFormDuree {
     int duree_en_seconde = 0;
@@ -22,21 +23,19 @@ public:
 
     static resultFormDuree edit(int nDureeEnSecondes, int nMaximum);
 
-    void setDuree(int nSecondes);
-    int duree() const;
-    void setMaximum(int nSecondes) { FMaximum = nSecondes; }
-    // Why the duration shown is refused, and what to type; empty when it is within range.
-    QString refus() const;
+    // The reading of a duration up to nMaximum seconds.
+    static TSaisieMarque saisieDuree(int nMaximum);
 
-    QSpinBox *EditHeures;
-    QSpinBox *EditMinutes;
-    QSpinBox *EditSecondes;
+    void setDuree(int nSecondes);
+    void setMaximum(int nSecondes);
+    // The duration typed, in seconds; 0 when the text is refused (its message shown).
+    int lireDuree();
+
+    TSaisieMarqueEdit *EditDuree;
+    QLabel *lblIndication;
     QPushButton *btnFermer;
     QPushButton *btnEnregistrer;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    int FMaximum = 0;
+    int FDuree = 0; // read by the last save
 };

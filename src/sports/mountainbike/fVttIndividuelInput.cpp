@@ -250,7 +250,6 @@ void TFormVttIndividuelInput::display()
 void TFormVttIndividuelInput::FormCreate()
 {
     TFormVttInputBase::FormCreate();
-    type_epreuve = te_None;
     adaptColumns();
 }
 

@@ -10,6 +10,7 @@
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "platform/widgets/VirtualTrees.h"
+#include "rules/uDernierChoixSaisie.h"
 #include "sports/mountainbike/rules/uScanette.h"
 #include "sports/mountainbike/rules/uVttKinds.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -96,6 +97,13 @@ void TFormVttInputBase::FormCreate()
     initProperties();
     parametres_epreuves = std::make_unique<TEpreuvesParametres>();
     parametres_epreuves->initialiseCurrentChampionnat();
+    // the organiser comes back to the grid he was typing in, with its rows
+    if (const rInscriptionIdentifiants *dernier = dernierChoixSaisie()) {
+        selectIdentifiants = *dernier;
+        onChangeCompetition();
+        fillData();
+        return;
+    }
     adaptInterfaceAndButtonCaption();
 }
 
@@ -164,6 +172,7 @@ void TFormVttInputBase::btnCompetitionsClick()
             selectIdentifiants.journee.date_fin = j.date_fin;
         }
     }
+    memoriserDernierChoixSaisie(selectIdentifiants);
     onChangeCompetition();
     adaptInterfaceAndButtonCaption();
     fillData();
@@ -184,6 +193,7 @@ void TFormVttInputBase::btnJourneesClick()
         selectIdentifiants.journee.date_debut = j.date_debut;
         selectIdentifiants.journee.date_fin = j.date_fin;
     }
+    memoriserDernierChoixSaisie(selectIdentifiants);
     adaptInterfaceAndButtonCaption();
     fillData();
 }
@@ -264,6 +274,7 @@ void TFormVttInputBase::OnScanData(const QString &sText)
     selectIdentifiants.journee.date_debut = j->dates.debut;
     selectIdentifiants.journee.date_fin = j->dates.fin;
     OnScanDataSetTour(scan.tour);
+    memoriserDernierChoixSaisie(selectIdentifiants);
     onChangeCompetition();
     adaptInterfaceAndButtonCaption();
     fillData();

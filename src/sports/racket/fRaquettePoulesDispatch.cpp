@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 recRaquettePouleDispatch *rowOfPouleDispatch(PVirtualNode node)
@@ -45,6 +47,14 @@ public:
         if (!row)
             return {};
         return column() == COL_POULE_NIVEAU ? row->participants.niveau : QString::number(valeurEntiere(*row, column()));
+    }
+    // a negative pool, order or performance is refused, the edit left open on it (letters store 0)
+    bool isValidValue(const QString &s) override
+    {
+        if (column() == COL_POULE_NIVEAU || convertStrToInt(s) >= 0)
+            return true;
+        ShowSaisieRefusee(QStringLiteral("Valeur refusée : un nombre entier positif est attendu."));
+        return false;
     }
     void setValue(const QString &s) override { form->ecrireValeur(node(), column(), s); }
 };
@@ -313,11 +323,7 @@ bool TFormRaquettePoulesDispatch::ecrireValeur(PVirtualNode node, int column, co
     if (!row || !isCorrectSelectIdentifiants())
         return false;
     const bool niveau = column == COL_POULE_NIVEAU;
-    const int n = niveau ? 0 : TCommonEditIntLink::convertStrToInt(sText);
-    if (n < 0) {
-        ShowSaisieRefusee(QStringLiteral("Valeur refusée : un nombre entier positif est attendu."));
-        return false;
-    }
+    const int n = niveau ? 0 : std::max(0, TCommonEditIntLink::convertStrToInt(sText));
     const int type = column == COL_POULE_NUMERO  ? TYPE_RESULTAT_RAQUETTES_POULES_NUMERO
                      : column == COL_POULE_ORDRE ? TYPE_RESULTAT_RAQUETTES_POULES_ORDRE
                      : niveau                    ? TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE

@@ -89,8 +89,6 @@ bool TRaquettePerformanceEditLink::isValidValue(const QString &s)
     }
     if (refus.isEmpty())
         return true;
-    if (frame)
-        frame->saisieRefusee = true;
     ShowSaisieRefusee(refus);
     return false;
 }
@@ -386,12 +384,6 @@ QString TFrameRaquettePerformances::refusSetApresDecision(int nSet,
 
 void TFrameRaquettePerformances::afterEdit(PVirtualNode node, int column)
 {
-    // a refused value left the row as it was: nothing to store, the cell stays to be typed again
-    if (saisieRefusee) {
-        saisieRefusee = false;
-        editNodeValidated = false;
-        return;
-    }
     recInscriptionRaquetteMatch saisi[2];
     matchsSaisis(saisi, currentMatchAvancement);
     // a typed score plays the match: the match list must not say "Non joué"

@@ -43,8 +43,6 @@ public:
     explicit TFrameRaquettePerformances(QWidget *parent = nullptr);
 
     bool editNodeValidated = false;
-    // Set by the editor when it refused a value: the edit that follows stores nothing.
-    bool saisieRefusee = false;
     TInscriptionsExpertRaquettes *currentInscriptionRaquettes = nullptr;
     int currentPouleNumero = -9999;
     int currentTableauNiveau = -9999;

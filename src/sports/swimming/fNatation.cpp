@@ -248,12 +248,16 @@ void TFormNatation::FormCreate()
     for (QLabel *l : {lblTypeTour, lblAffectation, LblRecords, LblMinimas})
         l->clear();
     // the organiser comes back to the grid he was typing
-    if (FSaisie->restoreDernierChoix()) {
+    const bool restored = FSaisie->restoreDernierChoix();
+    if (restored) {
         nNbTour = sel.tour.mode_tour;
         btnCompetitions->setText(sel.competition.nom + QStringLiteral(" - ") + sel.epreuve.nom);
         onChangeCompetition();
     }
     adaptButtonCaption();
+    // with its rows at once, not an empty list under its buttons
+    if (restored)
+        fillData();
 }
 
 TIntegerArray TFormNatation::AutoResizeVstListeColumnsRatios()

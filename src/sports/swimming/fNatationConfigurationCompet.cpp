@@ -1,27 +1,26 @@
 #include "sports/swimming/fNatationConfigurationCompet.h"
 
 #include "core/uDialogService.h"
-#include "core/uDisplayValueTools.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationConfiguration.h"
+#include "sports/swimming/rules/rgNatationSaisieMarque.h"
+#include "ui/cEditors.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 TFormNatationConfigurationCompet::TFormNatationConfigurationCompet(int nCompetitionId, int nEpreuveId,
                                                                    TEpreuvesParametres *parametres, const QString &,
-                                                                   const QString &, const QString &sCompetition,
+                                                                   const QString &sEpreuve, const QString &sCompetition,
                                                                    QWidget *parent)
     : TFormBaseNoResize(parent), FCompetitionId(nCompetitionId), FEpreuveId(nEpreuveId), FParametres(parametres)
 {
     setObjectName(QStringLiteral("FormNatationConfigurationCompet"));
     auto *layout = new QVBoxLayout(this);
-    enTete(this, layout, sCompetition, LabelCompetEpreuve, UpDownRecord, LabelRecord, recordText);
-    LabelRecord->setObjectName(QStringLiteral("LabelRecord"));
+    enTete(this, layout, sCompetition, LabelCompetEpreuve, EditRecord, natationSaisieMarque(sEpreuve, sCompetition));
     btnClose = new QPushButton(QStringLiteral("Fermer"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnSave = new QPushButton(QStringLiteral("Enregistrer"), this);
@@ -34,21 +33,15 @@ TFormNatationConfigurationCompet::TFormNatationConfigurationCompet(int nCompetit
 void TFormNatationConfigurationCompet::FormCreate()
 {
     TFormBaseNoResize::FormCreate();
-    const int record = FParametres->getParametres(FCompetitionId, FEpreuveId).records.value;
-    UpDownRecord->setValue(record);
-    LabelRecord->setText(recordText(record));
-}
-
-QString TFormNatationConfigurationCompet::recordText(int nValue)
-{
-    if (nValue <= 0)
-        return QStringLiteral("Aucun record  ");
-    return convertIntegerToDisplayChrono(nValue) + QStringLiteral("  ");
+    EditRecord->setMarque(FParametres->getParametres(FCompetitionId, FEpreuveId).records.value);
+    EditRecord->selectAll();
 }
 
 bool TFormNatationConfigurationCompet::btnSaveClick()
 {
-    const int record = UpDownRecord->value();
+    int record = 0;
+    if (!lireSaisiesMarques({{EditRecord, &record}}))
+        return false;
     if (!TRgNatationConfiguration::saveEpreuve(
             *FParametres, FCompetitionId, FEpreuveId,
             [record](recEpreuvesParametresCompetitionValues &v) { v.records.value = record; }))
@@ -58,8 +51,7 @@ bool TFormNatationConfigurationCompet::btnSaveClick()
 }
 
 void TFormNatationConfigurationCompet::enTete(TFormBase *form, QVBoxLayout *layout, const QString &sCompetition,
-                                              QLabel *&label, QSpinBox *&record, QLabel *&recordLabel,
-                                              QString (*texte)(int))
+                                              QLabel *&label, TSaisieMarqueEdit *&record, const TSaisieMarque &saisie)
 {
     form->setWindowTitle(
         replaceCaptionMarker(QStringLiteral("<APP_NAME> - Configuration d'une épreuve de natation"), false, QString()));
@@ -68,22 +60,18 @@ void TFormNatationConfigurationCompet::enTete(TFormBase *form, QVBoxLayout *layo
     layout->addWidget(label);
     auto *groupe = new QGroupBox(QStringLiteral(" Records "), form);
     auto *lignes = new QFormLayout(groupe);
-    record = tempsBox(groupe, lignes, QStringLiteral("Valeur du record :"), "UpDownRecord", recordLabel, texte);
+    record = tempsBox(groupe, lignes, QStringLiteral("Valeur du record :"), "EditRecord", saisie);
     layout->addWidget(groupe);
 }
 
-QSpinBox *TFormNatationConfigurationCompet::tempsBox(QWidget *parent, QFormLayout *form, const QString &sLibelle,
-                                                     const char *name, QLabel *&label, QString (*texte)(int))
+TSaisieMarqueEdit *TFormNatationConfigurationCompet::tempsBox(QWidget *parent, QFormLayout *form,
+                                                              const QString &sLibelle, const char *name,
+                                                              const TSaisieMarque &saisie)
 {
-    auto *s = new QSpinBox(parent);
+    auto *s = new TSaisieMarqueEdit(parent);
     s->setObjectName(QLatin1String(name));
-    s->setRange(0, 100000);
-    label = new QLabel(parent);
-    auto *ligne = new QHBoxLayout;
-    ligne->addWidget(s);
-    ligne->addWidget(label);
-    form->addRow(sLibelle, ligne);
-    QObject::connect(s, &QSpinBox::valueChanged, label, [label, texte](int v) { label->setText(texte(v)); });
+    s->setSaisie(saisie);
+    form->addRow(sLibelle, s);
     return s;
 }
 

@@ -71,7 +71,6 @@ void TFormNatationCriteriumInput::display()
 {
     auto form = createForm<TFormNatationCriteriumInput>();
     form->bInputValueAvailable = true;
-    form->refreshData();
     form->ShowModal();
 }
 

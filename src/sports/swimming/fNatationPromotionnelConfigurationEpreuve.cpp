@@ -1,12 +1,13 @@
 #include "sports/swimming/fNatationPromotionnelConfigurationEpreuve.h"
 
 #include "core/uDialogService.h"
-#include "core/uDisplayValueTools.h"
 #include "rules/uEpreuvesParametres.h"
 #include "setup/fDefinirCouloirs.h"
 #include "sports/swimming/fNatationConfigurationCompet.h"
 #include "sports/swimming/rules/rgNatationConfiguration.h"
+#include "sports/swimming/rules/rgNatationSaisieMarque.h"
 #include "sports/swimming/uNatationOutils.h"
+#include "ui/cEditors.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -30,16 +31,17 @@ TFormNatationPromotionnelConfigurationEpreuve::TFormNatationPromotionnelConfigur
 {
     setObjectName(QStringLiteral("FormNatationPromotionnelConfigurationEpreuve"));
     auto *layout = new QVBoxLayout(this);
-    TFormNatationConfigurationCompet::enTete(this, layout, sCompetition, LabelCompetEpreuve, UpDownRecord, LabelRecord,
-                                             tempsTexte);
+    // the event's swim is named by its competition ("Relais promotionnel - 4x25m NL")
+    const TSaisieMarque saisie = natationSaisieMarque(QString(), sCompetition);
+    TFormNatationConfigurationCompet::enTete(this, layout, sCompetition, LabelCompetEpreuve, EditRecord, saisie);
     auto *minima = new QGroupBox(QStringLiteral(" Minima de qualification"), this);
     auto *fm = new QFormLayout(minima);
-    UpDownTerritoire = TFormNatationConfigurationCompet::tempsBox(minima, fm, QStringLiteral("Minima territoire :"),
-                                                                  "UpDownTerritoire", LabelTerritoire, tempsTexte);
-    UpDownSusceptible = TFormNatationConfigurationCompet::tempsBox(minima, fm, QStringLiteral("Susceptible national :"),
-                                                                   "UpDownSusceptible", LabelSusceptible, tempsTexte);
-    UpDownNational = TFormNatationConfigurationCompet::tempsBox(minima, fm, QStringLiteral("Minima national :"),
-                                                                "UpDownNational", LabelNational, tempsTexte);
+    EditTerritoire = TFormNatationConfigurationCompet::tempsBox(minima, fm, QStringLiteral("Minima territoire :"),
+                                                                "EditTerritoire", saisie);
+    EditSusceptible = TFormNatationConfigurationCompet::tempsBox(minima, fm, QStringLiteral("Susceptible national :"),
+                                                                 "EditSusceptible", saisie);
+    EditNational = TFormNatationConfigurationCompet::tempsBox(minima, fm, QStringLiteral("Minima national :"),
+                                                              "EditNational", saisie);
     layout->addWidget(minima);
 
     auto *affectations = new QGroupBox(QStringLiteral("Affectations :   "), this);
@@ -103,24 +105,15 @@ void TFormNatationPromotionnelConfigurationEpreuve::FormCreate()
     initGui(FParametres->getParametres(FCompetitionId, FEpreuveId));
 }
 
-QString TFormNatationPromotionnelConfigurationEpreuve::tempsTexte(int nValue)
-{
-    return nValue <= 0 ? QStringLiteral("Aucune valeur  ")
-                       : convertIntegerToDisplayChrono(nValue) + QStringLiteral("  ");
-}
-
 void TFormNatationPromotionnelConfigurationEpreuve::initGui(const recEpreuvesParametresCompetitionValues &v)
 {
     FInit = true;
     CbxTri->setCurrentIndex(v.affectations.mode);
     (v.affectations.decroissant ? rbtnDecroissant : rbtnCroissant)->setChecked(true);
-    UpDownRecord->setValue(v.records.value);
-    UpDownTerritoire->setValue(v.minima.territoire);
-    UpDownSusceptible->setValue(v.minima.susceptible_national);
-    UpDownNational->setValue(v.minima.national);
-    for (auto [s, l] : {std::pair{UpDownRecord, LabelRecord}, std::pair{UpDownTerritoire, LabelTerritoire},
-                        std::pair{UpDownSusceptible, LabelSusceptible}, std::pair{UpDownNational, LabelNational}})
-        l->setText(tempsTexte(s->value()));
+    EditRecord->setMarque(v.records.value);
+    EditTerritoire->setMarque(v.minima.territoire);
+    EditSusceptible->setMarque(v.minima.susceptible_national);
+    EditNational->setMarque(v.minima.national);
     UpDownFinaleA->setValue(v.qualifies.finale);
     UpDownFinaleB->setValue(v.qualifies.demi);
     CbxCouloirs->setCurrentIndex(TFormDefinirCouloirs::getIndexNombreCouloirs(v.couloir.nombre));
@@ -133,12 +126,18 @@ bool TFormNatationPromotionnelConfigurationEpreuve::btnSaveClick()
 {
     if (!TFormDefinirCouloirs::isCorrectConfigCouloirs(CbxCouloirs, UpDownPremier->value(), UpDownUtilisables->value()))
         return false;
+    int record = 0, territoire = 0, susceptible = 0, national = 0;
+    if (!lireSaisiesMarques({{EditRecord, &record},
+                             {EditTerritoire, &territoire},
+                             {EditSusceptible, &susceptible},
+                             {EditNational, &national}}))
+        return false;
     if (!TRgNatationConfiguration::saveEpreuve(
-            *FParametres, FCompetitionId, FEpreuveId, [this](recEpreuvesParametresCompetitionValues &v) {
-                v.records.value = UpDownRecord->value();
-                v.minima.territoire = UpDownTerritoire->value();
-                v.minima.susceptible_national = UpDownSusceptible->value();
-                v.minima.national = UpDownNational->value();
+            *FParametres, FCompetitionId, FEpreuveId, [&](recEpreuvesParametresCompetitionValues &v) {
+                v.records.value = record;
+                v.minima.territoire = territoire;
+                v.minima.susceptible_national = susceptible;
+                v.minima.national = national;
                 v.affectations.mode = std::max(0, CbxTri->currentIndex());
                 v.affectations.decroissant = rbtnDecroissant->isChecked();
                 v.qualifies.finale = UpDownFinaleA->value();

@@ -1,7 +1,8 @@
 #pragma once
 // The settings of one Promotionnel or Elite swimming event: record and
-// qualifying times, heat assignment, finalists and lanes, kept in the
-// window's parameters object and written together.
+// qualifying times (typed as the grids read the swim's times), heat
+// assignment, finalists and lanes, kept in the window's parameters object
+// and written together.
 
 #include "ui/fBaseNoResize.h"
 
@@ -11,6 +12,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TEpreuvesParametres;
+class TSaisieMarqueEdit;
 struct recEpreuvesParametresCompetitionValues;
 
 class TFormNatationPromotionnelConfigurationEpreuve : public TFormBaseNoResize {
@@ -20,14 +22,10 @@ public:
                                                   const QString &sCompetition, QWidget *parent = nullptr);
 
     QLabel *LabelCompetEpreuve;
-    QSpinBox *UpDownRecord;
-    QSpinBox *UpDownTerritoire;
-    QSpinBox *UpDownSusceptible;
-    QSpinBox *UpDownNational;
-    QLabel *LabelRecord;
-    QLabel *LabelTerritoire;
-    QLabel *LabelSusceptible;
-    QLabel *LabelNational;
+    TSaisieMarqueEdit *EditRecord;
+    TSaisieMarqueEdit *EditTerritoire;
+    TSaisieMarqueEdit *EditSusceptible;
+    TSaisieMarqueEdit *EditNational;
     QComboBox *CbxTri;
     QRadioButton *rbtnCroissant;
     QRadioButton *rbtnDecroissant;
@@ -42,10 +40,8 @@ public:
 
     void FormCreate() override;
     void initGui(const recEpreuvesParametresCompetitionValues &v);
-    // False when refused (the lanes check says why) or not stored.
+    // False when refused (a time or the lanes check says why) or not stored.
     bool btnSaveClick();
-    // "Aucune valeur  " for 0 or less, else the time and two blanks.
-    static QString tempsTexte(int nValue);
 
     static bool display(int nCompetitionId, int nEpreuveId, TEpreuvesParametres *parametres,
                         const QString &sCompetition);

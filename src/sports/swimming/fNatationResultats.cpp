@@ -48,7 +48,6 @@ void TFormNatationResultats::display()
 {
     auto form = createForm<TFormNatationResultats>();
     form->bInputValueAvailable = true;
-    form->refreshData();
     form->ShowModal();
 }
 

@@ -10,6 +10,7 @@
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
+#include "ui/cEditors.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -71,17 +72,32 @@ TEST_F(AthleConfigToolsTest, AthleticsEventWindow)
 
     meet(cs_AthlePleinAir_BM);
     {
-        ModalScript script({[](QWidget *d) {
+        ModalScript script({[this](QWidget *d) {
             auto *f = modalWindow<TFormAthlePleinAirConfigurationCompet>(d);
             EXPECT_TRUE(f->Caption().endsWith(QStringLiteral("plein air")));
             EXPECT_FALSE(f->gbxQualifies->isEnabled());
             EXPECT_FALSE(f->gbxRelais->isEnabled());
-            f->edtRecord->setValue(0);
-            EXPECT_EQ(f->lblRecord->text(), QStringLiteral("Aucun valeur  "));
             f->cbxNbCouloirs->setCurrentIndex(3); // "Nb de participants par série"
             EXPECT_EQ(f->cbxNbCouloirs->currentText(), QStringLiteral("Nb de participants par série"));
             f->edtPremierCouloir->setValue(1);
             f->edtUtilisables->setValue(8);
+            // the record and standards are read as the event's grid reads its times, or refused with its message
+            EXPECT_EQ(f->edtRecord->toolTip(),
+                      QStringLiteral("Temps : 38\"52, 38.52 ou 3852, 1'05\"30 ou 1:05.30 — de 0\"01 à 1'40\"00"));
+            for (const char *refuse : {"1:60", "7'52x", "2'00"}) {
+                SCOPED_TRACE(refuse);
+                dialogs.messages.clear();
+                f->edtRecord->setText(QLatin1String(refuse));
+                f->btnEnregistrer->click();
+                EXPECT_TRUE(f->isVisible());
+                ASSERT_EQ(dialogs.messages.size(), 1);
+                EXPECT_TRUE(dialogs.messages[0].startsWith(
+                    QStringLiteral("Valeur refusée : « %1 » ").arg(QLatin1String(refuse))))
+                    << dialogs.messages[0].toStdString();
+                EXPECT_EQ(f->edtRecord->selectedText(), QLatin1String(refuse));
+            }
+            f->edtRecord->setText(QStringLiteral("7.52"));
+            f->edtMinimaNational->setText(QStringLiteral("8\"10"));
             f->btnEnregistrer->click();
         }});
         EXPECT_EQ(TFormAthlePleinAirConfigurationCompet::display(1, 11, QStringLiteral("BF / 50M"),
@@ -91,11 +107,13 @@ TEST_F(AthleConfigToolsTest, AthleticsEventWindow)
     EXPECT_EQ(getIntCompetitionParametre(S, 1, 11, QStringLiteral("COULOIR_NOMBRE")), 999);
     EXPECT_EQ(getIntCompetitionParametre(S, 1, 11, QStringLiteral("COULOIR_PREMIER")), 1);
     EXPECT_EQ(getIntCompetitionParametre(S, 1, 11, QStringLiteral("UTILISABLE_COULOIR")), 8);
+    EXPECT_EQ(getIntCompetitionParametre(S, 1, 11, QStringLiteral("RECORDS_VALUE")), 752);
     // the locked qualifiers are written as they were loaded
     EXPECT_EQ(getIntCompetitionParametre(S, 1, 11, QStringLiteral("QUALIFIES_FINALE")),
               parametres.getCompetition(1, 11)->param_defaut.qualifies.finale);
 
     // a refused lane configuration keeps the window open and writes nothing more
+    dialogs.messages.clear();
     ModalScript script({[&](QWidget *d) {
         auto *f = modalWindow<TFormAthlePleinAirConfigurationCompet>(d);
         EXPECT_TRUE(f->gbxQualifies->isEnabled());

@@ -73,9 +73,10 @@ protected:
         return n;
     }
     QString text(int i, int column) { return form->vstListe->OnGetText(form->vstListe, node(i), column); }
-    void type(PVirtualNode n, int column, const QString &value)
+    // `lu`: the text is read; else refused, the edit left open on it, then cancelled
+    void type(PVirtualNode n, int column, const QString &value, bool lu = true)
     {
-        ASSERT_TRUE(typeInCell(form->vstListe, n, column, value));
+        EXPECT_EQ(typeInCell(form->vstListe, n, column, value), lu) << value.toStdString();
     }
     QString stored(int i, int code)
     {
@@ -99,7 +100,7 @@ TEST_F(AthlePleinAirBaseFormTest, TypedValuesReachTheRowsAndTheStore)
 
     type(node(2), apc_Performance, QStringLiteral("1250"));
     type(node(1), apc_Performance, QStringLiteral("1300"));
-    type(node(3), apc_Performance, QStringLiteral("abc")); // not a number: nothing changes
+    type(node(3), apc_Performance, QStringLiteral("abc"), false); // not a number: nothing changes
     EXPECT_EQ(stored(2, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE), QStringLiteral("1"));
     EXPECT_EQ(stored(1, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PLACE), QStringLiteral("2"));
     EXPECT_EQ(stored(3, TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_PERFS), QStringLiteral("-"));

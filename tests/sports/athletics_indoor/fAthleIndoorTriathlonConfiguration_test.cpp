@@ -4,6 +4,7 @@
 // of an unknown race, and the event window's lanes.
 
 #include "sports/athletics_indoor/fAthleIndoorTriathlonConfiguration.h"
+#include "ui/cEditors.h"
 
 #include "core/aChampionnatsParametres.h"
 #include "core/aCompetitionsParametres.h"
@@ -164,7 +165,7 @@ TEST_F(AthleIndoorTriathlonConfigurationTest, EventWindowKeepsItsLanesAndRefuses
     };
     {
         auto f = ouvre();
-        EXPECT_EQ(f->lblRecord->text(), QStringLiteral("Aucun record  "));
+        EXPECT_EQ(f->edtRecord->text(), QString()) << "no record";
         EXPECT_EQ(f->edtUtilisables->value(), 10);
         ASSERT_TRUE(f->enregistrer()); // untouched: 10 lanes stay 10
     }

@@ -10,6 +10,7 @@
 #include "sports/cross/rules/CrossFixture.h"
 #include "sports/cross/rules/uCrossResultatCodes.h"
 #include "support/ModalScript.h"
+#include "ui/cEditors.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fInputInteger.h"
 
@@ -159,12 +160,8 @@ TEST_F(FrameCrossTest, PlaceStartAndDurationThroughTheirDialogs)
         ModalScript script({[](QWidget *w) {
             auto *f = modalWindow<TFormDuree>(w);
             ASSERT_TRUE(f);
-            EXPECT_EQ(f->duree(), 0); // arrived before the start
-            // each box names what it counts
-            EXPECT_EQ(QStringList({f->EditHeures->text(), f->EditMinutes->text(), f->EditSecondes->text()}),
-                      QStringList({QStringLiteral("0 h"), QStringLiteral("0 min"), QStringLiteral("0 s")}));
-            f->EditMinutes->setValue(1);
-            f->EditSecondes->setValue(10);
+            EXPECT_EQ(f->EditDuree->text(), QString()); // arrived before the start: no duration yet
+            f->EditDuree->setText(QStringLiteral("1:10"));
             f->btnEnregistrer->click();
         }});
         frame->modifierDuree();
@@ -176,64 +173,80 @@ TEST_F(FrameCrossTest, PlaceStartAndDurationThroughTheirDialogs)
     EXPECT_EQ(texte(0, TFrameCross::COL_TEMPS), formatSecondToChrono(70));
 }
 
-// A race's duration is typed from its minutes, "12:40" as it is written; one outside the race (none, or
-// longer than the time since the start) is refused with what was read, the dialog left open on it and
-// nothing stored.
-TEST_F(FrameCrossTest, ADurationIsTypedFromItsMinutesAndRefusedOutsideTheRace)
+// A race's duration is read as the grids read a time to the second ("12:40" 12 min 40 s, "75:00" 75 min, "1:05:30"
+// an hour, 5 min and 30 s); what they refuse, and a duration outside the race (none, or longer than the time since
+// the start), is refused with their message, the dialog left open on the text, selected, and nothing stored.
+TEST_F(FrameCrossTest, ADurationIsReadAsTheGridsReadATimeAndRefusedOutsideTheRace)
 {
     course(C1, QStringLiteral("Benjamins"));
     coureur(QStringLiteral("E1"), C1);
     const QDateTime depart(QDate(2026, 11, 5), QTime(14, 30));
     cadre(QStringLiteral("Benjamins"), TDateTime::fromDateTime(depart));
     ASSERT_EQ(scan(QStringLiteral("E1")), afs_Added);
-    const QString arrivee = stocke(QStringLiteral("E1"), C1, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE);
-    clock.now += 25 * 60000; // the race started 25 min 1 s ago
-    const qint64 ecoule = depart.secsTo(clock.currentDateTime());
-    const auto duree = [](qint64 s) {
-        return QStringLiteral("%1 h %2 min %3 s").arg(s / 3600).arg((s % 3600) / 60).arg(s % 60);
+    clock.now += 2 * 3600000; // the race started 2 h 0 min 1 s ago
+    const QString depuis = QStringLiteral("une arrivée, le temps écoulé depuis le départ de la course");
+    const QString tapez = QStringLiteral(". Tapez un temps de 0'01 à 120'01, par exemple 12'30, 12:30 ou 1230 "
+                                         "(minutes et secondes).");
+    const struct {
+        const char *tape;
+        QString pourquoi;
+    } refus[] = {
+        {"1:60", QStringLiteral("n'est pas un temps : 60 secondes, les secondes vont de 00 à 59")},
+        {"1275", QStringLiteral("se lirait 12'75 : 75 secondes, les secondes vont de 00 à 59")},
+        {"125:00", QStringLiteral("dépasse 120'01, le maximum pour ") + depuis},
+        {"2:00:02", QStringLiteral("dépasse 120'01, le maximum pour ") + depuis},
+        {"0", QStringLiteral("(soit 0'00) est en dessous de 0'01, le minimum pour ") + depuis},
+        {"12:40.5", QStringLiteral("a des centièmes : ce temps se saisit à la seconde")},
+        {"12h40", QStringLiteral("n'est pas un temps")},
     };
-    const QString tapez = QStringLiteral(". Tapez une durée de 0 h 0 min 1 s à %1, les minutes d'abord (12:40 pour "
-                                         "12 min 40 s).")
-                              .arg(duree(ecoule));
+    const struct {
+        const char *tape;
+        int secondes;
+    } lus[] = {{"75:00", 75 * 60}, {"12:40", 12 * 60 + 40}, {"1:05:30", 3600 + 5 * 60 + 30}, {"1240", 12 * 60 + 40}};
     focus(0);
-    {
+    for (const auto &l : lus) {
+        SCOPED_TRACE(l.tape);
+        const QString arrivee = stocke(QStringLiteral("E1"), C1, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE);
         ModalScript script({[&](QWidget *w) {
             auto *f = modalWindow<TFormDuree>(w);
             ASSERT_TRUE(f);
-            EXPECT_EQ(f->focusWidget(), f->EditMinutes);
-            // "12:40" in the hours would be a 12-hour race
-            EXPECT_EQ(f->duree(), 1); // arrived a second after the start
-            f->EditHeures->setValue(12);
-            f->EditMinutes->setValue(40);
-            f->EditSecondes->setValue(0);
-            f->btnEnregistrer->click();
-            EXPECT_EQ(dialogs.messages.last(),
-                      QStringLiteral("Durée refusée : 12 h 40 min 0 s dépasse %1, le temps écoulé depuis le départ de "
-                                     "la course")
-                              .arg(duree(ecoule)) +
-                          tapez);
-            EXPECT_TRUE(f->isVisible());
-            f->setDuree(0);
-            f->btnEnregistrer->click();
-            EXPECT_EQ(dialogs.messages.last(),
-                      QStringLiteral("Durée refusée : 0 h 0 min 0 s : un coureur arrive après le départ") + tapez);
-            EXPECT_TRUE(f->isVisible());
-            EXPECT_EQ(stocke(QStringLiteral("E1"), C1, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE), arrivee);
-            // typed as a user does, each key where the focus is
-            f->EditMinutes->setFocus();
-            f->EditMinutes->selectAll();
-            for (const QChar c : QStringLiteral("12:40"))
-                QTest::keyClick(f->focusWidget(), c.toLatin1());
-            EXPECT_EQ(QStringList({f->EditHeures->text(), f->EditMinutes->text(), f->EditSecondes->text()}),
-                      QStringList({QStringLiteral("0 h"), QStringLiteral("12 min"), QStringLiteral("40 s")}));
-            f->btnEnregistrer->click();
+            EXPECT_EQ(f->focusWidget(), f->EditDuree);
+            EXPECT_EQ(f->lblIndication->text(),
+                      QStringLiteral("Temps : 12'30, 12:30 ou 1230 (minutes et secondes) — de 0'01 à 120'01"));
+            for (const auto &r : refus) {
+                SCOPED_TRACE(r.tape);
+                // typed as a user does, then Enter
+                f->EditDuree->selectAll();
+                QTest::keyClicks(f->EditDuree, QLatin1String(r.tape));
+                EXPECT_EQ(f->EditDuree->text(), QLatin1String(r.tape)) << "no character dropped";
+                QTest::keyClick(f->EditDuree, Qt::Key_Return);
+                EXPECT_EQ(dialogs.messages.value(dialogs.messages.size() - 1),
+                          QStringLiteral("Valeur refusée : « %1 » ").arg(QLatin1String(r.tape)) + r.pourquoi + tapez);
+                EXPECT_EQ(dialogs.types.value(dialogs.types.size() - 1), mtError) << "the grids' box";
+                EXPECT_TRUE(f->isVisible());
+                EXPECT_EQ(f->EditDuree->selectedText(), QLatin1String(r.tape)) << "left to be corrected";
+                EXPECT_EQ(stocke(QStringLiteral("E1"), C1, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE), arrivee);
+            }
+            f->EditDuree->selectAll();
+            QTest::keyClicks(f->EditDuree, QLatin1String(l.tape));
+            QTest::keyClick(f->EditDuree, Qt::Key_Return);
         }});
         frame->modifierDuree();
         EXPECT_EQ(script.remaining(), 0);
+        EXPECT_EQ(stocke(QStringLiteral("E1"), C1, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE),
+                  depart.addSecs(l.secondes).toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral("000"));
+        EXPECT_EQ(texte(0, TFrameCross::COL_TEMPS), formatSecondToChrono(l.secondes));
     }
-    EXPECT_EQ(stocke(QStringLiteral("E1"), C1, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE),
-              depart.addSecs(12 * 60 + 40).toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral("000"));
-    EXPECT_EQ(texte(0, TFrameCross::COL_TEMPS), formatSecondToChrono(12 * 60 + 40));
+    // the dialog opens on the duration stored, as the grids write it
+    ModalScript script({[](QWidget *w) {
+        auto *f = modalWindow<TFormDuree>(w);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->EditDuree->text(), QStringLiteral("12'40"));
+        EXPECT_EQ(f->EditDuree->selectedText(), QStringLiteral("12'40"));
+        f->btnFermer->click();
+    }});
+    frame->modifierDuree();
+    EXPECT_EQ(script.remaining(), 0);
 }
 
 TEST_F(FrameCrossTest, AStartStillToComeGivesNoDuration)

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -741,6 +742,36 @@ TEST_F(InputAllEpreuvesTest, RowsColoursAndWhatFermerHandsBack)
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(std::tuple(changes[0].competition.id, changes[0].epreuve.id, changes[0].performances.updated),
               std::tuple(1, 4, 1480));
+}
+
+// A refused score and Return: the editor stays on its row, the text selected; the correction typed over it is
+// that apparatus's score, no other's.
+TEST_F(InputAllEpreuvesTest, AfterARefusedScoreTheEditorStaysOnItsRow)
+{
+    auto d = TFormBase::createForm<TFormInputAllEpreuves>();
+    d->fill(*inscriptions, QStringLiteral("G1"), QStringLiteral("Nom1 Prénom"));
+    const auto cell = [&](int i) { return d->vstListe->OnGetText(d->vstListe, nth(*d, i), 1); };
+    const QString suivante = cell(4);
+    ASSERT_TRUE(d->vstListe->EditNode(nth(*d, 3), 1));
+    auto link = std::dynamic_pointer_cast<TPropertyEditLink>(d->vstListe->EditLink());
+    ASSERT_TRUE(link && link->edit());
+    link->edit()->selectAll();
+    QTest::keyClicks(link->edit(), QStringLiteral("25,5"));
+    QTest::keyClick(link->edit(), Qt::Key_Return);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Valeur refusée : « 25,5 » dépasse 20.00")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(d->vstListe->EditingNode(), nth(*d, 3));
+    EXPECT_EQ(link->edit()->selectedText(), QStringLiteral("25,5"));
+    QTest::keyClicks(link->edit(), QStringLiteral("0,25"));
+    QTest::keyClick(link->edit(), Qt::Key_Return);
+    d->vstListe->CancelEditNode(); // the next row's editor
+    EXPECT_EQ(cell(3), QStringLiteral("0.25"));
+    EXPECT_EQ(cell(4), suivante);
+    d->btnCloseClick();
+    const auto changes = d->result();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].performances.updated, 25);
 }
 
 // A double click on a cell that cannot be typed in says why; on the others it opens the editor.

@@ -11,6 +11,7 @@
 #include "support/GridCheck.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
+#include "ui/cEditors.h"
 #include "ui/uThemes.h"
 
 #include <QApplication>
@@ -651,6 +652,61 @@ TEST_F(RaquettePouleInputTest, ThePrintsReachTheirReports)
         f->MnuPrintPoulesClick();
     }
     EXPECT_FALSE(f->dmPrint);
+}
+
+// A refused side of a set, typed and Return: the box says why, the editor stays on that cell with the text selected
+// (Escape then stores nothing); the correction typed over it is that side's, the other side and every other match
+// as they were.
+TEST_F(RaquettePouleInputTest, AfterARefusedSideTheEditorStaysOnItForTheCorrection)
+{
+    pouleDeJoueurs(cs_Raquette_Badminton);
+    ouvrir();
+    montrer(3);
+    TVirtualStringTree *sets = frame().vstListe;
+    const QStringList avant = matchsStockes();
+    const auto refuser = [&] {
+        dialogs.messages.clear();
+        sets->OnNodeClick(sets, ligne(sets, 0), COL_RAQUETTE_PERF_P1);
+        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(sets->EditLink());
+        ASSERT_TRUE(link && link->edit());
+        link->edit()->selectAll();
+        QTest::keyClicks(link->edit(), QStringLiteral("2x"));
+        QTest::keyClick(link->edit(), Qt::Key_Return);
+        EXPECT_TRUE(dialogs.messages.value(0).startsWith(QStringLiteral("Valeur refusée")))
+            << dialogs.messages.join(u'|').toStdString();
+        ASSERT_TRUE(sets->IsEditing());
+        EXPECT_EQ(sets->EditingNode(), ligne(sets, 0));
+        EXPECT_EQ(sets->EditingColumn(), COL_RAQUETTE_PERF_P1);
+        EXPECT_EQ(sets->EditLink(), link);
+        EXPECT_EQ(link->edit()->selectedText(), QStringLiteral("2x"));
+        EXPECT_EQ(matchsStockes(), avant);
+    };
+    refuser();
+    QTest::keyClick(std::dynamic_pointer_cast<TPropertyEditLink>(sets->EditLink())->edit(), Qt::Key_Escape);
+    EXPECT_FALSE(sets->IsEditing());
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
+    EXPECT_EQ(matchsStockes(), avant);
+
+    refuser();
+    auto link = std::dynamic_pointer_cast<TPropertyEditLink>(sets->EditLink());
+    QTest::keyClicks(link->edit(), QStringLiteral("21"));
+    QTest::keyClick(link->edit(), Qt::Key_Return);
+    sets->CancelEditNode(); // the other side's cell, opened for its score
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
+    EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P2), QStringLiteral("-"));
+    EXPECT_EQ(perf(1, COL_RAQUETTE_PERF_P1), QStringLiteral("-"));
+    const QStringList ceMatch = textesMatch(3);
+    ASSERT_EQ(ceMatch.size(), 2);
+    EXPECT_TRUE(ceMatch.at(0).startsWith(QStringLiteral("1003:21!-9999;"))) << ceMatch.at(0).toStdString();
+    // every other match stored as it was
+    const auto autres = [](QStringList l) {
+        l.removeIf([](const QString &v) {
+            const QString texte = v.section(QLatin1Char('='), 1);
+            return texte.section(QLatin1Char(':'), 0, 0).toInt() % 1000 == 3;
+        });
+        return l;
+    };
+    EXPECT_EQ(autres(matchsStockes()), autres(avant));
 }
 
 TEST_F(RaquettePouleInputTest, TheMatchAndSetGridsReadWhole)

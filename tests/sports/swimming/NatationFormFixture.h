@@ -3,6 +3,7 @@
 // them: a row by the student's NUMEC, a cell's text, a value typed in the
 // cell's editor.
 
+#include "support/GridTyping.h"
 #include "support/InscriptionsFixture.h"
 #include "ui/cEditors.h"
 
@@ -30,14 +31,14 @@ protected:
     {
         return form->vstListe->OnGetText(form->vstListe, node(numec), column);
     }
-    void type(const char *numec, int column, const QString &value) { type(node(numec), column, value); }
-    void type(PVirtualNode n, int column, const QString &value)
+    // `lu`: the text is read; else refused, the edit left open on it, then cancelled
+    void type(const char *numec, int column, const QString &value, bool lu = true)
+    {
+        type(node(numec), column, value, lu);
+    }
+    void type(PVirtualNode n, int column, const QString &value, bool lu = true)
     {
         ASSERT_TRUE(n);
-        ASSERT_TRUE(form->vstListe->EditNode(n, column));
-        auto link = std::dynamic_pointer_cast<TPropertyEditLink>(form->vstListe->EditLink());
-        ASSERT_TRUE(link && link->edit());
-        link->edit()->setText(value);
-        ASSERT_TRUE(form->vstListe->EndEditNode());
+        EXPECT_EQ(typeInCell(form->vstListe, n, column, value), lu) << value.toStdString();
     }
 };

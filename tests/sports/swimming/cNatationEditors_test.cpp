@@ -28,7 +28,11 @@ template <class Link> rFeuilleNage typeInto(const QString &typed, QString *shown
     if (shown)
         *shown = link->edit()->text();
     link->edit()->setText(typed);
-    EXPECT_TRUE(link->EndEdit());
+    // a refused text ends nothing: the box stays on it, selected, to be corrected
+    if (!link->EndEdit()) {
+        EXPECT_FALSE(link->edit()->isHidden()) << typed.toStdString();
+        EXPECT_EQ(link->edit()->selectedText(), typed);
+    }
     return *TVirtualStringTree::GetNodeData<rFeuilleNage>(node);
 }
 

@@ -15,6 +15,7 @@
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
+#include "ui/cEditors.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"
@@ -132,15 +133,27 @@ TEST_F(NatationConfigurationTest, CriteriumHasNoRoundsAndTheRecordDialogStoresTh
 
     ModalScript fermer({[](QWidget *w) {
         auto *d = modalWindow<TFormNatationConfigurationCompet>(w);
-        d->UpDownRecord->setValue(2950);
+        d->EditRecord->setText(QStringLiteral("29\"50"));
         d->btnClose->click();
     }});
     f->vstListe->OnNodeDblClick(f->vstListe, f->vstListe->GetFirst(), 1);
     EXPECT_EQ(f->cellText(ligne(*f), 1), QStringLiteral("Aucun record"));
-    ModalScript enregistrer({[](QWidget *w) {
+    ModalScript enregistrer({[this](QWidget *w) {
         auto *d = modalWindow<TFormNatationConfigurationCompet>(w);
-        EXPECT_EQ(d->LabelRecord->text(), QStringLiteral("Aucun record  "));
-        d->UpDownRecord->setValue(2950);
+        EXPECT_EQ(d->EditRecord->text(), QString()) << "no record yet";
+        // read as the swim's grid reads its times: a time it refuses is refused with its message
+        for (const char *refuse : {"37599", "1:60", "abc"}) {
+            SCOPED_TRACE(refuse);
+            dialogs.messages.clear();
+            d->EditRecord->setText(QLatin1String(refuse));
+            EXPECT_FALSE(d->btnSaveClick());
+            ASSERT_EQ(dialogs.messages.size(), 1);
+            EXPECT_TRUE(
+                dialogs.messages[0].startsWith(QStringLiteral("Valeur refusée : « %1 » ").arg(QLatin1String(refuse))))
+                << dialogs.messages[0].toStdString();
+            EXPECT_EQ(d->EditRecord->selectedText(), QLatin1String(refuse));
+        }
+        d->EditRecord->setText(QStringLiteral("29.50"));
         d->btnSave->click();
     }});
     f->vstListe->OnNodeDblClick(f->vstListe, f->vstListe->GetFirst(), 1);

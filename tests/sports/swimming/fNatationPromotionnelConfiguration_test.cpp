@@ -13,6 +13,7 @@
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
+#include "ui/cEditors.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -130,9 +131,9 @@ TEST_F(NatationPromotionnelConfigurationTest, EventDialogDefaultsLanesAndARefuse
     ModalScript defautPuisFermer({[](QWidget *w) {
         auto *d = modalWindow<TFormNatationPromotionnelConfigurationEpreuve>(w);
         EXPECT_EQ(d->CbxTri->count(), 3);
-        d->UpDownRecord->setValue(2950);
+        d->EditRecord->setText(QStringLiteral("29\"50"));
         d->btnDefaut->click();
-        EXPECT_EQ(d->UpDownRecord->value(), 0);
+        EXPECT_EQ(d->EditRecord->text(), QString());
         d->btnClose->click();
     }});
     f->vstListe->OnNodeDblClick(f->vstListe, rowOf(*f, 1), 2);
@@ -150,7 +151,15 @@ TEST_F(NatationPromotionnelConfigurationTest, EventDialogDefaultsLanesAndARefuse
         EXPECT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
         d->UpDownUtilisables->setValue(8);
-        d->UpDownRecord->setValue(2950);
+        d->EditRecord->setText(QStringLiteral("29\"50"));
+        d->EditNational->setText(QStringLiteral("1:60"));
+        dialogs.messages.clear();
+        EXPECT_FALSE(d->btnSaveClick()) << "a standard the grids refuse";
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Valeur refusée : « 1:60 » n'est pas un temps")))
+            << dialogs.messages[0].toStdString();
+        EXPECT_EQ(d->EditNational->selectedText(), QStringLiteral("1:60"));
+        d->EditNational->setText(QStringLiteral("1:10"));
         d->btnSave->click();
     }});
     f->vstListe->OnNodeDblClick(f->vstListe, rowOf(*f, 1), 2);
@@ -158,6 +167,7 @@ TEST_F(NatationPromotionnelConfigurationTest, EventDialogDefaultsLanesAndARefuse
     relus.initialiseCurrentChampionnat();
     const recEpreuvesParametresCompetitionValues v = relus.getParametres(1, 11);
     EXPECT_EQ(v.records.value, 2950);
+    EXPECT_EQ(v.minima.national, 11000);
     EXPECT_EQ(v.couloir.nombre, 10);
     EXPECT_EQ(v.couloir.numero_premier, 0);
     EXPECT_EQ(v.couloir.utilisables, 8);

@@ -91,7 +91,7 @@ TEST_F(NatationFormTest, TypedTimesAndHeatsReachTheRowsAndTheStore)
     EXPECT_EQ(stored("A", TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE), QStringLiteral("5"));
     type("A", nc_Performance, QStringLiteral("3050"));
     type("B", nc_Performance, QStringLiteral("2990"));
-    type("C", nc_Performance, QStringLiteral("abc")); // no time: refused, nothing changes
+    type("C", nc_Performance, QStringLiteral("abc"), false); // no time: refused, nothing changes
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Valeur refusée : « abc » n'est pas un temps. Tapez ")));
     dialogs.messages.clear();

@@ -35,8 +35,9 @@ template <class T> int cmp(const T &a, const T &b)
 
 void TRgAthleIndoorTriathlonSaisie::createTriathlon()
 {
-    create();
+    // the last choice, restored by create(), reads its event's parameters
     parametres_epreuves.initialiseCurrentChampionnat();
+    create();
 }
 
 bool TRgAthleIndoorTriathlonSaisie::applyCompetition(const rInscriptionIdentifiants &answer)

@@ -32,9 +32,10 @@ QString gymnastiqueFormatPerformance(int nScore, const QString &sDefault)
 {
     if (nScore == 0)
         return sDefault;
-    const int units = nScore / 100;
-    const QString cents = QStringLiteral("%1").arg(std::abs(nScore % 100), 2, 10, QLatin1Char('0'));
-    return (units == 0 ? QString() : QString::number(units)) + QLatin1Char('.') + cents;
+    // a score below 1 keeps its leading zero: 0.25
+    const int n = std::abs(nScore);
+    return (nScore < 0 ? QStringLiteral("-") : QString()) + QString::number(n / 100) + QLatin1Char('.') +
+           QStringLiteral("%1").arg(n % 100, 2, 10, QLatin1Char('0'));
 }
 
 namespace {

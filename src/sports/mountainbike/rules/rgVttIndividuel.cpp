@@ -39,8 +39,6 @@ QString vttTemps(int nMinutes, int nSecondes, int nCentiemes, bool bLongUnits)
     if (nMinutes <= 0 && nSecondes <= 0 && nCentiemes <= 0)
         return {};
     if (!bLongUnits) {
-        if (nMinutes <= 0 && nSecondes <= 0) // never a bare number for a gap of hundredths
-            return QStringLiteral("0\" ") + leadPrefixeIntChar(nCentiemes, 2);
         const QString chrono = convertIntegerToDisplayChrono((nMinutes / 60) * 1000000 + (nMinutes % 60) * 10000 +
                                                              nSecondes * 100 + std::max(nCentiemes, 0));
         return centiemes ? chrono : chrono.left(chrono.lastIndexOf(QLatin1Char('"')) + 1);

@@ -45,7 +45,7 @@ TEST(GymnastiqueAgres, ScoresDisplayInPointsWithTheirHundredths)
     const struct {
         int note;
         const char *texte;
-    } cases[] = {{1450, "14.50"}, {1405, "14.05"}, {1000, "10.00"}, {50, ".50"}, {5, ".05"}, {0, "-"}};
+    } cases[] = {{1450, "14.50"}, {1405, "14.05"}, {1000, "10.00"}, {50, "0.50"}, {25, "0.25"}, {5, "0.05"}, {0, "-"}};
     for (const auto &c : cases)
         EXPECT_EQ(gymnastiqueFormatPerformance(c.note, QStringLiteral("-")), QLatin1String(c.texte)) << c.note;
 }
