@@ -48,10 +48,11 @@ public:
             return {};
         return column() == COL_POULE_NIVEAU ? row->participants.niveau : QString::number(valeurEntiere(*row, column()));
     }
-    // a negative pool, order or performance is refused, the edit left open on it (letters store 0)
+    // a pool, order or performance that is not a whole number from 0 is refused, the edit left open on it;
+    // an empty box clears the value
     bool isValidValue(const QString &s) override
     {
-        if (column() == COL_POULE_NIVEAU || convertStrToInt(s) >= 0)
+        if (column() == COL_POULE_NIVEAU || s.trimmed().isEmpty() || (isIntText(s) && convertStrToInt(s) >= 0))
             return true;
         ShowSaisieRefusee(QStringLiteral("Valeur refusée : un nombre entier positif est attendu."));
         return false;

@@ -54,7 +54,9 @@ TEST_F(RaquettePoulesDispatchTest, EachEditWritesItsCodeAndBadNumbersAreRefused)
         {COL_POULE_NIVEAU, "R4", TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE, "R4", "R4"},
         {COL_POULE_NUMERO, "-1", TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, nullptr, "2"},
         {COL_POULE_ORDRE, "-7", TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, nullptr, "3"},
-        {COL_POULE_NUMERO, "abc", TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, "0", "Aucune\r\npoule"},
+        {COL_POULE_NUMERO, "abc", TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, nullptr, "2"},
+        {COL_POULE_ORDRE, "3b", TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, nullptr, "3"},
+        {COL_POULE_NUMERO, "", TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, "0", "Aucune\r\npoule"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.saisie);
