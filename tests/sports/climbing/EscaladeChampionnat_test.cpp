@@ -14,10 +14,13 @@
 #include "sports/climbing/fEscaladeInput.h"
 #include "sports/climbing/frEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/rgEscaladeSaisie.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/PdfText.h"
 #include "support/PrintSteps.h"
 #include "support/SportKinds.h"
+#include "support/TestHelpers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -270,6 +273,86 @@ TEST_F(EscaladeChampionnatTest, ThePressRowsCarryTheTotalAndTheRanksThatMakeIt)
         });
         ASSERT_NE(ligne, lignes.end()) << qPrintable(k.nom) << "\n" << lignes.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(ligne->endsWith(attendu)) << ligne->toStdString() << "\n  attendu : " << attendu.toStdString();
+    }
+}
+
+// Texts stored with more boulders and routes than the event runs (it runs one of each): a lowered count, an older
+// file. The last rope team's boulders 2 to 5 and routes 2 to 5 would put it first; the ranks and the print take the
+// first boulder and route only, as worked out by hand. A speed run corrected, then put back, leaves every stored value
+// as it was: the climber's other values and his partner's text are not written again.
+TEST_F(EscaladeChampionnatTest, ValuesBeyondTheEventsCountsAreNeitherCountedNorErased)
+{
+    const auto code = [](enumModeCordee mode, const char *texte, int i) {
+        return *texte ? (*parseEscaladeSaisie(mode, QString::fromUtf8(texte)))[size_t(i)] : EMPTY_INT_ID;
+    };
+    for (int c = 0; c < 4; ++c)
+        for (int g = 0; g < 2; ++g) {
+            const TGrimpeurTape &t = GRIMPEURS[2 * c + g];
+            const bool enPlus = c == 3; // Delta
+            QString texte = QStringLiteral("B1:1|%1:2|%2:T|%3;").arg(t.s1).arg(t.s2).arg(t.top);
+            for (int b = 2; b <= 5; ++b)
+                texte += enPlus ? QStringLiteral("B%1:1|1:2|1:T|1;").arg(b)
+                                : QStringLiteral("B%1:1|-9999:2|-9999:T|-9999;").arg(b);
+            texte += QStringLiteral("V1|%1;").arg(t.score);
+            for (int v = 2; v <= 5; ++v)
+                texte += QStringLiteral("V%1|%2;").arg(v).arg(enPlus ? 90 : -9999);
+            texte +=
+                QStringLiteral("S11|%1;S21|%2;").arg(code(mcp_Vitesse, t.run1, 0)).arg(code(mcp_Vitesse, t.run2, 0));
+            resultat(QLatin1String(t.numec), 1, 1, TYPE_RESULTAT_ESCALADE_PERFORMANCES, texte);
+        }
+    const auto stockees = [] {
+        return queryRows(QStringLiteral("SELECT NUMEC_ELEVE, TYPE_RESULTAT, VALEUR_RESULTAT FROM RESULTATS "
+                                        "ORDER BY NUMEC_ELEVE, TYPE_RESULTAT"));
+    };
+    const QStringList avant = stockees();
+    form.reset();
+    form = TFormBase::createForm<TFormEscaladeInput>();
+    form->show();
+    form->selectGroupe(1, QStringLiteral("Benjamins"), 1, QStringLiteral("Combiné"), 1);
+    // the grid shows what the event runs: route 1, the speed runs, boulder 1
+    form->vstListe->SetFocusedNode(cordee(QStringLiteral("Delta")));
+    EXPECT_EQ(form->framePerformances->vstListe->TotalCount(), 4);
+
+    const std::vector<TCordeeCalculee> cordees = calculer();
+    EXPECT_EQ(cordees[3].rang, 4) << "Delta last on what the event runs";
+    const auto placesDeLaFenetre = [&] {
+        for (const TCordeeCalculee &k : cordees) {
+            const recCordeeInput &r = *TVirtualStringTree::GetNodeData<recCordeeInput>(cordee(k.nom));
+            EXPECT_EQ(form->cellText(r, COL_PLACE), QString::number(k.rang)) << qPrintable(k.nom);
+        }
+    };
+    placesDeLaFenetre();
+
+    // D1's first run (11"00) corrected, then put back: his and his partner's boulders and routes beyond the event's
+    // stay
+    form->vstListe->SetFocusedNode(cordee(QStringLiteral("Delta")));
+    taper(1, COL_G1, QStringLiteral("11:01"));
+    EXPECT_NE(stockees(), avant);
+    taper(1, COL_G1, QStringLiteral("11:00"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stockees(), avant);
+    form->vstListe->SetFocusedNode(nullptr);
+    placesDeLaFenetre();
+
+    // the combined results print: each rope team's boulder, lead, speed and total points, on what the event runs
+    ModalScript script({scope(pi_courante),
+                        [](QWidget *w) { modalWindow<TFormEscaladeBoxCheck>(w)->btnSelectionner->click(); },
+                        layout(mi_Global)});
+    form->imprimerResultats();
+    ASSERT_TRUE(form->dataModule);
+    const QStringList lignes =
+        pdfLines(pdfTextOf(form->dataModule->report.preparedPages(), QStringLiteral("escalade")));
+    const qsizetype combine = lignes.indexOf(QStringLiteral("Résultats - Combiné"));
+    ASSERT_GE(combine, 0);
+    static const QRegularExpression points(QStringLiteral("^\\d+ \\d+ \\d+ \\d+$"));
+    for (const TCordeeCalculee &k : cordees) {
+        const qsizetype at = lignes.indexOf(QStringLiteral("%1 %2").arg(k.rang).arg(k.nom), combine);
+        ASSERT_GE(at, 0) << qPrintable(k.nom) << "\n" << lignes.mid(combine).join(QLatin1Char('\n')).toStdString();
+        const auto ligne = std::find_if(lignes.begin() + at, lignes.end(),
+                                        [](const QString &l) { return points.match(l).hasMatch(); });
+        ASSERT_NE(ligne, lignes.end()) << qPrintable(k.nom);
+        EXPECT_EQ(*ligne, QStringLiteral("%1 %2 %3 %4").arg(k.bloc).arg(k.voie).arg(k.vitesse).arg(k.total))
+            << qPrintable(k.nom);
     }
 }
 
