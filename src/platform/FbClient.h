@@ -60,6 +60,11 @@ void setEngineSettings(const QByteArray &lines);
 // the loaded one. The Debian path when neither layout is found.
 QString installedFirebirdRoot(const QString &clientLibrary = {});
 
+// The characters of a text as a UTF8 column counts them (code points: a surrogate pair is one), and its first n of
+// them, a pair never cut in half.
+qsizetype codePointCount(const QString &s);
+QString firstCodePoints(const QString &s, qsizetype n);
+
 struct ConnectionOptions {
     QString user = QStringLiteral("SYSDBA");
     QString password;
