@@ -165,6 +165,21 @@ void writeIfDifferent(const QString &file, const QByteArray &content)
 }
 
 std::once_flag gEnvOnce;
+TEngineFolderFault gFolderFault;
+
+// The first of the engine's folders that cannot be used, made when missing.
+TEngineFolderFault checkEngineFolders(const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        QDir().mkpath(folder);
+        const QFileInfo fi(folder);
+        if (fi.exists() && !fi.isDir())
+            return {TEngineFolderFault::NotAFolder, folder};
+        if (!fi.isDir() || !fi.isWritable())
+            return {TEngineFolderFault::NotWritable, folder};
+    }
+    return {};
+}
 
 // Every program of a data folder holds a shared lock on this file from before its engine starts until it
 // ends. A program that takes it alone knows that what the lock folder holds was left by programs that have
@@ -221,6 +236,11 @@ QString installedFirebirdRoot(const QString &clientLibrary)
     return QString::fromLatin1(kDebianRoot);
 }
 
+TEngineFolderFault engineFolderFault()
+{
+    return gFolderFault;
+}
+
 void setEngineSettings(const QByteArray &lines)
 {
     gEngineSettings = lines;
@@ -231,7 +251,7 @@ void setupEmbeddedEnvironment(const QString &dataFolder)
     std::call_once(gEnvOnce, [&] {
         const QString root = QDir(dataFolder).filePath(QStringLiteral("Firebird"));
         const QString lock = QDir(root).filePath(QStringLiteral("lock"));
-        QDir().mkpath(lock);
+        gFolderFault = checkEngineFolders({root, lock});
         claimEngineFolder(root, lock);
         const QString sys = installedFirebirdRoot();
         icuLookupFolder(); // decided before the engine looks for ICU
