@@ -2,6 +2,7 @@
 
 #include "core/uTools.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -304,6 +305,10 @@ void TFormWaitBox::processMessages()
     FPumping = true;
     TInputBlocker blocker(this);
     qApp->installEventFilter(&blocker);
+    // the input the window system brought while a loop excluded it (a request's wait) stays in its queue until the
+    // dispatcher is woken: the title bar's close, a click on "Annuler", would wait for the next event to come
+    if (QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&blocker);
     FPumping = false;

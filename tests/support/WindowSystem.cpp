@@ -22,3 +22,9 @@ bool closeThroughWindowSystem(QWidget *window)
     return QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
         window->window()->windowHandle());
 }
+
+void closeThroughWindowSystemQueued(QWidget *window)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window->window()->windowHandle());
+}

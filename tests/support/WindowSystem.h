@@ -13,3 +13,5 @@ void clickThroughWindowSystem(QWidget *widget);
 void keyThroughWindowSystem(QWidget *window, Qt::Key key);
 // The close button of the window's title bar; true when the window accepted to close.
 bool closeThroughWindowSystem(QWidget *window);
+// The same as the display server brings it: queued, for the event loop to deliver.
+void closeThroughWindowSystemQueued(QWidget *window);

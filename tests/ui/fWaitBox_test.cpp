@@ -218,6 +218,24 @@ TEST_F(WaitBoxFixture, ABoxAboveAModalWindowTakesTheUsersCancel)
         }
 }
 
+// The title bar's close comes while a request's wait serves no user input: the window system keeps it queued, and
+// the box's next turn of the queue delivers it, not the next event that happens to come.
+TEST_F(WaitBoxFixture, ACloseThatCameDuringAWaitIsDeliveredAtTheBoxsNextTurn)
+{
+    QStringList reasons;
+    box->setOnCancelCallback([&](const QString &reason) { reasons << reason; });
+    box->displayWaitingBox(QStringLiteral("Appel serveur"),
+                           QStringLiteral("Récupération du contenu du championnat..."));
+    box->activateCancelButton();
+    closeThroughWindowSystemQueued(box);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // the request's wait
+    EXPECT_TRUE(reasons.isEmpty());
+    box->processMessages();
+    EXPECT_EQ(reasons, QStringList{QStringLiteral("Annulation par l'utilisateur")});
+    box->hideWaitingBox();
+    box->setOnCancelCallback({});
+}
+
 // The real messages, questions and file choices of the program, each asked while a work holds the
 // box: the box is out of sight while the window is open, on screen again after it.
 class WaitBoxDialogsTest : public WaitBoxFixture {
