@@ -164,6 +164,49 @@ protected:
         int temps = 0; // its climbers' best runs added, in hundredths
         int rangBloc = 0, rangVoie = 0, rangVitesse = 0;
     };
+    // Each rope team's place in the window.
+    void placesDeLaFenetre(const std::vector<TCordeeCalculee> &cordees)
+    {
+        for (const TCordeeCalculee &k : cordees) {
+            const recCordeeInput &r = *TVirtualStringTree::GetNodeData<recCordeeInput>(cordee(k.nom));
+            EXPECT_EQ(form->cellText(r, COL_PLACE), QString::number(k.rang)) << qPrintable(k.nom);
+        }
+    }
+    // The results print of the combined event, as pdftotext reads it: each rope team's rank beside its name, then
+    // its boulder, lead, speed and total points on the row's own line below. Answers its lines.
+    QStringList imprimerCombine(const std::vector<TCordeeCalculee> &cordees)
+    {
+        ModalScript script({scope(pi_courante),
+                            [](QWidget *w) { modalWindow<TFormEscaladeBoxCheck>(w)->btnSelectionner->click(); },
+                            layout(mi_Global)});
+        form->imprimerResultats();
+        EXPECT_EQ(script.remaining(), 0);
+        if (!form->dataModule) {
+            ADD_FAILURE() << "nothing printed";
+            return {};
+        }
+        const QStringList lignes =
+            pdfLines(pdfTextOf(form->dataModule->report.preparedPages(), QStringLiteral("escalade")));
+        const qsizetype combine = lignes.indexOf(QStringLiteral("Résultats - Combiné"));
+        EXPECT_GE(combine, 0) << lignes.join(QLatin1Char('\n')).toStdString();
+        static const QRegularExpression points(QStringLiteral("^\\d+ \\d+ \\d+ \\d+$"));
+        for (const TCordeeCalculee &k : cordees) {
+            const qsizetype at = lignes.indexOf(QStringLiteral("%1 %2").arg(k.rang).arg(k.nom), combine);
+            if (at < 0) {
+                ADD_FAILURE() << qPrintable(k.nom) << "\n" << lignes.mid(combine).join(QLatin1Char('\n')).toStdString();
+                continue;
+            }
+            const auto ligne = std::find_if(lignes.begin() + at, lignes.end(),
+                                            [](const QString &l) { return points.match(l).hasMatch(); });
+            if (ligne == lignes.end()) {
+                ADD_FAILURE() << qPrintable(k.nom);
+                continue;
+            }
+            EXPECT_EQ(*ligne, QStringLiteral("%1 %2 %3 %4").arg(k.bloc).arg(k.voie).arg(k.vitesse).arg(k.total))
+                << qPrintable(k.nom);
+        }
+        return lignes;
+    }
     // By hand: a climber's speed points from the rank of the best run among every climber; a rope team adds its
     // climbers' points in each discipline and ranks on the total, equal totals sharing the place; in speed alone it
     // ranks on its climbers' best runs added.
@@ -212,34 +255,9 @@ TEST_F(EscaladeChampionnatTest, TypedPerformancesGiveThePointsAndRanksThePrintSh
     EXPECT_EQ(cordees[1].rang, 1);
     EXPECT_EQ(cordees[2].rang, 3);
 
-    for (const TCordeeCalculee &k : cordees) {
-        const recCordeeInput &r = *TVirtualStringTree::GetNodeData<recCordeeInput>(cordee(k.nom));
-        EXPECT_EQ(form->cellText(r, COL_PLACE), QString::number(k.rang)) << qPrintable(k.nom);
-    }
-
-    ModalScript script({scope(pi_courante),
-                        [](QWidget *w) { modalWindow<TFormEscaladeBoxCheck>(w)->btnSelectionner->click(); },
-                        layout(mi_Global)});
-    form->imprimerResultats();
-    EXPECT_EQ(script.remaining(), 0);
-    ASSERT_TRUE(form->dataModule);
-    const QStringList lignes =
-        pdfLines(pdfTextOf(form->dataModule->report.preparedPages(), QStringLiteral("escalade")));
+    placesDeLaFenetre(cordees);
+    const QStringList lignes = imprimerCombine(cordees);
     const QString texte = lignes.join(QLatin1Char('\n'));
-    // the combined part: each rope team's rank, then its boulder, lead, speed and total points
-    const qsizetype combine = lignes.indexOf(QStringLiteral("Résultats - Combiné"));
-    ASSERT_GE(combine, 0) << texte.toStdString();
-    static const QRegularExpression points(QStringLiteral("^\\d+ \\d+ \\d+ \\d+$"));
-    for (const TCordeeCalculee &k : cordees) {
-        // the rank beside the rope team's name, its points on the row's own line below
-        const qsizetype at = lignes.indexOf(QStringLiteral("%1 %2").arg(k.rang).arg(k.nom), combine);
-        ASSERT_GE(at, 0) << qPrintable(k.nom) << "\n" << lignes.mid(combine).join(QLatin1Char('\n')).toStdString();
-        const auto ligne = std::find_if(lignes.begin() + at, lignes.end(),
-                                        [](const QString &l) { return points.match(l).hasMatch(); });
-        ASSERT_NE(ligne, lignes.end()) << qPrintable(k.nom);
-        EXPECT_EQ(*ligne, QStringLiteral("%1 %2 %3 %4").arg(k.bloc).arg(k.voie).arg(k.vitesse).arg(k.total))
-            << qPrintable(k.nom);
-    }
     // climbers without bib show none, never "0"
     EXPECT_TRUE(lignes.contains(QStringLiteral("NOMA1 Prénom"))) << texte.toStdString();
     // the speed part shows each run as it was read, never a cleared one
@@ -315,13 +333,7 @@ TEST_F(EscaladeChampionnatTest, ValuesBeyondTheEventsCountsAreNeitherCountedNorE
 
     const std::vector<TCordeeCalculee> cordees = calculer();
     EXPECT_EQ(cordees[3].rang, 4) << "Delta last on what the event runs";
-    const auto placesDeLaFenetre = [&] {
-        for (const TCordeeCalculee &k : cordees) {
-            const recCordeeInput &r = *TVirtualStringTree::GetNodeData<recCordeeInput>(cordee(k.nom));
-            EXPECT_EQ(form->cellText(r, COL_PLACE), QString::number(k.rang)) << qPrintable(k.nom);
-        }
-    };
-    placesDeLaFenetre();
+    placesDeLaFenetre(cordees);
 
     // D1's first run (11"00) corrected, then put back: his and his partner's boulders and routes beyond the event's
     // stay
@@ -332,28 +344,10 @@ TEST_F(EscaladeChampionnatTest, ValuesBeyondTheEventsCountsAreNeitherCountedNorE
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stockees(), avant);
     form->vstListe->SetFocusedNode(nullptr);
-    placesDeLaFenetre();
+    placesDeLaFenetre(cordees);
 
     // the combined results print: each rope team's boulder, lead, speed and total points, on what the event runs
-    ModalScript script({scope(pi_courante),
-                        [](QWidget *w) { modalWindow<TFormEscaladeBoxCheck>(w)->btnSelectionner->click(); },
-                        layout(mi_Global)});
-    form->imprimerResultats();
-    ASSERT_TRUE(form->dataModule);
-    const QStringList lignes =
-        pdfLines(pdfTextOf(form->dataModule->report.preparedPages(), QStringLiteral("escalade")));
-    const qsizetype combine = lignes.indexOf(QStringLiteral("Résultats - Combiné"));
-    ASSERT_GE(combine, 0);
-    static const QRegularExpression points(QStringLiteral("^\\d+ \\d+ \\d+ \\d+$"));
-    for (const TCordeeCalculee &k : cordees) {
-        const qsizetype at = lignes.indexOf(QStringLiteral("%1 %2").arg(k.rang).arg(k.nom), combine);
-        ASSERT_GE(at, 0) << qPrintable(k.nom) << "\n" << lignes.mid(combine).join(QLatin1Char('\n')).toStdString();
-        const auto ligne = std::find_if(lignes.begin() + at, lignes.end(),
-                                        [](const QString &l) { return points.match(l).hasMatch(); });
-        ASSERT_NE(ligne, lignes.end()) << qPrintable(k.nom);
-        EXPECT_EQ(*ligne, QStringLiteral("%1 %2 %3 %4").arg(k.bloc).arg(k.voie).arg(k.vitesse).arg(k.total))
-            << qPrintable(k.nom);
-    }
+    imprimerCombine(cordees);
 }
 
 } // namespace
