@@ -1,5 +1,5 @@
 // The performance grid of a rope team on a real database: the rows of an
-// event, a text typed in a cell and Enter (stored for both climbers, ranks
+// event, a text typed in a cell and Enter (that climber's value stored alone, ranks
 // asked again, the next cell opened), a one-climber rope team, a refused
 // text, and the boulder points message.
 
@@ -99,7 +99,7 @@ protected:
     }
 };
 
-TEST_F(EscaladeFramePerformancesTest, ABoulderTypedIsStoredForBothClimbersAndTheNextCellOpens)
+TEST_F(EscaladeFramePerformancesTest, ABoulderTypedIsStoredAloneAndTheNextCellOpens)
 {
     cordees({{"A1", "G", 1}, {"A2", "G", 1, "B3:1|2:2|2:T|2;"}});
     disciplines(true, false, false, 3, 4);
