@@ -1,6 +1,7 @@
 #include "core/aCommon.h"
 
 #include "core/uTools.h"
+#include "platform/FbClient.h"
 
 #include <stdexcept>
 
@@ -32,10 +33,8 @@ bool execSilentSQL(const QString &sql, const SqlParams &params)
 
 QString sqlStoredText(const QString &s, int width)
 {
-    QString t = DelphiTrim(s);
-    if (t.size() > width) // never half a character
-        t.truncate(t.at(width - 1).isHighSurrogate() ? width - 1 : width);
-    return t;
+    // as the column counts its width: a character outside the first plane is one, never cut in half
+    return fb::firstCodePoints(DelphiTrim(s), width);
 }
 
 TSqlBatch::TSqlBatch(TDB &db) : FTransaction(db.startTransaction()) {}

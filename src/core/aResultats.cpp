@@ -245,20 +245,24 @@ bool existResultats()
                QStringLiteral("SELECT FIRST 1 1 AS NOMBRE FROM RESULTATS WHERE VALEUR_RESULTAT IS NOT NULL"), 0) > 0;
 }
 
-bool existResultatsHorsCodes(const QList<int> &codesExclus)
+bool existResultatsHorsCodes(const QList<int> &codesExclus, const QStringList &valeursVides)
 {
     if (!iAccessDB)
         return false;
-    if (codesExclus.isEmpty())
-        return existResultats();
     SqlParams params;
-    for (int code : codesExclus)
-        params << SqlInt(code);
-    return iAccessDB->getQueryIntValue(
-               QStringLiteral("SELECT FIRST 1 1 AS NOMBRE FROM RESULTATS"
-                              " WHERE VALEUR_RESULTAT IS NOT NULL AND TYPE_RESULTAT NOT IN (%1)")
-                   .arg(SqlInPlaceholders(int(params.size()))),
-               0, params) > 0;
+    QString sql = QStringLiteral(
+        "SELECT FIRST 1 1 AS NOMBRE FROM RESULTATS WHERE VALEUR_RESULTAT IS NOT NULL AND TRIM(VALEUR_RESULTAT) <> ''");
+    if (!codesExclus.isEmpty()) {
+        for (int code : codesExclus)
+            params << SqlInt(code);
+        sql += QStringLiteral(" AND TYPE_RESULTAT NOT IN (%1)").arg(SqlInPlaceholders(int(codesExclus.size())));
+    }
+    if (!valeursVides.isEmpty()) {
+        for (const QString &v : valeursVides)
+            params << SqlStr(v);
+        sql += QStringLiteral(" AND VALEUR_RESULTAT NOT IN (%1)").arg(SqlInPlaceholders(int(valeursVides.size())));
+    }
+    return iAccessDB->getQueryIntValue(sql, 0, params) > 0;
 }
 
 bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,

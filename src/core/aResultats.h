@@ -19,6 +19,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <exception>
@@ -116,9 +117,9 @@ QString resultatsConcurrentsMessage(const std::exception &e, const QString &rien
 void showResultatsWriteError(const QString &where, const std::exception &e);
 // The store holds any value.
 bool existResultats();
-// The store holds a value of another code than those given (the values a download brings with the
-// entries are no results typed here).
-bool existResultatsHorsCodes(const QList<int> &codesExclus);
+// The store holds a value, not blank, of another code than those given (the values a download brings with the
+// entries are no results typed here), other than the values given (what a cleared cell leaves: "0"...).
+bool existResultatsHorsCodes(const QList<int> &codesExclus, const QStringList &valeursVides = {});
 bool existResultat(const QString &sEleveNumec, const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,
                    int nTypeResultat);
 // The keys "numec|competition|event" of the structure's values of that code,

@@ -4,15 +4,45 @@
 #include "platform/FbClient.h"
 #include "platform/FbEngineWait.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <ibase.h>
 
+namespace {
+
+// Why the engine cannot use its folder, and what to do; empty when it can use them all.
+QString engineFolderReason()
+{
+    const fb::TEngineFolderFault fault = fb::engineFolderFault();
+    const QString folder = QDir::toNativeSeparators(fault.path);
+    switch (fault.kind) {
+    case fb::TEngineFolderFault::NotAFolder:
+        return QStringLiteral("son dossier de travail %1 est un fichier, pas un dossier.\r\n"
+                              "Supprimez ou renommez ce fichier (le programme refait le dossier à son démarrage), puis "
+                              "relancez le programme.")
+            .arg(folder);
+    case fb::TEngineFolderFault::NotWritable:
+        return QStringLiteral("le programme ne peut pas faire son dossier de travail %1 ni y écrire (droits du "
+                              "dossier, ou support en lecture seule).\r\n"
+                              "Donnez au programme le droit d'écrire dans ce dossier, puis relancez le programme.")
+            .arg(folder);
+    case fb::TEngineFolderFault::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 eConnexionFailure classifyConnexionError(const std::exception &e, const QString &path)
 {
     if (const auto *blocked = dynamic_cast<const fb::EFbEngineBlocked *>(&e))
         return blocked->interrupted() ? eConnexionFailure::Interrupted : eConnexionFailure::EngineBlocked;
+    // the engine cannot work without its folders, whatever file it was asked to open
+    if (fb::engineFolderFault().kind != fb::TEngineFolderFault::None)
+        return eConnexionFailure::EngineFolder;
     if (!QFileInfo::exists(path))
         return eConnexionFailure::MissingFile;
     const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
@@ -60,6 +90,8 @@ QString missingDatabaseMessage(const QString &path)
 
 QString creationFailureReason(const std::exception &e, const QString &folder)
 {
+    if (const QString moteur = engineFolderReason(); !moteur.isEmpty())
+        return QStringLiteral("le moteur de base de données ne peut pas démarrer : ") + moteur;
     const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
     if (!fe)
         return {};
@@ -117,6 +149,8 @@ QString connexionFailureReason(eConnexionFailure kind, const QString &path)
         return QStringLiteral("l'arrêt du programme a été demandé pendant l'attente de la connexion.");
     case eConnexionFailure::EngineBlocked:
         return QStringLiteral("le moteur de base de données ne répond pas.");
+    case eConnexionFailure::EngineFolder:
+        return QStringLiteral("le moteur de base de données ne peut pas démarrer : ") + engineFolderReason();
     case eConnexionFailure::Other:
         break;
     }
@@ -125,6 +159,9 @@ QString connexionFailureReason(eConnexionFailure kind, const QString &path)
 
 QString connexionFailureMessage(const TConnexionFailure &failure)
 {
+    // the file is not the cause: the folder, and what to do, are the whole message
+    if (failure.kind == eConnexionFailure::EngineFolder)
+        return QStringLiteral("Le moteur de base de données ne peut pas démarrer : ") + engineFolderReason();
     QString text = QStringLiteral("Connexion à la base de donnée impossible !\r\n\r\nBase de données : ") +
                    failure.path + QStringLiteral("\r\nRaison : ") + connexionFailureReason(failure.kind, failure.path);
     if (failure.kind == eConnexionFailure::EngineBlocked)

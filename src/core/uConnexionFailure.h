@@ -16,6 +16,7 @@ enum class eConnexionFailure {
     Busy,          // held by another program, or shut down for maintenance
     Interrupted,   // the program was asked to stop while waiting
     EngineBlocked, // the engine did not answer: a killed program left one of its locks taken
+    EngineFolder,  // a folder of the engine's cannot be used (a file in its place, no right to write)
     Other
 };
 
@@ -36,7 +37,9 @@ QString databaseFileErrorText(const std::exception &e, const QString &path);
 // A database file asked for that is not there, with what to do.
 QString missingDatabaseMessage(const QString &path);
 // Why a new database file could not be made in that folder, in French with what to do, when the folder is the
-// cause (a read-only medium, no right to write there, a full disk); empty for any other cause.
+// cause (a read-only medium, no right to write there, a full disk) or a folder of the engine's; empty for any other
+// cause.
 QString creationFailureReason(const std::exception &e, const QString &folder);
-// "Connexion à la base de donnée impossible !", then the file, the reason and the engine's text.
+// "Connexion à la base de donnée impossible !", then the file, the reason and the engine's text; for a folder of the
+// engine's, which folder and what to do.
 QString connexionFailureMessage(const TConnexionFailure &failure);

@@ -306,6 +306,9 @@ namespace {
                        QStringLiteral("Réessayez quand elle sera libre."));
     case eConnexionFailure::EngineBlocked:
         refuserFichier(file, connexionFailureReason(kind, file), sqlErrorText(e).trimmed());
+    case eConnexionFailure::EngineFolder:
+        // no other file would do: the reason says what to mend
+        refuserFichier(file, connexionFailureReason(kind, file), QString());
     default:
         refuserFichier(file, connexionFailureReason(kind, file));
     }

@@ -107,6 +107,7 @@ QString raisonEchec(const QString &sService, const QString &sText)
 }
 
 constexpr int kErreursListees = 10;
+constexpr int kNonEnvoyesListes = 20;
 
 } // namespace
 
@@ -160,15 +161,30 @@ public:
         waitBox().setProgress(FEnvoyees, std::max(FPrevues, FEnvoyees));
     }
 
-    // The requests of one text, in order; false once the upload stopped. What the text holds joins what was sent
-    // once each of its requests went through.
+    // What the upload stopped before sending, as its summary names it (a request's name, a competition's).
+    void nonEnvoye(const QString &sLibelle)
+    {
+        if (!sLibelle.isEmpty() && !FNonEnvoyes.contains(sLibelle))
+            FNonEnvoyes << sLibelle;
+    }
+    void nonEnvoyes(const QVector<recRequeteResultats> &requetes, qsizetype nDepuis = 0)
+    {
+        for (qsizetype i = nDepuis; i < requetes.size(); ++i)
+            nonEnvoye(requetes.at(i).libelle);
+    }
+
+    // The requests of one text, in order; false once the upload stopped, the requests left noted. What the text
+    // holds joins what was sent once each of its requests went through.
     bool envoyer(const QVector<recRequeteResultats> &requetes, TBilan &bilan, const QStringList &envoyes = {})
     {
         bool precedente = true;
         bool entier = true;
-        for (const recRequeteResultats &r : requetes) {
-            if (arrete())
+        for (qsizetype i = 0; i < requetes.size(); ++i) {
+            const recRequeteResultats &r = requetes.at(i);
+            if (arrete()) {
+                nonEnvoyes(requetes, i);
                 return false;
+            }
             if (r.apresSucces && !precedente)
                 continue;
             precedente = FClient.sendResultats(r.service, r.champs, r.message, r.libelle);
@@ -204,8 +220,13 @@ public:
             lines << QStringLiteral("- ") + FErreurs.at(i);
         if (FErreurs.size() > kErreursListees)
             lines << QStringLiteral("- et %1 autres erreurs (voir le journal).").arg(FErreurs.size() - kErreursListees);
-        if (arrete())
-            lines << QStringLiteral("Les résultats suivants n'ont pas été envoyés.");
+        if (arrete() && !FNonEnvoyes.isEmpty()) {
+            lines << QStringLiteral("Les résultats suivants n'ont pas été envoyés :");
+            for (qsizetype i = 0; i < FNonEnvoyes.size() && i < kNonEnvoyesListes; ++i)
+                lines << QStringLiteral("- ") + FNonEnvoyes.at(i);
+            if (FNonEnvoyes.size() > kNonEnvoyesListes)
+                lines << QStringLiteral("- et %1 autres.").arg(FNonEnvoyes.size() - kNonEnvoyesListes);
+        }
         lines << QStringLiteral("Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer de nouveau.");
         FGlobalErrorText = lines.join(QStringLiteral("\r\n")) + nonEnvoyesTexte(nonEnvoyes);
         waitBox().setOnCancelCallback({});
@@ -228,6 +249,7 @@ private:
     bool FSansReponse = false;
     int FPrevues = 0, FEnvoyees = 0;
     QStringList FErreurs;
+    QStringList FNonEnvoyes;
 };
 
 bool TdataModuleApiRest::sendResultats(const QString &sService, const QList<QPair<QString, QString>> &fields,
@@ -278,9 +300,13 @@ bool TdataModuleApiRest::envoyerResultats(eChampionnatSports kind, int nCompetit
     }
     envoi.prevoir(prevues);
     TBilan bilan;
-    for (const auto &[requetes, envoyes] : std::as_const(lots))
-        if (!envoi.envoyer(requetes, bilan, envoyes))
+    for (qsizetype i = 0; i < lots.size(); ++i)
+        if (!envoi.envoyer(lots.at(i).first, bilan, lots.at(i).second)) {
+            // the texts after the one it stopped in were not sent either
+            for (qsizetype j = i + 1; j < lots.size(); ++j)
+                envoi.nonEnvoyes(lots.at(j).first);
             break;
+        }
     journalFinal(forme, bilan, envoi.arrete());
     return envoi.conclure(bilan, nonEnvoyes);
 }
@@ -293,6 +319,15 @@ recEnvoiResultats texteCompetition(const TExportResultatsBuilder &build, const T
 {
     const QVector<recEnvoiResultats> textes = build({&c, c.data.identifiant, sTypeMesure});
     return textes.isEmpty() ? recEnvoiResultats{} : textes.first();
+}
+
+// A competition the upload did not reach, as its summary names it: with its event when each is sent apart.
+QString nomCompetition(const TCompetition &c, eEnvoiParcours parcours)
+{
+    QString nom = QLatin1Char('"') + c.data.libelle + QLatin1Char('"');
+    if (parcours == ep_CompetitionEpreuve && !c.data.epreuve.value.isEmpty())
+        nom += QStringLiteral(" / \"") + c.data.epreuve.value + QLatin1Char('"');
+    return nom;
 }
 
 bool aDesResultats(const recEnvoiResultats &texte)
@@ -336,14 +371,24 @@ bool TdataModuleApiRest::envoiParCompetition(const TExportResultatsBuilder &buil
     suivi.prevoir(int(parcours.size()));
     TBilan bilan;
     QStringList nonEnvoyes;
-    for (const TCompetition *c : parcours) {
-        if (suivi.arrete())
+    // the competitions it did not reach, by their names (their texts are not built)
+    const auto pasAtteintes = [&](qsizetype nDepuis) {
+        for (qsizetype j = nDepuis; j < parcours.size(); ++j)
+            suivi.nonEnvoye(nomCompetition(*parcours.at(j), forme.parcours));
+    };
+    for (qsizetype i = 0; i < parcours.size(); ++i) {
+        const TCompetition *c = parcours.at(i);
+        if (suivi.arrete()) {
+            pasAtteintes(i);
             break;
+        }
         const auto found = textes.constFind(c);
         const recEnvoiResultats texte = found != textes.constEnd() ? *found : texteCompetition(build, *c, sTypeMesure);
         nonEnvoyes << texte.nonEnvoyes;
-        if (!suivi.envoyer(forme.requetes(texte, c), bilan, texte.envoyes))
+        if (!suivi.envoyer(forme.requetes(texte, c), bilan, texte.envoyes)) {
+            pasAtteintes(i + 1);
             break;
+        }
     }
     journalFinal(forme, bilan, suivi.arrete());
     return suivi.conclure(bilan, nonEnvoyes);

@@ -227,11 +227,6 @@ QString TElevesImport::aideColonnes()
                           "même sigle.");
 }
 
-QString TElevesImport::aideColonnesCourte()
-{
-    return QStringLiteral("Sexe : F, G ou H — Numéro AS si un sigle est partagé");
-}
-
 int TElevesImport::findColumn(const QStringList &header, const QString &key)
 {
     const QString token = enteteToken(key);
@@ -355,7 +350,17 @@ QDate TElevesImport::readDateNaissance(const QString &s, const QDate &today)
 
 bool TElevesImport::importFile(const QString &fileName, QStringList &log)
 {
+    if (!readFile(fileName))
+        return false;
+    log = importRead();
+    return FRefus.isEmpty();
+}
+
+bool TElevesImport::readFile(const QString &fileName)
+{
     FRefus.clear();
+    FLignes.clear();
+    FRefusees.clear();
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -412,9 +417,16 @@ bool TElevesImport::importFile(const QString &fileName, QStringList &log)
         return false;
     f.close();
     FRefusees = std::move(refusees);
-    log = importLines(lines);
+    FLignes = std::move(lines);
+    return verifier(FLignes);
+}
+
+QStringList TElevesImport::importRead()
+{
+    QStringList log = FRefus.isEmpty() ? importLines(FLignes) : QStringList();
+    FLignes.clear();
     FRefusees.clear();
-    return FRefus.isEmpty();
+    return log;
 }
 
 QStringList TElevesImport::importText(const QString &text)
@@ -426,7 +438,32 @@ QStringList TElevesImport::importText(const QString &text)
         lines.removeLast();
     FRefus.clear();
     FRefusees.clear();
+    if (!verifier(lines))
+        return {};
     return importLines(lines);
+}
+
+bool TElevesImport::verifier(const QStringList &lines)
+{
+    FAucunEleve = false;
+    // the first line is checked whatever the file's length: it says what the file is
+    if (FRefusees.contains(0)) {
+        FRefus = FRefusees.value(0).first() +
+                 QStringLiteral("\nC'est la ligne qui nomme les colonnes : aucun élève n'a été importé.\n") +
+                 FRefusees.value(0).last().trimmed() + QStringLiteral("\n\n") + elevesColonnesAttendues();
+        return false;
+    }
+    if (lines.isEmpty() || (lines.size() == 1 && lines.first().trimmed().isEmpty())) {
+        FRefus = QStringLiteral("Le fichier est vide : aucun élève n'a été importé.\n\n") + elevesColonnesAttendues();
+        return false;
+    }
+    FRefus = headerRefusal(splitLine(lines.first()));
+    if (!FRefus.isEmpty())
+        return false;
+    FAucunEleve = true;
+    for (int i = 1; i < lines.size() && FAucunEleve; ++i)
+        FAucunEleve = isBlankLine(lines.at(i)) && !FRefusees.contains(i);
+    return true;
 }
 
 QStringList TElevesImport::importLines(const QStringList &lines)
@@ -434,25 +471,8 @@ QStringList TElevesImport::importLines(const QStringList &lines)
     QStringList log;
     if (!iAccessDB)
         return log;
-    // the first line is checked whatever the file's length: it says what the file is
-    if (FRefusees.contains(0)) {
-        FRefus = FRefusees.value(0).first() +
-                 QStringLiteral("\nC'est la ligne qui nomme les colonnes : aucun élève n'a été importé.\n") +
-                 FRefusees.value(0).last().trimmed() + QStringLiteral("\n\n") + elevesColonnesAttendues();
-        return log;
-    }
-    if (lines.isEmpty() || (lines.size() == 1 && lines.first().trimmed().isEmpty())) {
-        FRefus = QStringLiteral("Le fichier est vide : aucun élève n'a été importé.\n\n") + elevesColonnesAttendues();
-        return log;
-    }
     const QStringList header = splitLine(lines.first());
-    FRefus = headerRefusal(header);
-    if (!FRefus.isEmpty())
-        return log;
-    bool aucunEleve = true;
-    for (int i = 1; i < lines.size() && aucunEleve; ++i)
-        aucunEleve = isBlankLine(lines.at(i)) && !FRefusees.contains(i);
-    if (aucunEleve) {
+    if (FAucunEleve) {
         // the log is read without wrapping: what to do on a line of its own
         log << QStringLiteral("Aucun élève n'a été trouvé dans le fichier : il n'a que sa première ligne, qui nomme "
                               "les colonnes.")
@@ -511,13 +531,10 @@ QStringList TElevesImport::importLines(const QStringList &lines)
             if (const QString refus = externalTextRefusal(libelle, valeur); !refus.isEmpty()) {
                 log << QStringLiteral("  ") + refus + QStringLiteral(" !");
                 erreur = true;
-            } else if (valeur.size() > SQL_TEXTE_MAX) {
+            } else if (const QString long_ = texteTropLongPourLaBase(libelle, valeur, SQL_TEXTE_MAX);
+                       !long_.isEmpty()) {
                 // cut, it would be another name than the file's
-                log << QStringLiteral("  Le champ \"%1\" est trop long (%2 caractères, la base en garde au plus %3) : "
-                                      "raccourcissez-le dans le fichier !")
-                           .arg(libelle)
-                           .arg(valeur.size())
-                           .arg(SQL_TEXTE_MAX);
+                log << QStringLiteral("  ") + long_ + QStringLiteral(" : raccourcissez-le dans le fichier !");
                 erreur = true;
             }
 

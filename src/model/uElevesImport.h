@@ -54,6 +54,13 @@ public:
     // Reads and imports a file; false, with nothing imported, when it cannot
     // be read or is refused whole (refus() then says why).
     bool importFile(const QString &fileName, QStringList &log);
+    // The same in two steps, so that nothing is asked about a file that will be refused: the file read and checked
+    // whole (false, nothing read, when it cannot be read or is refused: refus() then says why), then its lines
+    // imported (the log).
+    bool readFile(const QString &fileName);
+    QStringList importRead();
+    // The file read holds at least one student's line (not only the one that names the columns).
+    bool aDesEleves() const { return !FAucunEleve; }
     // Why the last file was refused whole (its columns, its first line), in
     // French with what to do; empty when its lines were read.
     QString refus() const { return FRefus; }
@@ -62,8 +69,6 @@ public:
     static QString enteteAttendue();
     // What the columns that are not plain texts hold: the letters of "Sexe", the number of "Numéro AS".
     static QString aideColonnes();
-    // The same in a few words, for the file dialog's type of file.
-    static QString aideColonnesCourte();
     // The first header cell that, accents, case and surrounding blanks aside,
     // is the key; -1 when none.
     static int findColumn(const QStringList &header, const QString &key);
@@ -90,8 +95,12 @@ private:
     // numecForLine in two steps: the instant's part is written once per second.
     static QString numecInstant(const QDateTime &when);
     static QString numecForLine(const QString &sInstant, int nLine);
+    // The whole-file refusals (FRefus) of the lines read; true when they can be imported, student lines or none.
+    bool verifier(const QStringList &lines);
     QStringList importLines(const QStringList &lines);
 
     QHash<int, QStringList> FRefusees; // lines refused before being read (index -> the log's lines)
     QString FRefus;
+    QStringList FLignes;      // the file read, until it is imported
+    bool FAucunEleve = false; // the lines read name the columns and nothing more
 };

@@ -754,7 +754,7 @@ QString associationsText(const QVector<const TInscription *> &entries, const rIn
 }
 
 QString aucuneEquipeFormeeMessage(const QVector<const TInscription *> &entries, const QString &qui,
-                                  const QString &ensuite)
+                                  const QString &ensuite, const QStringList &raisons)
 {
     const auto avecResultat = std::count_if(entries.cbegin(), entries.cend(),
                                             [](const TInscription *i) { return aUnResultatSaisi(i->data); });
@@ -766,6 +766,10 @@ QString aucuneEquipeFormeeMessage(const QVector<const TInscription *> &entries, 
                getTextTools_Nombre(int(entries.size()), QStringLiteral("inscription")) +
                QStringLiteral(").\r\nUne équipe se forme avec les performances de ses membres : saisissez-les, puis ") +
                ensuite + QLatin1Char('.');
+    if (!raisons.isEmpty())
+        return entete.trimmed() + QStringLiteral("\r\n- ") + raisons.join(QStringLiteral("\r\n- ")) +
+               QStringLiteral("\r\nComplétez les performances ou les inscriptions qui manquent, puis ") + ensuite +
+               QLatin1Char('.');
     // a team ranks within its members' sub-championship: entries without one form none
     const bool sansSousChampionnat = std::none_of(entries.cbegin(), entries.cend(), [](const TInscription *i) {
         return aUnResultatSaisi(i->data) && !isEmptyIntValue(i->data.sous_championnat.id);

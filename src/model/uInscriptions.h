@@ -313,8 +313,9 @@ bool repartitionListInscriptionsEquipe(const QVector<TInscription *> &inscriptio
                                        QStringList *feedback);
 // Why the teams made of those entries came to nothing, and what to do: no performance typed yet, or
 // too few to complete a team. `qui` names whose entries they are ("l'association ...", "2 associations"),
-// `ensuite` what to do once mended ("générez les équipes à nouveau").
+// `ensuite` what to do once mended ("générez les équipes à nouveau"). Once performances are typed, the sport's own
+// reasons (`raisons`, one line each) are told when it gives them.
 QString aucuneEquipeFormeeMessage(const QVector<const TInscription *> &entries, const QString &qui,
-                                  const QString &ensuite);
+                                  const QString &ensuite, const QStringList &raisons = {});
 // "l'association <name>" of that entry, or the count of associations of those entries.
 QString associationsText(const QVector<const TInscription *> &entries, const rInscription *one = nullptr);

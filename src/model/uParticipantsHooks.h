@@ -45,6 +45,12 @@ struct recParticipantsResultatsFeedback {
     QString prefixe; // what the lines are saved under
 };
 
+// What a sport's automatic teams came to.
+struct recEquipesAuto {
+    QStringList lignes;  // the summary of the teams formed; empty when none was
+    QStringList raisons; // when none was: why, one line each (an association, an age group...); empty when unknown
+};
+
 // What a sport's command of the participants window reaches.
 class IParticipantsCommande {
 public:
@@ -72,9 +78,9 @@ struct TParticipantsCommande {
 struct TParticipantsSportHooks {
     // Log lines of the proposal go to `log` when given.
     TKindTable<std::function<recAffectationAuto(const recAffectationAutoDemande &, QStringList *log)>> affectationAuto;
-    // Automatic teams of one association: its entries in list order; the
-    // team summary goes to the feedback lines.
-    TKindTable<std::function<void(TInscriptions &, const QVector<TInscription *> &association, QStringList &feedback)>>
+    // Automatic teams, each association's entries apart (a team never mixes associations), in list order: the
+    // summary of the teams formed, or why none was.
+    TKindTable<std::function<recEquipesAuto(TInscriptions &, const QVector<QVector<TInscription *>> &associations)>>
         equipesAuto;
     // The results of one association (with its teams when asked).
     TKindTable<std::function<void(TInscriptions &, const QString &sAssociationNumec, bool bCalculEquipe,

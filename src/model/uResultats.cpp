@@ -112,11 +112,17 @@ bool existResultatsSaisis()
 {
     QList<int> codes{TYPE_RESULTAT_COMMON_NIVEAU_EPREUVE, TYPE_RESULTAT_COMMON_PERFORMANCE_EPREUVE,
                      TYPE_RESULTAT_COMMON_INSCRIPTION};
-    for (const auto &[kind, sport] : resultatsSports())
+    // a cleared cell writes 0 (or the no-value marker) rather than delete its row
+    QStringList vides{QStringLiteral("0"), QString::number(EMPTY_INT_ID)};
+    for (const auto &[kind, sport] : resultatsSports()) {
         if (sport.referenceCode)
             if (const int code = sport.referenceCode(kind); code != 0 && !codes.contains(code))
                 codes << code;
-    return existResultatsHorsCodes(codes);
+        for (const QString &v : sport.valeursVides)
+            if (!vides.contains(v))
+                vides << v;
+    }
+    return existResultatsHorsCodes(codes, vides);
 }
 
 const TResultatsSport *resultatsSportOf(eChampionnatSports kind, int nSportId)

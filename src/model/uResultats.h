@@ -49,6 +49,8 @@ struct TResultatsSport {
     int (*referenceCode)(eChampionnatSports kind) = nullptr;
     // The platform identifier of the sport, for a championship whose kind is unknown.
     bool (*isSportId)(int nSportId) = nullptr;
+    // What its grids leave of a value whose every part was cleared (a text of its making), which holds no result.
+    QStringList valeursVides = {};
 };
 
 // The sport's answers for its kinds; a later registration of a kind replaces the earlier one.
@@ -59,7 +61,8 @@ const TResultatsSport *resultatsSportOf(eChampionnatSports kind, int nSportId);
 
 // The store holds a result typed on this workstation (or brought from a satellite): the values a
 // platform download writes with the entries (level, performance, each sport's reference
-// performance) and the entry markers are none.
+// performance) and the entry markers are none, and so is a value cleared ("0", "-9999", blank, or what
+// its sport registered as such).
 bool existResultatsSaisis();
 
 class TResultat : public TBusinessItem {

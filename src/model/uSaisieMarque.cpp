@@ -533,7 +533,13 @@ TMarqueLue lireSaisieMarque(const TSaisieMarque &s, const QString &sTexte)
     }
     // digits alone are read back in the cell's own form, so that the user sees what they mean
     const bool relu = *g < SAISIE_HORS_LIMITE && chiffresSeuls(t) && s.nature != ns_Nombre && s.nature != ns_Points;
-    const QString lu = relu ? QStringLiteral("(soit %1) ").arg(grandeurTexte(s, *g)) : QString();
+    QString lu = relu ? QStringLiteral("(soit %1) ").arg(grandeurTexte(s, *g)) : QString();
+    // a time written with colons reads one way of several (1:05:30 an hour, 5 min and 30 s): the refusal says which,
+    // as a reading refused for its minutes or seconds does
+    if (isTemps(s) && t.contains(QLatin1Char(':')) && *g < SAISIE_HORS_LIMITE)
+        lu = QStringLiteral("se lirait %1 : ")
+                 .arg(s.codage == ct_Chrono ? groupesTexte(groupesCodes(tempsCode(*g, s.codage), s.codage), s.codage)
+                                            : grandeurTexte(s, *g));
     if (*g > grandeurDe(s, s.maximum))
         return refuse(
             lu + QStringLiteral("dépasse %1, le maximum %2").arg(grandeurTexte(s, grandeurDe(s, s.maximum)), pour(s)));

@@ -165,6 +165,21 @@ void writeIfDifferent(const QString &file, const QByteArray &content)
 }
 
 std::once_flag gEnvOnce;
+TEngineFolderFault gFolderFault;
+
+// The first of the engine's folders that cannot be used, made when missing.
+TEngineFolderFault checkEngineFolders(const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        QDir().mkpath(folder);
+        const QFileInfo fi(folder);
+        if (fi.exists() && !fi.isDir())
+            return {TEngineFolderFault::NotAFolder, folder};
+        if (!fi.isDir() || !fi.isWritable())
+            return {TEngineFolderFault::NotWritable, folder};
+    }
+    return {};
+}
 
 // Every program of a data folder holds a shared lock on this file from before its engine starts until it
 // ends. A program that takes it alone knows that what the lock folder holds was left by programs that have
@@ -221,6 +236,11 @@ QString installedFirebirdRoot(const QString &clientLibrary)
     return QString::fromLatin1(kDebianRoot);
 }
 
+TEngineFolderFault engineFolderFault()
+{
+    return gFolderFault;
+}
+
 void setEngineSettings(const QByteArray &lines)
 {
     gEngineSettings = lines;
@@ -231,7 +251,7 @@ void setupEmbeddedEnvironment(const QString &dataFolder)
     std::call_once(gEnvOnce, [&] {
         const QString root = QDir(dataFolder).filePath(QStringLiteral("Firebird"));
         const QString lock = QDir(root).filePath(QStringLiteral("lock"));
-        QDir().mkpath(lock);
+        gFolderFault = checkEngineFolders({root, lock});
         claimEngineFolder(root, lock);
         const QString sys = installedFirebirdRoot();
         icuLookupFolder(); // decided before the engine looks for ICU
@@ -701,20 +721,14 @@ int bytesPerChar(const XSQLVAR &v)
     return 1;
 }
 
-// Cuts a text to what the column can hold instead of letting the write fail.
+// Cuts a text to what the column can hold instead of letting the write fail: its characters as the engine counts
+// them (a character outside the first plane is one, though two code units here).
 QByteArray cutToColumn(const QString &s, const XSQLVAR &v)
 {
     const int t = v.sqltype & ~1;
     if (t != SQL_VARYING && t != SQL_TEXT)
         return s.toUtf8();
-    const int maxChars = v.sqllen / bytesPerChar(v);
-    QString cut = s;
-    if (cut.size() > maxChars) {
-        cut.truncate(maxChars);
-        // never split a surrogate pair
-        if (!cut.isEmpty() && cut.back().isHighSurrogate())
-            cut.chop(1);
-    }
+    QString cut = firstCodePoints(s, v.sqllen / bytesPerChar(v));
     QByteArray u = cut.toUtf8();
     while (u.size() > v.sqllen) { // only for one-byte sets with non-ASCII text
         cut.chop(1);
@@ -724,6 +738,25 @@ QByteArray cutToColumn(const QString &s, const XSQLVAR &v)
 }
 
 } // namespace
+
+qsizetype codePointCount(const QString &s)
+{
+    qsizetype n = s.size();
+    for (qsizetype i = 0; i + 1 < s.size(); ++i)
+        if (s.at(i).isHighSurrogate() && s.at(i + 1).isLowSurrogate())
+            --n;
+    return n;
+}
+
+QString firstCodePoints(const QString &s, qsizetype n)
+{
+    if (s.size() <= n)
+        return s;
+    qsizetype units = 0;
+    for (qsizetype points = 0; units < s.size() && points < n; ++points)
+        units += units + 1 < s.size() && s.at(units).isHighSurrogate() && s.at(units + 1).isLowSurrogate() ? 2 : 1;
+    return s.left(units);
+}
 
 struct TFbStatement::Impl {
     isc_stmt_handle stmt = 0;

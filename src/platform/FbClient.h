@@ -49,6 +49,15 @@ private:
 // `dataFolder`. Must run before the first client call; later calls do nothing.
 void setupEmbeddedEnvironment(const QString &dataFolder);
 
+// A folder of the engine's under the data folder (its root, its lock folder) that it cannot use, found as its
+// environment is set up: a file stands where the folder goes, or the folder cannot be made or written. None when
+// every one can be used, or before the environment is set up.
+struct TEngineFolderFault {
+    enum eKind { None, NotAFolder, NotWritable } kind = None;
+    QString path; // the folder
+};
+TEngineFolderFault engineFolderFault();
+
 // Replaces the engine's tuning lines of that firebird.conf (the program's page
 // cache by default): for a process that only opens small throw-away databases,
 // such as a test program. Before the first setupEmbeddedEnvironment.
@@ -59,6 +68,11 @@ void setEngineSettings(const QByteArray &lines);
 // or a multiarch "<libdir>/firebird/<major>.<minor>". `clientLibrary` empty:
 // the loaded one. The Debian path when neither layout is found.
 QString installedFirebirdRoot(const QString &clientLibrary = {});
+
+// The characters of a text as a UTF8 column counts them (code points: a surrogate pair is one), and its first n of
+// them, a pair never cut in half.
+qsizetype codePointCount(const QString &s);
+QString firstCodePoints(const QString &s, qsizetype n);
 
 struct ConnectionOptions {
     QString user = QStringLiteral("SYSDBA");

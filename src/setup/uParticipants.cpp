@@ -727,6 +727,7 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
     }
 
     const TParticipantsSportHooks &hooks = sportHooks().participants;
+    QStringList raisons; // the sport's, when no team formed
     if (equipesAuto == eqa_Equipes) {
         const auto *hook = hooks.equipesAuto.find(kind);
         if (!hook) {
@@ -740,8 +741,12 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
             return r;
         }
         // a team never mixes associations: each one's entries apart
+        QVector<QVector<TInscription *>> associations;
         for (const QString &numec : std::as_const(ordre))
-            (*hook)(*iParticipantsInscriptions, parAssociation.value(numec), r.lignes);
+            associations << parAssociation.value(numec);
+        const recEquipesAuto equipes = (*hook)(*iParticipantsInscriptions, associations);
+        r.lignes = equipes.lignes;
+        raisons = equipes.raisons;
         r.vue = recParticipantsEquipesAuto::pea_Feedbacks;
     } else {
         recParticipantsResultatsFeedback f;
@@ -771,7 +776,7 @@ recParticipantsEquipesAuto TParticipantsHub::equipesAuto(const rInscription *foc
         // empty tabs would not say why there is no team
         r.vue = recParticipantsEquipesAuto::pea_Message;
         r.message = aucuneEquipeFormeeMessage(entries, associationsText(entries, focused),
-                                              QStringLiteral("générez les équipes à nouveau"));
+                                              QStringLiteral("générez les équipes à nouveau"), raisons);
     }
     return r;
 }

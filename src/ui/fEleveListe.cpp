@@ -184,6 +184,9 @@ TFormEleveListe::TFormEleveListe(QWidget *parent) : TFormBaseDatamatrix(parent)
     btnAdd = new QPushButton(QStringLiteral("Nouvelle fiche élève..."), this);
     btnSelectionner = new QPushButton(QStringLiteral("Valider la sélection des élèves"), this);
     btnImportEleve = new QPushButton(QStringLiteral("Importer des élèves..."), this);
+    // the columns are told before a file is chosen
+    btnImportEleve->setToolTip(QStringLiteral("Un fichier « ; » dont la première ligne nomme les colonnes :\n") +
+                               TElevesImport::enteteAttendue() + QStringLiteral("\n") + TElevesImport::aideColonnes());
     addButtonBar(layout, {Button1, btnAdd, btnImportEleve}, {btnSelectionner});
     btnAdd->setVisible(false);
     connect(Button1, &QPushButton::clicked, this, [this] { setModalResult(mrOk); });
@@ -503,32 +506,31 @@ void TFormEleveListe::btnImportEleveClick()
 {
     if (isEmptyValue(igCurrentChampionnat.data.structure.numec))
         return;
-    // the columns are told before the file is chosen, in the title, and what the coded ones hold in the dialog itself
-    const QString file = shellGetOpenFileName(
-        this, QStringLiteral("Importer des élèves (") + TElevesImport::enteteAttendue() + QLatin1Char(')'), QString(),
-        TElevesImport::aideColonnesCourte() + QStringLiteral(" (*.csv *.txt);;Tous les fichiers (*)"));
+    // a title the dialog shows whole; the columns are told by the button's hint and by a refusal
+    const QString file = shellGetOpenFileName(this, QStringLiteral("Importer des élèves"), QString(),
+                                              QStringLiteral("Fichiers d'élèves (*.csv *.txt);;Tous les fichiers (*)"));
     if (file.isEmpty())
         return;
-    const bool licences =
-        MessageDlg(QStringLiteral("Souhaitez-vous créer automatiquement les licences pour les élèves importés ?"),
+    importElevesFile(file, [] {
+        return MessageDlg(
+                   QStringLiteral("Souhaitez-vous créer automatiquement les licences pour les élèves importés ?"),
                    mtConfirmation, {mbYes, mbNo}) == mrYes;
-    importElevesFile(file, licences);
+    });
 }
 
-bool TFormEleveListe::importElevesFile(const QString &fileName, bool bCreerLicences)
+bool TFormEleveListe::importElevesFile(const QString &fileName, const std::function<bool()> &creerLicences)
 {
     TElevesImport eleves;
     // the students of every structure are listed: they join the current championship's structure
     eleves.sStructureNumec =
         isEmptyValue(sStructureNumec) ? igCurrentChampionnat.data.structure.numec : sStructureNumec;
-    eleves.bCreerLicences = bCreerLicences;
     eleves.bCreerReferences = igSession.mode_debug;
     eleves.onProgress = [](int done, int total) { waitBox().setProgress(done, total); };
-    QStringList log;
+    // the file is read and checked whole before anything is asked about it
     bool read = false;
     {
-        TWaitBoxOpen wait(kTitre, QStringLiteral("Import des élèves..."));
-        read = eleves.importFile(fileName, log);
+        TWaitBoxOpen wait(kTitre, QStringLiteral("Lecture du fichier..."));
+        read = eleves.readFile(fileName);
     }
     if (!read) {
         MessageDlg(eleves.refus().isEmpty()
@@ -536,6 +538,12 @@ bool TFormEleveListe::importElevesFile(const QString &fileName, bool bCreerLicen
                        : eleves.refus(),
                    mtError, {mbOK});
         return false;
+    }
+    eleves.bCreerLicences = eleves.aDesEleves() && creerLicences && creerLicences();
+    QStringList log;
+    {
+        TWaitBoxOpen wait(kTitre, QStringLiteral("Import des élèves..."));
+        log = eleves.importRead();
     }
     TFormDisplayMemo::display(QStringLiteral("import_eleve"), log, false);
     FillData();

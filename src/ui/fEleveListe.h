@@ -6,6 +6,8 @@
 #include "model/uEleves.h"
 #include "ui/fBaseDatamatrix.h"
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -75,8 +77,10 @@ public:
     void MnuCopierNumecClick();
     void MnuCopierLicenceClick();
     void MnuCompterClick();
-    // Imports a students file into the structure; false when it cannot be read.
-    bool importElevesFile(const QString &fileName, bool bCreerLicences);
+    // Imports a students file into the structure. The file read and checked whole, then, when it holds students,
+    // `creerLicences` asked whether to make their licences, then imported; false after the message that says why it was
+    // refused.
+    bool importElevesFile(const QString &fileName, const std::function<bool()> &creerLicences);
 
     QLabel *LblNumec;
     QLineEdit *EditFilter;

@@ -833,7 +833,7 @@ void TFormMain::MnuEnvoyerLesResultatsClick()
     QString bilan = prendreBilanEnvoi();
     if (bilan.isEmpty())
         bilan = QStringLiteral("Les résultats ont été envoyés.");
-    MessageDlg(bilan + QStringLiteral("\r\nVérifier ensuite sur TESSOR que tout est correct."), mtInformation, {mbOK});
+    MessageDlg(bilan + QStringLiteral("\r\nVérifiez ensuite sur TESSOR que tout est correct."), mtInformation, {mbOK});
 }
 
 void TFormMain::MnuBddViergeClick()

@@ -2,8 +2,10 @@
 
 #include "core/uTools.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -215,6 +217,7 @@ void TFormWaitBox::applyVisibility()
     const bool wanted =
         nShowCount > 0 && FAside == 0 && (FModalsAtDisplay.isEmpty() || modalsOver() <= FModalsAtDisplay.last());
     if (wanted && !QWidget::isVisible()) {
+        aboveModal();
         show();
         raise();
     } else if (!wanted && QWidget::isVisible()) {
@@ -222,10 +225,38 @@ void TFormWaitBox::applyVisibility()
     }
 }
 
+void TFormWaitBox::aboveModal()
+{
+    // A modal window blocks the input of every window but itself and its own (its transient children): the box
+    // shown above the modal window whose command started the work is made one of them, or its "Annuler", its
+    // closing and Esc would never reach it. The modal windows opened during the work put it out of sight instead.
+    if (!windowHandle())
+        create();
+    QWindow *own = windowHandle();
+    QWindow *modal = QGuiApplication::modalWindow();
+    if (modal == own || (modal && own->isAncestorOf(modal, QWindow::IncludeTransients)))
+        modal = nullptr;
+    if (own->transientParent() != modal)
+        own->setTransientParent(modal);
+}
+
+bool TFormWaitBox::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    // Esc is the box's "Annuler" (nothing when the work offers none): never a hidden box over a work going on
+    if (key == Qt::Key_Escape) {
+        cancelWork();
+        return true;
+    }
+    return TFormBaseNoResize::FormKeyDown(key, shift);
+}
+
 bool TFormWaitBox::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
+    // the box's own keys as every window's (its Esc: FormKeyDown)
+    if (type != QEvent::Show && type != QEvent::Hide)
+        return TFormBaseNoResize::eventFilter(watched, event);
+    if (!watched->isWidgetType())
         return false;
     auto *w = static_cast<QWidget *>(watched);
     if (w == this || !w->isWindow())
@@ -274,6 +305,10 @@ void TFormWaitBox::processMessages()
     FPumping = true;
     TInputBlocker blocker(this);
     qApp->installEventFilter(&blocker);
+    // the input the window system brought while a loop excluded it (a request's wait) stays in its queue until the
+    // dispatcher is woken: the title bar's close, a click on "Annuler", would wait for the next event to come
+    if (QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&blocker);
     FPumping = false;

@@ -7,7 +7,8 @@
 // cancel button, but no user input reaches the other windows (nor can a
 // window be closed by its frame) while a long operation runs. A work that
 // offers the cancel button is cancelled by the box's own closing too, and by
-// the main window's, which then ends the program.
+// the main window's, which then ends the program, and by Esc. Shown above a modal window, the box is
+// that window's own, so that the user's input reaches it.
 //
 // The box is out of sight while a message, a question or a file dialog is
 // shown: the dialog service steps it aside (TWaitBoxAside), and a modal
@@ -31,6 +32,7 @@ public:
     ~TFormWaitBox() override;
 
     void FormCreate() override;
+    bool FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
 
     // IWaitBox
     void displayWaitingBox(const QString &sTitle, const QString &sMessage) override;
@@ -69,6 +71,8 @@ protected:
 private:
     // Shown when held, not stepped aside, and no modal window opened since the innermost display is open.
     void applyVisibility();
+    // Input reaches the box above the modal window open when it shows.
+    void aboveModal();
     void modalDestroyed(QObject *window);
     int modalsOver();
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,46 @@ TEST(RecoveryEngine, LockLeftTakenByAKilledProgramIsToldAndOutlived)
         EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
         EXPECT_TRUE(next.out.contains(QStringLiteral("fin %1 0").arg(int(eStartUpEnd::MainLoopEnded))))
             << next.out.toStdString();
+    }
+}
+
+// The engine's lock folder replaced by a file, on a database made before or at the first start: the start is refused
+// at once in French, naming that folder and what to do, not the database file nor the engine's own words; once the
+// file is gone, the next start makes the folder again and works.
+TEST(EngineFolders, AStartTheEnginesFoldersRefuseSaysWhichAndWhatToDo)
+{
+    const QString peer = testProgram("arenov_startup_peer");
+    const QStringList args{QStringLiteral("60000"), QStringLiteral("5000")};
+    for (const bool premier : {false, true}) {
+        SCOPED_TRACE(premier ? "first start" : "database made before");
+        QTemporaryDir data;
+        if (!premier) {
+            const TProgramRun made = runProgram(peer, args, data.path(), 180000);
+            ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+        }
+        const QString lock = data.filePath(QStringLiteral("Firebird/lock"));
+        QDir(lock).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("Firebird"))));
+        QFile file(lock);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        const TProgramRun refused = runProgram(peer, args, data.path(), 180000);
+        EXPECT_TRUE(refused.ended);
+        EXPECT_EQ(refused.exitCode, 1);
+        const QString pourquoi = QStringLiteral("le moteur de base de données ne peut pas démarrer : son dossier de "
+                                                "travail %1 est un fichier, pas un dossier.\r\nSupprimez ou renommez "
+                                                "ce fichier (le programme refait le dossier à son démarrage), puis "
+                                                "relancez le programme.")
+                                     .arg(lock);
+        EXPECT_TRUE(refused.err.contains(pourquoi, Qt::CaseInsensitive)) << refused.err.toStdString();
+        EXPECT_FALSE(refused.err.contains(QStringLiteral("Connexion à la base de donnée impossible")))
+            << "the database file is not the cause";
+
+        ASSERT_TRUE(QFile::remove(lock));
+        const TProgramRun next = runProgram(peer, args, data.path(), 180000);
+        EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+        EXPECT_TRUE(QFileInfo(lock).isDir());
     }
 }
 

@@ -83,6 +83,22 @@ TEST_F(BatchTest, TheCounterCountsWhatRanOnEveryThreadWhileItLives)
     EXPECT_GE(counter.count(), 4);
 }
 
+// A text column keeps its width in characters: 254 letters and an emoji are 255 of them, kept whole; one more letter
+// and the access layer cuts the emoji, whole.
+TEST_F(BatchTest, AColumnKeepsItsWidthInCharacters)
+{
+    const QString smile = QStringLiteral("\U0001F600");
+    const QString pleine = QString(254, QLatin1Char('a')) + smile;
+    ASSERT_EQ(pleine.size(), 256);
+    iAccessDB->execSQL(insert, {1, pleine});
+    iAccessDB->execSQL(insert, {2, QLatin1Char('b') + pleine});
+    EXPECT_EQ(iAccessDB->getQueryStrValue(QStringLiteral("SELECT LIBELLE FROM SPORTS WHERE ID = 1")), pleine);
+    EXPECT_EQ(iAccessDB->getQueryStrValue(QStringLiteral("SELECT LIBELLE FROM SPORTS WHERE ID = 2")),
+              QLatin1Char('b') + QString(254, QLatin1Char('a')));
+    EXPECT_EQ(fb::codePointCount(pleine), 255);
+    EXPECT_EQ(sqlStoredText(pleine), pleine);
+}
+
 TEST(SqlStoredText, TrimmedAndCutAsTheColumnKeepsIt)
 {
     const QString smile = QStringLiteral("\U0001F600"); // two UTF-16 units
@@ -94,8 +110,10 @@ TEST(SqlStoredText, TrimmedAndCutAsTheColumnKeepsIt)
     const Case cases[] = {
         {QStringLiteral("  Zoé \t"), 255, QStringLiteral("Zoé")},
         {QString(300, QLatin1Char('a')), 255, QString(255, QLatin1Char('a'))},
-        {QStringLiteral("abcd") + smile, 5, QStringLiteral("abcd")}, // the pair is not split
-        {QStringLiteral("abc") + smile, 5, QStringLiteral("abc") + smile},
+        // a character outside the first plane counts one, as the column counts it, and is never cut in half
+        {QStringLiteral("abcd") + smile, 5, QStringLiteral("abcd") + smile},
+        {QStringLiteral("abcde") + smile, 5, QStringLiteral("abcde")},
+        {smile + smile + smile, 2, smile + smile},
         {QStringLiteral("abcd efgh"), 5, QStringLiteral("abcd ")},
     };
     for (const Case &c : cases)

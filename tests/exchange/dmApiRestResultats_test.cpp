@@ -135,6 +135,52 @@ TEST_F(UploadTest, AShapeOfItsOwnIsSentAsItSays)
         << dialogs.messages.first().toStdString();
 }
 
+// Competition by competition, and event by event, against a platform that cuts the second request: the upload stops
+// there and names the competitions it did not reach, which it never built.
+TEST_F(UploadTest, AStoppedUploadNamesTheCompetitionsItDidNotReach)
+{
+    championnat(cs_Escalade);
+    // in the order of the list, by name as by number
+    const char *const competitions[] = {"Bloc", "Combiné", "Difficulté", "Vitesse"};
+    for (int c = 1; c <= 4; ++c) {
+        epreuve(c, QString::fromUtf8(competitions[c - 1]), 10 + c, QStringLiteral("Essai %1").arg(c));
+        paire(c, 10 + c, CAT_B, GENRE_F);
+    }
+    for (const eEnvoiParcours parcours : {ep_Competition, ep_CompetitionEpreuve}) {
+        SCOPED_TRACE(int(parcours));
+        TEnvoiForme forme = formeEnvoiEssai();
+        forme.parcours = parcours;
+        forme.requetes = [](const recEnvoiResultats &t, const TCompetition *c) {
+            recRequeteResultats r = requetesResultatsGeneriques(t, c).first();
+            r.libelle = QLatin1Char('"') + c->data.libelle + QLatin1Char('"');
+            return QVector<recRequeteResultats>{r};
+        };
+        QStringList built;
+        exportResultatsBuilders().set(
+            cs_Escalade,
+            [&built](const recEnvoiDemande &d) {
+                built << d.competition->data.libelle;
+                return QVector<recEnvoiResultats>{
+                    {QStringLiteral("d"), kInd, QString(), QStringLiteral("Escalade"), d.competition->data.libelle}};
+            },
+            forme);
+        gStandIn->reset();
+        gStandIn->answers(QStringLiteral("set_resultats_generique"), {wsStatus(0), {{QStringLiteral("close"), true}}});
+        dialogs.messages.clear();
+        EXPECT_FALSE(client->envoyerResultats(cs_Escalade));
+        EXPECT_EQ(built, (QStringList{"Bloc", "Combiné"}));
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        const auto nom = [parcours](int c, const char *competition) {
+            return QStringLiteral("- \"%1\"").arg(QString::fromUtf8(competition)) +
+                   (parcours == ep_CompetitionEpreuve ? QStringLiteral(" / \"Essai %1\"").arg(c) : QString());
+        };
+        EXPECT_TRUE(dialogs.messages.first().contains(
+            QStringLiteral("\r\nLes résultats suivants n'ont pas été envoyés :\r\n") + nom(3, "Difficulté") +
+            QStringLiteral("\r\n") + nom(4, "Vitesse") + QStringLiteral("\r\nVérifiez sur TESSOR")))
+            << dialogs.messages.first().toStdString();
+    }
+}
+
 // ---- One upload of many requests: one progress, one summary, stopped by a platform that does not
 // answer or by the user
 
@@ -151,6 +197,17 @@ void trenteCategories()
             return textes;
         },
         formeEnvoiEssai());
+}
+
+// The summary's lines of the categories from `from` on that a stopped upload did not send: twenty, then how many more.
+QString nonEnvoyees(int from)
+{
+    QStringList lines{QStringLiteral("Les résultats suivants n'ont pas été envoyés :")};
+    for (int i = from; i <= 30 && i < from + 20; ++i)
+        lines << QStringLiteral("- \"VTT\" pour \"C%1\"").arg(i);
+    if (30 - from + 1 > 20)
+        lines << QStringLiteral("- et %1 autres.").arg(30 - from + 1 - 20);
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 int posts(TStandIn &standIn)
@@ -234,14 +291,14 @@ TEST_F(UploadTest, AnUploadReachesThePlatformOnceWhenTheConnectionIsCut)
     dialogs.messages.clear();
     EXPECT_FALSE(client->envoyerResultats(cs_Vtt_Individuel));
     EXPECT_EQ(posts(*gStandIn), 1);
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral(
-                  "L'envoi des résultats a été arrêté : le serveur n'a pas répondu.\r\n"
-                  "Requêtes envoyées : 1, dont 1 en erreur.\r\n"
-                  "- \"VTT\" pour \"C1\" : La connexion au serveur 127.0.0.1 a été coupée avant sa réponse : "
-                  "l'envoi n'a pas été répété, il a peut-être été reçu.\r\n"
-                  "Les résultats suivants n'ont pas été envoyés.\r\n"
-                  "Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer de nouveau.")});
+    EXPECT_EQ(
+        dialogs.messages,
+        QStringList{
+            QStringLiteral("L'envoi des résultats a été arrêté : le serveur n'a pas répondu.\r\n"
+                           "Requêtes envoyées : 1, dont 1 en erreur.\r\n"
+                           "- \"VTT\" pour \"C1\" : La connexion au serveur 127.0.0.1 a été coupée avant sa réponse : "
+                           "l'envoi n'a pas été répété, il a peut-être été reçu.\r\n") +
+            nonEnvoyees(2) + QStringLiteral("\r\nVérifiez sur TESSOR ce qui a été reçu avant d'envoyer de nouveau.")});
     EXPECT_EQ(box.nShowCount, 0);
 }
 
@@ -292,11 +349,11 @@ TEST_F(UploadTest, AnUploadCanBeCancelledBetweenRequests)
     EXPECT_EQ(posts(*gStandIn), 2);
     EXPECT_TRUE(cancelling.cancelShown);
     EXPECT_FALSE(static_cast<bool>(cancelling.onCancel)) << "the callback goes with the upload";
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("L'envoi des résultats a été annulé.\r\n"
-                                                           "Requêtes envoyées : 2, dont 0 en erreur.\r\n"
-                                                           "Les résultats suivants n'ont pas été envoyés.\r\n"
-                                                           "Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer "
-                                                           "de nouveau.")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("L'envoi des résultats a été annulé.\r\n"
+                                         "Requêtes envoyées : 2, dont 0 en erreur.\r\n") +
+                          nonEnvoyees(3) +
+                          QStringLiteral("\r\nVérifiez sur TESSOR ce qui a été reçu avant d'envoyer de nouveau.")});
     EXPECT_EQ(cancelling.nShowCount, 0);
     setWaitBox(&box);
 }
@@ -349,13 +406,13 @@ TEST_F(UploadTest, AHeldRequestIsCancelledFromTheBox)
     EXPECT_TRUE(cancelling.cancelled);
     EXPECT_EQ(posts(*gStandIn), 2);
     EXPECT_EQ(store(), before);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("L'envoi des résultats a été annulé.\r\n"
-                                                           "Requêtes envoyées : 2, dont 1 en erreur.\r\n"
-                                                           "- \"VTT\" pour \"C2\" : L'appel au serveur a été "
-                                                           "annulé avant sa réponse.\r\n"
-                                                           "Les résultats suivants n'ont pas été envoyés.\r\n"
-                                                           "Vérifiez sur TESSOR ce qui a été reçu avant d'envoyer "
-                                                           "de nouveau.")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("L'envoi des résultats a été annulé.\r\n"
+                                         "Requêtes envoyées : 2, dont 1 en erreur.\r\n"
+                                         "- \"VTT\" pour \"C2\" : L'appel au serveur a été annulé avant sa "
+                                         "réponse.\r\n") +
+                          nonEnvoyees(3) +
+                          QStringLiteral("\r\nVérifiez sur TESSOR ce qui a été reçu avant d'envoyer de nouveau.")});
     EXPECT_EQ(cancelling.nShowCount, 0);
 }
 

@@ -4,7 +4,9 @@
 #include "core/DataModSGBD.h"
 #include "core/uClock.h"
 #include "core/uConstantes.h"
+#include "core/uExternalText.h"
 #include "model/uElevesImport.h"
+#include "platform/FbClient.h"
 #include "support/Fuzz.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
@@ -462,7 +464,7 @@ TEST_F(ElevesImportTest, FuzzedFilesWriteOnlyValidLines)
         // one value a row: a name may hold any separator
         for (const QString &name : select("SELECT NOM FROM ELEVES UNION ALL SELECT PRENOM FROM ELEVES")) {
             EXPECT_FALSE(name.trimmed().isEmpty());
-            EXPECT_LE(name.size(), 255) << name.left(300).toStdString();
+            EXPECT_LE(fb::codePointCount(name), 255) << name.left(300).toStdString();
             EXPECT_TRUE(std::none_of(name.begin(), name.end(), [](QChar ch) {
                 return ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format;
             })) << name.toStdString();
@@ -709,6 +711,32 @@ TEST_F(ElevesImportTest, ANameLongerThanTheStoreTakesIsRefusedForItsLine)
                                             "plus 255) : raccourcissez-le dans le fichier !")));
     EXPECT_EQ(log.count(QStringLiteral("    -> AUCUNE création d'élève dans la base de données de ARENOV !")), 2);
     EXPECT_EQ(select("SELECT NOM FROM ELEVES"), QStringList{juste});
+}
+
+// Characters are counted as a reader counts them: 254 letters and an emoji are 255 characters, taken whole; one
+// letter more is 256, refused as such; an accent written apart from its letter is part of one character, which the
+// store keeps as two, and the refusal says so.
+TEST_F(ElevesImportTest, NamesAreCountedInCharactersAsAReaderCountsThem)
+{
+    const QString smile = QStringLiteral("\U0001F600");
+    const QString emoji = QString(254, QLatin1Char('m')) + smile;
+    const QString emojiPlus = QLatin1Char('m') + emoji;
+    const QString accents = QString(250, QLatin1Char('m')) + QStringLiteral("e\u0301").repeated(5);
+    ASSERT_EQ(nombreCaracteres(emoji), 255);
+    ASSERT_EQ(nombreCaracteres(accents), 255);
+    const auto ligne = [](const QString &prenom, const char *nom) {
+        return QLatin1String(nom) + QLatin1Char(';') + prenom + QStringLiteral(";05/03/2012;F;0350001A;ASAB;B\n");
+    };
+    const QStringList log =
+        import(kHeader + QLatin1Char('\n') + ligne(emoji, "EMOJI") + ligne(emojiPlus, "PLUS") + ligne(accents, "ACC"));
+    EXPECT_EQ(select("SELECT PRENOM FROM ELEVES"), QStringList{emoji}) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("  Le champ \"Prénom\" est trop long (256 caractères, la base en garde au "
+                                            "plus 255) : raccourcissez-le dans le fichier !")))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("  Le champ \"Prénom\" est trop long (255 caractères, dont des lettres "
+                                            "accentuées ou des symboles écrits en plusieurs signes, dont la base garde "
+                                            "au plus 255) : raccourcissez-le dans le fichier !")))
+        << log.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

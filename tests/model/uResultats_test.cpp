@@ -9,7 +9,10 @@
 #include "model/uResultats.h"
 #include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
+#include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "sports/cross/rules/uCrossResultatCodes.h"
 #include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 #include "sports/mountainbike/rules/uVttInscription.h"
@@ -358,14 +361,29 @@ TEST_F(ResultatsViewTest, ValuesOfThePlatformImport)
 TEST_F(ResultatsViewTest, DownloadedValuesAreNoTypedResults)
 {
     EXPECT_FALSE(existResultatsSaisis());
-    for (const auto &[sport, type] : {std::pair{2, ""}, {8, ""}, {5, "CJ"}, {6, "BM"}, {31, "ELITE FEMME"},
-                                      {58, ""}, {58, "CRITERIUM"}, {59, ""}, {60, ""}})
+    for (const auto &[sport, type] : {std::pair{2, ""},
+                                      {8, ""},
+                                      {5, "CJ"},
+                                      {6, "BM"},
+                                      {31, "ELITE FEMME"},
+                                      {58, ""},
+                                      {58, "CRITERIUM"},
+                                      {59, ""},
+                                      {60, ""}})
         ASSERT_TRUE(TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, "123", sport, type, ""))
             << sport << type;
     ASSERT_TRUE(TResultats::insertPerformanceReference("E1", "S1", 101, 10, 20, "5", 60, "", "IND. ET EQUIPE"));
     ASSERT_TRUE(TResultats::insertNiveauEpreuve("E2", "S1", 101, 10, 20, "National", 6, "BM", "", false));
     ASSERT_TRUE(TResultats::insertNiveauEpreuve("E1", "S1", 101, 10, 20, "", 19, "", "", true));
     ASSERT_TRUE(TResultats::insertPerformanceEpreuve("E1", "S1", 101, 10, 20, "0123", 6, "BM", ""));
+    EXPECT_FALSE(existResultatsSaisis()) << stored().join(QLatin1Char(' ')).toStdString();
+    // nor is what a cleared cell leaves: 0, the no-value marker, a blank, a sport's text with no value
+    recEscaladePerformances vide;
+    TRgEscaladePerformances::clear(vide);
+    put("E1", "S1", 10, 20, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, "0");
+    put("E2", "S1", 10, 20, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, "-9999");
+    put("E3", "S1", 10, 20, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, " ");
+    put("E4", "S1", 10, 20, TYPE_RESULTAT_ESCALADE_PERFORMANCES, TRgEscaladePerformances::convertRecToStr(vide));
     EXPECT_FALSE(existResultatsSaisis()) << stored().join(QLatin1Char(' ')).toStdString();
 
     put("E1", "S1", 10, 20, TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE, "10:31:02");

@@ -75,7 +75,9 @@ TEST(SaisieMarque, TimesInEveryFormTheCellWritesThem)
                        {"999999", "se lirait 99'99\"99 : 99 minutes et 99 secondes, les minutes et les secondes vont "
                                   "de 00 à 59"},
                        {"105959", "(soit 10'59\"59) dépasse 10'00\"00, le maximum pour 50m NL"},
-                       {"1:05:30", "dépasse 10'00\"00, le maximum pour 50m NL"},
+                       // a time with colons reads one way of several: the refusal says which
+                       {"1:05:30", "se lirait 1h05'30\"00 : dépasse 10'00\"00, le maximum pour 50m NL"},
+                       {"11:00", "se lirait 11'00\"00 : dépasse 10'00\"00, le maximum pour 50m NL"},
                        {"99999999999999999999", "dépasse 10'00\"00, le maximum pour 50m NL"},
                    });
     EXPECT_EQ(lireSaisieMarque(s, QStringLiteral("12,5x")).message,
@@ -177,12 +179,17 @@ TEST(SaisieMarque, ColonsAndDigitsInEveryCoding)
         for (const auto &e : ecrits) {
             if (e.centiemes == REFUS)
                 expectRefus(s, {{e.texte, e.pourquoi}});
-            else if (e.centiemes > maximum)
-                EXPECT_TRUE(lireSaisieMarque(s, QString::fromUtf8(e.texte))
-                                .message.startsWith(
-                                    QStringLiteral("Valeur refusée : « %1 » dépasse ").arg(QString::fromUtf8(e.texte))))
-                    << e.texte;
-            else if (c.codage == ct_MinutesSecondes && e.centiemes % 100 != 0)
+            else if (e.centiemes > maximum) {
+                // written with colons, it says how it was read
+                const QString texte = QString::fromUtf8(e.texte);
+                const QString message = lireSaisieMarque(s, texte).message;
+                EXPECT_TRUE(message.startsWith(QStringLiteral("Valeur refusée : « %1 » %2")
+                                                   .arg(texte, texte.contains(QLatin1Char(':'))
+                                                                   ? QStringLiteral("se lirait ")
+                                                                   : QStringLiteral("dépasse "))) &&
+                            message.contains(QStringLiteral("dépasse ")))
+                    << e.texte << " " << message.toStdString();
+            } else if (c.codage == ct_MinutesSecondes && e.centiemes % 100 != 0)
                 expectRefus(s, {{e.texte, "a des centièmes : ce temps se saisit à la seconde"}});
             else
                 expectLus(s, {{e.texte, tempsCode(e.centiemes, c.codage)}});

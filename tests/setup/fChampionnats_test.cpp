@@ -5,6 +5,7 @@
 #include "support/ModalScript.h"
 #include "support/StandIn.h"
 #include "support/TestHelpers.h"
+#include "support/WindowSystem.h"
 
 #include "core/DataModSGBD.h"
 #include "core/aChampionnats.h"
@@ -224,56 +225,97 @@ TEST_F(ChampionnatsTest, TheSummaryListsTheChampionshipsWithEntries)
     EXPECT_EQ(shown, QStringLiteral("Natation(Criterium)"));
 }
 
-// "Mettre à jour le contenu du championnat..." against a platform that holds a page of entries: the wait
-// box on screen offers "Annuler"; pressed, or the box closed by its title-bar button, the download ends at
-// once, without a second try, nothing of it written, and the organiser is told so.
-TEST_F(ChampionnatsTest, AHeldUpdateIsCancelledFromTheWaitBox)
+// "Mettre à jour le contenu du championnat..." from the championships list, a modal window, against a platform that
+// holds its answer (a page of entries, or the content itself) until the client leaves: the box "Appel serveur" above
+// the list offers "Annuler"; the user's click on it, its title bar's close button or Esc, delivered through the window
+// system, end the download at once, without a second try, nothing of it written, and the organiser is told so.
+TEST_F(ChampionnatsTest, AHeldUpdateIsCancelledFromTheBoxAboveTheList)
 {
+    // a content and its entries brought before: the cancelled update leaves them as they were
+    ASSERT_TRUE(dataModuleApiRest().sw_GetChampionnat_Content(QStringLiteral("S1"), 101, true));
+    // every table but the log, which tells of the cancel
+    const auto stored = [] {
+        QStringList rows;
+        for (const QString &table :
+             queryRows(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
+                                      "AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_NAME <> 'LOGS' ORDER BY 1"))) {
+            QStringList content = queryRows(QStringLiteral("SELECT * FROM ") + table);
+            content.sort();
+            rows << table << content;
+        }
+        return rows;
+    };
+    const QStringList before = stored();
+    ASSERT_GT(before.size(), 120);
     TFormWaitBox *shown = createFormWaitBox();
-    const QString page = QStringLiteral("Récupération de la page 1/1");
-    for (const bool closed : {false, true}) {
-        SCOPED_TRACE(closed ? "box closed" : "Annuler");
-        standIn().reset();
-        standIn().pages(QStringLiteral("sw_get_inscrit_list"),
-                        {{QStringLiteral("member"), QStringLiteral("inscrits")},
-                         {QStringLiteral("generate"), QStringLiteral("inscrits")},
-                         {QStringLiteral("count"), 40},
-                         {QStringLiteral("held_page"), 1}});
-        dialogs.messages.clear();
-        // the box serves the queue once as it shows the page's text, then while the page is awaited
-        int seen = 0;
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            if (!shown->QWidget::isVisible() || shown->Label1->text() != page || !shown->cancelOffered() || ++seen < 2)
-                return;
-            user.stop();
-            EXPECT_TRUE(shown->buttonCancel->isVisible());
-            if (closed)
-                shown->windowHandle()->close();
+    const struct {
+        const char *name;
+        std::function<void(TFormWaitBox *)> act;
+    } gestures[] = {
+        {"Annuler", [](TFormWaitBox *b) { clickThroughWindowSystem(b->buttonCancel); }},
+        {"title bar", [](TFormWaitBox *b) { closeThroughWindowSystem(b); }},
+        {"Esc", [](TFormWaitBox *b) { keyThroughWindowSystem(b, Qt::Key_Escape); }},
+    };
+    const struct {
+        const char *name;
+        QString text; // the box's line while the held call awaits its answer
+        QStringList asked;
+    } calls[] = {
+        {"page",
+         QStringLiteral("Récupération de la page 1/1"),
+         {"sw_get_championnat_content", "sw_get_inscrit_list", "sw_get_inscrit_list"}},
+        {"content", QStringLiteral("Récupération du contenu du championnat..."), {"sw_get_championnat_content"}},
+    };
+    for (const auto &call : calls)
+        for (const auto &gesture : gestures) {
+            SCOPED_TRACE(std::string(call.name) + ", " + gesture.name);
+            standIn().reset();
+            if (call.asked.size() == 1)
+                standIn().answer(QStringLiteral("sw_get_championnat_content"), {{QStringLiteral("hold"), true}});
             else
-                shown->buttonCancel->click();
-        });
-        user.start(20);
-        focus(101);
-        form->updateContent(true);
-        user.stop();
-        EXPECT_GE(seen, 2);
-        QStringList inscrits;
-        for (const QString &s : servicesAsked())
-            if (s == QLatin1String("sw_get_inscrit_list"))
-                inscrits << s;
-        EXPECT_EQ(inscrits.size(), 2) << "the count and page 1, not tried again";
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPETITIONS")), 0);
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS")), 0);
-        EXPECT_EQ(TFormChampionnats::cellText(row(101), TFormChampionnats::COL_DHDI_CONTENT, false),
-                  QStringLiteral("Aucun"));
-        EXPECT_EQ(dialogs.messages,
-                  QStringList{QStringLiteral("Mise à jour du championnat annulée : rien n'a été modifié dans la base "
-                                             "de données, le championnat et ses inscriptions sont tels qu'ils "
-                                             "étaient.")});
-        EXPECT_FALSE(shown->QWidget::isVisible());
-        EXPECT_FALSE(shown->cancelOffered());
-    }
+                standIn().pages(QStringLiteral("sw_get_inscrit_list"),
+                                {{QStringLiteral("member"), QStringLiteral("inscrits")},
+                                 {QStringLiteral("generate"), QStringLiteral("inscrits")},
+                                 {QStringLiteral("count"), 40},
+                                 {QStringLiteral("held_page"), 1}});
+            dialogs.messages.clear();
+            // the user: the command from the list's menu, then the gesture once the box shows the held call
+            bool started = false, done = false;
+            QTimer command, user;
+            QObject::connect(&command, &QTimer::timeout, [&] {
+                auto *list = qobject_cast<TFormChampionnats *>(QApplication::activeModalWidget());
+                if (started || !list || !list->isVisible())
+                    return;
+                started = true;
+                for (PVirtualNode n = list->vstListe->GetFirst(); n; n = list->vstListe->GetNext(n))
+                    if (TVirtualStringTree::GetNodeData<rChampionnat>(n)->identifiant == 101)
+                        list->vstListe->SetFocusedNode(n);
+                user.start(20);
+                list->MnuMettreAJour->trigger();
+                EXPECT_FALSE(shown->QWidget::isVisible());
+                list->setModalResult(mrCancel);
+            });
+            QObject::connect(&user, &QTimer::timeout, [&] {
+                if (done || !shown->QWidget::isVisible() || shown->Label1->text() != call.text ||
+                    !shown->cancelOffered())
+                    return;
+                // the platform holds the call: it has received it
+                if (servicesAsked().size() < call.asked.size())
+                    return;
+                done = true;
+                gesture.act(shown);
+            });
+            command.start(10);
+            TFormChampionnats::displayForStructure(QStringLiteral("S1"));
+            EXPECT_TRUE(started && done);
+            EXPECT_EQ(servicesAsked(), call.asked) << "not tried again";
+            EXPECT_EQ(stored(), before);
+            EXPECT_EQ(dialogs.messages,
+                      QStringList{QStringLiteral("Mise à jour du championnat annulée : rien n'a été modifié dans la "
+                                                 "base de données, le championnat et ses inscriptions sont tels "
+                                                 "qu'ils étaient.")});
+            EXPECT_FALSE(shown->cancelOffered());
+        }
     freeFormWaitBox();
     setWaitBox(&box);
 }

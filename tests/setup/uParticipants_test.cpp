@@ -733,12 +733,16 @@ TEST_F(ParticipantsTest, AutomaticTeamsGoToTheSportWithTheAssociationsEntries)
         inscrire(QLatin1String(n), 1, 11);
     QStringList recus; // the entries of each call, joined
     sportHooks().participants.equipesAuto.set(
-        cs_NatationElite, [&recus](TInscriptions &, const QVector<TInscription *> &entries, QStringList &feedback) {
-            QStringList numecs;
-            for (const TInscription *i : entries)
-                numecs << i->data.eleve.numec_eleve;
-            recus << numecs.join(QLatin1Char(' '));
-            feedback << QStringLiteral("1 équipe");
+        cs_NatationElite, [&recus](TInscriptions &, const QVector<QVector<TInscription *>> &associations) {
+            recEquipesAuto r;
+            for (const QVector<TInscription *> &entries : associations) {
+                QStringList numecs;
+                for (const TInscription *i : entries)
+                    numecs << i->data.eleve.numec_eleve;
+                recus << numecs.join(QLatin1Char(' '));
+                r.lignes << QStringLiteral("1 équipe");
+            }
+            return r;
         });
     ouvrir();
     const recParticipantsEquipesAuto r = hub->equipesAuto(entree(QStringLiteral("C")));

@@ -350,12 +350,13 @@ TEST_F(ElevesWindowsTest, FileImportFromTheList)
     f->btnImportEleveClick();
     EXPECT_EQ(dialogs.messages.value(0),
               QStringLiteral("Souhaitez-vous créer automatiquement les licences pour les élèves importés ?"));
-    // the columns are told before a file is chosen
-    EXPECT_EQ(caption, QStringLiteral("Importer des élèves (Nom;Prénom;Code RNE;SIGLE AS;Numéro AS;Date de naissance;"
-                                      "Sexe;Catégorie)"));
-    // what "Sexe" and "Numéro AS" hold, in the dialog itself
-    EXPECT_EQ(filter, QStringLiteral("Sexe : F, G ou H — Numéro AS si un sigle est partagé (*.csv *.txt);;Tous les "
-                                     "fichiers (*)"));
+    // a title the dialog shows whole
+    EXPECT_EQ(caption, QStringLiteral("Importer des élèves"));
+    EXPECT_EQ(filter, QStringLiteral("Fichiers d'élèves (*.csv *.txt);;Tous les fichiers (*)"));
+    // the columns, and what "Sexe" and "Numéro AS" hold, are told before a file is chosen
+    EXPECT_TRUE(f->btnImportEleve->toolTip().contains(
+        QStringLiteral("Nom;Prénom;Code RNE;SIGLE AS;Numéro AS;Date de naissance;Sexe;Catégorie\n« Sexe » : « F » ")))
+        << f->btnImportEleve->toolTip().toStdString();
     EXPECT_EQ(shown.value(1), QStringLiteral("NOUVEAU Jean -> ligne dans le fichier : 2"));
     EXPECT_EQ(f->vstListe->TotalCount(), 6);
     EXPECT_EQ(select("SELECT S.FK_STRUCTURES_NUMEC, L.NUMERO FROM ELEVES E JOIN STRUCTURES_ELEVES S"
@@ -364,8 +365,8 @@ TEST_F(ElevesWindowsTest, FileImportFromTheList)
               QStringList{"S0001|20261105143000002"});
 }
 
-// A file whose first line does not name the columns is refused by one message that lists them; no log, nothing
-// written, the list as it was.
+// A file whose first line does not name the columns is refused by one message that lists them, before any question
+// about it; no log, nothing written, the list as it was.
 TEST_F(ElevesWindowsTest, AFileWithOtherColumnsIsRefusedWithTheColumnsExpected)
 {
     fichierChoisi("autres.csv", "NOM DE L'ELEVE;PRENOM DE L'ELEVE;NE(E) LE;Sexe;Code RNE;SIGLE AS\r\n"
@@ -373,14 +374,13 @@ TEST_F(ElevesWindowsTest, AFileWithOtherColumnsIsRefusedWithTheColumnsExpected)
     setCurrentKind(cs_Cross, 1, QStringLiteral("S0001"));
     auto f = liste();
     const QStringList before = select("SELECT NUMEC_ELEVE FROM ELEVES ORDER BY 1");
-    dialogs.answers = {mrNo}; // licences
     f->btnImportEleveClick();
-    ASSERT_EQ(dialogs.messages.size(), 2) << "the licences' question, then the refusal, and no log";
-    EXPECT_TRUE(dialogs.messages.at(1).startsWith(QStringLiteral(
+    ASSERT_EQ(dialogs.messages.size(), 1) << "the refusal, asked nothing about the licences, and no log";
+    EXPECT_TRUE(dialogs.messages.at(0).startsWith(QStringLiteral(
         "Le fichier n'est pas un fichier d'élèves lisible : il y manque les colonnes « Nom », « Prénom », "
         "« Date de naissance ».")))
-        << dialogs.messages.at(1).toStdString();
-    EXPECT_TRUE(dialogs.messages.at(1).contains(
+        << dialogs.messages.at(0).toStdString();
+    EXPECT_TRUE(dialogs.messages.at(0).contains(
         QStringLiteral(":\nNom;Prénom;Code RNE;SIGLE AS;Numéro AS;Date de naissance;Sexe;Catégorie\n« Sexe » : « F » "
                        "pour une fille, « G » ou « H » pour un garçon ;")));
     EXPECT_EQ(select("SELECT NUMEC_ELEVE FROM ELEVES ORDER BY 1"), before);

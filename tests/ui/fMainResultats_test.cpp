@@ -82,7 +82,8 @@ const QString kAucun = QStringLiteral("Aucun résultat en local");
 const QString kPresents = QStringLiteral("Résultats présents en LOCAL");
 
 // Entries without a result, the main window open: a mark typed in the grid turns the status line to
-// "Résultats présents en LOCAL" as soon as it is stored, with nothing called between the two windows.
+// "Résultats présents en LOCAL" as soon as it is stored, with nothing called between the two windows, and back to
+// "Aucun résultat en local" once it is cleared.
 TEST_F(MainStatusResultsTest, AMarkTypedInAGridShowsInTheStatusLine)
 {
     championnat(cs_AthleIndoor);
@@ -105,6 +106,11 @@ TEST_F(MainStatusResultsTest, AMarkTypedInAGridShowsInTheStatusLine)
     EXPECT_TRUE(existResultatsSaisis());
     EXPECT_TRUE(QTest::qWaitFor([&] { return status() == kPresents; }, 10000)) << status().toStdString();
     EXPECT_TRUE(main->statusBarHint().contains(kPresents));
+
+    // the mark cleared (the store keeps its row, at 0): no result holds a value any more
+    ASSERT_TRUE(typeInCell(grid->vstListe, node(QStringLiteral("NomE1")), lhc_Performance, QString()));
+    EXPECT_FALSE(existResultatsSaisis());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status() == kAucun; }, 10000)) << status().toStdString();
 }
 
 } // namespace

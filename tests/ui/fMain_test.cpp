@@ -597,7 +597,7 @@ TEST_F(MainWindowTest, ResultUpload)
     const QString noUser = QStringLiteral("Un utilisateur doit être connecté pour utiliser cette fonctionnalité !");
     // no second send suggested: it would send the same texts
     const QString sent =
-        QStringLiteral("Les résultats ont été envoyés.\r\nVérifier ensuite sur TESSOR que tout est correct.");
+        QStringLiteral("Les résultats ont été envoyés.\r\nVérifiez ensuite sur TESSOR que tout est correct.");
 
     item("MnuEnvoyerLesResultats")->trigger();
     EXPECT_EQ(dialogs.messages, QStringList{noUser}) << "the user comes before the championship";

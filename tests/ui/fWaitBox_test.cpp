@@ -1,6 +1,7 @@
 #include "core/uTools.h"
 #include "exchange/uFileChoice.h"
 #include "support/ModalScript.h"
+#include "support/WindowSystem.h"
 #include "ui/fImport.h"
 #include "ui/fWaitBox.h"
 #include "ui/uMessageDlgTools.h"
@@ -174,6 +175,65 @@ TEST_F(WaitBoxFixture, ServingTheQueueRunsTimersButNoInputToOtherWindows)
     postClick(button);
     QApplication::processEvents();
     EXPECT_EQ(otherClicks, 1);
+}
+
+// A work started from a modal window (the championships list, the participants...) shows the box above it: the
+// user's click on "Annuler", Esc and the title bar's close button reach the box through the window system, past the
+// modal window's block, and cancel the work once; without a cancel offered they leave the box as it is.
+TEST_F(WaitBoxFixture, ABoxAboveAModalWindowTakesTheUsersCancel)
+{
+    const struct {
+        const char *name;
+        std::function<void(TFormWaitBox *)> gesture;
+    } gestures[] = {
+        {"Annuler", [](TFormWaitBox *b) { clickThroughWindowSystem(b->buttonCancel); }},
+        {"Esc", [](TFormWaitBox *b) { keyThroughWindowSystem(b, Qt::Key_Escape); }},
+        {"title bar", [](TFormWaitBox *b) { closeThroughWindowSystem(b); }},
+    };
+    for (const auto &g : gestures)
+        for (const bool offered : {true, false}) {
+            SCOPED_TRACE(std::string(g.name) + (offered ? " offered" : " not offered"));
+            QStringList reasons;
+            bool shown = false;
+            ModalScript script({[&](QWidget *w) {
+                box->setOnCancelCallback([&](const QString &reason) { reasons << reason; });
+                box->displayWaitingBox(QStringLiteral("Appel serveur"), QStringLiteral("Récupération de la page 1/1"));
+                if (offered)
+                    box->activateCancelButton();
+                shown = box->QWidget::isVisible();
+                box->processMessages();
+                g.gesture(box);
+                g.gesture(box);
+                box->processMessages();
+                EXPECT_TRUE(box->QWidget::isVisible()) << "the work decides when it ends";
+                box->hideWaitingBox();
+                box->setOnCancelCallback({});
+                static_cast<QDialog *>(w)->reject();
+            }});
+            QDialog liste;
+            liste.setWindowTitle(QStringLiteral("Liste des championnats"));
+            liste.exec();
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(reasons, offered ? QStringList{QStringLiteral("Annulation par l'utilisateur")} : QStringList{});
+        }
+}
+
+// The title bar's close comes while a request's wait serves no user input: the window system keeps it queued, and
+// the box's next turn of the queue delivers it, not the next event that happens to come.
+TEST_F(WaitBoxFixture, ACloseThatCameDuringAWaitIsDeliveredAtTheBoxsNextTurn)
+{
+    QStringList reasons;
+    box->setOnCancelCallback([&](const QString &reason) { reasons << reason; });
+    box->displayWaitingBox(QStringLiteral("Appel serveur"),
+                           QStringLiteral("Récupération du contenu du championnat..."));
+    box->activateCancelButton();
+    closeThroughWindowSystemQueued(box);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // the request's wait
+    EXPECT_TRUE(reasons.isEmpty());
+    box->processMessages();
+    EXPECT_EQ(reasons, QStringList{QStringLiteral("Annulation par l'utilisateur")});
+    box->hideWaitingBox();
+    box->setOnCancelCallback({});
 }
 
 // The real messages, questions and file choices of the program, each asked while a work holds the

@@ -17,7 +17,7 @@ using TParticipant = TRgAthlePleinAirResultatIndividuelCompetitionParticipant;
 using TRelaisExporte = TRgAthlePleinAirResultatIndividuelCompetitionRelais;
 
 constexpr int kEtatRelaisIncorrect = 99;
-const QString kSport = QStringLiteral("Athletisme Plein Air");
+const QString kSport = QStringLiteral("Athlétisme Plein Air");
 
 // What one participant or entry object writes.
 struct recObjet {

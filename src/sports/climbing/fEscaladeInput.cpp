@@ -341,7 +341,7 @@ void TFormEscaladeInput::initInscriptions()
     iInscriptions = TInscriptions::createForCurrentChampionnat();
     iCordees = std::make_unique<TEscaladeCordeesCompetitions>();
     iCordees->initWith(*iInscriptions);
-    TEscaladeRangs(isEscaladeNonMixte(igCurrentChampionnat), false)
+    TEscaladeRangs(isEscaladeNonMixte(igCurrentChampionnat), false, escaladeComptesDe(*parametres_epreuves))
         .calculateForAllCompetitions(*iCordees, *iInscriptions);
     hideWaitingBox();
 }
@@ -494,7 +494,7 @@ void TFormEscaladeInput::recalculateCurrentRangsAndPlaces(bool bShowTrace)
         initInscriptions();
         return;
     }
-    TEscaladeRangs rangs(isEscaladeNonMixte(igCurrentChampionnat), bShowTrace);
+    TEscaladeRangs rangs(isEscaladeNonMixte(igCurrentChampionnat), bShowTrace, escaladeComptesDe(*parametres_epreuves));
     rangs.calculateForCompetition(*iCordees, *iInscriptions, selectIdentifiants.competition.id,
                                   selectIdentifiants.epreuve.id);
     // the group's rope teams by id, once: a lookup per row would go through the whole group

@@ -70,7 +70,7 @@ void TEscaladePerformanceEditLink::setValue(const QString &s)
     if (!v)
         return;
     (grimpeur == 1 ? row->ligne.g1 : row->ligne.g2) = *v;
-    frame->savePerformances();
+    frame->savePerformance(row->ligne, grimpeur);
 }
 
 TFrameEscaladePerformances::TFrameEscaladePerformances(QWidget *parent) : QFrame(parent)
@@ -300,9 +300,21 @@ void TFrameEscaladePerformances::refill()
     vstListe->Invalidate();
 }
 
+bool TFrameEscaladePerformances::savePerformance(const recEscaladeSaisieLigne &ligne, int nGrimpeur)
+{
+    // the cell typed, alone: the partner's text and the values the grid does not show are left as stored
+    return saved(
+        saveEscaladeValeur(ligne, nGrimpeur, nGrimpeur == 1 ? grimpeurs.g1.inscription : grimpeurs.g2.inscription));
+}
+
 bool TFrameEscaladePerformances::savePerformances()
 {
-    if (!saveEscaladeSaisie(lignes(), grimpeurs.g1.inscription, grimpeurs.g2.inscription)) {
+    return saved(saveEscaladeSaisie(lignes(), grimpeurs.g1.inscription, grimpeurs.g2.inscription));
+}
+
+bool TFrameEscaladePerformances::saved(bool bWritten)
+{
+    if (!bWritten) {
         // the store kept the previous texts: so does the grid
         refill();
         return false;

@@ -91,6 +91,8 @@ public:
     void updateWith(const TEscaladeCordee *cordee);
     // False when the store refused the texts: the grid shows the entries again.
     bool savePerformances();
+    // The value of one climber's cell (nGrimpeur 1 or 2), written alone.
+    bool savePerformance(const recEscaladeSaisieLigne &ligne, int nGrimpeur);
     void recalculatePlaces();
     void printPerformances();
     // The message of "Voir les points", empty on a row that is not a boulder.
@@ -102,6 +104,8 @@ public:
     std::vector<recEscaladeSaisieLigne> lignes() const;
 
 private:
+    // The ranks asked again after a write, or the grid read again from the entries after a refused one.
+    bool saved(bool bWritten);
     void setLabel(QLabel *label, const recCordeeInscription &g);
     void refill();
     void afterEdit(PVirtualNode node, int column);

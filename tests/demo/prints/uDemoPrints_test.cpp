@@ -1375,7 +1375,7 @@ TEST_F(DemoPrintsTest, ClimbingAndMountainBikeChecksFindTheirBreak)
     };
     EXPECT_EQ(grimpe(QStringLiteral("BLOCS\\n[\\s\\S]*?^\\s+(\\d+)$"), plusUn).totaux.size(), 1);
     EXPECT_FALSE(
-        grimpe(QStringLiteral("BLOCS\\n[\\s\\S]*?^\\s+(2)\\s+Cordée"), par(QStringLiteral("5"))).egalites.isEmpty());
+        grimpe(QStringLiteral("BLOCS\\n[\\s\\S]*?^\\s+(1)\\s+Cordée"), par(QStringLiteral("5"))).egalites.isEmpty());
     EXPECT_FALSE(
         grimpe(QStringLiteral("COMBINÉ\\n[\\s\\S]*?^\\s+(1)\\s+Cordée"), par(QStringLiteral("3"))).places.isEmpty());
     EXPECT_FALSE(

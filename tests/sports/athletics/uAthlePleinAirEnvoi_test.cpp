@@ -104,7 +104,7 @@ TEST_F(AthlePleinAirEnvoiDemo, EachRankingTeamAndChallengeTextIsSentOnce)
             equipes += resultatsJsonArray(eqp).size();
             // a ranking is described by its competition and event, teams by their sub-championship
             EXPECT_EQ(!isJsonResultatVide(ind), e.description.contains(QStringLiteral(" - ")));
-            EXPECT_TRUE(logs().contains(QStringLiteral("Resultats de \"Athletisme Plein Air\" pour \"") +
+            EXPECT_TRUE(logs().contains(QStringLiteral("Resultats de \"Athlétisme Plein Air\" pour \"") +
                                         e.description + QStringLiteral("\" - envoyés avec succès")));
         }
         EXPECT_GT(individuels, 0);
@@ -123,7 +123,7 @@ TEST_F(AthlePleinAirEnvoiDemo, ARefusedRequestFailsTheUploadWithoutStoppingIt)
                       {wsStatus(0, QString()), echec(QStringLiteral("Refusé"))});
     EXPECT_FALSE(dispatch.upload(convertCurrentChampionnatSportToEnum()));
     EXPECT_GT(sent().size(), 2);
-    EXPECT_TRUE(logged(QStringLiteral("Resultats de \"Athletisme Plein Air\" pour \"")));
+    EXPECT_TRUE(logged(QStringLiteral("Resultats de \"Athlétisme Plein Air\" pour \"")));
 }
 
 } // namespace

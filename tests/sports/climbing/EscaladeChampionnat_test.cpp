@@ -14,10 +14,13 @@
 #include "sports/climbing/fEscaladeInput.h"
 #include "sports/climbing/frEscaladePerformances.h"
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
+#include "sports/climbing/rules/rgEscaladeSaisie.h"
+#include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/InscriptionsFixture.h"
 #include "support/PdfText.h"
 #include "support/PrintSteps.h"
 #include "support/SportKinds.h"
+#include "support/TestHelpers.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -161,6 +164,49 @@ protected:
         int temps = 0; // its climbers' best runs added, in hundredths
         int rangBloc = 0, rangVoie = 0, rangVitesse = 0;
     };
+    // Each rope team's place in the window.
+    void placesDeLaFenetre(const std::vector<TCordeeCalculee> &cordees)
+    {
+        for (const TCordeeCalculee &k : cordees) {
+            const recCordeeInput &r = *TVirtualStringTree::GetNodeData<recCordeeInput>(cordee(k.nom));
+            EXPECT_EQ(form->cellText(r, COL_PLACE), QString::number(k.rang)) << qPrintable(k.nom);
+        }
+    }
+    // The results print of the combined event, as pdftotext reads it: each rope team's rank beside its name, then
+    // its boulder, lead, speed and total points on the row's own line below. Answers its lines.
+    QStringList imprimerCombine(const std::vector<TCordeeCalculee> &cordees)
+    {
+        ModalScript script({scope(pi_courante),
+                            [](QWidget *w) { modalWindow<TFormEscaladeBoxCheck>(w)->btnSelectionner->click(); },
+                            layout(mi_Global)});
+        form->imprimerResultats();
+        EXPECT_EQ(script.remaining(), 0);
+        if (!form->dataModule) {
+            ADD_FAILURE() << "nothing printed";
+            return {};
+        }
+        const QStringList lignes =
+            pdfLines(pdfTextOf(form->dataModule->report.preparedPages(), QStringLiteral("escalade")));
+        const qsizetype combine = lignes.indexOf(QStringLiteral("Résultats - Combiné"));
+        EXPECT_GE(combine, 0) << lignes.join(QLatin1Char('\n')).toStdString();
+        static const QRegularExpression points(QStringLiteral("^\\d+ \\d+ \\d+ \\d+$"));
+        for (const TCordeeCalculee &k : cordees) {
+            const qsizetype at = lignes.indexOf(QStringLiteral("%1 %2").arg(k.rang).arg(k.nom), combine);
+            if (at < 0) {
+                ADD_FAILURE() << qPrintable(k.nom) << "\n" << lignes.mid(combine).join(QLatin1Char('\n')).toStdString();
+                continue;
+            }
+            const auto ligne = std::find_if(lignes.begin() + at, lignes.end(),
+                                            [](const QString &l) { return points.match(l).hasMatch(); });
+            if (ligne == lignes.end()) {
+                ADD_FAILURE() << qPrintable(k.nom);
+                continue;
+            }
+            EXPECT_EQ(*ligne, QStringLiteral("%1 %2 %3 %4").arg(k.bloc).arg(k.voie).arg(k.vitesse).arg(k.total))
+                << qPrintable(k.nom);
+        }
+        return lignes;
+    }
     // By hand: a climber's speed points from the rank of the best run among every climber; a rope team adds its
     // climbers' points in each discipline and ranks on the total, equal totals sharing the place; in speed alone it
     // ranks on its climbers' best runs added.
@@ -209,34 +255,9 @@ TEST_F(EscaladeChampionnatTest, TypedPerformancesGiveThePointsAndRanksThePrintSh
     EXPECT_EQ(cordees[1].rang, 1);
     EXPECT_EQ(cordees[2].rang, 3);
 
-    for (const TCordeeCalculee &k : cordees) {
-        const recCordeeInput &r = *TVirtualStringTree::GetNodeData<recCordeeInput>(cordee(k.nom));
-        EXPECT_EQ(form->cellText(r, COL_PLACE), QString::number(k.rang)) << qPrintable(k.nom);
-    }
-
-    ModalScript script({scope(pi_courante),
-                        [](QWidget *w) { modalWindow<TFormEscaladeBoxCheck>(w)->btnSelectionner->click(); },
-                        layout(mi_Global)});
-    form->imprimerResultats();
-    EXPECT_EQ(script.remaining(), 0);
-    ASSERT_TRUE(form->dataModule);
-    const QStringList lignes =
-        pdfLines(pdfTextOf(form->dataModule->report.preparedPages(), QStringLiteral("escalade")));
+    placesDeLaFenetre(cordees);
+    const QStringList lignes = imprimerCombine(cordees);
     const QString texte = lignes.join(QLatin1Char('\n'));
-    // the combined part: each rope team's rank, then its boulder, lead, speed and total points
-    const qsizetype combine = lignes.indexOf(QStringLiteral("Résultats - Combiné"));
-    ASSERT_GE(combine, 0) << texte.toStdString();
-    static const QRegularExpression points(QStringLiteral("^\\d+ \\d+ \\d+ \\d+$"));
-    for (const TCordeeCalculee &k : cordees) {
-        // the rank beside the rope team's name, its points on the row's own line below
-        const qsizetype at = lignes.indexOf(QStringLiteral("%1 %2").arg(k.rang).arg(k.nom), combine);
-        ASSERT_GE(at, 0) << qPrintable(k.nom) << "\n" << lignes.mid(combine).join(QLatin1Char('\n')).toStdString();
-        const auto ligne = std::find_if(lignes.begin() + at, lignes.end(),
-                                        [](const QString &l) { return points.match(l).hasMatch(); });
-        ASSERT_NE(ligne, lignes.end()) << qPrintable(k.nom);
-        EXPECT_EQ(*ligne, QStringLiteral("%1 %2 %3 %4").arg(k.bloc).arg(k.voie).arg(k.vitesse).arg(k.total))
-            << qPrintable(k.nom);
-    }
     // climbers without bib show none, never "0"
     EXPECT_TRUE(lignes.contains(QStringLiteral("NOMA1 Prénom"))) << texte.toStdString();
     // the speed part shows each run as it was read, never a cleared one
@@ -271,6 +292,62 @@ TEST_F(EscaladeChampionnatTest, ThePressRowsCarryTheTotalAndTheRanksThatMakeIt)
         ASSERT_NE(ligne, lignes.end()) << qPrintable(k.nom) << "\n" << lignes.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(ligne->endsWith(attendu)) << ligne->toStdString() << "\n  attendu : " << attendu.toStdString();
     }
+}
+
+// Texts stored with more boulders and routes than the event runs (it runs one of each): a lowered count, an older
+// file. The last rope team's boulders 2 to 5 and routes 2 to 5 would put it first; the ranks and the print take the
+// first boulder and route only, as worked out by hand. A speed run corrected, then put back, leaves every stored value
+// as it was: the climber's other values and his partner's text are not written again.
+TEST_F(EscaladeChampionnatTest, ValuesBeyondTheEventsCountsAreNeitherCountedNorErased)
+{
+    const auto code = [](enumModeCordee mode, const char *texte, int i) {
+        return *texte ? (*parseEscaladeSaisie(mode, QString::fromUtf8(texte)))[size_t(i)] : EMPTY_INT_ID;
+    };
+    for (int c = 0; c < 4; ++c)
+        for (int g = 0; g < 2; ++g) {
+            const TGrimpeurTape &t = GRIMPEURS[2 * c + g];
+            const bool enPlus = c == 3; // Delta
+            QString texte = QStringLiteral("B1:1|%1:2|%2:T|%3;").arg(t.s1).arg(t.s2).arg(t.top);
+            for (int b = 2; b <= 5; ++b)
+                texte += enPlus ? QStringLiteral("B%1:1|1:2|1:T|1;").arg(b)
+                                : QStringLiteral("B%1:1|-9999:2|-9999:T|-9999;").arg(b);
+            texte += QStringLiteral("V1|%1;").arg(t.score);
+            for (int v = 2; v <= 5; ++v)
+                texte += QStringLiteral("V%1|%2;").arg(v).arg(enPlus ? 90 : -9999);
+            texte +=
+                QStringLiteral("S11|%1;S21|%2;").arg(code(mcp_Vitesse, t.run1, 0)).arg(code(mcp_Vitesse, t.run2, 0));
+            resultat(QLatin1String(t.numec), 1, 1, TYPE_RESULTAT_ESCALADE_PERFORMANCES, texte);
+        }
+    const auto stockees = [] {
+        return queryRows(QStringLiteral("SELECT NUMEC_ELEVE, TYPE_RESULTAT, VALEUR_RESULTAT FROM RESULTATS "
+                                        "ORDER BY NUMEC_ELEVE, TYPE_RESULTAT"));
+    };
+    const QStringList avant = stockees();
+    form.reset();
+    form = TFormBase::createForm<TFormEscaladeInput>();
+    form->show();
+    form->selectGroupe(1, QStringLiteral("Benjamins"), 1, QStringLiteral("Combiné"), 1);
+    // the grid shows what the event runs: route 1, the speed runs, boulder 1
+    form->vstListe->SetFocusedNode(cordee(QStringLiteral("Delta")));
+    EXPECT_EQ(form->framePerformances->vstListe->TotalCount(), 4);
+
+    const std::vector<TCordeeCalculee> cordees = calculer();
+    EXPECT_EQ(cordees[3].rang, 4) << "Delta last on what the event runs";
+    placesDeLaFenetre(cordees);
+
+    // D1's first run (11"00) corrected, then put back: his and his partner's boulders and routes beyond the event's
+    // stay
+    form->vstListe->SetFocusedNode(cordee(QStringLiteral("Delta")));
+    taper(1, COL_G1, QStringLiteral("11:01"));
+    EXPECT_NE(stockees(), avant);
+    taper(1, COL_G1, QStringLiteral("11:00"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stockees(), avant);
+    form->vstListe->SetFocusedNode(nullptr);
+    placesDeLaFenetre(cordees);
+
+    // the combined results print: each rope team's boulder, lead, speed and total points, on what the event runs
+    imprimerCombine(cordees);
 }
 
 } // namespace

@@ -102,7 +102,8 @@ protected:
     TEscaladeCordeesCompetitions &classees(std::initializer_list<TGrimpeur> grimpeurs)
     {
         TEscaladeCordeesCompetitions &c = cordees(grimpeurs);
-        TEscaladeRangs(isEscaladeNonMixte(igCurrentChampionnat)).calculateForAllCompetitions(c, *l);
+        TEscaladeRangs(isEscaladeNonMixte(igCurrentChampionnat), true, escaladeComptesDe(parametres))
+            .calculateForAllCompetitions(c, *l);
         return c;
     }
 

@@ -1,5 +1,5 @@
 // The performance grid of a rope team on a real database: the rows of an
-// event, a text typed in a cell and Enter (stored for both climbers, ranks
+// event, a text typed in a cell and Enter (that climber's value stored alone, ranks
 // asked again, the next cell opened), a one-climber rope team, a refused
 // text, and the boulder points message.
 
@@ -14,6 +14,7 @@
 #include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/SportKinds.h"
+#include "support/TestHelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -98,7 +99,7 @@ protected:
     }
 };
 
-TEST_F(EscaladeFramePerformancesTest, ABoulderTypedIsStoredForBothClimbersAndTheNextCellOpens)
+TEST_F(EscaladeFramePerformancesTest, ABoulderTypedIsStoredAloneAndTheNextCellOpens)
 {
     cordees({{"A1", "G", 1}, {"A2", "G", 1, "B3:1|2:2|2:T|2;"}});
     disciplines(true, false, false, 3, 4);
@@ -118,8 +119,11 @@ TEST_F(EscaladeFramePerformancesTest, ABoulderTypedIsStoredForBothClimbersAndThe
     ASSERT_TRUE(type(0, COL_G1, QStringLiteral("213")));
     EXPECT_EQ(cell(0, COL_G1), QStringLiteral("2 / 1 / 3"));
     EXPECT_EQ(escaladeOf(l->item(0)->data).bloc_1.top, 3);
-    // the second climber's text was written too, with what the grid holds for it
+    // the value typed is written alone: the second climber's text is not
     EXPECT_EQ(escaladeOf(l->item(1)->data).bloc_3.section1, 2);
+    EXPECT_EQ(queryRows(QStringLiteral("SELECT NUMEC_ELEVE FROM RESULTATS WHERE TYPE_RESULTAT = ?"),
+                        {SqlInt(TYPE_RESULTAT_ESCALADE_PERFORMANCES)}),
+              QStringList{"A1"});
     EXPECT_EQ(recalculs, 1);
     EXPECT_TRUE(cell(0, COL_DESC).contains(QStringLiteral("Rang : 1")));
     // Enter moved to the second climber's cell of the same row

@@ -287,7 +287,7 @@ TEST_F(RaquettesMainWindowTest, PoolsPreRoundDrawRankingAndUpload)
     ASSERT_EQ(dialogs.messages.size(), 2) << dialogs.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(dialogs.messages.at(1).startsWith(QStringLiteral("Ces résultats ont été envoyés :\r\n- « ")))
         << dialogs.messages.at(1).toStdString();
-    EXPECT_TRUE(dialogs.messages.at(1).contains(QStringLiteral(" : classement final de 24 participants.\r\nVérifier "
+    EXPECT_TRUE(dialogs.messages.at(1).contains(QStringLiteral(" : classement final de 24 participants.\r\nVérifiez "
                                                                "ensuite sur TESSOR")))
         << dialogs.messages.at(1).toStdString();
     EXPECT_FALSE(dialogs.messages.at(1).contains(QStringLiteral("n'ont pas été envoyés")));

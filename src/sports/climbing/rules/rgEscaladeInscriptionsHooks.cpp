@@ -22,7 +22,7 @@ void registerEscaladeRules(TSportHooks &hooks)
         cordees.initWith(inscriptions);
         TEpreuvesParametres parametres;
         parametres.initialiseCurrentChampionnat();
-        TEscaladeRangs rangs(isEscaladeNonMixte(igCurrentChampionnat), false);
+        TEscaladeRangs rangs(isEscaladeNonMixte(igCurrentChampionnat), false, escaladeComptesDe(parametres));
         rangs.calculateForAllCompetitions(cordees, inscriptions);
         rangs.preparePrintPresse(cordees, parametres, presse);
     });

@@ -4,6 +4,7 @@
 #include "core/uUtilisateurs.h"
 #include "model/uResultats.h"
 #include "model/uSportHooks.h"
+#include "sports/climbing/rules/rgEscaladePerformances.h"
 #include "sports/climbing/rules/uEscaladeInscription.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
@@ -50,6 +51,10 @@ bool isEscaladeSportId(int nSportId)
 void registerEscaladeLecture(TSportHooks &hooks)
 {
     // its values stay when an entry goes, and it keeps no reference performance
-    registerResultatsSport({cs_Escalade}, {nullptr, nullptr, isEscaladeSportId});
+    // a performance text whose every value was cleared holds no result
+    recEscaladePerformances vide;
+    TRgEscaladePerformances::clear(vide);
+    registerResultatsSport({cs_Escalade},
+                           {nullptr, nullptr, isEscaladeSportId, {TRgEscaladePerformances::convertRecToStr(vide)}});
     hooks.lectures.set(cs_Escalade, std::make_shared<const TEscaladeLecture>());
 }

@@ -14,6 +14,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <memory>
 
 // ---- Points
 
@@ -181,15 +182,18 @@ struct TValeursGrimpeur {
     int best = ESCALADE_VITESSE_SANS_TEMPS;
 };
 
-void computeGrimpeur(const rInscription &r, bool bCoefficient, TValeursGrimpeur &v)
+void computeGrimpeur(const rInscription &r, bool bCoefficient, const recEscaladeComptes &comptes, TValeursGrimpeur &v)
 {
     recEscaladePerformances perf = escaladeOf(r);
     recEscaladeIdentifiantRangs &g = *v.rangs;
     qint64 blocs = 0, voies = 0;
-    for (int i = 1; i <= 5; ++i) {
+    // only what the event runs: a boulder or route beyond its count stays stored, out of the points
+    for (int i = 1; i <= comptes.blocs; ++i) {
         const recEscaladeBloc &b = *TRgEscaladePerformances::bloc(perf, i);
         g.blocs.p(i).points = escaladePointsBornes(getEscaladeBlocPoints(b.section1, b.section2, b.top).best);
         blocs += g.blocs.p(i).points;
+    }
+    for (int i = 1; i <= comptes.voies; ++i) {
         g.difficultes.p(i).points = escaladePointsBornes(TRgEscaladePerformances::voie(perf, i)->valeur);
         voies += g.difficultes.p(i).points;
     }
@@ -214,6 +218,31 @@ QString joinPoints(const recEscaladeIdentifiantRang &ligne)
 } // namespace
 
 // ---- The ranking
+
+recEscaladeComptes escaladeComptes(const recEscaladeParametres &parametres)
+{
+    return {parametres.type_epreuve.bloc ? std::clamp(parametres.nb_blocs, 0, 5) : 0,
+            parametres.type_epreuve.difficulte ? std::clamp(parametres.nb_voies, 0, 5) : 0};
+}
+
+TEscaladeComptes escaladeComptesDe(TEpreuvesParametres &parametres)
+{
+    return [&parametres](int nCompetitionId, int nEpreuveId) {
+        return escaladeComptes(escaladeParametresOf(parametres.getParametres(nCompetitionId, nEpreuveId)));
+    };
+}
+
+recEscaladeComptes TEscaladeRangs::comptes(int nCompetitionId, int nEpreuveId)
+{
+    if (!FComptes) {
+        auto parametres = std::make_shared<TEpreuvesParametres>();
+        parametres->initialiseCurrentChampionnat();
+        FComptes = [parametres](int c, int e) {
+            return escaladeComptes(escaladeParametresOf(parametres->getParametres(c, e)));
+        };
+    }
+    return FComptes(nCompetitionId, nEpreuveId);
+}
 
 void TEscaladeRangs::calculateForAllCompetitions(TEscaladeCordeesCompetitions &cordees,
                                                  const TInscriptions &inscriptions)
@@ -275,6 +304,7 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
         qint64 blocs = 0, temps = 0, voies = 0;
     };
     std::vector<TCles> cles(classees.size());
+    const recEscaladeComptes compte = comptes(nCompetitionId, nEpreuveId);
     for (std::size_t k = 0; k < classees.size(); ++k) {
         TEscaladeCordee *c = classees[k];
         TCles &cle = cles[k];
@@ -289,7 +319,7 @@ void TEscaladeRangs::calculateForCompetitionEx(TEscaladeCordeesCompetitions &cor
                 TEscaladeCordee::isCorrectGrimpeur(*g[n]) ? entrees.value(g[n]->inscription.id) : nullptr;
             if (!r)
                 continue; // an empty slot adds no key
-            computeGrimpeur(*r, bCoefficient, v[n]);
+            computeGrimpeur(*r, bCoefficient, compte, v[n]);
             recEscaladeIdentifiantRangs &l = *v[n].rangs;
             l.blocs.identifiant = escaladeKeyPoints(l.blocs.points);
             l.vitesse.identifiant = escaladeKeyTemps(v[n].best);

@@ -5,11 +5,13 @@
 
 #include "model/uChampionnats.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
+#include "sports/climbing/rules/uEscaladeParametres.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 class TEscaladeCordee;
@@ -95,11 +97,25 @@ public:
     Liste &vitesseN(int n);
 };
 
+// The boulders and routes an event counts: those its configuration runs (none of a discipline it does not have), at
+// most the 5 stored. A value stored beyond them (the count lowered after typing, an older file) is neither ranked,
+// counted nor printed, and stays stored.
+struct recEscaladeComptes {
+    int blocs = 5;
+    int voies = 5;
+};
+recEscaladeComptes escaladeComptes(const recEscaladeParametres &parametres);
+using TEscaladeComptes = std::function<recEscaladeComptes(int nCompetitionId, int nEpreuveId)>;
+// The counts of the events of those parameters (kept by the caller).
+TEscaladeComptes escaladeComptesDe(TEpreuvesParametres &parametres);
+
 class TEscaladeRangs {
 public:
-    // bTrace: fill iFeedbacks; about fifteen lines per rope team, left out where nobody reads them.
-    explicit TEscaladeRangs(bool bNonMixte = isEscaladeNonMixte(igCurrentChampionnat), bool bTrace = true)
-        : FNonMixte(bNonMixte), FTrace(bTrace)
+    // bTrace: fill iFeedbacks; about fifteen lines per rope team, left out where nobody reads them. Each event's
+    // counts come from `comptes`, by default from the current championship's parameters, read at the first event.
+    explicit TEscaladeRangs(bool bNonMixte = isEscaladeNonMixte(igCurrentChampionnat), bool bTrace = true,
+                            TEscaladeComptes comptes = {})
+        : FNonMixte(bNonMixte), FTrace(bTrace), FComptes(std::move(comptes))
     {
     }
 
@@ -117,6 +133,8 @@ public:
 private:
     bool FNonMixte;
     bool FTrace;
+    TEscaladeComptes FComptes;
+    recEscaladeComptes comptes(int nCompetitionId, int nEpreuveId);
     void calculateForCompetitionEx(TEscaladeCordeesCompetitions &cordees, const TInscriptions &inscriptions,
                                    int nCompetitionId, int nEpreuveId);
     void trace(const std::vector<TEscaladeCordee *> &classees);

@@ -202,6 +202,11 @@ std::vector<recEscaladeSaisieLigne> escaladeSaisieLignes(bool bDifficulte, int n
     return lignes;
 }
 
+bool saveEscaladeValeur(const recEscaladeSaisieLigne &ligne, int nGrimpeur, TInscription *inscription)
+{
+    return saveEscaladeSaisie({ligne}, nGrimpeur == 1 ? inscription : nullptr, nGrimpeur == 2 ? inscription : nullptr);
+}
+
 bool saveEscaladeSaisie(const std::vector<recEscaladeSaisieLigne> &lignes, TInscription *g1, TInscription *g2)
 {
     struct TEcriture {
@@ -214,14 +219,18 @@ bool saveEscaladeSaisie(const std::vector<recEscaladeSaisieLigne> &lignes, TInsc
         TInscription *inscription = g == 0 ? g1 : g2;
         if (!inscription)
             continue;
-        recEscaladePerformances rec = escaladeOf(inscription->data);
-        TRgEscaladePerformances::clear(rec);
+        // the rows' values over what the entry holds: a boulder or route the grid does not show (beyond the event's
+        // count) is kept, and a text that comes out as it was is not written again
+        const recEscaladePerformances &avant = escaladeOf(inscription->data);
+        recEscaladePerformances rec = avant;
         for (const recEscaladeSaisieLigne &l : lignes) {
             const std::array<int, 3> &v = g == 0 ? l.g1 : l.g2;
             const int index = l.mode == mcp_Vitesse ? l.index * 10 + 1 : l.index;
             TRgEscaladePerformances::setPerformances(l.mode, index, v[0], v[1], v[2], rec);
         }
-        ecritures.push_back({inscription, rec, TRgEscaladePerformances::convertRecToStr(rec)});
+        const QString texte = TRgEscaladePerformances::convertRecToStr(rec);
+        if (texte != TRgEscaladePerformances::convertRecToStr(avant))
+            ecritures.push_back({inscription, rec, texte});
     }
     if (ecritures.empty())
         return true;

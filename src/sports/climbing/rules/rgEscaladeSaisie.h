@@ -1,6 +1,6 @@
 #pragma once
 // What is typed in a climber's cell of the performance grid, how the cell
-// reads, and the saving of both climbers' performance texts at once.
+// reads, and the saving of the climbers' performance texts.
 
 #include "model/uSaisieMarque.h"
 #include "sports/climbing/rules/uEscaladeJournees.h"
@@ -63,10 +63,13 @@ std::vector<recEscaladeSaisieLigne> escaladeSaisieLignes(bool bDifficulte, int n
                                                          const recEscaladePerformances *g1,
                                                          const recEscaladePerformances *g2);
 
-// Both climbers' texts (result 130) written in one transaction from the rows;
-// the entries take what was stored only once it is committed. False, nothing
-// changed, when the write was refused (its message shown).
+// Both climbers' texts (result 130) written in one transaction with the rows' values, over what each entry holds:
+// its other values (a boulder or route the event does not count included) are kept, and a text that comes out as it
+// was is not written. The entries take what was stored only once it is committed. False, nothing changed, when the
+// write was refused (its message shown).
 bool saveEscaladeSaisie(const std::vector<recEscaladeSaisieLigne> &lignes, TInscription *g1, TInscription *g2);
+// One climber's value of a row (nGrimpeur 1 or 2, the row's g1 or g2), as typed in its cell: written alone.
+bool saveEscaladeValeur(const recEscaladeSaisieLigne &ligne, int nGrimpeur, TInscription *inscription);
 
 // "G1 : S1 : 30, S2 : 50, TOP : 0 => 50", then "\r\n" and the same for G2: a
 // boulder row's points per climber.

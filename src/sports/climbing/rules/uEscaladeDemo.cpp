@@ -14,6 +14,8 @@
 #include "sports/climbing/rules/rgEscaladeInscriptionsHooks.h"
 #include "sports/climbing/rules/rgEscaladeLecture.h"
 #include "sports/climbing/rules/rgEscaladePassagesPrevisionnels.h"
+#include "sports/climbing/rules/rgEscaladePerformances.h"
+#include "sports/climbing/rules/rgEscaladeRangs.h"
 #include "sports/climbing/rules/rgEscaladeRules.h"
 #include "sports/climbing/rules/uEscaladeKinds.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
@@ -55,6 +57,8 @@ void writeEscalade(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbGrim
     const int championnat = DEMO_ESCALADE_CHAMPIONNAT;
     const int competition = 1081, epreuve = 42;
     const QString bibKey = resultatStructureChampionnat(w.structure(), championnat);
+    // its event keeps the configuration of every event
+    const recEscaladeComptes comptes = escaladeComptes(recEscaladeParametres{});
     // a rope team is of one association and category (the rules refuse others): each climber with the
     // next of his kind, the odd ones left together at the end
     QVector<int> ordre;
@@ -87,21 +91,20 @@ void writeEscalade(TDemoWriter &w, const QVector<TDemoEleve> &eleves, int nbGrim
                   SOUS_CHAMPIONNAT_BENJAMINS_MINIMES);
         w.resultat(e.numec, bibKey, EMPTY_INT_ID, EMPTY_INT_ID, TYPE_RESULTAT_CROSS_STR_DOSSARD,
                    QString::number(6001 + i));
-        QString texte;
-        for (int b = 1; b <= 5; ++b) {
+        // the boulders and routes its event runs, as the grid writes them: none beyond
+        recEscaladePerformances perf;
+        TRgEscaladePerformances::clear(perf);
+        for (int b = 1; b <= comptes.blocs; ++b) {
             const int essais = 1 + demoSpread(i + b, 8);
-            texte += QStringLiteral("B%1:1|%2:2|%3:T|%4;")
-                         .arg(b)
-                         .arg(essais)
-                         .arg(essais + 1)
-                         .arg(essais > 5 ? -9999 : essais + 2);
+            TRgEscaladePerformances::setPerformances(mcp_Bloc, b, essais, essais + 1,
+                                                     essais > 5 ? EMPTY_INT_ID : essais + 2, perf);
         }
-        for (int v = 1; v <= 5; ++v)
-            texte += QStringLiteral("V%1|%2;").arg(v).arg(demoSpread(i * 3 + v, 40));
-        texte += QStringLiteral("S11|%1;S21|%2;")
-                     .arg(demoChrono(900 + demoSpread(i, 600)))
-                     .arg(i % 4 ? demoChrono(950 + demoSpread(i + 1, 600)) : -9999);
-        w.resultat(e.numec, w.structure(), competition, epreuve, TYPE_RESULTAT_ESCALADE_PERFORMANCES, texte);
+        for (int v = 1; v <= comptes.voies; ++v)
+            TRgEscaladePerformances::setPerformances(mcp_Voie, v, demoSpread(i * 3 + v, 40), 0, 0, perf);
+        perf.vitesse_1.performance = demoChrono(900 + demoSpread(i, 600));
+        perf.vitesse_2.performance = i % 4 ? demoChrono(950 + demoSpread(i + 1, 600)) : EMPTY_INT_ID;
+        w.resultat(e.numec, w.structure(), competition, epreuve, TYPE_RESULTAT_ESCALADE_PERFORMANCES,
+                   TRgEscaladePerformances::convertRecToStr(perf));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sports/swimming/rules/rgNatationEquipeAuto.h"
 
 #include "core/uConstantes.h"
+#include "core/uGetTextTools.h"
 #include "core/uTools.h"
 #include "model/uChampionnats.h"
 #include "model/uCurrentChampionnatTools.h"
@@ -166,17 +167,32 @@ bool TNatationEquipeAuto_Association::creerEquipesAutomatiques(const QString &sA
     relais.relais_NL.clear();
     const rNatationEquipeRegles r = regles ? *regles : rNatationEquipeRegles::courantes();
     const QString prefixe = sAge + QStringLiteral(" : Association : ") + sigle;
+    const QString groupe = sAge == AGE_BM ? QStringLiteral("BM (benjamins, minimes)")
+                                          : QStringLiteral("CJ (cadets, juniors, minimes 2e année)");
+    // why the age group formed none, as the organiser reads it; a reason of every age group once
+    const auto raison = [&](const QString &pourquoi, bool bGroupe = true) {
+        const QString ligne = bGroupe ? groupe + QStringLiteral(" : ") + pourquoi : pourquoi;
+        if (!raisons.contains(ligne))
+            raisons << ligne;
+    };
     add(feedbacks, QString());
     add(feedbacks, prefixe + QStringLiteral(" **********************************"));
     if (eleves.count() < 4) {
         add(feedbacks, prefixe + QStringLiteral(" -> à moins de 4 élèves au total !"));
         feedbackEleves(r.elite, feedbacks);
+        raison(QStringLiteral("%1 avec un temps ou un état en série, il en faut au moins 4")
+                   .arg(getTextTools_Nombre(eleves.count(), QStringLiteral("nage"))),
+               false);
         return false;
     }
-    if (countEleves(sAge, feedbacks) < 4) {
+    if (const int n = countEleves(sAge, feedbacks); n < 4) {
         add(feedbacks,
             prefixe + QStringLiteral(" -> à moins de 4 élèves dans la catégorie (") + sAge + QStringLiteral(") !"));
         feedbackEleves(r.elite, feedbacks);
+        // an age group the association does not swim in is no reason
+        if (n > 0)
+            raison(QStringLiteral("%1 de ces catégories avec un temps ou un état en série, il en faut au moins 4")
+                       .arg(getTextTools_Nombre(n, QStringLiteral("élève"))));
         return false;
     }
     if (!haveRelais(sAge)) {
@@ -184,15 +200,26 @@ bool TNatationEquipeAuto_Association::creerEquipesAutomatiques(const QString &sA
             add(feedbacks, prefixe + QStringLiteral(" -> Pas de relais 4 Nages !"));
         if (relais.relais_NL.empty())
             add(feedbacks, prefixe + QStringLiteral(" -> Pas de relais Nages Libres !"));
+        const QString manquants = relais.relais_NL.empty() ? relais.relais_4N.empty()
+                                                                 ? QStringLiteral("aucun relais 4 nages ni nage libre")
+                                                                 : QStringLiteral("aucun relais nage libre")
+                                                           : QStringLiteral("aucun relais 4 nages");
+        raison(manquants + QStringLiteral(" de ces catégories avec un temps ou un état en série"));
         return false;
     }
+    const auto essayer = [&](TNatationEquipeAuto_Association_Relais &r4N, TNatationEquipeAuto_Association_Relais &rNL) {
+        if (createEquipe(eleves_for_calcul, nSousChampionnat, r4N, rNL, r, feedbacks))
+            return true;
+        raison(refusEquipe);
+        return false;
+    };
     if (relais.relais_4N.size() == 1 && relais.relais_NL.size() == 1) {
         add(feedbacks, prefixe + QStringLiteral(" Cas simple : 1 relais de chaque"));
         feedbackEleves(r.elite, feedbacks);
         auto &r4N = *relais.relais_4N.front().second;
         auto &rNL = *relais.relais_NL.front().second;
         feedbackRelais(prefixe, r4N, rNL, feedbacks);
-        return createEquipe(eleves_for_calcul, nSousChampionnat, r4N, rNL, r, feedbacks);
+        return essayer(r4N, rNL);
     }
     add(feedbacks, prefixe + QStringLiteral(" Cas complexe : ") + QString::number(relais.relais_4N.size()) +
                        QStringLiteral(" relais 4N, ") + QString::number(relais.relais_NL.size()) +
@@ -208,7 +235,7 @@ bool TNatationEquipeAuto_Association::creerEquipesAutomatiques(const QString &sA
             add(feedbacks, prefixe + QStringLiteral(" : Tentative avec les relais suivants : "));
             feedbackRelais(prefixe, r4N, rNL, feedbacks);
             if (!utilises.contains(r4N.id) && !utilises.contains(rNL.id)) {
-                if (createEquipe(eleves_for_calcul, nSousChampionnat, r4N, rNL, r, feedbacks)) {
+                if (essayer(r4N, rNL)) {
                     utilises << r4N.id << rNL.id;
                     bResult = true;
                 }
@@ -277,10 +304,15 @@ void TManagerNatationEquipeAuto::feedbackEquipes(QStringList *feedbacks) const
 {
     if (!feedbacks)
         return;
-    const QString etoiles(64, QLatin1Char('*'));
-    feedbacks->append(etoiles);
-    feedbacks->append(QStringLiteral("RECAPITULATIFS DES EQUIPES AUTOMATIQUES"));
-    feedbacks->append(etoiles);
+    QStringList equipes;
+    feedbackEquipesAssociations(&equipes);
+    *feedbacks << natationEquipesAutoRecapitulatif(equipes, raisonsSansEquipe());
+}
+
+void TManagerNatationEquipeAuto::feedbackEquipesAssociations(QStringList *feedbacks) const
+{
+    if (!feedbacks)
+        return;
     for (const auto &a : associations) {
         if (a->equipes.empty())
             continue;
@@ -288,6 +320,21 @@ void TManagerNatationEquipeAuto::feedbackEquipes(QStringList *feedbacks) const
         feedbacks->append(QStringLiteral("ASSOCIATION : ") + a->sigle);
         a->feedbackEquipes(feedbacks);
     }
+}
+
+QStringList TManagerNatationEquipeAuto::raisonsSansEquipe() const
+{
+    QStringList lignes;
+    for (const auto &a : associations) {
+        if (!a->equipes.empty())
+            continue;
+        for (const QString &r : std::as_const(a->raisons))
+            lignes << a->sigle + QStringLiteral(" : ") + r;
+        if (a->raisons.isEmpty())
+            lignes << a->sigle + QStringLiteral(" : aucun élève benjamin, minime, cadet ou junior avec un temps ou un "
+                                                "état en série");
+    }
+    return lignes;
 }
 
 QString TManagerNatationEquipeAuto::associationSigle(int nAssociation) const
@@ -303,6 +350,22 @@ int TManagerNatationEquipeAuto::countEquipes(int nAssociation) const
 TNatationCheckEquipe &TManagerNatationEquipeAuto::equipe(int nAssociation, int nEquipe) const
 {
     return *associations.at(size_t(nAssociation))->equipes.at(size_t(nEquipe));
+}
+
+QStringList natationEquipesAutoRecapitulatif(const QStringList &equipes, const QStringList &sansEquipe)
+{
+    // no banner over nothing
+    if (equipes.isEmpty())
+        return {};
+    const QString etoiles(64, QLatin1Char('*'));
+    QStringList lignes{etoiles, QStringLiteral("RECAPITULATIFS DES EQUIPES AUTOMATIQUES"), etoiles};
+    lignes << equipes;
+    if (!sansEquipe.isEmpty()) {
+        lignes << QString(64, QLatin1Char('-')) << QStringLiteral("SANS EQUIPE AUTOMATIQUE");
+        for (const QString &raison : sansEquipe)
+            lignes << QStringLiteral("  ") + raison;
+    }
+    return lignes;
 }
 
 void registerNatationEquipeAuto()

@@ -49,6 +49,10 @@ public:
     } relais;
     // What the manager read of the championship for every association; else read at each pass.
     std::optional<rNatationEquipeRegles> regles;
+    // Why an age group formed no team, one line each, in French ("BM : aucun relais 4 nages").
+    QStringList raisons;
+    // Why the last createEquipe formed none: the team check's findings.
+    QString refusEquipe;
 
     // 9999 - points (4), competition (5), event (5), numec.
     static QString getKey(const TInscription &inscription);
@@ -76,6 +80,8 @@ public:
     void dispatche(const QVector<TInscription *> &inscriptions,
                    const std::vector<recNatationSousChampionnat> &sousChampionnats, QStringList *feedbacks) override;
     void feedbackEquipes(QStringList *feedbacks) const override;
+    void feedbackEquipesAssociations(QStringList *feedbacks) const override;
+    QStringList raisonsSansEquipe() const override;
     int countAssociations() const override { return int(associations.size()); }
     QString associationSigle(int nAssociation) const override;
     int countEquipes(int nAssociation) const override;
@@ -91,6 +97,10 @@ private:
 
 class TManagerNatationEliteEquipeAuto : public TManagerNatationEquipeAuto {};
 class TManagerNatationPromotionnelEquipeAuto : public TManagerNatationEquipeAuto {};
+
+// The summary of the teams formed (each association's, feedbackEquipesAssociations) under its banner, then the
+// associations that formed none and why; nothing when no team was formed.
+QStringList natationEquipesAutoRecapitulatif(const QStringList &equipes, const QStringList &sansEquipe);
 
 // Makes these the managers of the Elite and Promotionnel kinds.
 void registerNatationEquipeAuto();

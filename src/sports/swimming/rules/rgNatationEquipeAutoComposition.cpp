@@ -166,6 +166,9 @@ public:
         }
     }
 
+    // The lines of the team's last check, when it failed.
+    QStringList refus;
+
     // True once the team passes its check (it is then retained by the caller).
     bool verifier()
     {
@@ -173,6 +176,7 @@ public:
         for (;;) {
             equipe->check(feedback);
             feedback.toFeedbacks(FFeedbacks);
+            refus = feedback.error;
             if (feedback.isSucces())
                 return true;
             const auto &erreurs = equipe->erreurs;
@@ -303,8 +307,18 @@ bool TNatationEquipeAuto_Association::createEquipe(TNatationEquipeAutoPool &pool
     composition.nagesManquantes();
     composition.completerNages();
     composition.membresRelaisSansNage();
-    if (!composition.verifier())
+    if (!composition.verifier()) {
+        // what the check found, without its own words around them
+        static const QString marque = QStringLiteral("-> Configuration de l'équipe : ");
+        QStringList manques;
+        for (const QString &line : std::as_const(composition.refus))
+            if (const qsizetype at = line.indexOf(marque); at >= 0)
+                manques << line.mid(at + marque.size()).trimmed();
+        manques.removeDuplicates();
+        refusEquipe = QStringLiteral("les relais « %1 » et « %2 » ne complètent pas une équipe (%3)")
+                          .arg(r4N.nom, rNL.nom, manques.join(QStringLiteral(" ; ")));
         return false;
+    }
 
     TNatationCheckEquipe &equipe = *composition.equipe;
     equipe.sous_championnat = nSousChampionnat;

@@ -36,8 +36,13 @@ public:
     // feedbacks may be none.
     virtual void dispatche(const QVector<TInscription *> &inscriptions,
                            const std::vector<recNatationSousChampionnat> &sousChampionnats, QStringList *feedbacks) = 0;
-    // The summary of the teams built.
+    // The summary of the teams built under its banner; nothing when none was.
     virtual void feedbackEquipes(QStringList *feedbacks) const = 0;
+    // The same without the banner: each association that formed a team, with its teams.
+    virtual void feedbackEquipesAssociations(QStringList *feedbacks) const = 0;
+    // Why each association without a team formed none, one line per age group ("CLUB : BM : ..."); empty when the
+    // manager met no candidate.
+    virtual QStringList raisonsSansEquipe() const = 0;
 
     // The associations in their order, each with its teams in the order built;
     // a team's sous_championnat is the id it was built for.
@@ -55,6 +60,8 @@ public:
     {
     }
     void feedbackEquipes(QStringList *) const override {}
+    void feedbackEquipesAssociations(QStringList *) const override {}
+    QStringList raisonsSansEquipe() const override { return {}; }
     int countAssociations() const override { return 0; }
     QString associationSigle(int) const override { return {}; }
     int countEquipes(int) const override { return 0; }

@@ -20,26 +20,36 @@ void controleInscriptions(IParticipantsCommande &commande)
     commande.lignes(QStringLiteral("Natation"), check.feedbacks);
 }
 
-// The association's entries that may join an automatic team, shared out
-// within the sub-championships they belong to.
-void equipesAuto(eChampionnatSports kind, TInscriptions &inscriptions, const QVector<TInscription *> &association,
-                 QStringList &feedback)
+// Each association's entries that may join an automatic team, shared out within the sub-championships they belong
+// to, by a manager of their own: two associations of the same acronym are two.
+recEquipesAuto equipesAuto(eChampionnatSports kind, TInscriptions &inscriptions,
+                           const QVector<QVector<TInscription *>> &associations)
 {
     const TRgNatationInscriptionsIndex index(inscriptions);
-    QVector<TInscription *> candidats;
-    std::vector<recNatationSousChampionnat> sousChampionnats;
-    for (TInscription *itm : association) {
-        if (!TRgNatationElitePromoResultats::isCorrectItmEquipeAuto(index, *itm))
-            continue;
-        candidats << itm;
-        const auto &sc = itm->data.sous_championnat;
-        if (sc.id > 0 && std::none_of(sousChampionnats.begin(), sousChampionnats.end(),
-                                      [&sc](const recNatationSousChampionnat &s) { return s.id == sc.id; }))
-            sousChampionnats.push_back({sc.id, sc.nom});
+    QStringList equipes;
+    recEquipesAuto r;
+    for (const QVector<TInscription *> &association : associations) {
+        QVector<TInscription *> candidats;
+        std::vector<recNatationSousChampionnat> sousChampionnats;
+        for (TInscription *itm : association) {
+            if (!TRgNatationElitePromoResultats::isCorrectItmEquipeAuto(index, *itm))
+                continue;
+            candidats << itm;
+            const auto &sc = itm->data.sous_championnat;
+            if (sc.id > 0 && std::none_of(sousChampionnats.begin(), sousChampionnats.end(),
+                                          [&sc](const recNatationSousChampionnat &s) { return s.id == sc.id; }))
+                sousChampionnats.push_back({sc.id, sc.nom});
+        }
+        const std::unique_ptr<TManagerNatationEquipeAutoBase> manager = createManagerNatationEquipeAuto(kind);
+        manager->dispatche(candidats, sousChampionnats, nullptr);
+        manager->feedbackEquipesAssociations(&equipes);
+        r.raisons << manager->raisonsSansEquipe();
     }
-    const std::unique_ptr<TManagerNatationEquipeAutoBase> manager = createManagerNatationEquipeAuto(kind);
-    manager->dispatche(candidats, sousChampionnats, nullptr);
-    manager->feedbackEquipes(&feedback);
+    if (!equipes.isEmpty()) {
+        r.lignes = natationEquipesAutoRecapitulatif(equipes, r.raisons);
+        r.raisons.clear();
+    }
+    return r;
 }
 
 } // namespace
@@ -51,8 +61,9 @@ void registerNatationParticipantsRules(TSportHooks &hooks)
         {{QStringLiteral("Contrôler les inscriptions individuelles et relais..."), controleInscriptions, {}}});
     for (eChampionnatSports kind : {cs_NatationPromotionnel, cs_NatationElite})
         hooks.participants.equipesAuto.set(
-            kind, [kind](TInscriptions &inscriptions, const QVector<TInscription *> &association,
-                         QStringList &feedback) { equipesAuto(kind, inscriptions, association, feedback); });
+            kind, [kind](TInscriptions &inscriptions, const QVector<QVector<TInscription *>> &associations) {
+                return equipesAuto(kind, inscriptions, associations);
+            });
     // the managers those automatic teams are made by
     registerNatationEquipeAuto();
 }

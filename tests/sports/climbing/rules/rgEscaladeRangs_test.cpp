@@ -44,15 +44,66 @@ TEST(EscaladePointsTest, KeysSortAsRanked)
 class EscaladeRangsTest : public ::testing::Test {
 protected:
     TEscaladeMemory m;
+    // every boulder and route stored counts
+    const TEscaladeComptes tout = [](int, int) { return recEscaladeComptes{}; };
     const TEscaladeCordee &cordee(int id) const { return *m.c.getCordeeEx(1, 1, 1, id); }
     TEscaladeRangs classe(std::initializer_list<TGrimpeur> grimpeurs, bool bNonMixte = false)
     {
         m.cordees(grimpeurs);
-        TEscaladeRangs rangs(bNonMixte);
+        TEscaladeRangs rangs(bNonMixte, true, tout);
         rangs.calculateForAllCompetitions(m.c, *m.l);
         return rangs;
     }
 };
+
+// What an event counts: the boulders and routes of its configuration, none of a discipline it does not run, at most
+// the five stored.
+TEST(EscaladeComptesTest, AnEventCountsWhatItRuns)
+{
+    const auto parametres = [](bool bloc, bool difficulte, int nbBlocs, int nbVoies) {
+        recEscaladeParametres p;
+        p.type_epreuve = {bloc, difficulte, true};
+        p.nb_blocs = nbBlocs;
+        p.nb_voies = nbVoies;
+        return p;
+    };
+    const struct {
+        recEscaladeParametres parametres;
+        int blocs, voies;
+    } cases[] = {
+        {recEscaladeParametres{}, 3, 4},       {parametres(true, true, 5, 1), 5, 1},
+        {parametres(false, true, 3, 4), 0, 4}, {parametres(true, false, 3, 4), 3, 0},
+        {parametres(true, true, 7, -1), 5, 0},
+    };
+    for (const auto &c : cases) {
+        const recEscaladeComptes comptes = escaladeComptes(c.parametres);
+        EXPECT_EQ(comptes.blocs, c.blocs);
+        EXPECT_EQ(comptes.voies, c.voies);
+    }
+}
+
+// Boulder 4 and route 5 stored, on an event of three boulders and four routes: neither adds points nor ranks.
+TEST_F(EscaladeRangsTest, OnlyTheEventsBouldersAndRoutesCount)
+{
+    m.cordees({{"A1", "G", 1, "B1:1|1:2|1:T|1;V1|20;"},
+               {"A2", "G", 1},
+               {"B1", "G", 2, "B1:1|1:2|2:T|3;B4:1|1:2|1:T|1;V1|15;V5|90;"},
+               {"B2", "G", 2}});
+    TEscaladeRangs(false, false, [](int, int) {
+        return recEscaladeComptes{3, 4};
+    }).calculateForAllCompetitions(m.c, *m.l);
+    const auto &b = cordee(2).rangs;
+    EXPECT_EQ(b.g1.blocs.points, 90);
+    EXPECT_EQ(b.g1.difficultes.points, 15);
+    EXPECT_EQ(cordee(2).getRang(mcp_Bloc, 4).points, 0);
+    EXPECT_EQ(cordee(2).getRang(mcp_Voie, 5).points, 0);
+    EXPECT_EQ(cordee(1).rangs.cordee.blocs.rang, 1);
+    EXPECT_EQ(cordee(1).rangs.cordee.voies.rang, 1);
+    EXPECT_EQ(cordee(1).rangs.rang, 1);
+    EXPECT_EQ(b.rang, 2);
+    // the record keeps them
+    EXPECT_EQ(escaladeOf(m.l->item(2)->data).voie_5.valeur, 90);
+}
 
 TEST_F(EscaladeRangsTest, EqualOverallPointsShareTheRankAndAnAbsentRopeTeamIsLeftOut)
 {
@@ -107,7 +158,7 @@ TEST_F(EscaladeRangsTest, LeadPriorityOrdersEqualLeadPoints)
     const int priorites[] = {0, 2, 1};
     for (int id = 1; id <= 3; ++id)
         m.c.getCordeeEx(1, 1, 1, id)->rangs.exaequo_priorite.difficulte = priorites[id - 1];
-    TEscaladeRangs(false).calculateForAllCompetitions(m.c, *m.l);
+    TEscaladeRangs(false, true, tout).calculateForAllCompetitions(m.c, *m.l);
     EXPECT_EQ(cordee(3).rangs.cordee.voies.rang, 1);
     EXPECT_EQ(cordee(2).rangs.cordee.voies.rang, 2);
     EXPECT_EQ(cordee(1).rangs.cordee.voies.rang, 3);
@@ -230,11 +281,11 @@ TEST_F(EscaladeRangsTest, WithoutTraceTheRanksAreTheSame)
         return l;
     };
     m.cordees(grimpeurs);
-    TEscaladeRangs(true, true).calculateForAllCompetitions(m.c, *m.l);
+    TEscaladeRangs(true, true, tout).calculateForAllCompetitions(m.c, *m.l);
     const QStringList avecTrace = rangs();
     m = TEscaladeMemory();
     m.cordees(grimpeurs);
-    TEscaladeRangs sansTrace(true, false);
+    TEscaladeRangs sansTrace(true, false, tout);
     sansTrace.calculateForAllCompetitions(m.c, *m.l);
     EXPECT_TRUE(sansTrace.iFeedbacks.isEmpty());
     EXPECT_EQ(rangs(), avecTrace);

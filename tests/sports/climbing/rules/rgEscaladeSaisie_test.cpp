@@ -191,7 +191,8 @@ TEST_F(EscaladeSaisieBaseTest, ThreeBouldersAloneGiveThreeRowsAndSaveMissingForT
         EXPECT_EQ(v.valeur, N);
     EXPECT_EQ(lu.vitesse_1.performance, N);
     EXPECT_EQ(lu.vitesse_2.performance, N);
-    EXPECT_FALSE(stored("A2").isEmpty());
+    // the second climber's rows hold what his entry holds: his text is not written
+    EXPECT_TRUE(stored("A2").isEmpty());
     // memory holds what was stored, its state and mark kept
     EXPECT_EQ(escaladeOf(g1->data).bloc_1.top, 3);
     EXPECT_EQ(escaladeOf(g1->data).etat, 1);
@@ -212,11 +213,14 @@ TEST_F(EscaladeSaisieBaseTest, AOneClimberRopeTeamStoresOneText)
 
 TEST_F(EscaladeSaisieBaseTest, ARefusedWriteChangesNeitherClimberNorTheStore)
 {
-    m.cordees({{"A1", "G", 1, "V1|12;"}, {"A2", "G", 1, "V1|15;"}});
-    ASSERT_TRUE(saveEscaladeSaisie(
-        escaladeSaisieLignes(true, 1, false, 0, &escaladeOf(inscription(0)->data), &escaladeOf(inscription(1)->data)),
-        inscription(0), inscription(1)));
+    m.cordees({{"A1", "G", 1}, {"A2", "G", 1}});
+    auto premiers =
+        escaladeSaisieLignes(true, 1, false, 0, &escaladeOf(inscription(0)->data), &escaladeOf(inscription(1)->data));
+    premiers[0].g1[0] = 12;
+    premiers[0].g2[0] = 15;
+    ASSERT_TRUE(saveEscaladeSaisie(premiers, inscription(0), inscription(1)));
     const QString avant1 = stored("A1"), avant2 = stored("A2");
+    ASSERT_FALSE(avant1.isEmpty() || avant2.isEmpty());
     iAccessDB->execSQL(QStringLiteral("CREATE EXCEPTION E_REFUS 'refus'"));
     iAccessDB->execSQL(QStringLiteral("CREATE TRIGGER T_REFUS FOR RESULTATS BEFORE UPDATE AS BEGIN "
                                       "IF (NEW.NUMEC_ELEVE = 'A2') THEN EXCEPTION E_REFUS; END"));

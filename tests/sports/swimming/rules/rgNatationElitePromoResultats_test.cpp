@@ -43,6 +43,8 @@ public:
         teams.back()->sous_championnat = 7;
     }
     void feedbackEquipes(QStringList *feedbacks) const override { addFeedback(feedbacks, QStringLiteral("fake")); }
+    void feedbackEquipesAssociations(QStringList *) const override {}
+    QStringList raisonsSansEquipe() const override { return {}; }
     int countAssociations() const override { return teams.empty() ? 0 : 1; }
     QString associationSigle(int) const override { return QStringLiteral("ASA"); }
     int countEquipes(int) const override { return int(teams.size()); }

@@ -103,11 +103,13 @@ TEST_F(NatationEquipeAuto, AssociationsWithoutATeamAndWhy)
 {
     const QString BM = QStringLiteral("BM : Association : ASA");
     const QString CJ = QStringLiteral("CJ : Association : ASA");
+    const QString groupeBM = QStringLiteral("BM (benjamins, minimes) : ");
     struct Case {
         const char *name;
         std::function<void()> setup;
         QStringList expected;
         QStringList absent;
+        QStringList raisons; // as the organiser reads them
     } cases[] = {
         {"three entries",
          [&] {
@@ -117,7 +119,8 @@ TEST_F(NatationEquipeAuto, AssociationsWithoutATeamAndWhy)
          },
          {BM + QStringLiteral(" -> à moins de 4 élèves au total !"),
           CJ + QStringLiteral(" -> à moins de 4 élèves au total !")},
-         {}},
+         {},
+         {QStringLiteral("ASA : 3 nages avec un temps ou un état en série, il en faut au moins 4")}},
         {"an inactive entry and one with neither time nor state are no candidates",
          [&] {
              ind(QStringLiteral("A1"), nn_Papillon, 10);
@@ -132,7 +135,9 @@ TEST_F(NatationEquipeAuto, AssociationsWithoutATeamAndWhy)
          // three swims and a state: four candidates, so the relays are looked for
          {BM + QStringLiteral(" -> Pas de relais 4 Nages !")},
          {BM + QStringLiteral(" -> à moins de 4 élèves au total !"),
-          BM + QStringLiteral(" -> à moins de 4 élèves dans la catégorie (BM) !")}},
+          BM + QStringLiteral(" -> à moins de 4 élèves dans la catégorie (BM) !")},
+         {QStringLiteral("ASA : ") + groupeBM +
+          QStringLiteral("aucun relais 4 nages ni nage libre de ces catégories avec un temps ou un état en série")}},
         {"four entries of two students",
          [&] {
              ind(QStringLiteral("A1"), nn_Papillon, 10);
@@ -142,11 +147,15 @@ TEST_F(NatationEquipeAuto, AssociationsWithoutATeamAndWhy)
          },
          {BM + QStringLiteral(" -> à moins de 4 élèves dans la catégorie (BM) !"),
           CJ + QStringLiteral(" -> à moins de 4 élèves dans la catégorie (CJ) !")},
-         {}},
+         {},
+         {QStringLiteral("ASA : ") + groupeBM +
+          QStringLiteral("2 élèves de ces catégories avec un temps ou un état en série, il en faut au moins 4")}},
         {"no medley relay",
          [&] { equipe(QStringLiteral("A"), 0, 2); },
          {BM + QStringLiteral(" -> Pas de relais 4 Nages !")},
-         {BM + QStringLiteral(" -> Pas de relais Nages Libres !")}},
+         {BM + QStringLiteral(" -> Pas de relais Nages Libres !")},
+         {QStringLiteral("ASA : ") + groupeBM +
+          QStringLiteral("aucun relais 4 nages de ces catégories avec un temps ou un état en série")}},
         {"relay labels without the age group's tag",
          [&] {
              equipe(QStringLiteral("A"), 1, 2);
@@ -155,10 +164,24 @@ TEST_F(NatationEquipeAuto, AssociationsWithoutATeamAndWhy)
                      m.l->item(i)->data.competition.libelle = QStringLiteral("C2 BG");
          },
          {BM + QStringLiteral(" -> Pas de relais 4 Nages !"), BM + QStringLiteral(" -> Pas de relais Nages Libres !")},
-         {}},
+         {},
+         {QStringLiteral("ASA : ") + groupeBM +
+          QStringLiteral("aucun relais 4 nages ni nage libre de ces catégories avec un temps ou un état en série")}},
+        {"an Elite team without the open",
+         [&] {
+             kind(cs_NatationElite);
+             equipe(QStringLiteral("A"), 1, 2);
+             m.l->list.deleteAt(m.l->count() - 1);
+         },
+         {},
+         {},
+         {QStringLiteral("ASA : ") + groupeBM +
+          QStringLiteral("les relais « R1 » et « R2 » ne complètent pas une équipe (200 Open : pas assez de "
+                         "cotations (0 < min = 1))")}},
     };
     for (const Case &c : cases) {
         m.l->list.clear();
+        kind(cs_NatationPromotionnel);
         c.setup();
         run();
         SCOPED_TRACE(c.name);
@@ -167,7 +190,9 @@ TEST_F(NatationEquipeAuto, AssociationsWithoutATeamAndWhy)
         for (const QString &l : c.absent)
             EXPECT_FALSE(hasLine(lines, l)) << l.toStdString();
         EXPECT_EQ(equipes(), 0);
-        EXPECT_EQ(lines.indexOf(QStringLiteral("RECAPITULATIFS DES EQUIPES AUTOMATIQUES")), lines.size() - 2);
+        EXPECT_FALSE(lines.contains(QStringLiteral("RECAPITULATIFS DES EQUIPES AUTOMATIQUES")))
+            << "no banner over nothing";
+        EXPECT_EQ(manager->raisonsSansEquipe(), c.raisons);
     }
 }
 

@@ -28,7 +28,10 @@ struct TManagerEspion : TManagerNatationEquipeAutoNeutre {
         for (const recNatationSousChampionnat &s : sc)
             sousChampionnats << QString::number(s.id) + QLatin1Char(' ') + s.nom;
     }
-    void feedbackEquipes(QStringList *feedbacks) const override { feedbacks->append(QStringLiteral("résumé")); }
+    void feedbackEquipesAssociations(QStringList *feedbacks) const override
+    {
+        feedbacks->append(QStringLiteral("résumé"));
+    }
 };
 
 class NatationParticipants : public NatationEquipesTest {
@@ -87,29 +90,60 @@ TEST_F(NatationParticipants, AutomaticTeamsTakeTheSwimmersThatPassTheCountCheck)
         association << m.l->item(i);
 
     EXPECT_FALSE(hooks.participants.equipesAuto.contains(cs_NatationCriterium));
-    QStringList feedback;
-    (*hooks.participants.equipesAuto.find(cs_NatationPromotionnel))(*m.l, association, feedback);
+    const recEquipesAuto r = (*hooks.participants.equipesAuto.find(cs_NatationPromotionnel))(*m.l, {association});
     EXPECT_EQ(TManagerEspion::candidats, (QStringList{"A/2", "B/3"}));
     EXPECT_EQ(TManagerEspion::sousChampionnats, QStringList{"7 Promo BG"});
-    EXPECT_EQ(feedback, QStringList{"résumé"});
+    EXPECT_EQ(r.lignes.mid(3), QStringList{"résumé"});
 }
 
-TEST_F(NatationParticipants, TheRealEliteManagerWritesItsSummary)
+// The kinds' own managers over two associations: the one whose relays and swims complete a team is listed under one
+// banner, the other said without a team and why; alone, the other gives its reason and no line at all.
+TEST_F(NatationParticipants, TheRealManagersListTheTeamsOrSayWhyNone)
 {
-    kind(cs_NatationElite);
     registerNatationEquipeAuto();
-    team(QStringLiteral("E"), 0);
-    for (int i = 0; i < m.l->count(); ++i) {
-        m.l->item(i)->data.sous_championnat.id = 3;
-        m.l->item(i)->data.sous_championnat.nom = QStringLiteral("Elite BF");
+    for (eChampionnatSports k : {cs_NatationElite, cs_NatationPromotionnel}) {
+        SCOPED_TRACE(int(k));
+        kind(k);
+        m.l->list.clear();
+        const eNatationNage nages[] = {nn_Papillon, nn_Dos, nn_Brasse, nn_NageLibre};
+        for (int i = 0; i < 4; ++i) {
+            const QString numec = QStringLiteral("A%1").arg(i + 1);
+            relay(numec, 0, 11, nn_RelaisNL);
+            relay(numec, 0, 12, nn_Relais4N);
+            swim(numec, 0, nages[i]);
+        }
+        swim(QStringLiteral("A4"), 0, nn_4Nages);
+        if (elite)
+            swim(QStringLiteral("AX"), 0, nn_Open);
+        QVector<TInscription *> formee, sansEquipe;
+        for (int i = 0; i < m.l->count(); ++i)
+            formee << m.l->item(i);
+        for (int i = 0; i < 3; ++i) {
+            rInscription &b = swim(QStringLiteral("B%1").arg(i + 1), 0, nages[i]);
+            b.eleve.association.numec = QStringLiteral("AS2");
+            b.eleve.association.sigle = QStringLiteral("ASB");
+            sansEquipe << m.l->item(m.l->count() - 1);
+        }
+        const auto &hook = *hooks.participants.equipesAuto.find(k);
+
+        const recEquipesAuto deux = hook(*m.l, {formee, sansEquipe});
+        EXPECT_TRUE(deux.raisons.isEmpty());
+        EXPECT_EQ(deux.lignes.count(QStringLiteral("RECAPITULATIFS DES EQUIPES AUTOMATIQUES")), 1);
+        EXPECT_EQ(deux.lignes.mid(0, 5),
+                  (QStringList{QString(64, QLatin1Char('*')), QStringLiteral("RECAPITULATIFS DES EQUIPES AUTOMATIQUES"),
+                               QString(64, QLatin1Char('*')), QString(64, QLatin1Char('-')),
+                               QStringLiteral("ASSOCIATION : ASA")}));
+        EXPECT_TRUE(deux.lignes.contains(QStringLiteral("  Relais : 4 Nages")));
+        EXPECT_EQ(deux.lignes.mid(deux.lignes.size() - 2),
+                  (QStringList{QStringLiteral("SANS EQUIPE AUTOMATIQUE"),
+                               QStringLiteral("  ASB : 3 nages avec un temps ou un état en série, il en faut au "
+                                              "moins 4")}));
+
+        const recEquipesAuto seule = hook(*m.l, {sansEquipe});
+        EXPECT_TRUE(seule.lignes.isEmpty()) << "no banner over nothing";
+        EXPECT_EQ(seule.raisons, QStringList{QStringLiteral(
+                                     "ASB : 3 nages avec un temps ou un état en série, il en faut au moins 4")});
     }
-    QVector<TInscription *> association;
-    for (int i = 0; i < m.l->count(); ++i)
-        association << m.l->item(i);
-    QStringList feedback;
-    (*hooks.participants.equipesAuto.find(cs_NatationElite))(*m.l, association, feedback);
-    ASSERT_GE(feedback.size(), 3);
-    EXPECT_EQ(feedback[1], QStringLiteral("RECAPITULATIFS DES EQUIPES AUTOMATIQUES"));
 }
 
 } // namespace
