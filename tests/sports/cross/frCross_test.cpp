@@ -193,8 +193,8 @@ TEST_F(FrameCrossTest, ADurationIsReadAsTheGridsReadATimeAndRefusedOutsideTheRac
     } refus[] = {
         {"1:60", QStringLiteral("n'est pas un temps : 60 secondes, les secondes vont de 00 à 59")},
         {"1275", QStringLiteral("se lirait 12'75 : 75 secondes, les secondes vont de 00 à 59")},
-        {"125:00", QStringLiteral("dépasse 120'01, le maximum pour ") + depuis},
-        {"2:00:02", QStringLiteral("dépasse 120'01, le maximum pour ") + depuis},
+        {"125:00", QStringLiteral("se lirait 125'00 : dépasse 120'01, le maximum pour ") + depuis},
+        {"2:00:02", QStringLiteral("se lirait 120'02 : dépasse 120'01, le maximum pour ") + depuis},
         {"0", QStringLiteral("(soit 0'00) est en dessous de 0'01, le minimum pour ") + depuis},
         {"12:40.5", QStringLiteral("a des centièmes : ce temps se saisit à la seconde")},
         {"12h40", QStringLiteral("n'est pas un temps")},
