@@ -253,6 +253,9 @@ TEST_F(UploadTest, ASlowPlatformCostsOneTimeOut)
     QJsonObject slow = wsStatus(0);
     slow.insert(QStringLiteral("hold"), true);
     gStandIn->answers(QStringLiteral("set_resultats_generique"), QList<QJsonObject>(30, slow));
+    TStandIn::timeOutOnly([](const QString &service, const QList<QPair<QString, QString>> &) {
+        return service == QLatin1String("set_resultats_generique");
+    });
     qputenv("ARENOV_WS_TIMEOUT", "1");
     client = std::make_unique<TdataModuleApiRest>();
     qunsetenv("ARENOV_WS_TIMEOUT");

@@ -903,21 +903,19 @@ TEST_F(ImportTest, FuzzedPagesAreWrittenOnlyWholeAndNeverRemoveNorStampOtherwise
 
 TEST_F(ImportTest, APageThatNeverAnswersFailsAfterTheTimeOutAndSaysSo)
 {
-    // a time-out that a normal page never reaches, even on a loaded machine: the sanitizers make
-    // a page of 300 students several times slower
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr int timeOutMs = 3000;
-#else
+    // the time-out runs on the held page alone: the count and the first page come however slow the machine
+    TStandIn::timeOutOnly([](const QString &service, const QList<QPair<QString, QString>> &fields) {
+        return service == QLatin1String("sw_get_eleve_list") &&
+               fields.contains(qMakePair(QStringLiteral("page"), QStringLiteral("2")));
+    });
     constexpr int timeOutMs = 1000;
-#endif
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 600, {{QStringLiteral("held_page"), 2}});
     linkOldStudent();
     const TRun run = runWorker(param(), timeOutMs);
     EXPECT_EQ(run.result, -1);
     EXPECT_EQ(FGlobalErrorText, QStringLiteral("La page 2 sur 2 de la liste des élèves n'a pas pu être lue :\r\n"
-                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de %1 s : la "
-                                               "requête a été abandonnée.")
-                                    .arg(timeOutMs / 1000));
+                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de 1 s : la "
+                                               "requête a été abandonnée."));
     EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:2", "S1:2"})) << "the page tried three times";
     EXPECT_FALSE(stamped());
     EXPECT_TRUE(oldStudentLinked());
