@@ -66,7 +66,9 @@ int main(int argc, char **argv)
     double bestRun = 1e30, bestRaw = 1e30;
     QVector<recResultatValeur> lignes;
     std::unique_ptr<TInscriptionsExpertRaquettes> tree;
-    for (int run = 0; run < runs; ++run) {
+    // run 0 is not counted: its distribution inserts the rows, and the raw rewrite after it has no older version
+    // of them to clean up, which the later rewrites of both have
+    for (int run = 0; run <= runs; ++run) {
         tree = benchRaquettesArbre(n, [](rInscription &r, QRandomGenerator &random) {
             raquettesOf(r).performance = 1 + int(random.bounded(12));
         });
@@ -74,7 +76,8 @@ int main(int argc, char **argv)
         if (!tree->calculatePoulesRepartition(kCompetition, kEpreuve, false, 1) ||
             !tree->calculatePoulesRencontres(kCompetition, kEpreuve, 1))
             return benchEchec("répartition ou rencontres des poules refusées");
-        bestRun = std::min(bestRun, msSince(t));
+        if (run > 0)
+            bestRun = std::min(bestRun, msSince(t));
 
         lignes.clear();
         for (const TInscription *i : tree->getJournee(kCompetition, kEpreuve, 1)->inscriptions) {
@@ -97,7 +100,8 @@ int main(int argc, char **argv)
                                 SqlInt(v.epreuve_id), SqlInt(v.type_resultat), SqlStr(v.valeur)});
             tr->commit();
         }
-        bestRaw = std::min(bestRaw, msSince(t));
+        if (run > 0)
+            bestRaw = std::min(bestRaw, msSince(t));
     }
     std::printf("Upserts bruts préparés : %d lignes en %.1f ms\n", int(lignes.size()), bestRaw);
     std::printf("Répartition et rencontres : %d joueurs, %d lignes en %.1f ms, %.2f x le brut (objectif <= 1.5)\n", n,
