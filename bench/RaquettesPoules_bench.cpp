@@ -131,10 +131,11 @@ int main(int argc, char **argv)
                 int(manager.poules.size()), classes, bestClassement, bestClassement / bestLecture);
 
     // the pool prints as the pool window asks them; a new print module each
-    // run, so that every run reads the day once (a module reuses its reading)
+    // run, so that every run reads the day once (a module reuses its reading);
+    // the parse again after each, so that a change of the machine's load weighs on both alike
     double bestImpressions = 1e30;
     int lignesImpression = 0;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < runs * 4; ++run) {
         TDataModulePrintRaquettes dm;
         t.restart();
         dm.fillPoules(*tree, kCompetition, kEpreuve, 1);
@@ -152,6 +153,10 @@ int main(int argc, char **argv)
         dm.fillPoulesFeuillesMatchs_Badminton(*tree, kCompetition, kEpreuve);
         lignesImpression += dm.ClientDataSetMain.recordCount();
         bestImpressions = std::min(bestImpressions, msSince(t));
+        const double lecture = benchRaquettesLecture(texts);
+        if (lecture < 0)
+            return benchEchec("lecture des matchs de la journée en échec");
+        bestLecture = std::min(bestLecture, lecture);
     }
     std::printf("Données des sept impressions de poules : %d lignes en %.3f ms, %.2f x la lecture (objectif <= 3)\n",
                 lignesImpression, bestImpressions, bestImpressions / bestLecture);
