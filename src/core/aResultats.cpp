@@ -346,21 +346,24 @@ bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCo
     if (!iAccessDB)
         return false;
     // from the day's entrants, each looked up in the results' key, rather than through every result of the
-    // competition: the first one found ends it
+    // competition: the first one found ends it; each step a subquery of the one before, so that the engine
+    // walks them in that order
     const SqlParams p = resultatsJourneeParams(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero,
                                                nTypeResultatMin, nTypeResultatMax);
     return iAccessDB->getQueryIntValue(
-               QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM INSCRIPTIONS_JOURNEES"
-                              "   JOIN INSCRIPTIONS ON INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID"
-                              "   JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID"
-                              "  WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
-                              "    AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID = ?"
-                              "    AND INSCRIPTIONS_JOURNEES.FK_EPREUVES_ID = ?"
-                              "    AND INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO = ?"
-                              "    AND EXISTS (SELECT 1 FROM RESULTATS WHERE RESULTATS.NUMEC_ELEVE = ELEVES.NUMEC_ELEVE"
-                              "        AND RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"
-                              "        AND RESULTATS.EPREUVE_ID = ?"
-                              "        AND RESULTATS.TYPE_RESULTAT >= ? AND RESULTATS.TYPE_RESULTAT <= ?))"),
+               QStringLiteral(
+                   "SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM INSCRIPTIONS_JOURNEES"
+                   "  WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
+                   "    AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID = ?"
+                   "    AND INSCRIPTIONS_JOURNEES.FK_EPREUVES_ID = ?"
+                   "    AND INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO = ?"
+                   "    AND EXISTS (SELECT 1 FROM INSCRIPTIONS"
+                   "        JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID"
+                   "       WHERE INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID"
+                   "         AND EXISTS (SELECT 1 FROM RESULTATS WHERE RESULTATS.NUMEC_ELEVE = ELEVES.NUMEC_ELEVE"
+                   "             AND RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"
+                   "             AND RESULTATS.EPREUVE_ID = ?"
+                   "             AND RESULTATS.TYPE_RESULTAT >= ? AND RESULTATS.TYPE_RESULTAT <= ?)))"),
                0, {p[5], p[6], p[7], p[8], p[0], p[1], p[2], p[3], p[4]}) > 0;
 }
 
