@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -50,18 +51,36 @@ public:
 class TCancellingWaitBox : public TNullWaitBox {
 public:
     QStringList shown;
-    QString cancelOn; // the first text beginning so presses "Annuler"
+    QString cancelOn;           // the first text beginning so presses "Annuler"
+    std::function<bool()> held; // when given, pressed only once it holds: the stand-in has the page it holds
     bool lockedWhileShown = false;
     void updateWaitingBox(const QString &m) override
     {
         TNullWaitBox::updateWaitingBox(m);
         shown << m;
         lockedWhileShown = lockedWhileShown || isLocked;
-        if (!cancelOn.isEmpty() && m.startsWith(cancelOn) && onCancel) {
+        if (!cancelOn.isEmpty() && m.startsWith(cancelOn)) {
             cancelOn.clear();
-            onCancel(QStringLiteral("Annulation par l'utilisateur"));
+            armed = true;
         }
+        cancelWhenDue();
     }
+    // the worker's wait serves the box until the page held is asked, however long a slow machine takes
+    void processMessages() override
+    {
+        TNullWaitBox::processMessages();
+        cancelWhenDue();
+    }
+
+private:
+    void cancelWhenDue()
+    {
+        if (!armed || !onCancel || (held && !held()))
+            return;
+        armed = false;
+        onCancel(QStringLiteral("Annulation par l'utilisateur"));
+    }
+    bool armed = false;
 };
 
 struct TRun {
@@ -281,6 +300,7 @@ TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000, {{QStringLiteral("held_page"), 3}});
     linkOldStudent();
     box.cancelOn = QStringLiteral("Récupération de 600 sur 3000");
+    box.held = [this] { return asked().contains(QStringLiteral("S1:3")); };
     QList<bool> enabled;
     bool refilled = false;
     QStringList memo;
@@ -784,6 +804,7 @@ TEST_F(ImportTest, AResumeGoesOnFromWhatTheInterruptedRunWroteAndStampsOnlyAtThe
                            {QStringLiteral("AUTRE%1").arg(i)});
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000, {{QStringLiteral("held_page"), 4}});
     box.cancelOn = QStringLiteral("Récupération de 900 sur 3000");
+    box.held = [this] { return asked().contains(QStringLiteral("S1:4")); };
     EXPECT_FALSE(ImportEleves(param(), true));
     EXPECT_FALSE(stamped());
     const int recorded = getImportElevesReprise(QStringLiteral("S1"));

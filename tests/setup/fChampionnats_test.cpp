@@ -243,8 +243,11 @@ TEST_F(ChampionnatsTest, AHeldUpdateIsCancelledFromTheWaitBox)
         // the box serves the queue once as it shows the page's text, then while the page is awaited
         int seen = 0;
         QTimer user;
+        // pressed once the stand-in has the page, however long a slow machine takes to send it
+        const auto held = [&] { return servicesAsked().count(QStringLiteral("sw_get_inscrit_list")) == 2; };
         QObject::connect(&user, &QTimer::timeout, [&] {
-            if (!shown->QWidget::isVisible() || shown->Label1->text() != page || !shown->cancelOffered() || ++seen < 2)
+            if (!shown->QWidget::isVisible() || shown->Label1->text() != page || !shown->cancelOffered() || !held() ||
+                ++seen < 2)
                 return;
             user.stop();
             EXPECT_TRUE(shown->buttonCancel->isVisible());
