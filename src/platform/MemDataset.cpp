@@ -302,7 +302,10 @@ TFieldDef TMemDataset::fieldDef(int field) const
 
 int TMemDataset::fieldIndex(const QString &name) const
 {
-    // the same length first: most names differ there, cheaper than a comparison without case
+    // the name as written first, then without case; the same length first: most names differ there
+    for (int i = 0; i < d->fields.size(); ++i)
+        if (d->fields[i] == name)
+            return i;
     for (int i = 0; i < d->fields.size(); ++i)
         if (d->fields[i].size() == name.size() && d->fields[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
