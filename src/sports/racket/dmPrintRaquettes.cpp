@@ -127,6 +127,11 @@ public:
     {
         return get(FPoules, n, [](int v) { return QStringLiteral("Poule ") + QString::number(v); });
     }
+    // a set's points as raquetteSetTexte writes them
+    QString set(const recInscriptionRaquetteMatchSetsData &d)
+    {
+        return d.etat > 0 || d.points < 0 ? raquetteSetTexte(d) : texte(d.points);
+    }
 
 private:
     template <class F> static QString get(QVector<QString> &textes, int n, F &&make)
@@ -641,8 +646,8 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
                               w.set(cSetV[1], scoreRencontres(m.p2.sets, nSets));
                           } else {
                               for (int k = 1; k <= SETS_MAX; ++k) {
-                                  w.set(cSetC[k], nSets >= k ? raquetteSetTexte(m.p1.sets.at(k)) : RAQUETTES_HIDE_MEMO);
-                                  w.set(cSetV[k], nSets >= k ? raquetteSetTexte(m.p2.sets.at(k)) : RAQUETTES_HIDE_MEMO);
+                                  w.set(cSetC[k], nSets >= k ? nombres.set(m.p1.sets.at(k)) : RAQUETTES_HIDE_MEMO);
+                                  w.set(cSetV[k], nSets >= k ? nombres.set(m.p2.sets.at(k)) : RAQUETTES_HIDE_MEMO);
                               }
                           }
                           ds.post();
