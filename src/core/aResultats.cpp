@@ -131,9 +131,10 @@ namespace {
 
 // The width of a student's NUMEC: a longer one is no student's.
 constexpr qsizetype NUMEC_ELEVE_LONGUEUR_MAX = 100;
-// Students looked up per query: a short list, since the writes' transaction prepares it anew each time and a
-// long IN list costs the engine far more to prepare than to run.
-constexpr qsizetype ELEVES_PAR_REQUETE = 16;
+// Students looked up per query: a short list, since the writes' transaction prepares it anew each time, a long
+// IN list costs the engine far more to prepare than to run, and each student found is compared with the whole
+// list again (eight cost less than sixteen to prepare and to read, four cost more queries).
+constexpr qsizetype ELEVES_PAR_REQUETE = 8;
 
 // Whether every value names a student of ELEVES: one query per ELEVES_PAR_REQUETE
 // students, never one per value, read by `compter`. Database errors reach the caller.
