@@ -107,6 +107,12 @@ int main(int argc, char **argv)
         tr->commit();
         bestRaw = std::min(bestRaw, msSince(t));
     };
+    // the first run inserts the rows, and the first rewrite after it has no older version of them to clean up:
+    // the raw writes would take that turn every time, so neither is counted
+    if (!runOnce())
+        return benchEchec("affectation des séries et couloirs en échec");
+    rawOnce();
+    bestRun = bestRaw = 1e30;
     if (!benchTakeTurns(runs, runOnce, rawOnce))
         return benchEchec("affectation des séries et couloirs en échec");
     std::printf("Upserts bruts préparés : %d lignes en %.0f ms\n", lignes, bestRaw);

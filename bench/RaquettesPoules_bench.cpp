@@ -66,7 +66,9 @@ int main(int argc, char **argv)
     double bestRun = 1e30, bestRaw = 1e30;
     QVector<recResultatValeur> lignes;
     std::unique_ptr<TInscriptionsExpertRaquettes> tree;
-    for (int run = 0; run < runs; ++run) {
+    // run 0 is not counted: its distribution inserts the rows, and the raw rewrite after it has no older version
+    // of them to clean up, which the later rewrites of both have
+    for (int run = 0; run <= runs; ++run) {
         tree = benchRaquettesArbre(n, [](rInscription &r, QRandomGenerator &random) {
             raquettesOf(r).performance = 1 + int(random.bounded(12));
         });
@@ -74,7 +76,8 @@ int main(int argc, char **argv)
         if (!tree->calculatePoulesRepartition(kCompetition, kEpreuve, false, 1) ||
             !tree->calculatePoulesRencontres(kCompetition, kEpreuve, 1))
             return benchEchec("répartition ou rencontres des poules refusées");
-        bestRun = std::min(bestRun, msSince(t));
+        if (run > 0)
+            bestRun = std::min(bestRun, msSince(t));
 
         lignes.clear();
         for (const TInscription *i : tree->getJournee(kCompetition, kEpreuve, 1)->inscriptions) {
@@ -97,7 +100,8 @@ int main(int argc, char **argv)
                                 SqlInt(v.epreuve_id), SqlInt(v.type_resultat), SqlStr(v.valeur)});
             tr->commit();
         }
-        bestRaw = std::min(bestRaw, msSince(t));
+        if (run > 0)
+            bestRaw = std::min(bestRaw, msSince(t));
     }
     std::printf("Upserts bruts préparés : %d lignes en %.1f ms\n", int(lignes.size()), bestRaw);
     std::printf("Répartition et rencontres : %d joueurs, %d lignes en %.1f ms, %.2f x le brut (objectif <= 1.5)\n", n,
@@ -127,10 +131,11 @@ int main(int argc, char **argv)
                 int(manager.poules.size()), classes, bestClassement, bestClassement / bestLecture);
 
     // the pool prints as the pool window asks them; a new print module each
-    // run, so that every run reads the day once (a module reuses its reading)
+    // run, so that every run reads the day once (a module reuses its reading);
+    // the parse again after each, so that a change of the machine's load weighs on both alike
     double bestImpressions = 1e30;
     int lignesImpression = 0;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < runs * 4; ++run) {
         TDataModulePrintRaquettes dm;
         t.restart();
         dm.fillPoules(*tree, kCompetition, kEpreuve, 1);
@@ -148,6 +153,10 @@ int main(int argc, char **argv)
         dm.fillPoulesFeuillesMatchs_Badminton(*tree, kCompetition, kEpreuve);
         lignesImpression += dm.ClientDataSetMain.recordCount();
         bestImpressions = std::min(bestImpressions, msSince(t));
+        const double lecture = benchRaquettesLecture(texts);
+        if (lecture < 0)
+            return benchEchec("lecture des matchs de la journée en échec");
+        bestLecture = std::min(bestLecture, lecture);
     }
     std::printf("Données des sept impressions de poules : %d lignes en %.3f ms, %.2f x la lecture (objectif <= 3)\n",
                 lignesImpression, bestImpressions, bestImpressions / bestLecture);

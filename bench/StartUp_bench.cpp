@@ -172,14 +172,20 @@ int main(int argc, char **argv)
     QFile::copy(large, older);
     dropIdentifierIndexes(older);
 
-    auto startOn = [&](const QString &file) {
-        QFile::remove(databasePath());
-        QFile::copy(file, databasePath());
-        startUpMs(1, slotFolder); // the first start of each file is not counted
-        return startUpMs(runs, slotFolder);
-    };
-    const double emptyMs = startOn(empty);
-    const double largeMs = startOn(large);
+    // each file in turn, renamed into place for one start-up: a change of the machine's load weighs on both
+    // alike; the first start of each file is not counted
+    std::vector<double> emptyTimes, largeTimes;
+    QFile::remove(databasePath());
+    for (int i = 0; i <= runs; ++i)
+        for (auto [file, times] : {std::pair{&empty, &emptyTimes}, std::pair{&large, &largeTimes}}) {
+            QFile::rename(*file, databasePath());
+            const double ms = startUpMs(1, slotFolder);
+            QFile::rename(databasePath(), *file);
+            if (i > 0)
+                times->push_back(ms);
+        }
+    const double emptyMs = median(emptyTimes);
+    const double largeMs = median(largeTimes);
     std::printf("Démarrage sur une base vide : %.1f ms ; sur %d élèves : %.1f ms, rapport %.2f (objectif <= 1.2)\n",
                 emptyMs, nbEleves, largeMs, largeMs / emptyMs);
 

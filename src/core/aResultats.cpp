@@ -131,9 +131,10 @@ namespace {
 
 // The width of a student's NUMEC: a longer one is no student's.
 constexpr qsizetype NUMEC_ELEVE_LONGUEUR_MAX = 100;
-// Students looked up per query: a short list, since the writes' transaction prepares it anew each time and a
-// long IN list costs the engine far more to prepare than to run.
-constexpr qsizetype ELEVES_PAR_REQUETE = 16;
+// Students looked up per query: a short list, since the writes' transaction prepares it anew each time, a long
+// IN list costs the engine far more to prepare than to run, and each student found is compared with the whole
+// list again (eight cost less than sixteen to prepare and to read, four cost more queries).
+constexpr qsizetype ELEVES_PAR_REQUETE = 8;
 
 // Whether every value names a student of ELEVES: one query per ELEVES_PAR_REQUETE
 // students, never one per value, read by `compter`. Database errors reach the caller.
@@ -349,9 +350,26 @@ bool existResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCo
 {
     if (!iAccessDB)
         return false;
-    return iAccessDB->getQueryIntValue(QStringLiteral("SELECT COUNT(*) AS NOMBRE") + RESULTATS_JOURNEE_INTERVALLE, 0,
-                                       resultatsJourneeParams(sStructureNumec, nCompetitionId, nEpreuveId,
-                                                              nJourneeNumero, nTypeResultatMin, nTypeResultatMax)) > 0;
+    // from the day's entrants, each looked up in the results' key, rather than through every result of the
+    // competition: the first one found ends it; each step a subquery of the one before, so that the engine
+    // walks them in that order
+    const SqlParams p = resultatsJourneeParams(sStructureNumec, nCompetitionId, nEpreuveId, nJourneeNumero,
+                                               nTypeResultatMin, nTypeResultatMax);
+    return iAccessDB->getQueryIntValue(
+               QStringLiteral(
+                   "SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM INSCRIPTIONS_JOURNEES"
+                   "  WHERE INSCRIPTIONS_JOURNEES.FK_STRUCTURES_NUMEC = ?"
+                   "    AND INSCRIPTIONS_JOURNEES.FK_COMPETITIONS_ID = ?"
+                   "    AND INSCRIPTIONS_JOURNEES.FK_EPREUVES_ID = ?"
+                   "    AND INSCRIPTIONS_JOURNEES.FK_JOURNEES_NUMERO = ?"
+                   "    AND EXISTS (SELECT 1 FROM INSCRIPTIONS"
+                   "        JOIN ELEVES ON ELEVES.FK_LICENCES_ID = INSCRIPTIONS.FK_LICENCES_ID"
+                   "       WHERE INSCRIPTIONS.ID = INSCRIPTIONS_JOURNEES.FK_INSCRIPTIONS_ID"
+                   "         AND EXISTS (SELECT 1 FROM RESULTATS WHERE RESULTATS.NUMEC_ELEVE = ELEVES.NUMEC_ELEVE"
+                   "             AND RESULTATS.STRUCTURE_NUMEC = ? AND RESULTATS.COMPETITION_ID = ?"
+                   "             AND RESULTATS.EPREUVE_ID = ?"
+                   "             AND RESULTATS.TYPE_RESULTAT >= ? AND RESULTATS.TYPE_RESULTAT <= ?)))"),
+               0, {p[5], p[6], p[7], p[8], p[0], p[1], p[2], p[3], p[4]}) > 0;
 }
 
 QMap<int, int> countResultatsJourneeDansIntervalle(const QString &sStructureNumec, int nCompetitionId, int nEpreuveId,

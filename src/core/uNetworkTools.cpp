@@ -14,6 +14,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <mutex>
 #include <stdexcept>
 
 bool UseProxy = false;
@@ -26,6 +27,29 @@ void CheckProxy(QNetworkAccessManager &client)
         client.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, ProxyServer, quint16(ProxyPort)));
     else
         client.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+namespace {
+
+std::mutex gTimeOutScopeMutex;
+TTimeOutScope gTimeOutScope;
+
+} // namespace
+
+void setTimeOutScope(TTimeOutScope scope)
+{
+    std::lock_guard<std::mutex> g(gTimeOutScopeMutex);
+    gTimeOutScope = std::move(scope);
+}
+
+bool timeOutApplies(const QString &sService, const QList<QPair<QString, QString>> &fields)
+{
+    TTimeOutScope scope;
+    {
+        std::lock_guard<std::mutex> g(gTimeOutScopeMutex);
+        scope = gTimeOutScope;
+    }
+    return !scope || scope(sService, fields);
 }
 
 static void fail(const QString &message)

@@ -2,6 +2,8 @@
 // Proxy settings of the web requests, their TLS settings, and the download
 // of update files.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -22,6 +24,14 @@ void CheckProxy(QNetworkAccessManager &client);
 QSslConfiguration webSslConfiguration();
 // "https://" with a host: the only addresses the program fetches from.
 bool isHttpsUrl(const QString &url);
+
+// The web-service requests their time-out applies to: every one, unless a test narrowed it to
+// those its stand-in holds unanswered, so that a slow machine never times out a request that
+// gets its answer (the others wait for it, or for a cancel). nullptr: every request. Read as each
+// request is sent, from any thread.
+using TTimeOutScope = std::function<bool(const QString &sService, const QList<QPair<QString, QString>> &fields)>;
+void setTimeOutScope(TTimeOutScope scope);
+bool timeOutApplies(const QString &sService, const QList<QPair<QString, QString>> &fields);
 
 // Downloads `url` (HTTPS only) into the data folder's "Update/" as `fileName`
 // (its name only: no folder part is accepted) and, when bZip, extracts the

@@ -384,7 +384,8 @@ QByteArray TdataModuleApiRest::encodedFields() const
 // A request on its way, until its answer is read.
 struct TdataModuleApiRest::TSentRequest {
     QString service;
-    QString unusable; // why nothing was sent
+    QString unusable;  // why nothing was sent
+    bool timed = true; // the time-out applies
     QElapsedTimer sentAt;
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply{nullptr, [](QNetworkReply *r) {
                                                                         if (!r)
@@ -418,6 +419,7 @@ TdataModuleApiRest::TSentRequestPtr TdataModuleApiRest::sendPrepared(const QStri
     TSentRequestPtr sent(new TSentRequest);
     sent->service = sService;
     sent->unusable = unusableAddress(FUrl);
+    sent->timed = timeOutApplies(sService, FFields);
     sent->sentAt.start();
     // a cancelled operation sends nothing more
     if (sent->unusable.isEmpty() && cancelled())
@@ -441,7 +443,7 @@ bool TdataModuleApiRest::readResponse(TSentRequest &sent, bool &bServerMessage)
         return false;
     }
     try {
-        const TReply reply = wait(sent.reply.get());
+        const TReply reply = wait(sent.reply.get(), sent.timed);
         FTransportFailure = reply.transportFailure;
         FCancelled = reply.cancelled;
         return analyse(sent.service, reply, bServerMessage);
@@ -592,7 +594,7 @@ QNetworkReply *TdataModuleApiRest::post()
     return reply;
 }
 
-TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
+TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply, bool bTimed)
 {
     // one limit for connecting, sending and reading
     bool bTimedOut = false;
@@ -617,7 +619,8 @@ TdataModuleApiRest::TReply TdataModuleApiRest::wait(QNetworkReply *reply)
         }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(FTimeout);
+    if (bTimed)
+        timer.start(FTimeout);
     if (FCancel || bInterface)
         cancelPoll.start(100);
     if (!reply->isFinished() && !cancelled())

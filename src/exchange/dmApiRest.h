@@ -325,7 +325,8 @@ private:
     // The TLS settings, read again only when the file of trusted authorities changes.
     const QSslConfiguration &sslConfiguration();
     QNetworkReply *post();
-    TReply wait(QNetworkReply *reply);
+    // bTimed: the time-out applies (timeOutApplies).
+    TReply wait(QNetworkReply *reply, bool bTimed);
     int listCount(const QString &sService, const QString &sMessage, bool bShowWaitBox,
                   const QList<QPair<QString, QString>> &fields);
     bool readTotal(const QString &sService, int &nTotal);

@@ -5,12 +5,37 @@
 #include <QHash>
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace {
 
 enum eEtat : quint8 { Vide, Texte, Autre };
+
+// The cells' storage of the largest dataset gone, kept for the next one: a print fills new
+// datasets of the same sizes each time, and memory just taken from the system costs a page fault a page.
+struct TMemDatasetSpare {
+    std::mutex m;
+    std::vector<QString> textes;
+    std::vector<quint8> etats;
+    std::vector<QVariant> valeurs;
+};
+
+// Never destroyed: a dataset of static storage may go after it.
+TMemDatasetSpare &memDatasetSpare()
+{
+    static auto *spare = new TMemDatasetSpare;
+    return *spare;
+}
+
+// The larger storage goes to `to`, emptied.
+template <class T> void keepLarger(std::vector<T> &to, std::vector<T> &from)
+{
+    from.clear();
+    if (from.capacity() > to.capacity())
+        to.swap(from);
+}
 
 } // namespace
 
@@ -33,6 +58,18 @@ struct TMemDataset::Data {
     // The place of the row posted last, -1 when unknown: rows often come in runs
     // of keys, each after the one before.
     int dernier = -1;
+
+    Data() = default;
+    Data(const Data &) = default;
+    Data &operator=(const Data &) = default;
+    ~Data()
+    {
+        TMemDatasetSpare &spare = memDatasetSpare();
+        std::lock_guard<std::mutex> g(spare.m);
+        keepLarger(spare.textes, textes);
+        keepLarger(spare.etats, etats);
+        keepLarger(spare.valeurs, valeurs);
+    }
 
     void define(const QStringList &names, const QVector<TFieldDef> &fieldDefs)
     {
@@ -58,8 +95,26 @@ struct TMemDataset::Data {
     }
     size_t width() const { return size_t(fields.size()); }
     size_t cell(int row, int f) const { return size_t(row) * width() + size_t(f); }
+    // Storage for n cells, from the spare when it holds enough.
+    template <class T> static void takeSpare(std::vector<T> &cells, std::vector<T> &spare, size_t n)
+    {
+        if (cells.capacity() < n && spare.capacity() >= n && cells.empty())
+            cells.swap(spare);
+    }
+    void takeSpare(size_t n)
+    {
+        TMemDatasetSpare &spare = memDatasetSpare();
+        std::lock_guard<std::mutex> g(spare.m);
+        if (hasTextes) {
+            takeSpare(textes, spare.textes, n);
+            takeSpare(etats, spare.etats, n);
+        }
+        if (hasValeurs)
+            takeSpare(valeurs, spare.valeurs, n);
+    }
     void reserve(size_t nRows)
     {
+        takeSpare(nRows * width());
         ordre.reserve(nRows);
         if (hasTextes) {
             textes.reserve(nRows * width());
@@ -71,6 +126,9 @@ struct TMemDataset::Data {
     void appendRow()
     {
         const size_t n = (ordre.size() + 1) * width();
+        // the first row takes a spare storage whole: the rows of a print often fill most of it
+        if (ordre.empty())
+            takeSpare(n);
         if (hasTextes) {
             textes.resize(n);
             etats.resize(n, Vide);
@@ -244,7 +302,10 @@ TFieldDef TMemDataset::fieldDef(int field) const
 
 int TMemDataset::fieldIndex(const QString &name) const
 {
-    // the same length first: most names differ there, cheaper than a comparison without case
+    // the name as written first, then without case; the same length first: most names differ there
+    for (int i = 0; i < d->fields.size(); ++i)
+        if (d->fields[i] == name)
+            return i;
     for (int i = 0; i < d->fields.size(); ++i)
         if (d->fields[i].size() == name.size() && d->fields[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;

@@ -1,13 +1,16 @@
 #include "platform/TextOrder.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
-bool isAsciiText(const QString &s)
+// From character `from` on.
+bool isAsciiText(const QString &s, qsizetype from = 0)
 {
-    for (QChar c : s)
-        if (c.unicode() >= 0x80)
+    for (qsizetype i = from; i < s.size(); ++i)
+        if (s.at(i).unicode() >= 0x80)
             return false;
     return true;
 }
@@ -58,10 +61,49 @@ QString textFoldedForOrder(const QString &s)
     return r;
 }
 
+namespace {
+
+char16_t asciiFold(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// The order of two texts as far as their start in plain ASCII decides it, in one pass and without a
+// copy: an ASCII character folds to its lower case, and no later accent changes the fold of the
+// characters before it. Empty when a character beyond ASCII comes before the answer.
+std::optional<int> compareAsciiStart(const QString &a, const QString &b)
+{
+    const QChar *pa = a.constData(), *pb = b.constData();
+    const qsizetype n = std::min(a.size(), b.size());
+    int casse = 0; // the first difference of case, which decides between equal folds
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ca = pa[i].unicode(), cb = pb[i].unicode();
+        if ((ca | cb) >= 0x80)
+            return std::nullopt;
+        if (ca == cb)
+            continue;
+        const char16_t fa = asciiFold(ca), fb = asciiFold(cb);
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+        if (casse == 0)
+            casse = ca < cb ? -1 : 1;
+    }
+    // the longer one's more may fold to nothing only beyond ASCII (a lone accent)
+    if (a.size() != b.size()) {
+        if (!isAsciiText(a.size() > b.size() ? a : b, n))
+            return std::nullopt;
+        return a.size() < b.size() ? -1 : 1;
+    }
+    return casse;
+}
+
+} // namespace
+
 int compareTextOrder(const QString &a, const QString &b)
 {
-    // most keys are plain ASCII: folding them is comparing without case, with no copy
-    const int c = isAsciiText(a) && isAsciiText(b) ? QString::compare(a, b, Qt::CaseInsensitive)
-                                                   : textFoldedForOrder(a).compare(textFoldedForOrder(b));
+    // most keys are plain ASCII
+    if (const std::optional<int> c = compareAsciiStart(a, b))
+        return *c;
+    const int c = textFoldedForOrder(a).compare(textFoldedForOrder(b));
     return c != 0 ? c : QString::compare(a, b, Qt::CaseSensitive);
 }

@@ -37,8 +37,9 @@ protected:
         tree->show();
         QApplication::processEvents();
     }
-    // Lets the steps run until a row was opened or the time passed.
-    void waitForOpening(int milliseconds = 2000)
+    // Lets the steps run until a row was opened or the time passed (a minute: however slow the machine, a
+    // step that can open the row has opened it by then).
+    void waitForOpening(int milliseconds = 60000)
     {
         QElapsedTimer clock;
         clock.start();

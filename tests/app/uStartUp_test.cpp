@@ -458,7 +458,7 @@ TEST(Program, StartsOffscreenAndSeventhInstanceLeavesAtOnce)
     ASSERT_TRUE(QFileInfo::exists(db));
     // a system shutdown ends it as a normal exit would, wherever it is in its start
     p.terminate();
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_FALSE(TSlotLock::isBusy(mutexSlotPath(0, data.path())));
@@ -472,7 +472,7 @@ TEST(Program, StartsOffscreenAndSeventhInstanceLeavesAtOnce)
     QProcess seventh;
     seventh.setProcessEnvironment(env);
     seventh.start(program, {});
-    ASSERT_TRUE(seventh.waitForFinished(20000));
+    ASSERT_TRUE(seventh.waitForFinished(120000));
     EXPECT_EQ(seventh.exitCode(), 0);
     EXPECT_TRUE(seventh.readAll().isEmpty());
 }

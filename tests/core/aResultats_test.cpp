@@ -136,7 +136,7 @@ TEST_F(ResultatsTest, BulkUpsertRefusesAStudentItDoesNotKnow)
                   c.accepte);
         EXPECT_EQ(rows().size(), c.accepte ? 2 : 0);
     }
-    // many students are looked up sixteen at a time, the last list filled up with its last student
+    // many students are looked up eight at a time, the last list filled up with its last student
     QVector<recResultatValeur> valeurs;
     for (int i = 0; i < 250; ++i) {
         const QString numec = QStringLiteral("N%1").arg(i);
@@ -145,15 +145,15 @@ TEST_F(ResultatsTest, BulkUpsertRefusesAStudentItDoesNotKnow)
     }
     fb::TStatementCounter counter;
     EXPECT_TRUE(insertOrUpdateResultats(valeurs));
-    EXPECT_EQ(counter.count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 16);
+    EXPECT_EQ(counter.count(QStringLiteral("SELECT COUNT(*) FROM ELEVES")), 32);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    // one unknown student among 40 (two full lists and one filled up), wherever it falls, refuses them all
+    // one unknown student among 20 (two full lists and one filled up), wherever it falls, refuses them all
     iAccessDB->execSQL(QStringLiteral("DELETE FROM RESULTATS"));
-    const QVector<recResultatValeur> quarante = valeurs.mid(0, 40);
-    for (const recResultatValeur &inconnu : quarante) {
+    const QVector<recResultatValeur> vingt = valeurs.mid(0, 20);
+    for (const recResultatValeur &inconnu : vingt) {
         SCOPED_TRACE(inconnu.eleve_numec.toStdString());
         iAccessDB->execSQL(QStringLiteral("DELETE FROM ELEVES WHERE NUMEC_ELEVE = ?"), {SqlStr(inconnu.eleve_numec)});
-        EXPECT_FALSE(insertOrUpdateResultats(quarante));
+        EXPECT_FALSE(insertOrUpdateResultats(vingt));
         EXPECT_TRUE(rows().isEmpty());
         iAccessDB->execSQL(QStringLiteral("INSERT INTO ELEVES (NUMEC_ELEVE, NOM) VALUES (?, 'Nom')"),
                            {SqlStr(inconnu.eleve_numec)});

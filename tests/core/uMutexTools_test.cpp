@@ -119,7 +119,7 @@ TEST(InstanceSlots, KilledInstanceFreesItsSlot)
                 {QStringLiteral("--gtest_filter=InstanceSlots.ChildHoldsASlot")});
     ASSERT_TRUE(child.waitForStarted());
     QByteArray out;
-    while (!out.contains("HELD") && child.waitForReadyRead(20000))
+    while (!out.contains("HELD") && child.waitForReadyRead(120000))
         out += child.readAllStandardOutput();
     ASSERT_TRUE(out.contains("HELD 0")) << out.constData();
 

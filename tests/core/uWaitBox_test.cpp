@@ -34,7 +34,9 @@ TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
     const Case cases[] = {{"aucune fenêtre d'attente", false, false},
                           {"fenêtre de la sauvegarde", true, false},
                           {"appel d'un fil de travail", false, true}};
-    fb::setEngineDeadline(20000);
+    // the calls end on the test's own sign: a deadline far past it
+    const int deadline = fb::engineDeadline();
+    fb::setEngineDeadline(600000);
     fb::setEngineLateDelay(50);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +82,7 @@ TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
             EXPECT_EQ(made, 1);
             EXPECT_EQ(box.title, QStringLiteral("Moteur de base de données"));
             EXPECT_EQ(box.message, QStringLiteral("Le moteur de base de données tarde à répondre, attente..."));
-            EXPECT_EQ(box.maximum, 20) << "the progress runs to the deadline, in seconds";
+            EXPECT_EQ(box.maximum, 600) << "the progress runs to the deadline, in seconds";
             EXPECT_EQ(box.nShowCount, 0) << "hidden once the engine has answered";
         }
         if (!c.fromWorker) {
@@ -90,6 +92,7 @@ TEST(EngineWaitBoxTest, LateEngineCallShowsTheBoxOnlyWhenNoneIsShown)
         setWaitBox(nullptr);
     }
     fb::setEngineLateDelay(1000);
+    fb::setEngineDeadline(deadline);
 }
 
 } // namespace

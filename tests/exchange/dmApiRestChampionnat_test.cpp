@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "support/SportKinds.h"
+#include <functional>
 #include <set>
 
 namespace {
@@ -619,10 +620,12 @@ TEST_F(ChampionnatTest, ACountOrAPageThatFailsLeavesTheImportUnstamped)
 }
 
 // The box's "Annuler" pressed while the answer of a page the stand-in holds is awaited: the box serves
-// its messages once when it shows, then again only while the client waits for the answer.
+// its messages once when it shows, then again only while the client waits for the answer; pressed once
+// the stand-in has the page, however long a slow machine takes to send it.
 class TCancellingPageBox : public TRecordingWaitBox {
 public:
     QString page = QStringLiteral("Récupération de la page 1/1");
+    std::function<bool()> held; // the stand-in has the page
     int served = 0;
     bool cancelled = false;
     void displayWaitingBox(const QString &t, const QString &m) override
@@ -633,7 +636,7 @@ public:
     void processMessages() override
     {
         TRecordingWaitBox::processMessages();
-        if (message != page || !cancelVisible || !onCancel || cancelled || ++served < 2)
+        if (message != page || !cancelVisible || !onCancel || cancelled || (held && !held()) || ++served < 2)
             return;
         cancelled = true;
         onCancel(QStringLiteral("Annulation par l'utilisateur"));
@@ -678,6 +681,7 @@ TEST_F(ChampionnatTest, ACancelledDownloadLeavesTheDatabaseAsItWas)
                                                                       {QStringLiteral("nom"), "200 m"}}}}}}}}));
         generatedInscrits(40, {{QStringLiteral("held_page"), 1}});
         TCancellingPageBox cancelling;
+        cancelling.held = [&] { return pagesAsked(kInscrits).contains(QStringLiteral("1")); };
         setWaitBox(&cancelling);
         dialogs.messages.clear();
         EXPECT_FALSE(download());

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QJsonArray>
 
+#include <functional>
+
 namespace {
 
 const QString kInd = QStringLiteral(R"([{   "numec": "T1","eleve" : {   "nom"           : "O\"Neil"}}])");
@@ -310,6 +312,9 @@ TEST_F(UploadTest, ASlowPlatformCostsOneTimeOut)
     QJsonObject slow = wsStatus(0);
     slow.insert(QStringLiteral("hold"), true);
     gStandIn->answers(QStringLiteral("set_resultats_generique"), QList<QJsonObject>(30, slow));
+    TStandIn::timeOutOnly([](const QString &service, const QList<QPair<QString, QString>> &) {
+        return service == QLatin1String("set_resultats_generique");
+    });
     qputenv("ARENOV_WS_TIMEOUT", "1");
     client = std::make_unique<TdataModuleApiRest>();
     qunsetenv("ARENOV_WS_TIMEOUT");
@@ -362,7 +367,8 @@ TEST_F(UploadTest, AnUploadCanBeCancelledBetweenRequests)
 // its messages when each request's text shows, then again only while the client awaits the answer.
 class TCancellingHeldBox : public TNullWaitBox {
 public:
-    int request = 0; // the request whose text shows
+    int request = 0;            // the request whose text shows
+    std::function<bool()> held; // the stand-in has the second request: pressed only then, however slow the machine
     int served = 0;
     bool cancelled = false;
     void updateWaitingBox(const QString &m) override
@@ -374,7 +380,7 @@ public:
     void processMessages() override
     {
         TNullWaitBox::processMessages();
-        if (request != 2 || !cancelVisible || !onCancel || cancelled || ++served < 2)
+        if (request != 2 || !cancelVisible || !onCancel || cancelled || (held && !held()) || ++served < 2)
             return;
         cancelled = true;
         onCancel(QStringLiteral("Annulation par l'utilisateur"));
@@ -398,6 +404,7 @@ TEST_F(UploadTest, AHeldRequestIsCancelledFromTheBox)
     };
     const QString before = store();
     TCancellingHeldBox cancelling;
+    cancelling.held = [] { return posts(*gStandIn) == 2; };
     setWaitBox(&cancelling);
     client->setTimeout(600000);
     dialogs.messages.clear();

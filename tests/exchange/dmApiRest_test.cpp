@@ -431,7 +431,10 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
         standIn().reset();
         standIn().answer(QStringLiteral("get_test"), c.answer);
         dialogs.messages.clear();
-        client->setTimeout(QString::fromLatin1(c.name) == QLatin1String("too slow") ? 300 : 10000);
+        // the held answer alone runs out of time
+        const bool held = QString::fromLatin1(c.name) == QLatin1String("too slow");
+        TStandIn::timeOutOnly([held](const QString &, const QList<QPair<QString, QString>> &) { return held; });
+        client->setTimeout(held ? 300 : 10000);
         EXPECT_EQ(callTest(c.showWaitBox, c.silent), c.result);
         EXPECT_EQ(FGlobalErrorText, c.text);
         EXPECT_EQ(dialogs.messages, c.shown ? QStringList{c.text} : QStringList());

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -50,18 +51,36 @@ public:
 class TCancellingWaitBox : public TNullWaitBox {
 public:
     QStringList shown;
-    QString cancelOn; // the first text beginning so presses "Annuler"
+    QString cancelOn;           // the first text beginning so presses "Annuler"
+    std::function<bool()> held; // when given, pressed only once it holds: the stand-in has the page it holds
     bool lockedWhileShown = false;
     void updateWaitingBox(const QString &m) override
     {
         TNullWaitBox::updateWaitingBox(m);
         shown << m;
         lockedWhileShown = lockedWhileShown || isLocked;
-        if (!cancelOn.isEmpty() && m.startsWith(cancelOn) && onCancel) {
+        if (!cancelOn.isEmpty() && m.startsWith(cancelOn)) {
             cancelOn.clear();
-            onCancel(QStringLiteral("Annulation par l'utilisateur"));
+            armed = true;
         }
+        cancelWhenDue();
     }
+    // the worker's wait serves the box until the page held is asked, however long a slow machine takes
+    void processMessages() override
+    {
+        TNullWaitBox::processMessages();
+        cancelWhenDue();
+    }
+
+private:
+    void cancelWhenDue()
+    {
+        if (!armed || !onCancel || (held && !held()))
+            return;
+        armed = false;
+        onCancel(QStringLiteral("Annulation par l'utilisateur"));
+    }
+    bool armed = false;
 };
 
 struct TRun {
@@ -281,6 +300,7 @@ TEST_F(ImportTest, CancelDuringThePageKeepsThePagesWritten)
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000, {{QStringLiteral("held_page"), 3}});
     linkOldStudent();
     box.cancelOn = QStringLiteral("Récupération de 600 sur 3000");
+    box.held = [this] { return asked().contains(QStringLiteral("S1:3")); };
     QList<bool> enabled;
     bool refilled = false;
     QStringList memo;
@@ -784,6 +804,7 @@ TEST_F(ImportTest, AResumeGoesOnFromWhatTheInterruptedRunWroteAndStampsOnlyAtThe
                            {QStringLiteral("AUTRE%1").arg(i)});
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 3000, {{QStringLiteral("held_page"), 4}});
     box.cancelOn = QStringLiteral("Récupération de 900 sur 3000");
+    box.held = [this] { return asked().contains(QStringLiteral("S1:4")); };
     EXPECT_FALSE(ImportEleves(param(), true));
     EXPECT_FALSE(stamped());
     const int recorded = getImportElevesReprise(QStringLiteral("S1"));
@@ -903,21 +924,19 @@ TEST_F(ImportTest, FuzzedPagesAreWrittenOnlyWholeAndNeverRemoveNorStampOtherwise
 
 TEST_F(ImportTest, APageThatNeverAnswersFailsAfterTheTimeOutAndSaysSo)
 {
-    // a time-out that a normal page never reaches, even on a loaded machine: the sanitizers make
-    // a page of 300 students several times slower
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr int timeOutMs = 3000;
-#else
+    // the time-out runs on the held page alone: the count and the first page come however slow the machine
+    TStandIn::timeOutOnly([](const QString &service, const QList<QPair<QString, QString>> &fields) {
+        return service == QLatin1String("sw_get_eleve_list") &&
+               fields.contains(qMakePair(QStringLiteral("page"), QStringLiteral("2")));
+    });
     constexpr int timeOutMs = 1000;
-#endif
     generated(QStringLiteral("numec_structure"), QStringLiteral("S1"), 600, {{QStringLiteral("held_page"), 2}});
     linkOldStudent();
     const TRun run = runWorker(param(), timeOutMs);
     EXPECT_EQ(run.result, -1);
     EXPECT_EQ(FGlobalErrorText, QStringLiteral("La page 2 sur 2 de la liste des élèves n'a pas pu être lue :\r\n"
-                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de %1 s : la "
-                                               "requête a été abandonnée.")
-                                    .arg(timeOutMs / 1000));
+                                               "Le serveur 127.0.0.1 n'a pas répondu dans le délai de 1 s : la "
+                                               "requête a été abandonnée."));
     EXPECT_EQ(asked(), (QStringList{"S1:-", "S1:1", "S1:2", "S1:2", "S1:2"})) << "the page tried three times";
     EXPECT_FALSE(stamped());
     EXPECT_TRUE(oldStudentLinked());

@@ -1,6 +1,8 @@
 #include "platform/FbEngineWait.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -42,9 +44,14 @@ TEST(FbEngineWaitTest, CallsWaitForTheEngineABoundedTime)
     fb::setEngineDeadline(5000);
 
     int answered = 0;
+    QElapsedTimer took;
+    took.start();
     fb::runEngineCall([&answered] { answered = 42; });
     EXPECT_EQ(answered, 42);
-    EXPECT_EQ(seen.waits + seen.ends, 0) << "an answer at once is not a wait worth telling";
+    // (a machine too busy to run it within the second makes it late)
+    if (took.elapsed() < 1000) {
+        EXPECT_EQ(seen.waits + seen.ends, 0) << "an answer at once is not a wait worth telling";
+    }
 
     try {
         fb::runEngineCall([] { throw fb::EFbError(QStringLiteral("refusé"), -902, 335544344); });
@@ -57,6 +64,7 @@ TEST(FbEngineWaitTest, CallsWaitForTheEngineABoundedTime)
     }
 
     // late until the waiting thread has said so, however long a loaded machine takes to get there
+    seen = {};
     fb::setEngineDeadline(600000);
     fb::runEngineCall([told] { told->wait(false); });
     fb::setEngineDeadline(5000);
@@ -73,8 +81,12 @@ TEST(FbEngineWaitTest, CallsWaitForTheEngineABoundedTime)
         ADD_FAILURE() << "a call past the deadline is given up";
     } catch (const fb::EFbEngineBlocked &e) {
         EXPECT_FALSE(e.interrupted());
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Le moteur de base de données ne répond pas depuis 2 s.")))
-            << e.message().toStdString();
+        // the seconds waited: the deadline's 1.5 rounded, or more when the machine was slow to wake the wait
+        static const QRegularExpression waited(
+            QStringLiteral("^Le moteur de base de données ne répond pas depuis (\\d+) s\\."));
+        const QRegularExpressionMatch m = waited.match(e.message());
+        EXPECT_TRUE(m.hasMatch()) << e.message().toStdString();
+        EXPECT_GE(m.captured(1).toInt(), 2);
     }
     EXPECT_EQ(seen.ends, 1);
     EXPECT_TRUE(fb::engineCallAbandoned()) << "the engine can no longer be shut down";

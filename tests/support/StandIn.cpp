@@ -158,12 +158,19 @@ void TStandIn::useAsWebService() const
 {
     qputenv("ARENOV_WS_URL", baseUrl().toUtf8());
     qputenv("ARENOV_WS_CA_FILE", QFile::encodeName(authorityFile()));
+    timeOutOnly([](const QString &, const QList<QPair<QString, QString>> &) { return false; });
 }
 
 void TStandIn::forgetWebService()
 {
     qunsetenv("ARENOV_WS_URL");
     qunsetenv("ARENOV_WS_CA_FILE");
+    setTimeOutScope(nullptr);
+}
+
+void TStandIn::timeOutOnly(TTimeOutScope held)
+{
+    setTimeOutScope(std::move(held));
 }
 
 QJsonObject wsJson(const QJsonValue &json, int http)

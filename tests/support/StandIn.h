@@ -6,6 +6,7 @@
 // alone).
 
 #include "core/uChampionnatSports.h"
+#include "core/uNetworkTools.h"
 #include "support/TestDatabase.h"
 
 #include <QByteArray>
@@ -49,10 +50,14 @@ public:
     QJsonArray requests();
 
     // Points the program's web-service settings at this stand-in (base
-    // address and trusted test authority).
+    // address and trusted test authority). Meanwhile no request runs out of
+    // time, however slow the machine, but those a test names with timeOutOnly.
     void useAsWebService() const;
-    // Removes those settings.
+    // Removes those settings; every request has its time-out again.
     static void forgetWebService();
+    // The requests that can run out of time while the stand-in is the web
+    // service: those the test holds unanswered, picked by their service and fields.
+    static void timeOutOnly(TTimeOutScope held);
 
     static QString certificateFolder();
     static QString authorityFile();

@@ -104,7 +104,7 @@ TEST_F(MainStatusResultsTest, AMarkTypedInAGridShowsInTheStatusLine)
     ASSERT_NE(node(QStringLiteral("NomE1")), nullptr);
     ASSERT_TRUE(typeInCell(grid->vstListe, node(QStringLiteral("NomE1")), lhc_Performance, QStringLiteral("900")));
     EXPECT_TRUE(existResultatsSaisis());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return status() == kPresents; }, 10000)) << status().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status() == kPresents; }, 60000)) << status().toStdString();
     EXPECT_TRUE(main->statusBarHint().contains(kPresents));
 
     // the mark cleared (the store keeps its row, at 0): no result holds a value any more

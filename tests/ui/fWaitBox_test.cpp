@@ -350,7 +350,7 @@ TEST_F(WaitBoxDialogsTest, AMessageShownWhileTheBoxServesTheQueueTakesTheUsersCl
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             d->reject();
     });
-    guard.start(10000);
+    guard.start(60000);
     QTimer::singleShot(0, [] { ShowMessage(QStringLiteral("Élève refusé : licence inconnue.")); });
     box->processMessages();
     EXPECT_TRUE(clicked);

@@ -127,6 +127,11 @@ public:
     {
         return get(FPoules, n, [](int v) { return QStringLiteral("Poule ") + QString::number(v); });
     }
+    // a set's points as raquetteSetTexte writes them
+    QString set(const recInscriptionRaquetteMatchSetsData &d)
+    {
+        return d.etat > 0 || d.points < 0 ? raquetteSetTexte(d) : texte(d.points);
+    }
 
 private:
     template <class F> static QString get(QVector<QString> &textes, int n, F &&make)
@@ -641,8 +646,8 @@ void TDataModulePrintRaquettes::fillPoulesMatchs(TInscriptionsExpertRaquettes &t
                               w.set(cSetV[1], scoreRencontres(m.p2.sets, nSets));
                           } else {
                               for (int k = 1; k <= SETS_MAX; ++k) {
-                                  w.set(cSetC[k], nSets >= k ? raquetteSetTexte(m.p1.sets.at(k)) : RAQUETTES_HIDE_MEMO);
-                                  w.set(cSetV[k], nSets >= k ? raquetteSetTexte(m.p2.sets.at(k)) : RAQUETTES_HIDE_MEMO);
+                                  w.set(cSetC[k], nSets >= k ? nombres.set(m.p1.sets.at(k)) : RAQUETTES_HIDE_MEMO);
+                                  w.set(cSetV[k], nSets >= k ? nombres.set(m.p2.sets.at(k)) : RAQUETTES_HIDE_MEMO);
                               }
                           }
                           ds.post();
@@ -760,12 +765,13 @@ struct recFeuilleMatch {
     }
 };
 
-// The printable pool matches of one competition and event, pools in order and matches in pool order.
+// The printable pool matches of one competition and event, pools in order and matches in pool order, or by
+// number with bParNumero.
 QVector<recFeuilleMatch> feuillesMatchs(TDataModulePrintRaquettes &dm, TInscriptionsExpertRaquettes &tree,
-                                        int nCompetId, int nEpreuveId)
+                                        int nCompetId, int nEpreuveId, bool bParNumero)
 {
     QVector<recFeuilleMatch> matchs;
-    forEachPouleMatch(dm, tree, nCompetId, nEpreuveId, false,
+    forEachPouleMatch(dm, tree, nCompetId, nEpreuveId, bParNumero,
                       [&](const recJourneeTextes &textes, TInscriptionsExpertJournee &j, int, int nPoule,
                           const TRaquettesManagerPouleMatch &m) {
                           const TInscription *i1 = j.getInscription(m.p1.identifiant);
@@ -787,9 +793,14 @@ public:
     }
     void fill(TLignes &w, const recFeuilleMatch &m)
     {
-        const QString newPage = m.newPageX();
-        w.set(cNewPageX, newPage);
-        w.set(cRegroupementX, newPage % digits(m.numero, 3));
+        // a pool's matches follow one another: its page key is made once
+        if (m.poule != FPoule || m.textes.key != FKey) {
+            FPoule = m.poule;
+            FKey = m.textes.key;
+            FNewPage = m.newPageX();
+        }
+        w.set(cNewPageX, FNewPage);
+        w.set(cRegroupementX, FNewPage % FNombres.cle(m.numero));
         w.set(cRegroupement, m.textes.titreDebug);
         w.set(cCompetitionLib, m.textes.competitionEpreuve);
         w.set(cMatchLib,
@@ -801,6 +812,8 @@ public:
 private:
     int cNewPageX, cRegroupementX, cRegroupement, cCompetitionLib, cMatchLib, cPoule, cNumero;
     TNombres FNombres;
+    int FPoule = -1;
+    QString FKey, FNewPage;
 };
 
 } // namespace
@@ -828,7 +841,8 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_Badminton(TInscriptions
         w.set(cAss[n][2], t.get(T::Territoire));
     };
     TNombres nombres;
-    for (const recFeuilleMatch &m : feuillesMatchs(*this, tree, nCompetId, nEpreuveId))
+    // by number: the rows come in the order of their sort key
+    for (const recFeuilleMatch &m : feuillesMatchs(*this, tree, nCompetId, nEpreuveId, true))
         for (int t = 1; t <= (bEquipe ? BADMINTON_RENCONTRES : 1); ++t) {
             ds.append();
             entete.fill(w, m);
@@ -844,7 +858,7 @@ void TDataModulePrintRaquettes::fillPoulesFeuillesMatchs_TennisTable(TInscriptio
                                                                      int nEpreuveId)
 {
     TMemDataset &ds = ClientDataSetMain;
-    const QVector<recFeuilleMatch> matchs = feuillesMatchs(*this, tree, nCompetId, nEpreuveId);
+    const QVector<recFeuilleMatch> matchs = feuillesMatchs(*this, tree, nCompetId, nEpreuveId, false);
     if (!tree.isChampionnatEquipe()) {
         initClientDatasetFieldDefs(ds, FEUILLES_TT_FIELDS, QStringLiteral("SORT_X"));
         TLignes w(ds);
@@ -991,8 +1005,8 @@ void TDataModulePrintRaquettes::fillPoulesClassement(TInscriptionsExpertRaquette
                 }
                 const recPouleMatchClassement &d = record->data;
                 w.set(cVictoires, nombres.texte(record->victoires));
-                w.set(cDiffSets, QString::number(d.sets.gagnes - d.sets.perdus));
-                w.set(cDiffPoints, QString::number(d.points.gagnes - d.points.perdus));
+                w.set(cDiffSets, nombres.texte(d.sets.gagnes - d.sets.perdus));
+                w.set(cDiffPoints, nombres.texte(d.points.gagnes - d.points.perdus));
                 // an unfinished pool gives no rank yet
                 if (terminee)
                     w.set(cRang, QLatin1Char('P') % nombres.texte(raquettesOf(i->data).poule.numero) %

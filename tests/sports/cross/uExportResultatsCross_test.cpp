@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 constexpr int EP = 10;
@@ -322,6 +325,11 @@ TEST_F(CrossEnvoiTest, EveryRaceWithResultsIsSentIndividualFirst)
     gStandIn->reset();
     gStandIn->answers(QStringLiteral("set_resultats_cross"),
                       {echec(QStringLiteral("Refusé")), wsStatus(0, {}, {{QStringLiteral("hold"), true}})});
+    // the held one alone runs out of time: the others are answered however slow the machine
+    auto posted = std::make_shared<std::atomic<int>>(0);
+    TStandIn::timeOutOnly([posted](const QString &service, const QList<QPair<QString, QString>> &) {
+        return service == QLatin1String("set_resultats_cross") && ++*posted == 2;
+    });
     client->setTimeout(1000);
     EXPECT_FALSE(client->envoyerResultats(cs_Cross));
     EXPECT_EQ(sent().size(), 3);
