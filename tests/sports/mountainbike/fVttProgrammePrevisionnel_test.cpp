@@ -1,5 +1,6 @@
 // The planned-programme windows on a real database: times typed in the grid
-// and stored (refused when they are no time of day), Enter moving to the next
+// and stored (refused when they are no time of day, the editor left on the
+// cell and the other cell kept), Enter moving to the next
 // cell, the moments added, checked and deleted, and the team window's own
 // column and input sheet.
 
@@ -9,6 +10,7 @@
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/fVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
+#include "support/GridTyping.h"
 #include "ui/cEditors.h"
 
 #include <QApplication>
@@ -88,8 +90,23 @@ TEST_F(VttProgrammeWindowTest, TypedTimesAreStoredOnlyWhenTheyAreATimeOfDay)
     const struct {
         const char *texte;
         const char *debut; // stored start, nullptr when refused
-    } cas[] = {{"1545", "15:45"}, {"930", "9:30"}, {"7", "0:07"}, {"9h05", "9:05"},  {"2575", nullptr},
-               {"2400", nullptr}, {"x", nullptr},  {"", nullptr}, {"12345", nullptr}};
+        const char *pourquoi = nullptr;
+    } cas[] = {{"1545", "15:45"},
+               {"930", "9:30"},
+               {"7", "0:07"},
+               {"9:30", "9:30"},
+               {" 10 h 15 ", "10:15"},
+               {"14h", "14:00"},
+               {"8.45", "8:45"},
+               {"9h05", "9:05"},
+               {"2575", nullptr, "se lirait 25 h 75 : les heures vont de 0 à 23"},
+               {"2400", nullptr, "se lirait 24 h 00 : les heures vont de 0 à 23"},
+               {"975", nullptr, "se lirait 9 h 75 : les minutes vont de 00 à 59"},
+               {"x", nullptr, "n'est pas un horaire"},
+               {"", nullptr, "n'est pas un horaire : rien n'est tapé"},
+               {"12345", nullptr, "n'est pas un horaire"},
+               {"1O:30", nullptr, "n'est pas un horaire"},
+               {"12:5", nullptr, "n'est pas un horaire"}};
     QString attendu = avant;
     for (const auto &c : cas) {
         dialogs.messages.clear();
@@ -101,7 +118,10 @@ TEST_F(VttProgrammeWindowTest, TypedTimesAreStoredOnlyWhenTheyAreATimeOfDay)
             EXPECT_TRUE(dialogs.messages.isEmpty()) << c.texte;
         } else {
             ASSERT_EQ(dialogs.messages.size(), 1) << c.texte;
-            EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Horaire incorrect !")) << c.texte;
+            EXPECT_EQ(dialogs.messages.first(),
+                      QStringLiteral("Valeur refusée : « %1 » %2. Tapez un horaire de 0:00 à 23:59, par exemple "
+                                     "9:30, 9h30 ou 930 (0 pour aucun horaire).")
+                          .arg(QString::fromLatin1(c.texte).trimmed(), QString::fromUtf8(c.pourquoi)));
         }
         EXPECT_EQ(stored(), attendu) << c.texte;
     }
@@ -111,6 +131,24 @@ TEST_F(VttProgrammeWindowTest, TypedTimesAreStoredOnlyWhenTheyAreATimeOfDay)
     EXPECT_EQ(TForm::cellText(row(), TForm::COL_FIN), QStringLiteral("AUCUN HORAIRE"));
     EXPECT_TRUE(stored().endsWith(QStringLiteral("-0:00")));
     EXPECT_EQ(TForm::editText(row(), TForm::COL_DEBUT), QStringLiteral("905"));
+}
+
+// A time that is none is refused in the cell's editor, which stays on it: the row's start and end are kept, in the
+// grid and the store, until the correction, which changes the start alone.
+TEST_F(VttProgrammeWindowTest, ATimeThatIsNoneIsRefusedOnItsCell)
+{
+    ASSERT_TRUE(typeInCell(form->vstListe, first(), TForm::COL_DEBUT, QStringLiteral("900")));
+    ASSERT_TRUE(typeInCell(form->vstListe, first(), TForm::COL_FIN, QStringLiteral("1000")));
+    const auto etat = [this] {
+        const QString s = stored();
+        return TEtatLignes{
+            {QStringLiteral("début"), TForm::cellText(row(), TForm::COL_DEBUT) + u'|' + s.section(u'-', 0, 0)},
+            {QStringLiteral("fin"), TForm::cellText(row(), TForm::COL_FIN) + u'|' + s.section(u'-', 1, 1)}};
+    };
+    refuseesPuisCorrigee(dialogs, form->vstListe, first(), TForm::COL_DEBUT,
+                         {{QStringLiteral("9h3O"), QStringLiteral("n'est pas un horaire")},
+                          {QStringLiteral("2575"), QStringLiteral("les heures vont de 0 à 23")}},
+                         QStringLiteral("9h30"), etat, QStringLiteral("début"), QStringLiteral("09:30|9:30"));
 }
 
 TEST_F(VttProgrammeWindowTest, EnterOpensTheEndAndTheMouseOnlyStores)
