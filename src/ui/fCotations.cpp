@@ -139,11 +139,7 @@ TFormCotations::TFormCotations(QWidget *parent) : TFormListBaseTools(parent)
             editNode(node, col_perf);
     };
     layout->addWidget(vstListe, 1);
-    // leaving the list drops an edit in progress
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (vstListe->IsEditing() && (!now || !vstListe->isAncestorOf(now)))
-            vstListe->CancelEditNode();
-    });
+    cancelEditOnLeave(this, vstListe);
 
     btnCancel = new QPushButton(QStringLiteral("Fermer"), this);
     Button1 = new QPushButton(QStringLiteral("Envoyer TOUTES les cotations sur le serveur..."), this);

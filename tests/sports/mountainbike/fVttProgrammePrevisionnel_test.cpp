@@ -11,11 +11,14 @@
 #include "sports/mountainbike/fVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
 #include "support/GridTyping.h"
+#include "support/ModalScript.h"
 #include "ui/cEditors.h"
+#include "ui/uMessageDlgTools.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -149,6 +152,46 @@ TEST_F(VttProgrammeWindowTest, ATimeThatIsNoneIsRefusedOnItsCell)
                          {{QStringLiteral("9h3O"), QStringLiteral("n'est pas un horaire")},
                           {QStringLiteral("2575"), QStringLiteral("les heures vont de 0 à 23")}},
                          QStringLiteral("9h30"), etat, QStringLiteral("début"), QStringLiteral("09:30|9:30"));
+}
+
+// The refusal's box, a real one over the window, is no leaving of the list: once it is closed, the editor is on the
+// refused cell with the text selected. The focus going elsewhere in the window still drops the edit.
+TEST_F(VttProgrammeWindowTest, TheRefusalsBoxLeavesTheEditorOnItsCell)
+{
+    TMessageDlgService boites;
+    setDialogService(&boites);
+    QApplication::setActiveWindow(form.get());
+    const QString avant = stored();
+    form->editFirstListNode(form->vstListe, first(), TForm::COL_DEBUT);
+    QLineEdit *boite = editeur();
+    ASSERT_TRUE(boite);
+    ASSERT_EQ(QApplication::focusWidget(), boite);
+    boite->setText(QStringLiteral("25:75"));
+    QString message;
+    ModalScript ok({[&message](QWidget *w) {
+        auto *box = modalWindow<QMessageBox>(w);
+        ASSERT_TRUE(box);
+        message = box->text();
+        box->defaultButton()->click();
+    }});
+    QTest::keyClick(boite, Qt::Key_Return);
+    setDialogService(&dialogs);
+    EXPECT_EQ(ok.remaining(), 0);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Valeur refusée : « 25:75 » se lirait 25 h 75")))
+        << message.toStdString();
+    ASSERT_TRUE(form->vstListe->IsEditing());
+    EXPECT_EQ(form->vstListe->EditingNode(), first());
+    EXPECT_EQ(form->vstListe->EditingColumn(), int(TForm::COL_DEBUT));
+    EXPECT_EQ(editeur(), boite);
+    EXPECT_EQ(boite->selectedText(), QStringLiteral("25:75"));
+    EXPECT_EQ(stored(), avant);
+
+    // the window active again (the platform of the tests leaves that to the window system): the box has the focus
+    QApplication::setActiveWindow(form.get());
+    EXPECT_EQ(QApplication::focusWidget(), boite);
+    form->btnClose->setFocus();
+    EXPECT_FALSE(form->vstListe->IsEditing()) << "the focus elsewhere in the window ends the edit";
+    EXPECT_EQ(stored(), avant);
 }
 
 TEST_F(VttProgrammeWindowTest, EnterOpensTheEndAndTheMouseOnlyStores)
