@@ -482,6 +482,25 @@ TSaisieMarque saisieNombre(int nMinimum, int nMaximum, const QString &sEpreuve)
     return s;
 }
 
+TSaisieMarque saisieLaPlusLarge(eNatureSaisie nature)
+{
+    switch (nature) {
+    case ns_Temps:
+        return saisieTemps(tempsCode(qint64(24) * 3600 * 100 - 1));
+    case ns_Distance:
+        return saisieDistance(99999);
+    case ns_Hauteur:
+        return saisieHauteur(99999);
+    case ns_Note:
+        return saisieNote(999999999);
+    case ns_Points:
+        return saisiePoints(0, 999999999);
+    case ns_Nombre:
+        break;
+    }
+    return saisieNombre(0, 999999999);
+}
+
 int tempsCode(qint64 nCentiemes, eCodageTemps codage)
 {
     if (nCentiemes <= 0)
@@ -514,6 +533,7 @@ TMarqueLue lireSaisieMarque(const TSaisieMarque &s, const QString &sTexte)
     }
     const auto refuse = [&](const QString &pourquoi) {
         r.refusee = true;
+        r.pourquoi = pourquoi;
         r.message = refus(s, texte, pourquoi);
         return r;
     };
@@ -613,18 +633,17 @@ TSaisieMarque saisieMarque(eChampionnatSports kind, const rInscription &r)
         }
         return s;
     }
-    // the kind's mark over the widest range
     switch (sportRules(kind).marque(r).nature) {
     case nm_Temps:
-        return saisieTemps(tempsCode(qint64(24) * 3600 * 100 - 1));
+        return saisieLaPlusLarge(ns_Temps);
     case nm_Distance:
-        return saisieDistance(99999);
+        return saisieLaPlusLarge(ns_Distance);
     case nm_Hauteur:
-        return saisieHauteur(99999);
+        return saisieLaPlusLarge(ns_Hauteur);
     case nm_Points:
         break;
     }
-    return saisiePoints(0, 999999999);
+    return saisieLaPlusLarge(ns_Points);
 }
 
 TSaisieMarque saisieMarque(eChampionnatSports kind, const rInscription &r, const QString &sNom)
@@ -632,7 +651,7 @@ TSaisieMarque saisieMarque(eChampionnatSports kind, const rInscription &r, const
     if (const TKindSaisie *k = registeredKindValues<TKindSaisie>().find(kind))
         if (const auto it = k->autres.find(sNom); it != k->autres.end() && it->second)
             return it->second(r);
-    return saisieNombre(0, 999999999);
+    return saisieLaPlusLarge(ns_Nombre);
 }
 
 bool zeroEstUneMarque(eChampionnatSports kind)

@@ -70,6 +70,9 @@ TSaisieMarque saisieHauteur(int nMaximum, const QString &sEpreuve = {});
 TSaisieMarque saisieNote(int nMaximum, const QString &sEpreuve = {});
 TSaisieMarque saisiePoints(int nMinimum, int nMaximum, const QString &sEpreuve = {});
 TSaisieMarque saisieNombre(int nMinimum, int nMaximum, const QString &sEpreuve = {});
+// A mark of that nature over its widest range: a time under a day, a distance or height under 1000 m, a score or
+// points from 0 on.
+TSaisieMarque saisieLaPlusLarge(eNatureSaisie nature);
 
 // A time in hundredths of a second in a coding, and back.
 int tempsCode(qint64 nCentiemes, eCodageTemps codage = ct_Chrono);
@@ -81,6 +84,7 @@ struct TMarqueLue {
     bool vide = false; // nothing typed (or 0 where 0 is no mark): the value is cleared
     int valeur = 0;    // the value in the stored coding, when neither
     QString message;   // why it is refused and what to type, in French
+    QString pourquoi;  // why alone ("n'est pas un nombre entier"), for a message naming a part of a cell
 };
 TMarqueLue lireSaisieMarque(const TSaisieMarque &saisie, const QString &sTexte);
 

@@ -65,17 +65,23 @@ int compare(const rMembreRelai &a, const rMembreRelai &b, int column)
 }
 } // namespace
 
-QString TMembreRelaisRangEditLink::getValue()
+TMembreRelaisRangEditLink::TMembreRelaisRangEditLink()
 {
-    const rMembreRelai *m = TVirtualStringTree::GetNodeData<rMembreRelai>(node());
-    return m ? QString::number(m->inscription.rang) : QString();
+    // positions need not follow each other nor start at 1; a relay never has a hundred legs
+    saisie = saisieNombre(0, 99, QStringLiteral("le rang dans le relais"));
 }
 
-void TMembreRelaisRangEditLink::setValue(const QString &s)
+int TMembreRelaisRangEditLink::marque()
+{
+    const rMembreRelai *m = TVirtualStringTree::GetNodeData<rMembreRelai>(node());
+    return m ? m->inscription.rang : 0;
+}
+
+void TMembreRelaisRangEditLink::setMarque(int nRang)
 {
     auto *m = TVirtualStringTree::GetNodeData<rMembreRelai>(node());
     if (m && form)
-        form->membres->setRang(*m, TRelaisMembres::rangFromText(s));
+        form->membres->setRang(*m, nRang);
 }
 
 TFormRelaisMembres::TFormRelaisMembres(QWidget *parent) : TFormListBaseTools(parent)

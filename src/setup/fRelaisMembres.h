@@ -16,12 +16,15 @@ class QMenu;
 class QPushButton;
 class QWidget;
 
-// The in-place editor of the "Rang" cell.
-class TMembreRelaisRangEditLink : public TCommonEditIntLink {
+// The in-place editor of the "Rang" cell: the member's position, a whole number; 0 or nothing clears it.
+class TMembreRelaisRangEditLink : public TMarqueEditLink {
 public:
-    QString getValue() override;
-    void setValue(const QString &s) override;
+    TMembreRelaisRangEditLink();
     class TFormRelaisMembres *form = nullptr;
+
+protected:
+    int marque() override;
+    void setMarque(int nRang) override;
 };
 
 class TFormRelaisMembres : public TFormListBaseTools {

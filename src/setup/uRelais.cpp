@@ -258,13 +258,6 @@ QString TRelaisMembres::bannerText() const
     return QStringLiteral("PROBLEME POSSIBLE DANS LE RELAIS : \r\n") + currentRecRelaisCorrect.message;
 }
 
-int TRelaisMembres::rangFromText(const QString &sText)
-{
-    bool ok = false;
-    const int n = sText.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
 bool TRelaisMembres::setRang(rMembreRelai &row, int nRang)
 {
     const auto &i = row.inscription;

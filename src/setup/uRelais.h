@@ -127,8 +127,6 @@ public:
     void updateBannerStatus();
     QString bannerText() const;
 
-    // Typed text to a leg: 0 when it is not a number.
-    static int rangFromText(const QString &sText);
     // Stores the leg; false (nothing changed) when the write failed.
     bool setRang(rMembreRelai &row, int nRang);
 

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QKeyEvent;
@@ -148,4 +149,23 @@ protected:
     virtual int marque() = 0;
     virtual void setMarque(int nValeur) = 0;
     virtual int marqueVide() const { return saisie.zeroMarque ? EMPTY_INT_ID : 0; }
+};
+
+// A mark editor over a value the window reads and writes (an order, a place, a rank, a score): `lire` gives the
+// node's value in the column, `ecrire` takes the value read, `vide` when the cell is cleared (by default 0, or no
+// mark where 0 is one).
+class TValeurEditLink : public TMarqueEditLink {
+public:
+    std::function<int(PVirtualNode node, int column)> lire;
+    std::function<void(PVirtualNode node, int column, int nValeur)> ecrire;
+    std::optional<int> vide;
+
+protected:
+    int marque() override { return lire ? lire(node(), column()) : 0; }
+    void setMarque(int nValeur) override
+    {
+        if (ecrire)
+            ecrire(node(), column(), nValeur);
+    }
+    int marqueVide() const override { return vide.value_or(TMarqueEditLink::marqueVide()); }
 };

@@ -73,23 +73,31 @@ bool TFormAutorisation::Autorized(const QString &sCode)
 
 // ---------------------------------------------------------------- TInputCotationEditLink
 
-QString TInputCotationEditLink::getValue()
+TSaisieMarque TInputCotationEditLink::saisieDe(enumCotationFormatage formatage)
 {
-    auto *c = TVirtualStringTree::GetNodeData<rCotation>(FNode);
-    if (!c)
-        return {};
-    c->edited = false;
-    return convertIntToStr(c->performance);
+    return saisieLaPlusLarge(formatage == ecf_distance ? ns_Distance : ns_Temps);
 }
 
-void TInputCotationEditLink::setValue(const QString &s)
+QString TInputCotationEditLink::getValue()
+{
+    if (auto *c = TVirtualStringTree::GetNodeData<rCotation>(FNode))
+        c->edited = false;
+    return TMarqueEditLink::getValue();
+}
+
+int TInputCotationEditLink::marque()
+{
+    const auto *c = TVirtualStringTree::GetNodeData<rCotation>(FNode);
+    return c ? c->performance : 0;
+}
+
+void TInputCotationEditLink::setMarque(int nValeur)
 {
     auto *c = TVirtualStringTree::GetNodeData<rCotation>(FNode);
     if (!c)
         return;
-    const int performance = convertStrToInt(s);
-    c->edited = performance != c->performance;
-    c->performance = performance;
+    c->edited = nValeur != c->performance;
+    c->performance = nValeur;
 }
 
 // ---------------------------------------------------------------- TFormCotations
@@ -116,10 +124,12 @@ TFormCotations::TFormCotations(QWidget *parent) : TFormListBaseTools(parent)
     vstListe->OnEditing = [this](TVirtualStringTree *, PVirtualNode, int column, bool &allowed) {
         allowed = mode_edition_enabled && column == col_perf;
     };
-    vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int column) -> IVTEditLinkPtr {
-        if (column != col_perf)
+    vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode node, int column) -> IVTEditLinkPtr {
+        const rCotation *c = TVirtualStringTree::GetNodeData<rCotation>(node);
+        if (column != col_perf || !c)
             return {};
         auto link = std::make_shared<TInputCotationEditLink>();
+        link->saisie = TInputCotationEditLink::saisieDe(c->formatage);
         initEditLink(link.get());
         return link;
     };
@@ -129,11 +139,7 @@ TFormCotations::TFormCotations(QWidget *parent) : TFormListBaseTools(parent)
             editNode(node, col_perf);
     };
     layout->addWidget(vstListe, 1);
-    // leaving the list drops an edit in progress
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (vstListe->IsEditing() && (!now || !vstListe->isAncestorOf(now)))
-            vstListe->CancelEditNode();
-    });
+    cancelEditOnLeave(this, vstListe);
 
     btnCancel = new QPushButton(QStringLiteral("Fermer"), this);
     Button1 = new QPushButton(QStringLiteral("Envoyer TOUTES les cotations sur le serveur..."), this);

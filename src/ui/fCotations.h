@@ -57,10 +57,15 @@ struct rCotation {
     bool edited = false;
 };
 
-class TInputCotationEditLink : public TCommonEditIntLink {
+// A line's performance, typed as the grids type a time or a distance, in the widest range of its nature.
+class TInputCotationEditLink : public TMarqueEditLink {
 public:
+    static TSaisieMarque saisieDe(enumCotationFormatage formatage);
     QString getValue() override;
-    void setValue(const QString &s) override;
+
+protected:
+    int marque() override;
+    void setMarque(int nValeur) override;
 };
 
 class TFormCotations : public TFormListBaseTools {

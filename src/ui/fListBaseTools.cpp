@@ -329,6 +329,9 @@ void DrawCenterGenreIcon(const TImageList &images, const QString &sGenresLib, QP
 void TFormListBaseTools::cancelEditOnLeave(QObject *owner, TVirtualStringTree *tree)
 {
     QObject::connect(qApp, &QApplication::focusChanged, owner, [tree](QWidget *, QWidget *now) {
+        const QWidget *boite = QApplication::activeModalWidget();
+        if (boite && boite != tree->window() && !boite->isAncestorOf(tree))
+            return;
         if (tree->IsEditing() && (!now || !tree->isAncestorOf(now)))
             tree->CancelEditNode();
     });

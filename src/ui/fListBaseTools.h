@@ -53,7 +53,8 @@ public:
     static void drawTwoLines(QPainter &canvas, const QRect &cellRect, const QString &sFirst, const QColor &cFirst,
                              const QString &sSecond, const QColor &cSecond);
 
-    // Leaving the list (the focus going outside it) drops an edit in progress.
+    // Leaving the list (the focus going outside it) drops an edit in progress; a box shown over the list (a refused
+    // text's message, a question) is no leaving: the edit is still there once it is closed.
     static void cancelEditOnLeave(QObject *owner, TVirtualStringTree *tree);
     void editNode(PVirtualNode node, int column);
     void editNextNode(PVirtualNode node, int column);

@@ -3,7 +3,6 @@
 #include "ui/fListBaseTools.h"
 #include "ui/uShellPictures.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,11 +59,7 @@ void installListHeaderInputBehaviour(QWidget *owner, TVirtualStringTree *tree, Q
             if (const rInscriptionInput *r = rowOf(node))
                 DrawCenterGenreIcon(ImageList_Icon_16x16(), r->eleve.genre.libelle_court, p, rect);
     };
-    // leaving the list drops an edit in progress
-    QObject::connect(qApp, &QApplication::focusChanged, owner, [tree](QWidget *, QWidget *now) {
-        if (tree->IsEditing() && (!now || !tree->isAncestorOf(now)))
-            tree->CancelEditNode();
-    });
+    TFormListBaseTools::cancelEditOnLeave(owner, tree);
 }
 
 TRgListHeaderInput::TRows listHeaderInputRows(const TVirtualStringTree *tree)

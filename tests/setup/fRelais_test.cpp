@@ -1,6 +1,7 @@
 // The relay windows offscreen: the sub-championship picker's modes, the
 // relays window's answers in selection mode and its colour mark, and the leg
-// order typed in place in the relay members window, one row after the other.
+// order typed in place in the relay members window, one row after the other,
+// a text that is no position refused on its row.
 
 #include "core/aCompetitionsParametres.h"
 #include "core/aRelais.h"
@@ -12,6 +13,7 @@
 #include "setup/fRelaisMembres.h"
 #include "setup/fSousChampionnat.h"
 #include "sports/athletics/rules/rgAthlePleinAirKindSetup.h"
+#include "support/GridTyping.h"
 #include "support/InscriptionsFixture.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
@@ -40,6 +42,15 @@ protected:
             eleve(QLatin1String(n), QStringLiteral("NOM") + QLatin1String(n), QStringLiteral("P"), GENRE_G);
             inscrire(QLatin1String(n), 1, 11, 1, EMPTY_INT_ID, r1);
         }
+    }
+    // The members window of relay 1, shown.
+    std::unique_ptr<TFormRelaisMembres> membres(bool bLectureSeule)
+    {
+        auto form = TFormBase::createForm<TFormRelaisMembres>();
+        form->init(1, 11, EMPTY_INT_ID, r1, EMPTY_INT_ID, QStringLiteral("R - ASA 1"), QStringLiteral("Relais BG"),
+                   QStringLiteral("4x60m"), bLectureSeule);
+        form->FormShow();
+        return form;
     }
 };
 
@@ -103,10 +114,7 @@ TEST_F(FormRelaisTest, RelaysWindowSelectionAnswersAndMark)
 TEST_F(FormRelaisTest, LegTypedThenEnterOpensTheNextRow)
 {
     relais();
-    auto form = TFormBase::createForm<TFormRelaisMembres>();
-    form->init(1, 11, EMPTY_INT_ID, r1, EMPTY_INT_ID, QStringLiteral("R - ASA 1"), QStringLiteral("Relais BG"),
-               QStringLiteral("4x60m"), false);
-    form->FormShow();
+    auto form = membres(false);
     ASSERT_EQ(form->vstListe->TotalCount(), 3);
     EXPECT_FALSE(form->PanelBanner->isHidden());
     PVirtualNode first = form->vstListe->GetFirst();
@@ -126,10 +134,7 @@ TEST_F(FormRelaisTest, LegTypedThenEnterOpensTheNextRow)
               QStringList{"1"});
 
     // read-only: no editor, no adding, and closing an incorrect relay only warns
-    auto lecture = TFormBase::createForm<TFormRelaisMembres>();
-    lecture->init(1, 11, EMPTY_INT_ID, r1, EMPTY_INT_ID, QStringLiteral("R - ASA 1"), QStringLiteral("Relais BG"),
-                  QStringLiteral("4x60m"), true);
-    lecture->FormShow();
+    auto lecture = membres(true);
     EXPECT_TRUE(lecture->btnAjouterMembres->isHidden());
     lecture->vstListe->OnNodeDblClick(lecture->vstListe, lecture->vstListe->GetFirst(), 0);
     EXPECT_FALSE(lecture->vstListe->IsEditing());
@@ -148,6 +153,40 @@ TEST_F(FormRelaisTest, LegTypedThenEnterOpensTheNextRow)
     dialogs.answers = {mrYes};
     form->closing();
     EXPECT_EQ(queryRows(QStringLiteral("SELECT COUNT(*) FROM RESULTATS WHERE TYPE_RESULTAT = 110")), QStringList{"0"});
+}
+
+// A leg that is no position is refused on its row, every member's leg kept; the correction is that member's alone.
+TEST_F(FormRelaisTest, ALegThatIsNoPositionIsRefusedOnItsRow)
+{
+    relais();
+    auto form = membres(false);
+    ASSERT_EQ(form->vstListe->TotalCount(), 3);
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+        ASSERT_TRUE(typeInCell(form->vstListe, n, 0, QString::number(form->vstListe->VisibleIndex(n) + 1)));
+    const auto etat = [&form] {
+        TEtatLignes l;
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n)) {
+            const rMembreRelai *m = TVirtualStringTree::GetNodeData<rMembreRelai>(n);
+            l[m->numec] = form->vstListe->OnGetText(form->vstListe, n, 0) + QLatin1Char('|') +
+                          queryRows(QStringLiteral("SELECT RELAIS_POSITION FROM INSCRIPTIONS_JOURNEES WHERE "
+                                                   "FK_INSCRIPTIONS_ID = ?"),
+                                    {m->inscription.identifiant})
+                              .join(u',');
+        }
+        return l;
+    };
+    PVirtualNode second = form->vstListe->GetNext(form->vstListe->GetFirst());
+    const QString numec = TVirtualStringTree::GetNodeData<rMembreRelai>(second)->numec;
+    refuseesPuisCorrigee(
+        dialogs, form->vstListe, second, 0,
+        {{QStringLiteral("abc"), QStringLiteral("n'est pas un nombre entier")},
+         {QStringLiteral("3e"), QStringLiteral("n'est pas un nombre entier")},
+         {QStringLiteral("-1"), QStringLiteral("est négatif")},
+         {QStringLiteral("100"), QStringLiteral("dépasse 99, le maximum pour le rang dans le relais")}},
+        QStringLiteral("4"), etat, numec, QStringLiteral("4|4"));
+    // nothing typed clears the position
+    ASSERT_TRUE(typeInCell(form->vstListe, second, 0, QString()));
+    EXPECT_EQ(etat().at(numec), QStringLiteral("0|NULL"));
 }
 
 TEST_F(FormRelaisTest, HubMenuItemsReachTheCommands)

@@ -172,20 +172,19 @@ TEST_F(RelaisTest, MembersLegOrderAndBanner)
     EXPECT_TRUE(m->bannerText().startsWith(QStringLiteral("PROBLEME POSSIBLE DANS LE RELAIS : \r\n")));
 
     const struct {
-        QString typed;
         int rang;
         QString stored;
-    } cases[] = {{"2", 2, "2"}, {" 3 ", 3, "3"}, {"abc", 0, "NULL"}, {"0", 0, "NULL"}};
+    } cases[] = {{2, "2"}, {3, "3"}, {0, "NULL"}};
     for (const auto &k : cases) {
         rMembreRelai &row = m->rows[0];
-        EXPECT_TRUE(m->setRang(row, TRelaisMembres::rangFromText(k.typed)));
+        EXPECT_TRUE(m->setRang(row, k.rang));
         EXPECT_EQ(row.inscription.rang, k.rang);
         EXPECT_EQ(item(row.numec)->data.relais.rang, k.rang);
         EXPECT_EQ(queryRows(QStringLiteral("SELECT RELAIS_POSITION FROM INSCRIPTIONS_JOURNEES WHERE"
                                            " FK_INSCRIPTIONS_ID = ?"),
                             {row.inscription.identifiant}),
                   QStringList{k.stored})
-            << k.typed;
+            << k.rang;
     }
     EXPECT_EQ(m->checkValeurs(), QStringLiteral("Les données des membres sont identiques"));
     item(QStringLiteral("A"))->data.tours.serie.performance = 1500;

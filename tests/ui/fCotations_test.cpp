@@ -1,6 +1,8 @@
 // The points-table editor: the access code, a table shown as points and
-// performances, what an edit writes, and sending every table.
+// performances, what an edit writes (a performance that is none refused on its
+// line), and sending every table.
 
+#include "support/GridTyping.h"
 #include "support/ModalScript.h"
 #include "support/TestDatabase.h"
 
@@ -166,12 +168,31 @@ TEST_F(CotationsEditorTest, TablesShownAndEdited)
     EXPECT_EQ(f->vstListe->EditingNode(), f->vstListe->GetNext(first));
     f->vstListe->CancelEditNode();
 
-    // a text that is no number stores 0 for that line
-    edit(*f, f->vstListe->GetNext(first), QStringLiteral("abc"));
-    const QString expected = QStringList{"1200", "0"}.join(';') + ';' + valeurs.mid(2).join(';');
-    EXPECT_EQ(rows(), QStringList{QStringLiteral("ATHLE_PLEIN_AIR_BF_100M_H=") + expected});
-    EXPECT_EQ(f->manager->getItem(QStringLiteral("ATHLE_PLEIN_AIR_BF_100M_H"))->valeurs, expected);
-    f->vstListe->CancelEditNode();
+    // a text that is no time is refused on its line, nothing written; the correction is read as the grids read a
+    // time, and written for that line alone
+    const QString id = QStringLiteral("ATHLE_PLEIN_AIR_BF_100M_H");
+    const auto etat = [&f, &id] {
+        TEtatLignes l;
+        const QStringList table = f->manager->getItem(id)->valeurs.split(u';');
+        int i = 0;
+        for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n), ++i)
+            l[QString::number(i)] = f->vstListe->OnGetText(f->vstListe, n, 1) + u'|' + table.value(i);
+        return l;
+    };
+    PVirtualNode second = f->vstListe->GetNext(first);
+    refuseesPuisCorrigee(dialogs, f->vstListe, second, 1,
+                         {{QStringLiteral("abc"), QStringLiteral("n'est pas un temps")},
+                          {QStringLiteral("12\"5O"), QStringLiteral("n'est pas un temps")},
+                          {QStringLiteral("-1210"), QStringLiteral("est négatif")},
+                          {QStringLiteral("17500"), QStringLiteral("se lirait 1'75\"00 : 75 secondes")}},
+                         QStringLiteral("12.5"), etat, QStringLiteral("1"), QStringLiteral("12\" 50|1250"));
+    const QString expected = QStringList{"1200", "1250"}.join(';') + ';' + valeurs.mid(2).join(';');
+    EXPECT_EQ(rows(), QStringList{id + QLatin1Char('=') + expected});
+    // a distance table reads its lines as the grids read a distance
+    f->cbxCotations->setCurrentIndex(2);
+    ASSERT_TRUE(typeInCell(f->vstListe, f->vstListe->GetFirst(), 1, QStringLiteral("4m62")));
+    EXPECT_EQ(f->vstListe->OnGetText(f->vstListe, f->vstListe->GetFirst(), 1), QStringLiteral("4,62 m"));
+    EXPECT_FALSE(typeInCell(f->vstListe, f->vstListe->GetFirst(), 1, QStringLiteral("4m6x")));
 
     // sending every table asks for no code once given
     f->Button1->click();

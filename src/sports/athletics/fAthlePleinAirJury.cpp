@@ -3,9 +3,9 @@
 #include "core/uDialogService.h"
 #include "sports/athletics/dmPrintAthlePleinAir.h"
 #include "sports/athletics/rules/rgAthlePleinAirJury.h"
+#include "ui/fListBaseTools.h"
 #include "ui/uJuryTools.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -32,12 +32,8 @@ TFormAthlePleinAirJury::TFormAthlePleinAirJury(QWidget *parent) : TFormBase(pare
     addButtonBar(layout, {btnPrint}, {Button1});
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); });
-    // leaving a list drops an edit in progress
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        for (TVirtualStringTree *t : {vstListeGeneral, vstListeCourses, vstListeConcours, vstListeResponsables})
-            if (t->IsEditing() && (!now || !t->isAncestorOf(now)))
-                t->CancelEditNode();
-    });
+    for (TVirtualStringTree *t : {vstListeGeneral, vstListeCourses, vstListeConcours, vstListeResponsables})
+        TFormListBaseTools::cancelEditOnLeave(this, t);
     resize(820, 640);
 }
 

@@ -25,6 +25,7 @@
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "sports/climbing/uExportResultatsEscalade.h"
 #include "ui/cEditors.h"
+#include "ui/cOBRIXEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
 #include "ui/fDisplayMemo.h"
 #include "ui/fInputInteger.h"
@@ -72,21 +73,6 @@ int passageOf(const recCordeeInput &row, int column)
 {
     return passageOf(const_cast<recCordeeInput &>(row), column);
 }
-
-class TOrdrePassageEditLink : public TCommonEditIntLink {
-public:
-    TFormEscaladeInput *form = nullptr;
-    QString getValue() override
-    {
-        const recCordeeInput *row = rowOf(node());
-        return row ? QString::number(passageOf(*row, column())) : QString();
-    }
-    void setValue(const QString &s) override
-    {
-        if (form)
-            form->setPassage(node(), column(), s);
-    }
-};
 
 const QString PASSAGE_REFUSE =
     QStringLiteral("Impossible de modifier l'ordre de passage car un état pour non participation est renseigné !");
@@ -271,8 +257,13 @@ TFormEscaladeInput::TFormEscaladeInput(QWidget *parent) : TFormListBaseTools(par
     vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int column) -> IVTEditLinkPtr {
         if (column != COL_PASSAGE_D && column != COL_PASSAGE_V && column != COL_PASSAGE_B)
             return {};
-        auto link = std::make_shared<TOrdrePassageEditLink>();
-        link->form = this;
+        auto link = std::make_shared<TValeurEditLink>();
+        link->saisie = saisieOrdreDePassage();
+        link->lire = [](PVirtualNode n, int c) {
+            const recCordeeInput *row = rowOf(n);
+            return row ? passageOf(*row, c) : 0;
+        };
+        link->ecrire = [this](PVirtualNode n, int c, int nOrdre) { setPassage(n, c, nOrdre); };
         initEditLink(link.get());
         return link;
     };
@@ -634,13 +625,13 @@ void TFormEscaladeInput::writeEach(const recCordeeInput &row, int nTypeResultat,
             mustWrite(TResultats::setIntInscriptionResultat(i->data, nTypeResultat, nValue));
 }
 
-void TFormEscaladeInput::setPassage(PVirtualNode node, int column, const QString &sText)
+void TFormEscaladeInput::setPassage(PVirtualNode node, int column, int nOrdre)
 {
     recCordeeInput *row = rowOf(node);
     if (!row)
         return;
     recCordeeInput next = *row;
-    passageOf(next, column) = std::max(0, TCommonEditIntLink::convertStrToInt(sText));
+    passageOf(next, column) = std::max(0, nOrdre);
     if (!runWritesInTransaction(QStringLiteral("TFormEscaladeInput"), [&] {
             writeEach(next, TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE, next.passages.difficulte);
             writeEach(next, TYPE_RESULTAT_ESCALADE_PASSAGE_BLOC, next.passages.bloc);

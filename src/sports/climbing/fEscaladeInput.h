@@ -113,7 +113,8 @@ public:
     int compare(const recCordeeInput &a, const recCordeeInput &b, int column) const;
     // False (with its message) for a rope team with a state, or a column of a discipline the event lacks.
     bool canEditPassage(const recCordeeInput &row, int column) const;
-    void setPassage(PVirtualNode node, int column, const QString &sText);
+    // The rope team's order in the column's discipline, written for both climbers (0: none).
+    void setPassage(PVirtualNode node, int column, int nOrdre);
     TInscription *inscriptionOf(const recCordeeInscription &g) const;
     TEscaladeCordee *cordeeOf(const recCordeeInput &row) const;
 

@@ -23,8 +23,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int NOTE_MAX = 20;
@@ -38,16 +36,21 @@ rEscaladeJeuneOfficiel *jeuneOfficiel(PVirtualNode node)
 
 // ---------------------------------------------------------------- mark editor
 
-QString TInputJeuneOffcicielEditLink::getValue()
+TInputJeuneOffcicielEditLink::TInputJeuneOffcicielEditLink()
 {
-    const auto *j = jeuneOfficiel(FNode);
-    return j ? convertIntToStr(j->evaluations.theorique) : QString();
+    saisie = saisieNombre(0, NOTE_MAX, QStringLiteral("l'évaluation théorique"));
 }
 
-void TInputJeuneOffcicielEditLink::setValue(const QString &s)
+int TInputJeuneOffcicielEditLink::marque()
+{
+    const auto *j = jeuneOfficiel(FNode);
+    return j ? j->evaluations.theorique : 0;
+}
+
+void TInputJeuneOffcicielEditLink::setMarque(int nNote)
 {
     if (auto *j = jeuneOfficiel(FNode))
-        j->evaluations.theorique = TFormEscaladeJeunesOfficiels::noteTheorique(s);
+        j->evaluations.theorique = nNote;
 }
 
 // ---------------------------------------------------------------- window
@@ -244,11 +247,6 @@ int TFormEscaladeJeunesOfficiels::compare(const rEscaladeJeuneOfficiel &a, const
     default:
         return 0;
     }
-}
-
-int TFormEscaladeJeunesOfficiels::noteTheorique(const QString &s)
-{
-    return std::clamp(TCommonEditIntLink::convertStrToInt(s), 0, NOTE_MAX);
 }
 
 void TFormEscaladeJeunesOfficiels::btnAddClick()

@@ -4,8 +4,8 @@
 // their validation, each change stored at once; the planning settings and
 // the validator's names; the prints, the juries' planning and the workbook.
 
-#include "sports/climbing/rules/aEscaladeJeunesOfficiels.h"
 #include "sports/climbing/dmEscalade.h"
+#include "sports/climbing/rules/aEscaladeJeunesOfficiels.h"
 #include "ui/cEditors.h"
 #include "ui/fListBaseTools.h"
 
@@ -18,10 +18,14 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-class TInputJeuneOffcicielEditLink : public TCommonEditIntLink {
+// The theoretical mark, a whole number out of 20; 0 or nothing is no evaluation.
+class TInputJeuneOffcicielEditLink : public TMarqueEditLink {
 public:
-    QString getValue() override;
-    void setValue(const QString &s) override;
+    TInputJeuneOffcicielEditLink();
+
+protected:
+    int marque() override;
+    void setMarque(int nNote) override;
 };
 
 class TFormEscaladeJeunesOfficiels : public TFormListBaseTools {
@@ -77,8 +81,6 @@ public:
     std::vector<rEscaladeJeuneOfficiel> listeAffichee() const;
     static QString cellText(const rEscaladeJeuneOfficiel &j, int column);
     static int compare(const rEscaladeJeuneOfficiel &a, const rEscaladeJeuneOfficiel &b, int column);
-    // The typed mark: 0 when not a number, kept between 0 and 20.
-    static int noteTheorique(const QString &s);
 
     // The report module of a print (a recording one in tests).
     std::function<std::unique_ptr<TDataModuleEscalade>()> dataModuleFactory;

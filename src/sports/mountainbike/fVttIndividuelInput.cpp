@@ -216,7 +216,7 @@ TFormVttIndividuelInput::TFormVttIndividuelInput(QWidget *parent) : TFormVttInpu
         auto link = std::make_shared<TVttIndividuelPerformanceEditLink>();
         link->form = this;
         // the gates take their own texts, checked by the window
-        link->libre = [](int c) { return porteOf(c) > 0; };
+        link->porte = [](int c) { return porteOf(c) > 0; };
         initEditLink(link.get());
         addDebug(QStringLiteral("vstListeEditing - Column %1").arg(column));
         return link;
@@ -530,8 +530,12 @@ bool TFormVttIndividuelInput::setCellValue(PVirtualNode node, int column, const 
     const recVttIndividuel &v = vttIndividuelOf(inscription.data);
     int valeur = 0;
     if (const int porte = porteOf(column)) {
-        const QString t = sText.trimmed();
-        valeur = t == QLatin1String("v") || t == QLatin1String("V") || t == QLatin1String("1") ? portePoints(porte) : 0;
+        const TPorteLue lu = vttLirePorte(sText);
+        if (lu.refusee) {
+            ShowSaisieRefusee(lu.message);
+            return false;
+        }
+        valeur = lu.franchie ? portePoints(porte) : 0;
     } else {
         const TMarqueLue lu = lireSaisieOuRefuser(saisieCellule(column), sText);
         if (lu.refusee)

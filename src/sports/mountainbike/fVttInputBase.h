@@ -5,9 +5,11 @@
 // scanned sheet code. With the two small dialogs of those windows: the
 // event scope of an action and the mode of a passage order.
 
+#include "core/uDialogService.h"
 #include "model/uInscriptionRecord.h"
 #include "rules/uEpreuvesParametres.h"
 #include "sports/mountainbike/rules/uVttJournees.h"
+#include "sports/mountainbike/rules/uVttSaisie.h"
 #include "ui/cEditors.h"
 #include "ui/fBaseDatamatrix.h"
 #include "ui/fBaseNoResize.h"
@@ -123,11 +125,11 @@ public:
 
 // The cell editor of the two entry windows: the window's text of the cell; a
 // value read through the shared reading of marks in the column's range
-// (saisieCellule), anything in the columns `libre` names.
+// (saisieCellule), a trial gate in the columns `porte` names.
 template <class TForm, class TRow> class TVttEditLink : public TCommonEditIntLink {
 public:
     TForm *form = nullptr;
-    std::function<bool(int column)> libre;
+    std::function<bool(int column)> porte;
     QString getValue() override
     {
         const TRow *row = TVirtualStringTree::GetNodeData<TRow>(node());
@@ -135,18 +137,23 @@ public:
     }
     bool isValidValue(const QString &s) override
     {
-        return isLibre() || !lireSaisieOuRefuser(form->saisieCellule(column()), s).refusee;
+        if (!isPorte())
+            return !lireSaisieOuRefuser(form->saisieCellule(column()), s).refusee;
+        const TPorteLue lu = vttLirePorte(s);
+        if (lu.refusee)
+            ShowSaisieRefusee(lu.message);
+        return !lu.refusee;
     }
     void setValue(const QString &s) override { form->setCellValue(node(), column(), s); }
     bool PrepareEdit(TVirtualStringTree *tree, PVirtualNode node, int column) override
     {
         if (!TCommonEditIntLink::PrepareEdit(tree, node, column))
             return false;
-        if (!isLibre())
+        if (!isPorte())
             indiquerSaisieMarque(edit(), form->saisieCellule(column));
         return true;
     }
 
 private:
-    bool isLibre() const { return libre && libre(column()); }
+    bool isPorte() const { return porte && porte(column()); }
 };

@@ -75,6 +75,13 @@ public:
         const recVttIndividuelProgPrev *row = epreuveRow(node());
         return row ? TFormVttIndividuelProgrammePrevisionnel::editText(*row, column()) : QString();
     }
+    bool isValidValue(const QString &s) override
+    {
+        const auto lu = TFormVttIndividuelProgrammePrevisionnel::lireHoraire(s);
+        if (lu.refuse)
+            ShowSaisieRefusee(lu.message);
+        return !lu.refuse;
+    }
     void setValue(const QString &s) override { form->setCellValue(node(), column(), s); }
 };
 
@@ -357,22 +364,53 @@ QString TFormVttIndividuelProgrammePrevisionnel::editText(const recVttIndividuel
     return QString::number(h.heure) + deuxChiffres(h.minute);
 }
 
+TFormVttIndividuelProgrammePrevisionnel::THoraireLu
+TFormVttIndividuelProgrammePrevisionnel::lireHoraire(const QString &sText)
+{
+    THoraireLu r;
+    const QString texte = sText.trimmed();
+    static const QRegularExpression chiffres(QStringLiteral("^\\d{1,4}$"));
+    static const QRegularExpression ecrit(QStringLiteral("^(\\d{1,2})\\s*(?:[:.]\\s*(\\d{2})|[hH]\\s*(\\d{2})?)$"));
+    QString pourquoi;
+    if (chiffres.match(texte).hasMatch()) {
+        const int n = texte.toInt();
+        r.heure = n / 100;
+        r.minute = n % 100;
+    } else if (const QRegularExpressionMatch m = ecrit.match(texte); m.hasMatch()) {
+        r.heure = m.captured(1).toInt();
+        r.minute = (m.captured(2) + m.captured(3)).toInt();
+    } else
+        pourquoi = texte.isEmpty() ? QStringLiteral("n'est pas un horaire : rien n'est tapé")
+                                   : QStringLiteral("n'est pas un horaire");
+    if (pourquoi.isEmpty() && r.heure > 23)
+        pourquoi =
+            QStringLiteral("se lirait %1 h %2 : les heures vont de 0 à 23").arg(r.heure).arg(deuxChiffres(r.minute));
+    else if (pourquoi.isEmpty() && r.minute > 59)
+        pourquoi =
+            QStringLiteral("se lirait %1 h %2 : les minutes vont de 00 à 59").arg(r.heure).arg(deuxChiffres(r.minute));
+    if (!pourquoi.isEmpty()) {
+        r.refuse = true;
+        r.message = QStringLiteral("Valeur refusée : « %1 » %2. Tapez un horaire de 0:00 à 23:59, par exemple 9:30, "
+                                   "9h30 ou 930 (0 pour aucun horaire).")
+                        .arg(texte, pourquoi);
+    }
+    return r;
+}
+
 bool TFormVttIndividuelProgrammePrevisionnel::setCellValue(PVirtualNode node, int column, const QString &sText)
 {
     recVttIndividuelProgPrev *row = epreuveRow(node);
     if (!row || (column != COL_DEBUT && column != COL_FIN))
         return false;
-    // digits only, read as hhmm; a time that cannot be one is refused, never stored as 25:75
-    const QString chiffres = QString(sText).remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    const QString hhmm = leadPrefixeIntChar(chiffres.toInt(), 4);
-    const int heure = hhmm.left(2).toInt(), minute = hhmm.mid(2, 2).toInt();
-    if (chiffres.isEmpty() || chiffres.size() > 4 || heure > 23 || minute > 59) {
+    // a time that cannot be one is refused, never stored as 25:75
+    const THoraireLu lu = lireHoraire(sText);
+    if (lu.refuse) {
         bHoraireRefuse = true;
-        ShowError(QStringLiteral("Horaire incorrect !"));
+        ShowSaisieRefusee(lu.message);
         return false;
     }
     auto &h = column == COL_DEBUT ? row->horaires.debut : row->horaires.fin;
-    h = {heure, minute};
+    h = {lu.heure, lu.minute};
     return true;
 }
 

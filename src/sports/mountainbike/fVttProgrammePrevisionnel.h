@@ -100,8 +100,17 @@ public:
     static QString cellText(const recVttIndividuelProgPrev &row, int column);
     // The hour without leading zero and the minute: 9:05 gives 905.
     static QString editText(const recVttIndividuelProgPrev &row, int column);
-    // The digits typed read as hhmm; false, "Horaire incorrect !" shown and the row
-    // unchanged, when they give no hour from 0 to 23 and minute from 0 to 59.
+    // A time of day as typed: digits alone as hhmm (930, 7 is 0:07), or the hour and the minute written 9:30, 9h30,
+    // 9.30, or 9h alone; anything else, or no hour from 0 to 23 and minute from 0 to 59, refused with a message that
+    // names the text and says what to type.
+    struct THoraireLu {
+        bool refuse = false;
+        int heure = 0;
+        int minute = 0;
+        QString message;
+    };
+    static THoraireLu lireHoraire(const QString &sText);
+    // The typed time stored in the row; false, the refusal shown and the row unchanged, when it is none.
     bool setCellValue(PVirtualNode node, int column, const QString &sText);
     // The row's times stored in its programme item.
     void vstListeEdited(PVirtualNode node, int column);

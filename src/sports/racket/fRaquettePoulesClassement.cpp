@@ -36,16 +36,14 @@ int &valeurLigne(recRaquettePouleClassement &row, int column)
                                                      : row.poule.consolante;
 }
 
-class TRaquetteClassementEditLink : public TCommonEditIntLink {
-public:
-    TFormRaquettesPoulesClassement *form = nullptr;
-    QString getValue() override
-    {
-        recRaquettePouleClassement *row = rowOfPouleClassement(node());
-        return row ? QString::number(valeurLigne(*row, column())) : QString();
-    }
-    void setValue(const QString &s) override { form->ecrireValeur(node(), column(), s); }
-};
+// What a column's cell types: a whole number, 0 or nothing clearing it.
+TSaisieMarque saisiePouleClassement(int column)
+{
+    return saisieNombre(0, 999,
+                        column == COL_POULE_CLASSEMENT_FINAL      ? QStringLiteral("le classement final")
+                        : column == COL_POULE_CLASSEMENT_PRIORITE ? QStringLiteral("la priorité d'ex aequo")
+                                                                  : QStringLiteral("la consolante"));
+}
 
 } // namespace
 
@@ -118,8 +116,13 @@ TFormRaquettesPoulesClassement::TFormRaquettesPoulesClassement(QWidget *parent) 
     vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int column) -> IVTEditLinkPtr {
         if (!isEditable(column))
             return {};
-        auto link = std::make_shared<TRaquetteClassementEditLink>();
-        link->form = this;
+        auto link = std::make_shared<TValeurEditLink>();
+        link->saisie = saisiePouleClassement(column);
+        link->lire = [](PVirtualNode n, int c) {
+            recRaquettePouleClassement *row = rowOfPouleClassement(n);
+            return row ? valeurLigne(*row, c) : 0;
+        };
+        link->ecrire = [this](PVirtualNode n, int c, int nValeur) { ecrireValeur(n, c, nValeur); };
         initEditLink(link.get());
         return link;
     };
@@ -314,13 +317,11 @@ void TFormRaquettesPoulesClassement::editerLigneCourante(int column)
     vstListe->EditNode(node, column);
 }
 
-bool TFormRaquettesPoulesClassement::ecrireValeur(PVirtualNode node, int column, const QString &sText)
+bool TFormRaquettesPoulesClassement::ecrireValeur(PVirtualNode node, int column, int n)
 {
     recRaquettePouleClassement *row = rowOfPouleClassement(node);
     if (!row || !isCorrectSelectIdentifiants() || !isEditable(column))
         return false;
-    // letters store 0
-    const int n = TCommonEditIntLink::convertStrToInt(sText);
     const int type = column == COL_POULE_CLASSEMENT_FINAL      ? TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL
                      : column == COL_POULE_CLASSEMENT_PRIORITE ? TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT
                                                                : TYPE_RESULTAT_RAQUETTES_CONSOLANTE;

@@ -71,9 +71,9 @@ public:
     void MnuPrintSortantsClick();
     // Opens the editor of that column on the focused row.
     void editerLigneCourante(int column);
-    // Writes the typed value of column 0, 1 or 7 for the row's entries (a team's members on
-    // the day) in one transaction, memory changed after it; false, nothing changed, when refused.
-    bool ecrireValeur(PVirtualNode node, int column, const QString &sText);
+    // Writes the value of column 0, 1 or 7 for the row's entries (a team's members on the day) in one
+    // transaction, memory changed after it (0: none); false, nothing changed, when refused.
+    bool ecrireValeur(PVirtualNode node, int column, int n);
 
     QString cellText(const recRaquettePouleClassement &row, int column) const;
     static int compare(const recRaquettePouleClassement &a, const recRaquettePouleClassement &b, int column);

@@ -38,6 +38,18 @@ int valeurEntiere(const recRaquettePouleDispatch &row, int column)
                                        : row.participants.performance;
 }
 
+// What a number column types: a whole number from 0, nothing typed clearing it.
+TSaisieMarque saisiePouleDispatch(int column)
+{
+    if (column == COL_POULE_NUMERO)
+        return saisieNombre(0, 999, QStringLiteral("la poule"));
+    if (column == COL_POULE_ORDRE)
+        return saisieNombre(0, 99, QStringLiteral("l'ordre dans la poule"));
+    return saisieNombre(0, 999999, QStringLiteral("la performance de référence"));
+}
+
+// The level, kept as typed, or a number column read in its range (a text that is no such number refused, the
+// edit left open on it).
 class TRaquetteDispatcheEditLink : public TCommonEditIntLink {
 public:
     TFormRaquettePoulesDispatch *form = nullptr;
@@ -46,18 +58,26 @@ public:
         const recRaquettePouleDispatch *row = rowOfPouleDispatch(node());
         if (!row)
             return {};
-        return column() == COL_POULE_NIVEAU ? row->participants.niveau : QString::number(valeurEntiere(*row, column()));
+        return niveau() ? row->participants.niveau
+                        : texteSaisieMarque(saisiePouleDispatch(column()), valeurEntiere(*row, column()));
     }
-    // a pool, order or performance that is not a whole number from 0 is refused, the edit left open on it;
-    // an empty box clears the value
     bool isValidValue(const QString &s) override
     {
-        if (column() == COL_POULE_NIVEAU || s.trimmed().isEmpty() || (isIntText(s) && convertStrToInt(s) >= 0))
-            return true;
-        ShowSaisieRefusee(QStringLiteral("Valeur refusée : un nombre entier positif est attendu."));
-        return false;
+        return niveau() || !lireSaisieOuRefuser(saisiePouleDispatch(column()), s).refusee;
     }
-    void setValue(const QString &s) override { form->ecrireValeur(node(), column(), s); }
+    void setValue(const QString &s) override
+    {
+        if (niveau()) {
+            form->ecrireValeur(node(), column(), s);
+            return;
+        }
+        const TMarqueLue lu = lireSaisieMarque(saisiePouleDispatch(column()), s);
+        if (!lu.refusee)
+            form->ecrireValeur(node(), column(), QString::number(lu.vide ? 0 : lu.valeur));
+    }
+
+private:
+    bool niveau() const { return column() == COL_POULE_NIVEAU; }
 };
 
 } // namespace

@@ -20,16 +20,24 @@ recRaquetteTableauClassement *rowOfTableauClassement(PVirtualNode node)
     return TVirtualStringTree::GetNodeData<recRaquetteTableauClassement>(node);
 }
 
-class TRaquetteClassementFinalEditLink : public TCommonEditIntLink {
+// The place set by hand or the tie priority, a whole number; 0 or nothing clears it.
+class TRaquetteClassementFinalEditLink : public TMarqueEditLink {
 public:
     TFormRaquettesTableauClassement *form = nullptr;
     bool priorite = false;
-    QString getValue() override
+    TRaquetteClassementFinalEditLink(TFormRaquettesTableauClassement *f, bool bPriorite) : form(f), priorite(bPriorite)
+    {
+        saisie =
+            saisieNombre(0, 999, bPriorite ? QStringLiteral("la priorité d'ex aequo") : QStringLiteral("la place"));
+    }
+
+protected:
+    int marque() override
     {
         const recRaquetteTableauClassement *row = rowOfTableauClassement(node());
-        return row ? QString::number(priorite ? row->classement.priorite : row->classement.manuel) : QString();
+        return !row ? 0 : priorite ? row->classement.priorite : row->classement.manuel;
     }
-    void setValue(const QString &s) override { form->ecrireValeur(node(), s); }
+    void setMarque(int nValeur) override { form->ecrireValeur(node(), nValeur); }
 };
 
 } // namespace
@@ -76,9 +84,7 @@ TFormRaquettesTableauClassement::TFormRaquettesTableauClassement(QWidget *parent
     vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int column) -> IVTEditLinkPtr {
         if (column != COL_TABLEAU_CLASSEMENT_PLACE)
             return {};
-        auto link = std::make_shared<TRaquetteClassementFinalEditLink>();
-        link->form = this;
-        link->priorite = edit_priorite;
+        auto link = std::make_shared<TRaquetteClassementFinalEditLink>(this, edit_priorite);
         initEditLink(link.get());
         return link;
     };
@@ -162,13 +168,11 @@ void TFormRaquettesTableauClassement::mnuPrioriteClick()
     vstListe->EditNode(node, COL_TABLEAU_CLASSEMENT_PLACE);
 }
 
-bool TFormRaquettesTableauClassement::ecrireValeur(PVirtualNode node, const QString &sText)
+bool TFormRaquettesTableauClassement::ecrireValeur(PVirtualNode node, int n)
 {
     recRaquetteTableauClassement *row = rowOfTableauClassement(node);
     if (!row)
         return false;
-    // letters count as 0: no place, no priority
-    const int n = TCommonEditIntLink::convertStrToInt(sText);
     const bool priorite = edit_priorite;
     if (!ecrireResultatLigne(row->participant.identifiant, row->participant.numec,
                              priorite ? TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE

@@ -53,9 +53,9 @@ public:
 
     void mnuPrioriteClick();
     void btnPrintClassementFinalClick();
-    // Writes a typed place (or priority) on the row's entry, or every member of its team on the
-    // day, in one transaction; letters count as 0. False, nothing changed, when refused.
-    bool ecrireValeur(PVirtualNode node, const QString &sText);
+    // Writes a place (or priority) on the row's entry, or every member of its team on the day, in one
+    // transaction (0: none). False, nothing changed, when refused.
+    bool ecrireValeur(PVirtualNode node, int n);
 
     static QString cellText(const recRaquetteTableauClassement &row, int column);
     static int compare(const recRaquetteTableauClassement &a, const recRaquetteTableauClassement &b, int column);

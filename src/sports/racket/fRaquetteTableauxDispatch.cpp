@@ -33,28 +33,6 @@ QString nombreOu(int n, const QString &sAucun)
     return n > 0 ? QString::number(n) : sAucun;
 }
 
-class TRaquetteTableauIndiceEditLink : public TCommonEditIntLink {
-public:
-    TFormRaquetteTableauxDispatch *form = nullptr;
-    QString getValue() override
-    {
-        const recRaquetteTableauDispatch *row = rowOfTableauDispatch(node());
-        return row && row->indice >= 0 ? QString::number(row->indice) : QString();
-    }
-    // empty: no place; letters are refused, the place kept
-    bool isValidValue(const QString &s) override
-    {
-        if (s.trimmed().isEmpty() || isIntText(s))
-            return true;
-        ShowSaisieRefusee(QStringLiteral("Valeur refusée : un nombre entier est attendu."));
-        return false;
-    }
-    void setValue(const QString &s) override
-    {
-        form->ecrireIndice(node(), s.trimmed().isEmpty() ? EMPTY_INT_ID : convertStrToInt(s));
-    }
-};
-
 } // namespace
 
 TFormRaquetteTableauxDispatch::TFormRaquetteTableauxDispatch(QWidget *parent) : TFormRaquettesBase(parent)
@@ -97,8 +75,15 @@ TFormRaquetteTableauxDispatch::TFormRaquetteTableauxDispatch(QWidget *parent) : 
     vstListe->OnCreateEditor = [this](TVirtualStringTree *, PVirtualNode, int column) -> IVTEditLinkPtr {
         if (column != COL_TABLEAU_CLASSEMENT)
             return {};
-        auto link = std::make_shared<TRaquetteTableauIndiceEditLink>();
-        link->form = this;
+        // a whole number; nothing typed: no place
+        auto link = std::make_shared<TValeurEditLink>();
+        link->saisie = saisieNombre(0, 999, QStringLiteral("la place dans le tableau"));
+        link->vide = EMPTY_INT_ID;
+        link->lire = [](PVirtualNode n, int) {
+            const recRaquetteTableauDispatch *row = rowOfTableauDispatch(n);
+            return row ? row->indice : EMPTY_INT_ID;
+        };
+        link->ecrire = [this](PVirtualNode n, int, int nIndice) { ecrireIndice(n, nIndice); };
         initEditLink(link.get());
         return link;
     };

@@ -57,8 +57,18 @@ const QString MATCH_SANS_VAINQUEUR = QStringLiteral(
     "ce qu'un côté en gagne la majorité, ou A, F ou D pour le côté qui abandonne, déclare forfait ou est "
     "disqualifié.");
 
-const QString SAISIE_INVALIDE = QStringLiteral("Valeur refusée : tapez les points du set (0 à 99), A (abandon), "
-                                               "F (forfait) ou D (disqualifié), ou rien pour effacer.");
+// Why a set's text is refused: a number as the shared reading says it, anything else as neither points nor a state.
+QString saisieSetRefusee(const QString &sTexte)
+{
+    const QString texte = sTexte.trimmed();
+    const TMarqueLue lu = lireSaisieMarque(saisiePoints(0, 99), texte);
+    const QString pourquoi = lu.refusee && TCommonEditIntLink::isIntText(texte)
+                                 ? lu.pourquoi
+                                 : QStringLiteral("n'est ni des points ni A, F ou D");
+    return QStringLiteral("Valeur refusée : « %1 » %2. Tapez les points du set (0 à 99), A (abandon), F (forfait) ou D "
+                          "(disqualifié), ou rien pour effacer.")
+        .arg(texte, pourquoi);
+}
 
 } // namespace
 
@@ -78,7 +88,7 @@ void TRaquettePerformanceEditLink::setValue(const QString &s)
 
 bool TRaquettePerformanceEditLink::isValidValue(const QString &s)
 {
-    QString refus = TFrameRaquettePerformances::isSaisieValide(s) ? QString() : SAISIE_INVALIDE;
+    QString refus = TFrameRaquettePerformances::isSaisieValide(s) ? QString() : saisieSetRefusee(s);
     // a set more once the match is won is refused; the set the side makes with the other one's score must be
     // won as the sport counts it
     if (const recRaquettePerformance *row = rowOfPerformance(node()); refus.isEmpty() && row && frame) {

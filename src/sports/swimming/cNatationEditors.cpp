@@ -1,6 +1,5 @@
 #include "sports/swimming/cNatationEditors.h"
 
-#include "core/uTools.h"
 #include "ui/cOBRIXEditors.h"
 
 rFeuilleNage *TFeuilleNageEditLink::record() const
@@ -8,12 +7,14 @@ rFeuilleNage *TFeuilleNageEditLink::record() const
     return TVirtualStringTree::GetNodeData<rFeuilleNage>(FNode);
 }
 
-void TFeuilleNageEditLink::splitSerieCouloir(const QString &text, int &serie, int &ligne)
+namespace {
+
+TPartiesLues lireSerieLigne(const QString &text)
 {
-    const QString s = TInscriptionInputEditLink::normaliseSeparators(text);
-    serie = SplitXInt(QLatin1Char('/'), s, 1);
-    ligne = SplitXInt(QLatin1Char('/'), s, 2);
+    return lireSerieEt(text, partieCouloir(QStringLiteral("la ligne")));
 }
+
+} // namespace
 
 QString TFeuilleNageSerieCouloirEditLink::getValue()
 {
@@ -21,10 +22,19 @@ QString TFeuilleNageSerieCouloirEditLink::getValue()
     return r ? convertIntToStr(serie(*r)) + QLatin1Char('/') + convertIntToStr(ligne(*r)) : QString();
 }
 
+bool TFeuilleNageSerieCouloirEditLink::isValidValue(const QString &value)
+{
+    return accepterParties(lireSerieLigne(value));
+}
+
 void TFeuilleNageSerieCouloirEditLink::setValue(const QString &text)
 {
-    if (rFeuilleNage *r = record())
-        splitSerieCouloir(text, serie(*r), ligne(*r));
+    rFeuilleNage *r = record();
+    const TPartiesLues lu = lireSerieLigne(text);
+    if (!r || lu.refusee)
+        return;
+    serie(*r) = lu.valeur(0);
+    ligne(*r) = lu.valeur(1);
 }
 
 rFeuilleNage *TFeuilleNageTempsEditLink::record() const

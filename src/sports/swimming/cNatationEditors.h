@@ -2,8 +2,9 @@
 // The cell editors of the swimming lists; each edits one value of the
 // focused row's rFeuilleNage. A time is read through the shared reading of
 // marks, in the swim's range (`saisie`, from the window): a typo is refused
-// with its message and the time kept; nothing typed clears it. A heat or lane
-// that is not a number stores 0 (none).
+// with its message and the time kept; nothing typed clears it. A heat and lane
+// are typed "3/5", each a whole number in its range or nothing (0, none); any
+// other text is refused the same way.
 
 #include "sports/swimming/rules/uFeuilleNage.h"
 #include "ui/cEditors.h"
@@ -11,15 +12,14 @@
 class TFeuilleNageEditLink : public TCommonEditIntLink {
 public:
     rFeuilleNage *record() const;
-    // "3-5", "3 5", "3;5"... as heat 3 and lane 5; a missing or bad part is 0.
-    static void splitSerieCouloir(const QString &text, int &serie, int &ligne);
 };
 
-// A heat and a lane of the row, shown "heat/lane".
+// A heat and a lane of the row, shown "heat/lane": "3-5", "3 5", "3;5"... as heat 3 and lane 5, a missing part 0.
 class TFeuilleNageSerieCouloirEditLink : public TFeuilleNageEditLink {
 public:
     QString getValue() override;
     void setValue(const QString &value) override;
+    bool isValidValue(const QString &value) override;
 
 protected:
     virtual int &serie(rFeuilleNage &r) = 0;

@@ -1,6 +1,6 @@
 // The climbing entry window on a real database: the header without a
 // competition, a rope team's state (its row, its refused passage cells and
-// its place in both sort orders), a letter typed as an order, the
+// its place in both sort orders), an order that is none refused on its row, the
 // qualification cycle stored as shown, a priority that ranks again, the
 // speed completion, the filter, the countdown command, the trace of a
 // ranking, the keys, the members and participants windows, the colours and
@@ -20,6 +20,7 @@
 #include "sports/climbing/rules/uEscaladeParametres.h"
 #include "sports/climbing/rules/uEscaladeResultatCodes.h"
 #include "support/GridCheck.h"
+#include "support/GridTyping.h"
 #include "support/ModalScript.h"
 #include "support/SportKinds.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -138,16 +139,34 @@ TEST_F(EscaladeInputTest, AnAbsentRopeTeamIsRedRefusesItsOrdersAndSortsLast)
     }
 }
 
-TEST_F(EscaladeInputTest, ALetterAsOrderStoresZeroAndTheQualificationCyclesAsStored)
+// An order that is no order is refused on its row, every rope team's orders kept; the correction is that team's
+// alone, both climbers', and nothing typed gives it none.
+TEST_F(EscaladeInputTest, AnOrderThatIsNoneIsRefusedOnItsRowAndTheQualificationCyclesAsStored)
 {
     form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
     PVirtualNode beta = row(QStringLiteral("Béta"));
-    form->setPassage(beta, COL_PASSAGE_D, QStringLiteral("4"));
-    EXPECT_EQ(stored("B2", TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE), QStringLiteral("4"));
-    form->setPassage(beta, COL_PASSAGE_D, QStringLiteral("x"));
-    const recCordeeInput &r = *TVirtualStringTree::GetNodeData<recCordeeInput>(beta);
-    EXPECT_EQ(form->cellText(r, COL_PASSAGE_D), QStringLiteral("Aucun"));
-    EXPECT_EQ(stored("B1", TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE), QStringLiteral("0"));
+    for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n))
+        ASSERT_TRUE(typeInCell(form->vstListe, n, COL_PASSAGE_D, QString::number(form->vstListe->VisibleIndex(n) + 1)));
+    const auto etat = [this] {
+        TEtatLignes l;
+        for (PVirtualNode n = form->vstListe->GetFirst(); n; n = form->vstListe->GetNext(n)) {
+            const recCordeeInput &r = *TVirtualStringTree::GetNodeData<recCordeeInput>(n);
+            const QString g = r.cordee.nom.left(1);
+            l[r.cordee.nom] = form->cellText(r, COL_PASSAGE_D) + QLatin1Char('|') +
+                              stored(qPrintable(g + u'1'), TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE) +
+                              QLatin1Char('|') +
+                              stored(qPrintable(g + u'2'), TYPE_RESULTAT_ESCALADE_PASSAGE_DIFFICULTE);
+        }
+        return l;
+    };
+    refuseesPuisCorrigee(dialogs, form->vstListe, beta, COL_PASSAGE_D,
+                         {{QStringLiteral("x"), QStringLiteral("n'est pas un nombre entier")},
+                          {QStringLiteral("1O"), QStringLiteral("n'est pas un nombre entier")},
+                          {QStringLiteral("-4"), QStringLiteral("est négatif")},
+                          {QStringLiteral("1000"), QStringLiteral("dépasse 999, le maximum pour l'ordre de passage")}},
+                         QStringLiteral("4"), etat, QStringLiteral("Béta"), QStringLiteral("4|4|4"));
+    ASSERT_TRUE(typeInCell(form->vstListe, beta, COL_PASSAGE_D, QString()));
+    EXPECT_EQ(etat().at(QStringLiteral("Béta")), QStringLiteral("Aucun|0|0"));
 
     form->vstListe->SetFocusedNode(beta);
     for (const char *mark : {"1", "2", "0"}) {
@@ -161,7 +180,7 @@ TEST_F(EscaladeInputTest, OrdersAreRemovedOnlyForTheDisciplinesChosen)
 {
     form->selectGroupe(1, QStringLiteral("C1"), 1, QStringLiteral("E1"), 1);
     PVirtualNode beta = row(QStringLiteral("Béta"));
-    form->setPassage(beta, COL_PASSAGE_D, QStringLiteral("4"));
+    form->setPassage(beta, COL_PASSAGE_D, 4);
     const auto scope = [](QWidget *w) {
         auto *f = qobject_cast<TFormCurrentOrAll *>(w);
         ASSERT_TRUE(f);

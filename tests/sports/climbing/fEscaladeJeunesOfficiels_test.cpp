@@ -1,6 +1,6 @@
 // The young-officials window on a real database: students added once with
 // evaluations 0, marks and switches stored as they change (a refusal told
-// and undone), deletion, the parameters stored on close and before a print,
+// and undone, a mark that is none refused on its row), deletion, the parameters stored on close and before a print,
 // the prints reached, and the workbook read back by an XML reader.
 
 #include "core/DataModSGBD.h"
@@ -12,6 +12,7 @@
 #include "sports/climbing/cEscaladeExcel.h"
 #include "sports/climbing/fEscaladeJeunesOfficiels.h"
 #include "sports/climbing/rules/uEscaladeChampionnatParametres.h"
+#include "support/GridTyping.h"
 #include "support/SportKinds.h"
 #include "support/SpreadsheetRows.h"
 
@@ -85,11 +86,7 @@ protected:
     }
     void note(const QString &numec, const QString &typed)
     {
-        f->vstListe->OnCreateEditor(f->vstListe, row(numec), F::col_Theorique);
-        TInputJeuneOffcicielEditLink link;
-        ASSERT_TRUE(link.PrepareEdit(f->vstListe, row(numec), F::col_Theorique));
-        link.setValue(typed);
-        f->vstListeEdited(row(numec), F::col_Theorique);
+        ASSERT_TRUE(typeInCell(f->vstListe, row(numec), F::col_Theorique, typed)) << typed.toStdString();
     }
     void refuserEcritures()
     {
@@ -136,10 +133,11 @@ TEST_F(EscaladeJeunesOfficielsTest, MarksAndSwitchesAreStoredAsTheyChange)
         const char *typed;
         const char *stored;
         const char *shown;
-    } notes[] = {{"25", "0/20/0", "20 / 20"},
-                 {"12", "0/12/0", "12 / 20"},
-                 {"abc", "0/0/0", "Aucune\névaluation"},
-                 {"-3", "0/0/0", "Aucune\névaluation"}};
+    } notes[] = {{"20", "0/20/0", "20 / 20"},
+                 {" 12 ", "0/12/0", "12 / 20"},
+                 {"0", "0/0/0", "Aucune\névaluation"},
+                 {"7", "0/7/0", "7 / 20"},
+                 {"", "0/0/0", "Aucune\névaluation"}};
     for (const auto &n : notes) {
         note(e1, QString::fromUtf8(n.typed));
         EXPECT_EQ(stored(e1), QString::fromUtf8(n.stored)) << n.typed;
@@ -161,6 +159,29 @@ TEST_F(EscaladeJeunesOfficielsTest, MarksAndSwitchesAreStoredAsTheyChange)
     EXPECT_EQ(j.evaluations.validation, 1);
     EXPECT_EQ(j.evaluations.theorique, 0);
     EXPECT_EQ(dialogs.messages.size(), 2);
+}
+
+// A mark that is none, or beyond 20, is refused on its row, never stored capped or as no evaluation; the
+// correction is that young official's alone.
+TEST_F(EscaladeJeunesOfficielsTest, AMarkThatIsNoneIsRefusedOnItsRow)
+{
+    f->ajouterEleves({QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")});
+    for (const char *numec : {"E1", "E2", "E3"})
+        note(QLatin1String(numec), QStringLiteral("11"));
+    const auto etat = [this] {
+        TEtatLignes l;
+        for (PVirtualNode n = f->vstListe->GetFirst(); n; n = f->vstListe->GetNext(n)) {
+            const auto &j = *TVirtualStringTree::GetNodeData<rEscaladeJeuneOfficiel>(n);
+            l[j.eleve.numec] = F::cellText(j, F::col_Theorique) + QLatin1Char('|') + stored(j.eleve.numec);
+        }
+        return l;
+    };
+    refuseesPuisCorrigee(dialogs, f->vstListe, row(QStringLiteral("E2")), F::col_Theorique,
+                         {{QStringLiteral("abc"), QStringLiteral("n'est pas un nombre entier")},
+                          {QStringLiteral("25"), QStringLiteral("dépasse 20, le maximum pour l'évaluation théorique")},
+                          {QStringLiteral("-3"), QStringLiteral("est négatif")},
+                          {QStringLiteral("12,5"), QStringLiteral("n'est pas un nombre entier")}},
+                         QStringLiteral("15"), etat, QStringLiteral("E2"), QStringLiteral("15 / 20|0/15/0"));
 }
 
 TEST_F(EscaladeJeunesOfficielsTest, DeletionAsksFirst)

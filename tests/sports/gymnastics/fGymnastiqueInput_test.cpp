@@ -186,6 +186,26 @@ TEST_F(GymnastiqueInputTest, TypedScoresAndGroupsAreStoredOrRefused)
                 << c.typed;
         }
     }
+    // a group or order the cell cannot hold is refused on its row, naming the part; no gymnast's group nor order
+    // changes until the correction, G2's alone, on both apparatus
+    type(QStringLiteral("G1"), lhc_Serie, QStringLiteral("A1"));
+    const auto etat = [this] {
+        TEtatLignes l;
+        for (const char *n : {"G1", "G2", "G3", "G4"}) {
+            QString &e = l[QLatin1String(n)] = text(QLatin1String(n), lhc_Serie);
+            for (int epreuveId : {SOL, SAUT})
+                e += u'|' + stored(QLatin1String(n), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_GROUPE, epreuveId) + u'/' +
+                     stored(QLatin1String(n), TYPE_RESULTAT_GYMNASTIQUE_INT_QUALIF_ORDRE_PASSAGE, epreuveId);
+        }
+        return l;
+    };
+    refuseesPuisCorrigee(dialogs, form->vstListe, node(QStringLiteral("G2")), lhc_Serie,
+                         {{QStringLiteral("AB/3"), QStringLiteral(": le groupe « AB » n'est pas une lettre de A à Z")},
+                          {QStringLiteral("27/1"), QStringLiteral(": le groupe « 27 » dépasse 26")},
+                          {QStringLiteral("B/1000"), QStringLiteral(": l'ordre de passage « 1000 » dépasse 999")},
+                          {QStringLiteral("B12x"), QStringLiteral(": l'ordre de passage « 12x » n'est pas un nombre")},
+                          {QStringLiteral("B/1/2"), QStringLiteral("a 3 parties, 2 attendues")}},
+                         QStringLiteral("C7"), etat, QStringLiteral("G2"), QStringLiteral("C/7|3/7|3/7"));
 }
 
 // Final scores, which no window types, keep a qualification score from being corrected: the refusal says how to

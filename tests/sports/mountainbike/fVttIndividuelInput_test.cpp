@@ -1,6 +1,7 @@
 // The individual mountain-bike entry window on a real database: scans typed
 // as key bursts on a fake clock, the selection checks and choosers, typed
-// gates and times stored with the places computed again, states with their
+// gates and times stored with the places computed again (a gate typed as
+// neither passed nor missed refused on its row), states with their
 // scope, the jersey penalty, passage orders, and what a refused write or a
 // cancelled dialog leaves.
 
@@ -17,6 +18,7 @@
 #include "sports/mountainbike/rules/uVttParametres.h"
 #include "sports/mountainbike/rules/uVttResultatCodes.h"
 #include "support/GridCheck.h"
+#include "support/GridTyping.h"
 #include "support/ModalScript.h"
 #include "ui/cEditors.h"
 #include "ui/fBoxCurrentOrAll.h"
@@ -201,12 +203,32 @@ TEST_F(VttInputTest, TypedGatesAndTimesAreStoredAndRankAtOnce)
     struct Case {
         const char *texte, *stocke;
     };
-    for (const Case &c : {Case{"V", "10"}, Case{"x", "0"}, Case{"1", "10"}, Case{"", "0"}}) {
+    for (const Case &c :
+         {Case{"V", "10"}, Case{"0", "0"}, Case{"v", "10"}, Case{"", "0"}, Case{"1", "10"}, Case{" 0 ", "0"}}) {
         ASSERT_TRUE(form->setCellValue(row(QStringLiteral("A")), P3, QLatin1String(c.texte)));
         EXPECT_EQ(stored(QStringLiteral("A"), TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S3), QLatin1String(c.stocke))
             << c.texte;
     }
     EXPECT_EQ(form->editText(data(QStringLiteral("A")), P3), QString());
+    // any other text is refused on its row, never read as a missed gate; the correction is that rider's alone
+    ASSERT_TRUE(typeInCell(form->vstListe, row(QStringLiteral("B")), P3, QStringLiteral("V")));
+    const auto portes = [this, P3] {
+        TEtatLignes l;
+        for (const char *numec : {"A", "B", "Z"})
+            l[QLatin1String(numec)] = form->cellText(data(QLatin1String(numec)), P3) + QLatin1Char('|') +
+                                      stored(QLatin1String(numec), TYPE_RESULTAT_VTT_INDIVIDUEL_TRIAL_Z1S3);
+        return l;
+    };
+    const QString franchie = portes().at(QStringLiteral("B"));
+    EXPECT_TRUE(franchie.endsWith(QStringLiteral("|10"))) << franchie.toStdString();
+    const QString pasUnePorte = QStringLiteral("n'est pas une porte franchie. Tapez V (ou 1)");
+    refuseesPuisCorrigee(dialogs, form->vstListe, row(QStringLiteral("A")), P3,
+                         {{QStringLiteral("x"), pasUnePorte},
+                          {QStringLiteral("b"), pasUnePorte},
+                          {QStringLiteral("VV"), pasUnePorte},
+                          {QStringLiteral("2"), pasUnePorte}},
+                         QStringLiteral("v"), portes, QStringLiteral("A"), franchie);
+    ASSERT_TRUE(form->setCellValue(row(QStringLiteral("A")), P3, QString()));
     // a gate worth 0 points, and those beyond the six, take nothing
     for (int column : {COL_PERF_TRIAL_Z1_1 + 4, int(COL_PERF_TRIAL_Z2_1)}) {
         EXPECT_FALSE(form->isEditable(data(QStringLiteral("A")), column)) << column;

@@ -1,5 +1,6 @@
 // The planned-programme windows on a real database: times typed in the grid
-// and stored (refused when they are no time of day), Enter moving to the next
+// and stored (refused when they are no time of day, the editor left on the
+// cell and the other cell kept), Enter moving to the next
 // cell, the moments added, checked and deleted, and the team window's own
 // column and input sheet.
 
@@ -9,11 +10,15 @@
 #include "sports/mountainbike/dmVttEquipe.h"
 #include "sports/mountainbike/fVttProgrammePrevisionnel.h"
 #include "sports/mountainbike/rules/VttEquipeDatabase.h"
+#include "support/GridTyping.h"
+#include "support/ModalScript.h"
 #include "ui/cEditors.h"
+#include "ui/uMessageDlgTools.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -88,8 +93,23 @@ TEST_F(VttProgrammeWindowTest, TypedTimesAreStoredOnlyWhenTheyAreATimeOfDay)
     const struct {
         const char *texte;
         const char *debut; // stored start, nullptr when refused
-    } cas[] = {{"1545", "15:45"}, {"930", "9:30"}, {"7", "0:07"}, {"9h05", "9:05"},  {"2575", nullptr},
-               {"2400", nullptr}, {"x", nullptr},  {"", nullptr}, {"12345", nullptr}};
+        const char *pourquoi = nullptr;
+    } cas[] = {{"1545", "15:45"},
+               {"930", "9:30"},
+               {"7", "0:07"},
+               {"9:30", "9:30"},
+               {" 10 h 15 ", "10:15"},
+               {"14h", "14:00"},
+               {"8.45", "8:45"},
+               {"9h05", "9:05"},
+               {"2575", nullptr, "se lirait 25 h 75 : les heures vont de 0 à 23"},
+               {"2400", nullptr, "se lirait 24 h 00 : les heures vont de 0 à 23"},
+               {"975", nullptr, "se lirait 9 h 75 : les minutes vont de 00 à 59"},
+               {"x", nullptr, "n'est pas un horaire"},
+               {"", nullptr, "n'est pas un horaire : rien n'est tapé"},
+               {"12345", nullptr, "n'est pas un horaire"},
+               {"1O:30", nullptr, "n'est pas un horaire"},
+               {"12:5", nullptr, "n'est pas un horaire"}};
     QString attendu = avant;
     for (const auto &c : cas) {
         dialogs.messages.clear();
@@ -101,7 +121,10 @@ TEST_F(VttProgrammeWindowTest, TypedTimesAreStoredOnlyWhenTheyAreATimeOfDay)
             EXPECT_TRUE(dialogs.messages.isEmpty()) << c.texte;
         } else {
             ASSERT_EQ(dialogs.messages.size(), 1) << c.texte;
-            EXPECT_EQ(dialogs.messages.first(), QStringLiteral("Horaire incorrect !")) << c.texte;
+            EXPECT_EQ(dialogs.messages.first(),
+                      QStringLiteral("Valeur refusée : « %1 » %2. Tapez un horaire de 0:00 à 23:59, par exemple "
+                                     "9:30, 9h30 ou 930 (0 pour aucun horaire).")
+                          .arg(QString::fromLatin1(c.texte).trimmed(), QString::fromUtf8(c.pourquoi)));
         }
         EXPECT_EQ(stored(), attendu) << c.texte;
     }
@@ -111,6 +134,64 @@ TEST_F(VttProgrammeWindowTest, TypedTimesAreStoredOnlyWhenTheyAreATimeOfDay)
     EXPECT_EQ(TForm::cellText(row(), TForm::COL_FIN), QStringLiteral("AUCUN HORAIRE"));
     EXPECT_TRUE(stored().endsWith(QStringLiteral("-0:00")));
     EXPECT_EQ(TForm::editText(row(), TForm::COL_DEBUT), QStringLiteral("905"));
+}
+
+// A time that is none is refused in the cell's editor, which stays on it: the row's start and end are kept, in the
+// grid and the store, until the correction, which changes the start alone.
+TEST_F(VttProgrammeWindowTest, ATimeThatIsNoneIsRefusedOnItsCell)
+{
+    ASSERT_TRUE(typeInCell(form->vstListe, first(), TForm::COL_DEBUT, QStringLiteral("900")));
+    ASSERT_TRUE(typeInCell(form->vstListe, first(), TForm::COL_FIN, QStringLiteral("1000")));
+    const auto etat = [this] {
+        const QString s = stored();
+        return TEtatLignes{
+            {QStringLiteral("début"), TForm::cellText(row(), TForm::COL_DEBUT) + u'|' + s.section(u'-', 0, 0)},
+            {QStringLiteral("fin"), TForm::cellText(row(), TForm::COL_FIN) + u'|' + s.section(u'-', 1, 1)}};
+    };
+    refuseesPuisCorrigee(dialogs, form->vstListe, first(), TForm::COL_DEBUT,
+                         {{QStringLiteral("9h3O"), QStringLiteral("n'est pas un horaire")},
+                          {QStringLiteral("2575"), QStringLiteral("les heures vont de 0 à 23")}},
+                         QStringLiteral("9h30"), etat, QStringLiteral("début"), QStringLiteral("09:30|9:30"));
+}
+
+// The refusal's box, a real one over the window, is no leaving of the list: once it is closed, the editor is on the
+// refused cell with the text selected. The focus going elsewhere in the window still drops the edit.
+TEST_F(VttProgrammeWindowTest, TheRefusalsBoxLeavesTheEditorOnItsCell)
+{
+    TMessageDlgService boites;
+    setDialogService(&boites);
+    QApplication::setActiveWindow(form.get());
+    const QString avant = stored();
+    form->editFirstListNode(form->vstListe, first(), TForm::COL_DEBUT);
+    QLineEdit *boite = editeur();
+    ASSERT_TRUE(boite);
+    ASSERT_EQ(QApplication::focusWidget(), boite);
+    boite->setText(QStringLiteral("25:75"));
+    QString message;
+    ModalScript ok({[&message](QWidget *w) {
+        auto *box = modalWindow<QMessageBox>(w);
+        ASSERT_TRUE(box);
+        message = box->text();
+        box->defaultButton()->click();
+    }});
+    QTest::keyClick(boite, Qt::Key_Return);
+    setDialogService(&dialogs);
+    EXPECT_EQ(ok.remaining(), 0);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Valeur refusée : « 25:75 » se lirait 25 h 75")))
+        << message.toStdString();
+    ASSERT_TRUE(form->vstListe->IsEditing());
+    EXPECT_EQ(form->vstListe->EditingNode(), first());
+    EXPECT_EQ(form->vstListe->EditingColumn(), int(TForm::COL_DEBUT));
+    EXPECT_EQ(editeur(), boite);
+    EXPECT_EQ(boite->selectedText(), QStringLiteral("25:75"));
+    EXPECT_EQ(stored(), avant);
+
+    // the window active again (the platform of the tests leaves that to the window system): the box has the focus
+    QApplication::setActiveWindow(form.get());
+    EXPECT_EQ(QApplication::focusWidget(), boite);
+    form->btnClose->setFocus();
+    EXPECT_FALSE(form->vstListe->IsEditing()) << "the focus elsewhere in the window ends the edit";
+    EXPECT_EQ(stored(), avant);
 }
 
 TEST_F(VttProgrammeWindowTest, EnterOpensTheEndAndTheMouseOnlyStores)

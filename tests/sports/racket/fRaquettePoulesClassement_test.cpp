@@ -1,12 +1,14 @@
 // The pool ranking window on the real store: the final rank of an event that
 // ends with its pools set by hand and restored, a participant without match,
-// what each edit writes, and what an event with a draw hides and refuses.
+// what each edit writes (a value that is none refused on its row), and what an
+// event with a draw hides and refuses.
 
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquettePoulesClassement.h"
 #include "sports/racket/rules/uRaquettesInscription.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
+#include "support/GridTyping.h"
 #include "support/SportKinds.h"
 
 #include <QAction>
@@ -83,7 +85,7 @@ TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEach
          QStringLiteral("1\r\n(calc. ") + calcule + QLatin1Char(')')},
         {COL_POULE_CLASSEMENT_FINAL, "0", TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL, "0", calcule},
         {COL_CONSOLANTE, "5", TYPE_RESULTAT_RAQUETTES_CONSOLANTE, "5", QStringLiteral("5")},
-        {COL_CONSOLANTE, "abc", TYPE_RESULTAT_RAQUETTES_CONSOLANTE, "0", QStringLiteral("Aucune\r\nconsolante")},
+        {COL_CONSOLANTE, "", TYPE_RESULTAT_RAQUETTES_CONSOLANTE, "0", QStringLiteral("Aucune\r\nconsolante")},
         {COL_POULE_CLASSEMENT_PRIORITE, "2", TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT, "2",
          cell(f->vstListe, p3, COL_POULE_CLASSEMENT_PRIORITE) + QStringLiteral("\r\nPriorité:2")},
     };
@@ -114,6 +116,61 @@ TEST_F(RaquettePoulesClassementTest, APoolsOnlyEventRanksSetsByHandAndWritesEach
         ASSERT_TRUE(f->dmPrint) << fichier.toStdString();
         EXPECT_TRUE(f->dmPrint->sReportFile.endsWith(fichier));
         fermerApercus();
+    }
+}
+
+// A final rank, priority or consolation value that is none is refused on its row, never stored as 0; the correction
+// changes that column of that player alone.
+TEST_F(RaquettePoulesClassementTest, AValueThatIsNoneIsRefusedOnItsRow)
+{
+    poulesJouees(EPREUVE_PARAM_RAQUETTE_MODE_POULE_UNIQUEMENT, false);
+    ASSERT_TRUE(taper(f->vstListe, rang(QStringLiteral("P1")), COL_CONSOLANTE, QStringLiteral("7")));
+    const int colonnes[] = {COL_POULE_CLASSEMENT_FINAL, COL_POULE_CLASSEMENT_PRIORITE, COL_CONSOLANTE};
+    const auto code = [](int column) {
+        return column == COL_POULE_CLASSEMENT_FINAL      ? TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE_MANUEL
+               : column == COL_POULE_CLASSEMENT_PRIORITE ? TYPE_RESULTAT_RAQUETTES_POULES_PRIORITE_CLASSEMENT
+                                                         : TYPE_RESULTAT_RAQUETTES_CONSOLANTE;
+    };
+    const auto partie = [&](int row, int column) {
+        const QString numec =
+            TVirtualStringTree::GetNodeData<recRaquettePouleClassement>(ligne(f->vstListe, row))->participant.numec;
+        return cell(f->vstListe, row, column) + u'|' + stored(code(column)).value(numec);
+    };
+    const auto etat = [&] {
+        TEtatLignes l;
+        for (int row = 0; PVirtualNode n = ligne(f->vstListe, row); ++row) {
+            QStringList parties;
+            for (int column : colonnes)
+                parties << partie(row, column);
+            l[TVirtualStringTree::GetNodeData<recRaquettePouleClassement>(n)->participant.numec] = parties.join(u';');
+        }
+        return l;
+    };
+    const int p2 = rang(QStringLiteral("P2"));
+    const struct {
+        int column;
+        const char *quoi;
+        const char *correction;
+        QString affiche;
+    } cas[] = {
+        {COL_POULE_CLASSEMENT_FINAL, "le classement final", "2",
+         QStringLiteral("2\r\n(calc. ") + cell(f->vstListe, p2, COL_POULE_CLASSEMENT_FINAL) + u')'},
+        {COL_POULE_CLASSEMENT_PRIORITE, "la priorité d'ex aequo", "3",
+         cell(f->vstListe, p2, COL_POULE_CLASSEMENT_PRIORITE) + QStringLiteral("\r\nPriorité:3")},
+        {COL_CONSOLANTE, "la consolante", "4", QStringLiteral("4")},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const int row = rang(QStringLiteral("P2"));
+        QStringList attendu;
+        for (int column : colonnes)
+            attendu << (column == c.column ? c.affiche + u'|' + QLatin1String(c.correction) : partie(row, column));
+        refuseesPuisCorrigee(
+            dialogs, f->vstListe, ligne(f->vstListe, row), c.column,
+            {{QStringLiteral("abc"), QStringLiteral("n'est pas un nombre entier")},
+             {QStringLiteral("-2"), QStringLiteral("est négatif")},
+             {QStringLiteral("1000"), QStringLiteral("dépasse 999, le maximum pour ") + QString::fromUtf8(c.quoi)}},
+            QLatin1String(c.correction), etat, QStringLiteral("P2"), attendu.join(u';'));
     }
 }
 

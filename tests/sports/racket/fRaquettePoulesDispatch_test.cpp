@@ -56,6 +56,8 @@ TEST_F(RaquettePoulesDispatchTest, EachEditWritesItsCodeAndBadNumbersAreRefused)
         {COL_POULE_ORDRE, "-7", TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, nullptr, "3"},
         {COL_POULE_NUMERO, "abc", TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, nullptr, "2"},
         {COL_POULE_ORDRE, "3b", TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, nullptr, "3"},
+        {COL_POULE_ORDRE, "100", TYPE_RESULTAT_RAQUETTES_POULES_ORDRE, nullptr, "3"},
+        {COL_POULE_PERFORMANCE, "12 pts", TYPE_RESULTAT_RAQUETTES_PERF_REF, nullptr, "12"},
         {COL_POULE_NUMERO, "", TYPE_RESULTAT_RAQUETTES_POULES_NUMERO, "0", "Aucune\r\npoule"},
     };
     for (const auto &c : cases) {
@@ -65,6 +67,13 @@ TEST_F(RaquettePoulesDispatchTest, EachEditWritesItsCodeAndBadNumbersAreRefused)
         ASSERT_TRUE(taper(f->vstListe, 0, c.column, QLatin1String(c.saisie)));
         EXPECT_EQ(stored(c.code).value(QStringLiteral("P1")), c.stocke ? QLatin1String(c.stocke) : avant);
         EXPECT_EQ(dialogs.messages.isEmpty(), c.stocke != nullptr);
+        // a refusal names the text and says what to type
+        if (!c.stocke) {
+            EXPECT_TRUE(
+                dialogs.messages.value(0).startsWith(QStringLiteral("Valeur refusée : « %1 » ").arg(c.saisie)) &&
+                dialogs.messages.value(0).contains(QStringLiteral(". Tapez un nombre entier de 0 à ")))
+                << dialogs.messages.value(0).toStdString();
+        }
         EXPECT_EQ(cell(f->vstListe, 0, c.column), QString::fromUtf8(c.affiche));
     }
     // the tree was changed with the store: a fresh reading agrees

@@ -219,13 +219,18 @@ TEST_F(RaquettePouleInputTest, ALetterStoresAStateAndAnythingElseIsRefused)
     painter.end();
 
     const QStringList avant = matchsStockes();
-    for (const char *saisie : {"x", "-3", "100", "2a", "1.5"}) {
+    for (const auto &[saisie, pourquoi] : {std::pair{"x", "n'est ni des points ni A, F ou D"},
+                                           {"-3", "est négatif"},
+                                           {"100", "dépasse 99, le maximum admis"},
+                                           {"2a", "n'est ni des points ni A, F ou D"},
+                                           {"1.5", "n'est ni des points ni A, F ou D"}}) {
         SCOPED_TRACE(saisie);
         dialogs.messages.clear();
         ASSERT_TRUE(saisir(0, COL_RAQUETTE_PERF_P1, QLatin1String(saisie)));
         EXPECT_EQ(dialogs.messages.value(0),
-                  QStringLiteral("Valeur refusée : tapez les points du set (0 à 99), A (abandon), F (forfait) ou D "
-                                 "(disqualifié), ou rien pour effacer."));
+                  QStringLiteral("Valeur refusée : « %1 » %2. Tapez les points du set (0 à 99), A (abandon), F "
+                                 "(forfait) ou D (disqualifié), ou rien pour effacer.")
+                      .arg(QLatin1String(saisie), QString::fromUtf8(pourquoi)));
         EXPECT_EQ(perf(0, COL_RAQUETTE_PERF_P1), QStringLiteral("21"));
     }
     EXPECT_EQ(matchsStockes(), avant);

@@ -1,11 +1,13 @@
 // The draw final ranking window on the real store: a place set by hand over
-// the computed one, priorities, a team's place on every member, the clearing
-// of the hand-set values alone, and the print.
+// the computed one, priorities, a team's place on every member, a place or
+// priority that is none refused on its row, the clearing of the hand-set
+// values alone, and the print.
 
 #include "RaquettesWindowsFixture.h"
 #include "sports/racket/fRaquetteTableauxClassement.h"
 #include "sports/racket/rules/uRaquettesParametres.h"
 #include "sports/racket/rules/uRaquettesResultatCodes.h"
+#include "support/GridTyping.h"
 #include "support/SportKinds.h"
 
 #include <gtest/gtest.h>
@@ -90,12 +92,11 @@ TEST_F(RaquetteTableauClassementTest, APlaceSetByHandShowsItsComputedOneAndSorts
     f->mnuPrioriteClick();
     ASSERT_TRUE(f->vstListe->IsEditing());
     f->vstListe->CancelEditNode();
-    EXPECT_TRUE(f->ecrireValeur(ligne(f->vstListe, 0), QStringLiteral("0")));
+    EXPECT_TRUE(f->ecrireValeur(ligne(f->vstListe, 0), 0));
     EXPECT_EQ(cell(f->vstListe, 0, COL_TABLEAU_CLASSEMENT_PLACE), QStringLiteral("1"));
-    EXPECT_TRUE(f->ecrireValeur(ligne(f->vstListe, 0), QStringLiteral("2")));
+    EXPECT_TRUE(f->ecrireValeur(ligne(f->vstListe, 0), 2));
     EXPECT_EQ(cell(f->vstListe, 0, COL_TABLEAU_CLASSEMENT_PLACE), QStringLiteral("1\r\n(prio. 2)"));
-    // letters count as 0
-    EXPECT_TRUE(f->ecrireValeur(ligne(f->vstListe, 0), QStringLiteral("deux")));
+    EXPECT_TRUE(f->ecrireValeur(ligne(f->vstListe, 0), 0));
     EXPECT_EQ(cell(f->vstListe, 0, COL_TABLEAU_CLASSEMENT_PLACE), QStringLiteral("1"));
 
     // the print reaches its report with the hand-set place
@@ -114,6 +115,39 @@ TEST_F(RaquetteTableauClassementTest, APlaceSetByHandShowsItsComputedOneAndSorts
     EXPECT_TRUE(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE).isEmpty());
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE), positions);
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_CONSOLANTE).value(numec), QStringLiteral("4"));
+}
+
+// A place or priority that is none is refused on its row, never stored as 0; the correction is that player's alone.
+TEST_F(RaquetteTableauClassementTest, APlaceOrPriorityThatIsNoneIsRefusedOnItsRow)
+{
+    tableauJoue(cs_Raquette_TennisTable);
+    ouvrir();
+    ASSERT_TRUE(taper(f->vstListe, rangCalcule(3), COL_TABLEAU_CLASSEMENT_PLACE, QStringLiteral("4")));
+    const auto etat = [this] {
+        TEtatLignes l;
+        const auto manuels = stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_MANUEL);
+        const auto priorites = stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_CLASSEMENT_PRIORITE);
+        for (int row = 0; PVirtualNode n = ligne(f->vstListe, row); ++row) {
+            const QString numec = TVirtualStringTree::GetNodeData<recRaquetteTableauClassement>(n)->participant.numec;
+            l[numec] = cell(f->vstListe, row, COL_TABLEAU_CLASSEMENT_PLACE) + u'|' + manuels.value(numec) + u'|' +
+                       priorites.value(numec);
+        }
+        return l;
+    };
+    PVirtualNode n = ligne(f->vstListe, rangCalcule(4));
+    const QString numec = TVirtualStringTree::GetNodeData<recRaquetteTableauClassement>(n)->participant.numec;
+    refuseesPuisCorrigee(dialogs, f->vstListe, n, COL_TABLEAU_CLASSEMENT_PLACE,
+                         {{QStringLiteral("deux"), QStringLiteral("n'est pas un nombre entier")},
+                          {QStringLiteral("3e"), QStringLiteral("n'est pas un nombre entier")},
+                          {QStringLiteral("-1"), QStringLiteral("est négatif")},
+                          {QStringLiteral("1000"), QStringLiteral("dépasse 999, le maximum pour la place")}},
+                         QStringLiteral("3"), etat, numec, QStringLiteral("3\r\n(calc. 4)|3|"));
+    f->edit_priorite = true;
+    refuseesPuisCorrigee(
+        dialogs, f->vstListe, n, COL_TABLEAU_CLASSEMENT_PLACE,
+        {{QStringLiteral("x"), QStringLiteral("n'est pas un nombre entier")},
+         {QStringLiteral("1000"), QStringLiteral("dépasse 999, le maximum pour la priorité d'ex aequo")}},
+        QStringLiteral("2"), etat, numec, QStringLiteral("3\r\n(calc. 4)\r\n(prio. 2)|3|2"));
 }
 
 TEST_F(RaquetteTableauClassementTest, ATeamsPlaceLandsOnEveryMember)

@@ -104,7 +104,10 @@ TEST_F(RaquetteTableauxDispatchTest, PlacesFromThePoolsOfTheDayAlone)
     dialogs.messages.clear();
     const int row = rang(QStringLiteral("NOM") + premier + QStringLiteral(" Prénom"));
     taper(f->vstListe, row, COL_TABLEAU_CLASSEMENT, QStringLiteral("douze"));
-    EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Valeur refusée : un nombre entier est attendu."));
+    EXPECT_EQ(
+        dialogs.messages.value(0),
+        QStringLiteral("Valeur refusée : « douze » n'est pas un nombre entier. Tapez un nombre entier de 0 à 999, "
+                       "ou rien pour effacer."));
     EXPECT_EQ(stored(TYPE_RESULTAT_RAQUETTES_TABLEAU_INDICE).value(premier), QStringLiteral("12"));
 
     // the participants come from the pools

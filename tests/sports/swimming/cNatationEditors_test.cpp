@@ -36,29 +36,39 @@ template <class Link> rFeuilleNage typeInto(const QString &typed, QString *shown
     return *TVirtualStringTree::GetNodeData<rFeuilleNage>(node);
 }
 
+// Heat and lane read in every written form, each part in its range; any other text is refused, both kept (7/8, and
+// 6/2 for the second attempt).
 TEST(NatationEditors, HeatAndLaneOfBothAttempts)
 {
     const struct {
         QString typed;
-        int serie;
+        int serie; // -1: refused
         int ligne;
     } cases[] = {
-        {QStringLiteral("3-5"), 3, 5}, {QStringLiteral("3 5"), 3, 5}, {QStringLiteral("3.5"), 3, 5},
-        {QStringLiteral("3:5"), 3, 5}, {QStringLiteral("3;5"), 3, 5}, {QStringLiteral("3,5"), 3, 5},
-        {QStringLiteral("3"), 3, 0},   {QStringLiteral("x/5"), 0, 5}, {QStringLiteral("3-y"), 3, 0},
-        {QStringLiteral("abc"), 0, 0}, {QStringLiteral(""), 0, 0},    {QStringLiteral("2/4/9"), 2, 4},
+        {QStringLiteral("3-5"), 3, 5},    {QStringLiteral("3 5"), 3, 5},     {QStringLiteral("3.5"), 3, 5},
+        {QStringLiteral("3:5"), 3, 5},    {QStringLiteral("3;5"), 3, 5},     {QStringLiteral("3,5"), 3, 5},
+        {QStringLiteral("3 - 5"), 3, 5},  {QStringLiteral("3"), 3, 0},       {QStringLiteral("/5"), 0, 5},
+        {QStringLiteral(""), 0, 0},       {QStringLiteral("x/5"), -1, -1},   {QStringLiteral("3-y"), -1, -1},
+        {QStringLiteral("abc"), -1, -1},  {QStringLiteral("2/4/9"), -1, -1}, {QStringLiteral("101/1"), -1, -1},
+        {QStringLiteral("1/21"), -1, -1},
     };
+    TScriptedDialogService dialogs;
+    setDialogService(&dialogs);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
+        const bool refuse = c.serie < 0;
+        dialogs.messages.clear();
         const rFeuilleNage r = typeInto<TSerieEtCouloirEditLink>(c.typed);
-        EXPECT_EQ(r.tour.serie, c.serie);
-        EXPECT_EQ(r.tour.ligne, c.ligne);
+        EXPECT_EQ(r.tour.serie, refuse ? 7 : c.serie);
+        EXPECT_EQ(r.tour.ligne, refuse ? 8 : c.ligne);
         EXPECT_EQ(r.tour.second_essai.serie, 6); // the other attempt is left alone
         const rFeuilleNage r2 = typeInto<TSerieEtCouloir2EditLink>(c.typed);
-        EXPECT_EQ(r2.tour.second_essai.serie, c.serie);
-        EXPECT_EQ(r2.tour.second_essai.ligne, c.ligne);
+        EXPECT_EQ(r2.tour.second_essai.serie, refuse ? 6 : c.serie);
+        EXPECT_EQ(r2.tour.second_essai.ligne, refuse ? 2 : c.ligne);
         EXPECT_EQ(r2.tour.serie, 7);
+        EXPECT_EQ(dialogs.messages.size(), refuse ? 2 : 0);
     }
+    setDialogService(nullptr);
     QString shown;
     typeInto<TSerieEtCouloirEditLink>(QStringLiteral("7/8"), &shown);
     EXPECT_EQ(shown, QStringLiteral("7/8"));

@@ -1,7 +1,7 @@
 // The plain swimming entry window offscreen on a real database: rows and
 // texts through the list control's model, times and heats typed in their
-// editors, the finals warning, states with their reason, marks, relay rows
-// and the registration of the window.
+// editors (a heat or lane that is none refused on its row), the finals warning, states with their reason, marks, relay
+// rows and the registration of the window.
 
 #include "core/aCompetitionsParametres.h"
 #include "core/aRelais.h"
@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -109,6 +110,30 @@ TEST_F(NatationFormTest, TypedTimesAndHeatsReachTheRowsAndTheStore)
     EXPECT_EQ(form->selectIdentifiants().tour.current, NATATION_TOUR_SERIE);
     EXPECT_EQ(text("B", nc_Place), QStringLiteral("1"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// A heat and lane the cell cannot hold are refused on their row, naming the part; no row's heat nor lane
+// changes, in the grid or the store, until the correction, which is that swimmer's alone.
+TEST_F(NatationFormTest, AHeatOrLaneThatIsNoneIsRefusedOnItsRow)
+{
+    choose(NATATION_TOUR_SERIE);
+    type("A", nc_SerieLigne, QStringLiteral("1/1"));
+    type("B", nc_SerieLigne, QStringLiteral("1/2"));
+    type("C", nc_SerieLigne, QStringLiteral("1/3"));
+    const auto etat = [this] {
+        TEtatLignes l;
+        for (const char *numec : {"A", "B", "C"})
+            l[QLatin1String(numec)] = text(numec, nc_SerieLigne) + QLatin1Char('|') +
+                                      stored(numec, TYPE_RESULTAT_NATATION_INT_SERIE_SERIE) + QLatin1Char('|') +
+                                      stored(numec, TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE);
+        return l;
+    };
+    refuseesPuisCorrigee(dialogs, form->vstListe, node("B"), nc_SerieLigne,
+                         {{QStringLiteral("abc"), QStringLiteral(": la série « abc » n'est pas un nombre entier")},
+                          {QStringLiteral("2/x"), QStringLiteral(": la ligne « x » n'est pas un nombre entier")},
+                          {QStringLiteral("2 / 25"), QStringLiteral(": la ligne « 25 » dépasse 20")},
+                          {QStringLiteral("2/4/9"), QStringLiteral("a 3 parties, 2 attendues")}},
+                         QStringLiteral("2-6"), etat, QStringLiteral("B"), QStringLiteral("2 / 6|2|6"));
 }
 
 // The competition chooser answering the fixture's swim.

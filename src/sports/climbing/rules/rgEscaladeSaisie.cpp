@@ -64,8 +64,9 @@ std::optional<std::array<int, 3>> escaladeBloc(const QString &texte, QString *sE
             continue;
         if (!isDigits(parts.at(i)))
             return refuse(QStringLiteral("n'est pas un nombre d'essais"));
+        // a fourth count would be dropped: the boulder has three
         if (i >= 3)
-            continue;
+            return refuse(QStringLiteral("a plus de trois nombres d'essais"));
         const TMarqueLue lu = lireSaisieMarque(essais, parts.at(i));
         if (lu.refusee)
             return refuse(QStringLiteral("dépasse %1 essais, le maximum pour un bloc").arg(ESCALADE_ESSAIS_MAX));

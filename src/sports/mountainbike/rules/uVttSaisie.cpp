@@ -37,3 +37,20 @@ TSaisieMarque vttSaisiePriorite()
 {
     return saisieNombre(0, 999, QStringLiteral("la priorité d'ex aequo"));
 }
+
+TPorteLue vttLirePorte(const QString &sTexte)
+{
+    TPorteLue r;
+    const QString t = sTexte.trimmed();
+    if (t.isEmpty() || t == QLatin1String("0"))
+        return r;
+    if (t.compare(QLatin1String("v"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1")) {
+        r.franchie = true;
+        return r;
+    }
+    r.refusee = true;
+    r.message = QStringLiteral("Valeur refusée : « %1 » n'est pas une porte franchie. Tapez V (ou 1) pour une porte "
+                               "franchie, ou rien (ou 0) pour une porte manquée.")
+                    .arg(t);
+    return r;
+}

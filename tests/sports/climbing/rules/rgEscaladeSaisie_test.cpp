@@ -27,7 +27,7 @@ TEST(EscaladeSaisieTest, TypedTextsGiveTheirValues)
     const Case cases[] = {
         {mcp_Bloc, "213", {2, 1, 3}},   {mcp_Bloc, "2", {2, 0, 0}},          {mcp_Bloc, "21", {2, 1, 0}},
         {mcp_Bloc, "1/3/", {1, 3, N}},  {mcp_Bloc, "1.2.3", {1, 2, 3}},      {mcp_Bloc, "1 2 3", {1, 2, 3}},
-        {mcp_Bloc, "1-2-3", {1, 2, 3}}, {mcp_Bloc, "1;2,3", {1, 2, 3}},      {mcp_Bloc, "12/1/4/9", {12, 1, 4}},
+        {mcp_Bloc, "1-2-3", {1, 2, 3}}, {mcp_Bloc, "1;2,3", {1, 2, 3}},      {mcp_Bloc, "12/1/4/", {12, 1, 4}},
         {mcp_Bloc, "//7", {N, N, 7}},   {mcp_Bloc, "", {N, N, N}},           {mcp_Voie, "27", {27, N, N}},
         {mcp_Voie, "", {N, N, N}},      {mcp_Vitesse, "1234", {1234, N, N}}, {mcp_Vitesse, "", {N, N, N}},
         {mcp_Vitesse, "0", {0, N, N}},
@@ -92,6 +92,7 @@ TEST(EscaladeSaisieTest, LettersAndNegativeNumbersAreRefusedWithAMessage)
 {
     for (auto [mode, texte] : {std::pair{mcp_Bloc, "a"},
                                {mcp_Bloc, "1/x/2"},
+                               {mcp_Bloc, "12/1/4/9"}, // a fourth count, never dropped
                                {mcp_Bloc, "-3"},
                                {mcp_Voie, "12a"},
                                {mcp_Voie, "-5"},
