@@ -833,14 +833,14 @@ public:
     {
         QVector<TResultatTouche> touches;
         // what the next file is merged against, written to a file of its own while the store is written
+        const TBaseFusion apres = nouvelleBase();
         std::future<QString> fichierBase;
         QString erreurBase;
         if (FBase)
-            fichierBase =
-                std::async(std::launch::async, [id = FExport->identifiant, structure = FStructure,
-                                                championnat = FChampionnat, base = nouvelleBase(), &erreurBase] {
-                    return ecrireFichierBaseFusion(id, structure, championnat, base, &erreurBase);
-                });
+            fichierBase = std::async(std::launch::async, [id = FExport->identifiant, structure = FStructure,
+                                                          championnat = FChampionnat, base = apres, &erreurBase] {
+                return ecrireFichierBaseFusion(id, structure, championnat, base, &erreurBase);
+            });
         QString generation;
         const auto attendBase = [&] {
             if (fichierBase.valid())
@@ -883,6 +883,8 @@ public:
                     return false;
                 ++FBilan.conflitsPris;
             }
+            if (!effaceCalculesSansValeurs(batch, touches, apres.regle))
+                return false;
             batch.commit();
         }
         // the places of the rounds whose marks and states changed, as the grids compute them
@@ -1093,8 +1095,14 @@ private:
                 });
         }
         // what the grids compute is no value of the merge
+        FCalcules.clear();
         if (FReclassement)
-            FCentral.removeIf([this](const QHash<QString, QString>::iterator it) { return estCalcule(it.key()); });
+            FCentral.removeIf([this](const QHash<QString, QString>::iterator it) {
+                if (!estCalcule(it.key()))
+                    return false;
+                FCalcules.insert(it.key(), it.value());
+                return true;
+            });
     }
 
     bool estCalcule(const QString &key) const
@@ -1214,6 +1222,39 @@ private:
             if (FReponses.value(d.key).prendre)
                 applique(d.key, d.satelliteBrut);
         return base;
+    }
+
+    // A round whose values were all cleared (the satellite dropped its later rounds) keeps nothing its grid
+    // computes, as the grid's removal keeps nothing: its place goes too. False when another post changed it.
+    bool effaceCalculesSansValeurs(TSqlBatch &batch, const QVector<TResultatTouche> &touches,
+                                   const QHash<QString, QString> &valeurs)
+    {
+        if (!FReclassement || FCalcules.isEmpty())
+            return true;
+        const auto tourDe = [this](const QString &eleve, int competition, int epreuve, int code) {
+            const int tour = FReclassement->tourDuCode(code);
+            return tour > 0 ? cleResultatSatellite(eleve, competition, epreuve, -tour) : QString();
+        };
+        QSet<QString> vides;
+        for (const TResultatTouche &t : touches)
+            if (QString tour = tourDe(t.eleve, t.competition, t.epreuve, t.code); !tour.isEmpty())
+                vides.insert(tour);
+        if (vides.isEmpty())
+            return true;
+        for (auto it = valeurs.cbegin(); it != valeurs.cend(); ++it) {
+            const TSatelliteResultatLu v = resultatDeCle(it.key(), FStructure);
+            if (montre(v.type, *it))
+                vides.remove(tourDe(v.eleve, v.competition, v.epreuve, v.type));
+        }
+        for (auto it = FCalcules.cbegin(); it != FCalcules.cend(); ++it) {
+            const TSatelliteResultatLu v = resultatDeCle(it.key(), FStructure);
+            if (!vides.contains(tourDe(v.eleve, v.competition, v.epreuve, v.type)))
+                continue;
+            if (!remplaceResultatSiInchange(batch, {v.eleve, FStructure, v.competition, v.epreuve, v.type, QString()},
+                                            *it, std::nullopt))
+                return false;
+        }
+        return true;
     }
 
     // Writes the file's value over the one read here; false when another post changed it meanwhile.
@@ -1455,6 +1496,7 @@ private:
     std::future<QHash<QString, QString>> FLecteur; // this post's values, read while the file is read
     QHash<QString, QString> FCentral;              // this post's values, read before the question
     QHash<int, bool> FZeroAucun;                   // by code: whether 0 is no value
+    QHash<QString, QString> FCalcules;             // this post's values the grids compute, out of the merge
     QVector<TPrise> FPrises;
     QVector<TDivergence> FDivergences;  // in the file's order, then the values it no longer holds
     QHash<QString, TReponse> FReponses; // by key, what the organiser answered

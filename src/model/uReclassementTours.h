@@ -23,6 +23,8 @@ public:
     virtual ~IReclassementTours() = default;
     // Whether the grids compute the code from the marks and states.
     virtual bool estCalcule(int nCode) const = 0;
+    // The round (1 to 3) whose value the code is, computed or not; 0 for a code of no round.
+    virtual int tourDuCode(int nCode) const = 0;
     // Ranks again, as an edit in the grid ranks its round, every round of the current championship one of
     // the values belongs to, on the entries as the store holds them now and in the transaction the caller
     // holds open (whose writes these join). The number of rounds ranked. Database errors reach the caller.

@@ -13,14 +13,14 @@
 #include <map>
 #include <tuple>
 
-QHash<int, int> toursDesCodes(const std::function<TCodesTour(int nTour)> &codesTour)
+QHash<int, int> toursDesCodes(const std::function<TCodesTour(int nTour)> &codesTour, bool avecPlace)
 {
     QHash<int, int> tours;
     for (int tour = 1; tour <= 3; ++tour) {
         const TCodesTour c = codesTour(tour);
         for (const int code :
              {c.performance, c.reference, c.etat, c.serie, c.couloir, c.ordre_de_passage, c.exaequo_priorite,
-              c.qualifie, c.performance_2, c.etat_2, c.serie_2, c.couloir_2, c.anemometrie})
+              c.qualifie, c.performance_2, c.etat_2, c.serie_2, c.couloir_2, c.anemometrie, avecPlace ? c.place : 0})
             if (code != 0 && !tours.contains(code))
                 tours.insert(code, tour);
     }
@@ -28,22 +28,26 @@ QHash<int, int> toursDesCodes(const std::function<TCodesTour(int nTour)> &codesT
 }
 
 TReclassementGrille::TReclassementGrille(TGrille grille, std::function<TCodesTour(int)> codesTour)
-    : FGrille(std::move(grille)), FCodesTour(std::move(codesTour))
+    : FGrille(std::move(grille)), FCodesTour(std::move(codesTour)), FTours(toursDesCodes(FCodesTour, true))
 {
+    for (int tour = 1; tour <= 3; ++tour)
+        if (const int place = FCodesTour(tour).place; place != 0)
+            FPlaces.insert(place);
 }
 
 bool TReclassementGrille::estCalcule(int nCode) const
 {
-    const int code = codeSansJournee(nCode);
-    for (int tour = 1; tour <= 3; ++tour)
-        if (const int place = FCodesTour(tour).place; place != 0 && place == code)
-            return true;
-    return false;
+    return FPlaces.contains(codeSansJournee(nCode));
+}
+
+int TReclassementGrille::tourDuCode(int nCode) const
+{
+    return FTours.value(codeSansJournee(nCode));
 }
 
 int TReclassementGrille::reclasse(const QVector<TResultatTouche> &valeurs) const
 {
-    const QHash<int, int> tourDuCode = toursDesCodes(FCodesTour);
+    const QHash<int, int> tourDuCode = toursDesCodes(FCodesTour, false);
     // the rounds each student's event holds a changed value of
     QHash<QString, QSet<int>> tours;
     const auto cle = [](const QString &eleve, int competition, int epreuve) {

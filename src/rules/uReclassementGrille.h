@@ -7,6 +7,9 @@
 #include "model/uInscriptionsLecture.h"
 #include "model/uReclassementTours.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <functional>
 #include <memory>
 
@@ -19,12 +22,15 @@ public:
     TReclassementGrille(TGrille grille, std::function<TCodesTour(int nTour)> codesTour);
 
     bool estCalcule(int nCode) const override;
+    int tourDuCode(int nCode) const override;
     int reclasse(const QVector<TResultatTouche> &valeurs) const override;
 
 private:
     TGrille FGrille;
     std::function<TCodesTour(int)> FCodesTour;
+    QHash<int, int> FTours; // the round of each code, its place's included
+    QSet<int> FPlaces;
 };
 
-// The round (1 to 3) each code of a round belongs to but its place, by code.
-QHash<int, int> toursDesCodes(const std::function<TCodesTour(int nTour)> &codesTour);
+// The round (1 to 3) each code of a round belongs to, its place included or not, by code.
+QHash<int, int> toursDesCodes(const std::function<TCodesTour(int nTour)> &codesTour, bool avecPlace);

@@ -5,7 +5,9 @@
 // After each import the central's stored marks, states and places are compared
 // with places the fixture computes itself from the marks it expects, and the
 // question with the lines it expects. A test adds what it checks after each
-// import (apresImport).
+// import (apresImport). And a BG 50 m whose heats' winner abandons on the
+// satellite, which drops his final there (abandonSurLeSatellite). The fixture
+// derives from the base a test needs (TInscriptionsTest or one of its own).
 
 #include "core/aCompetitionsParametres.h"
 #include "core/aSatelliteExports.h"
@@ -35,10 +37,20 @@
 #include <stdexcept>
 #include <vector>
 
-class TSatelliteJourneeTest : public TInscriptionsTest {
+template <class Base> class TSatelliteJournee : public Base {
 protected:
+    using Base::CHAMPIONNAT;
+    using Base::championnat;
+    using Base::databasePath;
+    using Base::dialogs;
+    using Base::eleve;
+    using Base::epreuve;
+    using Base::GENRE_G;
+    using Base::inscrire;
+    using Base::S;
     static constexpr int COMPETITION = 1;
     static constexpr int EPREUVE = 1;
+    static constexpr int SPRINT = 2; // the 50 m's competition and event
 
     struct TSauteur {
         const char *numec, *nom, *prenom;
@@ -62,7 +74,7 @@ protected:
 
     void SetUp() override
     {
-        TInscriptionsTest::SetUp();
+        Base::SetUp();
         registerInscriptionsRules(sportHooks());
         registerSportsRules(sportHooks());
         igEpreuvesParametres.clear();
@@ -83,7 +95,7 @@ protected:
         useDatabase(central);
         igEpreuvesParametres.clear();
         sportHooks().clear();
-        TInscriptionsTest::TearDown();
+        Base::TearDown();
     }
 
     static void useDatabase(const QString &path)
@@ -91,18 +103,19 @@ protected:
         delete iAccessDB;
         iAccessDB = new TDB(path);
     }
-    static int epreuveField() { return getCurrentChampionnatResultatEpreuveField(EPREUVE); }
+    static int epreuveField(int epreuve = EPREUVE) { return getCurrentChampionnatResultatEpreuveField(epreuve); }
 
     // ---- A post types in the event's grid, as its window would
 
-    template <class F> void dansLaGrille(const char *numec, const F &action)
+    template <class F>
+    void dansLaGrille(const char *numec, const F &action, int competition = COMPETITION, int tour = TOUR_SERIE)
     {
         TRgAthlePleinAirInput grille;
         grille.createPleinAir();
         grille.initInscriptions();
         for (int i = 0; i < grille.iInscriptions->count(); ++i)
-            if (grille.iInscriptions->item(i)->data.competition.id == COMPETITION) {
-                grille.selectInscription(grille.iInscriptions->item(i)->data, TOUR_SERIE);
+            if (grille.iInscriptions->item(i)->data.competition.id == competition) {
+                grille.selectInscription(grille.iInscriptions->item(i)->data, tour);
                 break;
             }
         grille.CompetitionHaveChanged();
@@ -117,21 +130,27 @@ protected:
             throw std::runtime_error("no row");
         action(grille, ptrs, *row);
     }
-    // A mark typed (0: the cell cleared); expected when typed on the central.
-    void saisir(const char *numec, int marque)
+    // A mark typed (0: the cell cleared); the long jump's expected when typed on the central.
+    void saisir(const char *numec, int marque, int competition = COMPETITION, int tour = TOUR_SERIE)
     {
-        dansLaGrille(numec, [&](TRgAthlePleinAirInput &g, const TRgListHeaderInput::TRows &ptrs, rInscriptionInput &r) {
-            EXPECT_TRUE(g.editPerformance(ptrs, r, marque, false)) << numec;
-        });
-        if (iAccessDB->localDB() == central)
+        dansLaGrille(
+            numec,
+            [&](TRgAthlePleinAirInput &g, const TRgListHeaderInput::TRows &ptrs, rInscriptionInput &r) {
+                EXPECT_TRUE(g.editPerformance(ptrs, r, marque, false)) << numec;
+            },
+            competition, tour);
+        if (iAccessDB->localDB() == central && competition == COMPETITION)
             attendu[QLatin1String(numec)] = {marque, 0};
     }
-    void etat(const char *numec, int nEtat)
+    void etat(const char *numec, int nEtat, int competition = COMPETITION)
     {
-        dansLaGrille(numec, [&](TRgAthlePleinAirInput &g, const TRgListHeaderInput::TRows &ptrs, rInscriptionInput &r) {
-            EXPECT_TRUE(g.setEtat(ptrs, r, nEtat, false)) << numec;
-        });
-        if (iAccessDB->localDB() == central)
+        dansLaGrille(
+            numec,
+            [&](TRgAthlePleinAirInput &g, const TRgListHeaderInput::TRows &ptrs, rInscriptionInput &r) {
+                EXPECT_TRUE(g.setEtat(ptrs, r, nEtat, false)) << numec;
+            },
+            competition);
+        if (iAccessDB->localDB() == central && competition == COMPETITION)
             attendu[QLatin1String(numec)] = {0, nEtat};
     }
 
@@ -308,4 +327,51 @@ protected:
         EXPECT_EQ(bilan.toursClasses, 1);
         apresImport(3);
     }
+
+    // ---- The BG 50 m: heats of six, a final of three
+
+    static inline const TSauteur kSprinteurs[] = {
+        {"B1", "BÉNARD", "Jérôme", 778}, {"B2", "MORVAN", "Gaël", 781}, {"B3", "TANGUY", "Loïc", 790},
+        {"B4", "RIOU", "Malo", 802},     {"B5", "GUÉGAN", "Tom", 815},  {"B6", "LE BRIS", "Noé", 826},
+    };
+    static inline const int kFinale[] = {779, 778, 792}; // B1, B2, B3
+
+    // The 50 m typed on the central, heats and final, then handed over; on the satellite the heats' winner
+    // abandons, which drops his final there once agreed; the satellite's file.
+    QString abandonSurLeSatellite()
+    {
+        epreuve(SPRINT, QStringLiteral("BG"), SPRINT, QStringLiteral("50M"), QStringLiteral("VITESSE"));
+        setCompetitionParametre(S, SPRINT, SPRINT, COMP_PARAM_NOMBRE_TOURS, QStringLiteral("1"));
+        setCompetitionParametre(S, SPRINT, SPRINT, QStringLiteral("QUALIFIES_FINALE"), QStringLiteral("3"));
+        igEpreuvesParametres.clear();
+        for (const TSauteur &s : kSprinteurs) {
+            eleve(QLatin1String(s.numec), QString::fromUtf8(s.nom), QString::fromUtf8(s.prenom), GENRE_G);
+            inscrire(QLatin1String(s.numec), SPRINT, SPRINT);
+        }
+        for (const TSauteur &s : kSprinteurs)
+            saisir(s.numec, s.marque, SPRINT);
+        for (int i = 0; i < 3; ++i)
+            saisir(kSprinteurs[i].numec, kFinale[i], SPRINT, TOUR_FINALE);
+        handOver();
+        useDatabase(satellite);
+        dialogs.answers = {mrYes}; // the removal of his final, agreed
+        etat("B1", ETAT_ABANDON, SPRINT);
+        EXPECT_TRUE(dialogs.messages.contains(QStringLiteral("Les résultats suivants vont être supprimés :\r\n"
+                                                             "Suppression des résultats de BÉNARD Jérôme pour la "
+                                                             "FINALE\r\nSouhaitez-vous continuer ?")))
+            << dialogs.messages.join(u'|').toStdString();
+        return fichierSatellite(4);
+    }
+    // The 50 m's stored values, on the post given.
+    QStringList sprint(const QString &base)
+    {
+        useDatabase(base);
+        const QStringList rows = queryRows(QStringLiteral("SELECT NUMEC_ELEVE, TYPE_RESULTAT, VALEUR_RESULTAT FROM "
+                                                          "RESULTATS WHERE COMPETITION_ID = ? ORDER BY 1, 2"),
+                                           {SPRINT});
+        useDatabase(central);
+        return rows;
+    }
 };
+
+using TSatelliteJourneeTest = TSatelliteJournee<TInscriptionsTest>;

@@ -58,6 +58,14 @@ public:
         return false;
     }
 
+    int tourDuCode(int nCode) const override
+    {
+        for (const int tour : {NATATION_TOUR_SERIE, NATATION_TOUR_FINALE_A, NATATION_TOUR_FINALE_B})
+            if (natationCodesTour(tour).place == nCode)
+                return tour;
+        return natationToursDesCodes().value(nCode);
+    }
+
     int reclasse(const QVector<TResultatTouche> &valeurs) const override
     {
         const auto cle = [](const QString &eleve, int competition, int epreuve) {
