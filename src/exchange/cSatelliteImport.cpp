@@ -23,7 +23,6 @@
 #include "model/uReclassementTours.h"
 #include "model/uResultatsSens.h"
 #include "platform/SaveFile.h"
-#include "rules/rgCompetitionsParametres.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -1280,9 +1279,9 @@ private:
         if (v.epreuve > 0 && !e.epreuve.libelle.isEmpty())
             ou << e.epreuve.libelle;
         const TResultatNom nom = resultatNom(v.type);
-        // round 1 of an event run in groups is named so
+        // the round as the grid's round button names it
         if (nom.tour > 0)
-            ou << getCurrentChampionnatTourWithEpreuve(nom.tour, e.competition.libelle, e.epreuve.libelle);
+            ou << getChampionnatTour(nom.tour, FKind);
         QString valeur = nom.nom;
         if (valeur.isEmpty()) {
             const QString code = resultatCodeNom(codeSansJournee(v.type));

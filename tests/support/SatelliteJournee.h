@@ -206,7 +206,7 @@ protected:
     }
     static QString ligne(const char *qui, const char *central, const char *satellite)
     {
-        return QStringLiteral("• %1 — BG, Longueur, Groupes — performance : poste central : %2, poste satellite : %3")
+        return QStringLiteral("• %1 — BG, Longueur, Séries — performance : poste central : %2, poste satellite : %3")
             .arg(QString::fromUtf8(qui), QString::fromUtf8(central), QString::fromUtf8(satellite));
     }
 
