@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -21,9 +23,22 @@ protected:
     static QString peer() { return QCoreApplication::applicationDirPath() + QStringLiteral("/arenov_satellite_peer"); }
 
     // The import in a process of its own on `base`, stopped dead at `point` ("-": never); whether it was stopped.
+    // The process has a data folder of its own, with this one's kept exports and merge bases: what a process
+    // killed inside the engine leaves in its lock folder holds no other; what it kept comes back here.
     bool importeAilleurs(const QString &base, const QString &file, const QString &point, int *exitCode)
     {
+        QTemporaryDir donnees;
+        const QString gardes = QDir(testDataFolder()).relativeFilePath(dossierExportsSatellites());
+        const auto copie = [](const QString &de, const QString &vers) {
+            QDir().mkpath(vers);
+            for (const QString &f : QDir(de).entryList(QDir::Files))
+                QFile::copy(QDir(de).filePath(f), QDir(vers).filePath(f));
+        };
+        copie(dossierExportsSatellites(), QDir(donnees.path()).filePath(gardes));
         QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ARENOV_DATA"), donnees.path() + QLatin1Char('/'));
+        p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(peer(), {point, base, S, QString::number(CHAMPIONNAT), file});
         if (!p.waitForFinished(180000)) {
@@ -31,6 +46,7 @@ protected:
             p.waitForFinished(10000);
             ADD_FAILURE() << "the import did not end";
         }
+        copie(QDir(donnees.path()).filePath(gardes), dossierExportsSatellites());
         *exitCode = p.exitCode();
         return p.exitStatus() == QProcess::CrashExit;
     }
