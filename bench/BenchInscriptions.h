@@ -4,11 +4,18 @@
 // in the sport; one entry per student, one entry-day per event.
 
 #include "core/aAssociations.h"
+#include "core/aChampionnats.h"
 #include "core/aCommon.h"
 #include "core/aCompetitions.h"
 #include "core/aEleves.h"
 #include "core/aInscriptions.h"
 #include "core/aJournees.h"
+#include "core/aLocalisations.h"
+#include "core/aModeSports.h"
+#include "core/aNiveau.h"
+#include "core/aSports.h"
+#include "core/aStructures.h"
+#include "core/aTypeSports.h"
 
 #include "BenchSupport.h"
 
@@ -75,6 +82,24 @@ inline void benchAssociations(int nAssociations)
         benchNeed(insertOrUpdateAssociation(QStringLiteral("AS%1").arg(a), QStringLiteral("Association %1").arg(a),
                                             QStringLiteral("Rennes"), QStringLiteral("AS%1").arg(a)),
                   "association");
+}
+
+// The structure and its championship of that sport, type and mode (level 1, at place 1 in Rennes): what a
+// championship's selection reads of it.
+inline void benchChampionnatSport(const QString &sStructure, int nChampionnat, const QString &sTitre, int nSport,
+                                  const QString &sSport, const QString &sType, const QString &sMode,
+                                  const QString &sLieu)
+{
+    benchNeed(insertOrUpdateStructure(sStructure, QStringLiteral("Structure"), QStringLiteral("SD"), QString(),
+                                      QString(), QString()),
+              "structure");
+    benchNeed(insertOrUpdateNiveau(1, QStringLiteral("Départemental")), "niveau");
+    benchNeed(insertOrUpdateLocalisation(1, sLieu, QStringLiteral("35000"), QStringLiteral("Rennes")), "lieu");
+    benchNeed(insertOrUpdateSport(nSport, sSport), "sport");
+    benchNeed(insertOrUpdateModeSport(1, sMode), "mode");
+    benchNeed(insertOrUpdateTypeSport(1, sType), "type");
+    benchNeed(insertOrUpdateChampionnat(nChampionnat, sTitre, nSport, 1, 1, 1), "championnat");
+    benchNeed(insertOrUpdateStructureChampionnat(sStructure, nChampionnat), "championnat de la structure");
 }
 
 // A competition of the structure's championship with the events 1 to

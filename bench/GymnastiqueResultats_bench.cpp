@@ -52,21 +52,10 @@ const char *const AGRES[] = {"SAUT", "SOL", "POUTRE", "BARRES ASYMETRIQUES", "MI
 // Elite girls: a competition per category, every apparatus in each.
 void championnat()
 {
-    benchNeed(
-        insertOrUpdateStructure(S, QStringLiteral("Structure"), QStringLiteral("SD"), QString(), QString(), QString()),
-        "structure");
-    benchNeed(insertOrUpdateNiveau(1, QStringLiteral("Départemental")), "niveau");
+    benchChampionnatSport(S, CHAMPIONNAT, QStringLiteral("Gymnastique"), SPORTS_GYMNASTIQUE_ID_DEFAULT,
+                          QStringLiteral("Gymnastique"), QStringLiteral("Elite femme"), QString(),
+                          QStringLiteral("Gymnase"));
     benchNeed(insertOrUpdateGenre(2, QStringLiteral("Fille"), QStringLiteral("F")), "genre");
-    benchNeed(
-        insertOrUpdateLocalisation(1, QStringLiteral("Gymnase"), QStringLiteral("35000"), QStringLiteral("Rennes")),
-        "lieu");
-    benchNeed(insertOrUpdateSport(SPORTS_GYMNASTIQUE_ID_DEFAULT, QStringLiteral("Gymnastique")), "sport");
-    benchNeed(insertOrUpdateModeSport(1, QString()), "mode");
-    benchNeed(insertOrUpdateTypeSport(1, QStringLiteral("Elite femme")), "type");
-    benchNeed(
-        insertOrUpdateChampionnat(CHAMPIONNAT, QStringLiteral("Gymnastique"), SPORTS_GYMNASTIQUE_ID_DEFAULT, 1, 1, 1),
-        "championnat");
-    benchNeed(insertOrUpdateStructureChampionnat(S, CHAMPIONNAT), "championnat de la structure");
     const TDateTime day = TDateTime::fromDate(QDate(2025, 5, 14));
     for (int e = 1; e <= 5; ++e)
         benchNeed(insertOrUpdateEpreuve(e, QString::fromLatin1(AGRES[e - 1])), "épreuve");

@@ -36,6 +36,7 @@
 #include "sports/swimming/rules/rgNatationEquipeAuto.h"
 #include "sports/swimming/rules/rgNatationInscriptionsHooks.h"
 
+#include "BenchInscriptions.h"
 #include "BenchSupport.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationKinds.h"
@@ -62,22 +63,11 @@ const char *const EPREUVES[] = {"100m pap",  "100m dos",     "100m brasse", "100
 
 void championnat()
 {
-    benchNeed(
-        insertOrUpdateStructure(S, QStringLiteral("Structure"), QStringLiteral("SD"), QString(), QString(), QString()),
-        "structure");
-    benchNeed(insertOrUpdateNiveau(1, QStringLiteral("Départemental")), "niveau");
+    benchChampionnatSport(S, CHAMPIONNAT, QStringLiteral("Natation Elite"), SPORTS_NATATION_ID_DEFAULT,
+                          QStringLiteral("Natation"), QStringLiteral("Elite"), QStringLiteral("Ind. et équipe"),
+                          QStringLiteral("Piscine"));
     benchNeed(insertOrUpdateGenre(2, QStringLiteral("Fille"), QStringLiteral("F")), "genre");
     benchNeed(insertOrUpdateCategorie(1, QStringLiteral("M"), QStringLiteral("M")), "catégorie");
-    benchNeed(
-        insertOrUpdateLocalisation(1, QStringLiteral("Piscine"), QStringLiteral("35000"), QStringLiteral("Rennes")),
-        "lieu");
-    benchNeed(insertOrUpdateSport(SPORTS_NATATION_ID_DEFAULT, QStringLiteral("Natation")), "sport");
-    benchNeed(insertOrUpdateModeSport(1, QStringLiteral("Ind. et équipe")), "mode");
-    benchNeed(insertOrUpdateTypeSport(1, QStringLiteral("Elite")), "type");
-    benchNeed(
-        insertOrUpdateChampionnat(CHAMPIONNAT, QStringLiteral("Natation Elite"), SPORTS_NATATION_ID_DEFAULT, 1, 1, 1),
-        "championnat");
-    benchNeed(insertOrUpdateStructureChampionnat(S, CHAMPIONNAT), "championnat de la structure");
     benchNeed(insertOrUpdateGroupe(100, QStringLiteral("RELAIS")), "groupe");
     const TDateTime day = TDateTime::fromDate(QDate(2025, 5, 14));
     for (int c : {COMPETITION_INDIVIDUELLE, COMPETITION_RELAIS}) {

@@ -1,6 +1,7 @@
 #include "core/aApplication.h"
 
 #include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 
 bool existApplicationParametre(const QString &key)
 {
@@ -34,6 +35,12 @@ void writeApplicationParametre(const QString &key, const QString &value)
         return;
     iAccessDB->execSQL(QStringLiteral("UPDATE OR INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?) MATCHING (CLE)"),
                        {SqlStr(key), SqlStr(value)});
+}
+
+void writeApplicationParametre(TSqlBatch &batch, const QString &key, const QString &value)
+{
+    batch.exec(QStringLiteral("UPDATE OR INSERT INTO APPLICATION (CLE, VALEUR) VALUES (?, ?) MATCHING (CLE)"),
+               {SqlStr(key), SqlStr(value)});
 }
 
 void setApplicationParametre(const QString &key, const QString &value)

@@ -13,6 +13,9 @@ QString getApplicationParametre(const QString &key);
 QString readApplicationParametre(const QString &key);
 // Updates the key or inserts it; database errors reach the caller.
 void writeApplicationParametre(const QString &key, const QString &value);
+// The same inside a batch.
+class TSqlBatch;
+void writeApplicationParametre(TSqlBatch &batch, const QString &key, const QString &value);
 // The same; a database error is logged (logSwallowedError) and otherwise ignored.
 void setApplicationParametre(const QString &key, const QString &value);
 QString getApplicationServeurZenthaParametre();

@@ -65,6 +65,15 @@ void TSqlBatch::exec(const QString &sql, const SqlParams &params)
     st.close();
 }
 
+int TSqlBatch::execCount(const QString &sql, const SqlParams &params)
+{
+    fb::TFbStatement &st = prepare(sql);
+    st.execute(params);
+    const int n = st.affectedRows();
+    st.close();
+    return n;
+}
+
 QVariant TSqlBatch::value(const QString &sql, const SqlParams &params)
 {
     fb::TFbStatement &st = prepare(sql);

@@ -46,6 +46,8 @@ public:
     TSqlBatch &operator=(const TSqlBatch &) = delete;
 
     void exec(const QString &sql, const SqlParams &params);
+    // The rows the statement changed.
+    int execCount(const QString &sql, const SqlParams &params);
     // The first value of the first row of a SELECT or of a RETURNING clause; null without a row.
     QVariant value(const QString &sql, const SqlParams &params);
     // Each starts the next statements in a new transaction.

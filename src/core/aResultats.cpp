@@ -30,6 +30,21 @@ const QString kInsertOrUpdate = QStringLiteral(
     " VALEUR_RESULTAT) VALUES (?, ?, ?, ?, ?, ?)"
     "MATCHING (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT)");
 
+// What the replacement that checks the stored value runs (remplaceResultatSiInchange).
+const QString kResultatCles = QStringLiteral(" WHERE NUMEC_ELEVE = ? AND STRUCTURE_NUMEC = ? AND COMPETITION_ID = ?"
+                                             " AND EPREUVE_ID = ? AND TYPE_RESULTAT = ?");
+const QString kUpdateSiInchange = QStringLiteral("UPDATE RESULTATS SET VALEUR_RESULTAT = ?") + kResultatCles +
+                                  QStringLiteral(" AND VALEUR_RESULTAT = ?");
+const QString kDeleteSiInchange =
+    QStringLiteral("DELETE FROM RESULTATS") + kResultatCles + QStringLiteral(" AND VALEUR_RESULTAT = ?");
+const QString kInsertSiAbsent =
+    QStringLiteral(
+        "INSERT INTO RESULTATS (NUMEC_ELEVE, STRUCTURE_NUMEC, COMPETITION_ID, EPREUVE_ID, TYPE_RESULTAT, "
+        "VALEUR_RESULTAT)"
+        " SELECT CAST(? AS VARCHAR(100)), CAST(? AS VARCHAR(100)), CAST(? AS INTEGER), CAST(? AS INTEGER),"
+        " CAST(? AS INTEGER), CAST(? AS VARCHAR(255)) FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM RESULTATS") +
+    kResultatCles + QLatin1Char(')');
+
 // The satellite results file names each code it carries, as it has always spelt them: the
 // sports name their own codes when they claim them (registerResultatCodes); these are nobody's.
 const QHash<int, QString> &codeNamesCommuns()
@@ -90,8 +105,8 @@ QString resultatsConcurrentsMessage(const std::exception &e, const QString &rien
 {
     const auto *fe = dynamic_cast<const fb::EFbError *>(&e);
     // the upsert updates a committed row: a duplicate key is another post's row not yet committed
-    const bool memeNouvelleLigne =
-        fe && fe->sql() == kInsertOrUpdate && (fe->hasCode(isc_no_dup) || fe->hasCode(isc_unique_key_violation));
+    const bool memeNouvelleLigne = fe && (fe->sql() == kInsertOrUpdate || fe->sql() == kInsertSiAbsent) &&
+                                   (fe->hasCode(isc_no_dup) || fe->hasCode(isc_unique_key_violation));
     if (!memeNouvelleLigne && !isConcurrentWriteError(e))
         return {};
     return QStringLiteral("Un autre poste enregistre en ce moment les mêmes résultats : %1. Réessayez dans quelques "
@@ -213,6 +228,25 @@ void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const 
     batch.exec(kInsertOrUpdate, {SqlStr(sEleveNumec), SqlStr(sStructureNumec), SqlInt(nCompetitionId),
                                  SqlInt(nEpreuveId), SqlInt(nTypeResultat), SqlStr(sResultat)});
     notifyResultatsChanged();
+}
+
+bool remplaceResultatSiInchange(TSqlBatch &batch, const recResultatValeur &cle, const std::optional<QString> &avant,
+                                const std::optional<QString> &apres)
+{
+    if (isEmptyValue(cle.eleve_numec) || avant == apres)
+        return true;
+    const SqlParams cles{SqlStr(cle.eleve_numec), SqlStr(cle.structure_numec), SqlInt(cle.competition_id),
+                         SqlInt(cle.epreuve_id), SqlInt(cle.type_resultat)};
+    int n = 0;
+    if (!avant)
+        n = batch.execCount(kInsertSiAbsent, SqlParams(cles) << SqlStr(*apres) << cles);
+    else if (!apres)
+        n = batch.execCount(kDeleteSiInchange, SqlParams(cles) << SqlStr(*avant));
+    else
+        n = batch.execCount(kUpdateSiInchange, SqlParams{SqlStr(*apres)} << cles << SqlStr(*avant));
+    if (n > 0)
+        notifyResultatsChanged();
+    return n > 0;
 }
 
 void insertOrUpdateResultats(TSqlBatch &batch, const QVector<recResultatValeur> &valeurs)

@@ -23,6 +23,7 @@
 #include <QVector>
 
 #include <exception>
+#include <optional>
 
 struct TSqlSelect;
 
@@ -97,6 +98,11 @@ void insertOrUpdateResultat(TSqlBatch &batch, const QString &sEleveNumec, const 
 // Every value in the order given, inside a batch; a row without its student is
 // passed over. Database errors reach the caller.
 void insertOrUpdateResultats(TSqlBatch &batch, const QVector<recResultatValeur> &valeurs);
+// The value replaced only while the store still holds `avant` (none: no row), in one statement that checks and
+// writes: `apres` replaces it, none deletes it. False, nothing written, when another post changed it since it
+// was read. Database errors reach the caller.
+bool remplaceResultatSiInchange(TSqlBatch &batch, const recResultatValeur &cle, const std::optional<QString> &avant,
+                                const std::optional<QString> &apres);
 // The statement of that upsert (six values in the column order of the key,
 // then the value), for the bulk writers that prepare it once.
 const QString &sqlInsertOrUpdateResultat();

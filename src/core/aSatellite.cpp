@@ -70,6 +70,22 @@ void readSatelliteResultats(const QString &sStructureNumec, int nChampionnatId,
     }
 }
 
+void readSatelliteValeurs(const QString &sStructureNumec, int nChampionnatId,
+                          const std::function<void(const QString &sNumecEleve, int nCompetitionId, int nEpreuveId,
+                                                   int nTypeResultat, const QString &sValeur)> &row)
+{
+    auto q = connectedDB().getQueryResult(
+        // joined rather than "IN (...)": the competitions are read once, not for each row
+        QStringLiteral("SELECT R.NUMEC_ELEVE, R.COMPETITION_ID, R.EPREUVE_ID, R.TYPE_RESULTAT, R.VALEUR_RESULTAT"
+                       " FROM RESULTATS R JOIN COMPETITIONS C ON C.ID = R.COMPETITION_ID"
+                       " WHERE R.STRUCTURE_NUMEC = ? AND C.FK_CHAMPIONNATS_ID = ?"),
+        true, {SqlStr(sStructureNumec), SqlInt(nChampionnatId)});
+    while (!q->eof()) {
+        row(q->value(0).toString(), intOf(q->value(1)), intOf(q->value(2)), intOf(q->value(3)), q->value(4).toString());
+        q->next();
+    }
+}
+
 QVector<recSatelliteInscriptionLocale> getSatelliteInscriptionsLocales(int nChampionnatId)
 {
     QVector<recSatelliteInscriptionLocale> rows;

@@ -35,6 +35,11 @@ struct recSatelliteResultat {
 void readSatelliteResultats(const QString &sStructureNumec, int nChampionnatId,
                             const std::function<void(const recSatelliteResultat &)> &row);
 
+// The same rows' keys and values alone, in no set order: what a merge compares.
+void readSatelliteValeurs(const QString &sStructureNumec, int nChampionnatId,
+                          const std::function<void(const QString &sNumecEleve, int nCompetitionId, int nEpreuveId,
+                                                   int nTypeResultat, const QString &sValeur)> &row);
+
 struct recSatelliteInscriptionLocale {
     QString numec_eleve;
     QString tessor_eleve_numec;

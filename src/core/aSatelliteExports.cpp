@@ -6,20 +6,23 @@
 #include "core/uTools.h"
 #include "platform/FbClient.h"
 
-QVector<recResultatExporte> marquerCopieSatellite(const QString &sFichier, const QString &sIdentifiant)
+TCopieSatelliteMarquee marquerCopieSatellite(const QString &sFichier, const QString &sIdentifiant, const QString &sDate)
 {
     fb::setupEmbeddedEnvironment(GetCommonAppDataDirectory());
     fb::ConnectionOptions o;
     o.password = databaseAdminPassword();
     auto conn = fb::TFbConnection::create(sFichier, o);
     conn->open();
-    QVector<recResultatExporte> rows;
+    TCopieSatelliteMarquee copie;
     {
         fb::TFbTransaction tr(conn);
         {
             // a database once a satellite's keeps the mark of its own export: the new one replaces it
-            fb::TFbStatement del(tr, QStringLiteral("DELETE FROM CHAMPIONNATS_PARAMETRES WHERE CLE = ?"));
-            del.execute({EXPORT_SATELLITE_CLE});
+            fb::TFbStatement del(tr, QStringLiteral("DELETE FROM CHAMPIONNATS_PARAMETRES WHERE CLE IN (?, ?)"));
+            del.execute({EXPORT_SATELLITE_CLE, EXPORT_SATELLITE_DATE_CLE});
+            // what this post settled with its satellites is no business of the copy's
+            fb::TFbStatement bases(tr, QStringLiteral("DELETE FROM APPLICATION WHERE CLE STARTING WITH ?"));
+            bases.execute({FUSION_SATELLITE_PREFIXE});
             fb::TFbStatement ins(
                 tr, QStringLiteral(
                         "INSERT INTO CHAMPIONNATS_PARAMETRES (STRUCTURES_NUMEC, CHAMPIONNATS_ID, CLE, VALEUR)"
@@ -32,6 +35,16 @@ QVector<recResultatExporte> marquerCopieSatellite(const QString &sFichier, const
                         " WHERE P.S IS NOT NULL AND P.C IS NOT NULL"));
             // the championships of the structures, and those the results and entries name
             ins.execute({EXPORT_SATELLITE_CLE, sIdentifiant});
+            ins.execute({EXPORT_SATELLITE_DATE_CLE, sDate});
+        }
+        {
+            fb::TFbStatement st(tr,
+                                QStringLiteral("SELECT STRUCTURES_NUMEC, CHAMPIONNATS_ID FROM CHAMPIONNATS_PARAMETRES"
+                                               " WHERE CLE = ?"));
+            st.execute({EXPORT_SATELLITE_CLE});
+            while (st.fetch())
+                copie.championnats.append({st.value(0).toString(), st.value(1).toInt()});
+            st.close();
         }
         {
             fb::TFbStatement st(tr, QStringLiteral("SELECT R.STRUCTURE_NUMEC, C.FK_CHAMPIONNATS_ID, R.NUMEC_ELEVE,"
@@ -48,14 +61,14 @@ QVector<recResultatExporte> marquerCopieSatellite(const QString &sFichier, const
                 r.epreuve_id = st.value(4).toInt();
                 r.type_resultat = st.value(5).toInt();
                 r.valeur = st.value(6).toString();
-                rows.append(r);
+                copie.resultats.append(r);
             }
             st.close();
         }
         tr.commit();
     }
     conn->close();
-    return rows;
+    return copie;
 }
 
 QString getEleveNomPrenom(const QString &sEleveNumec)

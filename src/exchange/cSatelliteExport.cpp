@@ -62,7 +62,7 @@ QString TSatelliteResultatsExportXML::defaultFileName()
            QStringLiteral("_Resultats_Satellite_Arenov.xml");
 }
 
-bool TSatelliteResultatsExportXML::generate()
+bool TSatelliteResultatsExportXML::generate(QString *written)
 {
     if (igCurrentChampionnat.data.identifiant == EMPTY_INT_ID || igCurrentChampionnat.data.identifiant == 0) {
         ShowMessage(QStringLiteral("Aucun championnat n'est configuré sur le poste !"));
@@ -78,6 +78,8 @@ bool TSatelliteResultatsExportXML::generate()
                    {mbOK});
         return false;
     }
+    if (written)
+        *written = fileName;
     return true;
 }
 

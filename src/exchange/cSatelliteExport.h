@@ -7,9 +7,9 @@
 
 class TSatelliteResultatsExportXML {
 public:
-    // Asks for the file and writes it; false (the user told) when no
-    // championship is current, on cancel or after an error.
-    static bool generate();
+    // Asks for the file and writes it, its name in *fileName; false (the user
+    // told) when no championship is current, on cancel or after an error.
+    static bool generate(QString *fileName = nullptr);
     // Writes the file whole (UTF-8), replacing one of that name; on error
     // nothing is left and *error says why.
     static bool writeFile(const QString &fileName, QString *error);

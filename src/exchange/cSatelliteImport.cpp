@@ -8,6 +8,7 @@
 #include "core/aSatelliteExports.h"
 #include "core/uCheckDatabase.h"
 #include "core/uConstantes.h"
+#include "core/uDebugLog.h"
 #include "core/uDialogService.h"
 #include "core/uExternalText.h"
 #include "core/uFileTools.h"
@@ -19,6 +20,7 @@
 #include "exchange/uSatelliteControle.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptionRecord.h"
+#include "model/uReclassementTours.h"
 #include "model/uResultatsSens.h"
 #include "platform/SaveFile.h"
 
@@ -38,6 +40,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -712,16 +715,28 @@ TDateTime dateNaissance(const QString &text, const QString &numec)
     return TDateTime::fromDate(d);
 }
 
-// Checks and writes each element as it is read. The first refusal, in the
-// order of the file, is kept and stops the writes; the batch is committed
-// only once the whole file was read without one, so a file is still taken
-// whole or not at all, with the same refusal as when it was checked first.
+// One value of the merge, by its key: none where there is no row.
+using TValeur = std::optional<QString>;
+
+TValeur valeurDe(const QHash<QString, QString> &valeurs, const QString &key)
+{
+    const auto it = valeurs.constFind(key);
+    return it == valeurs.cend() ? TValeur() : TValeur(*it);
+}
+
+// Checks each element as it is read and keeps what it will write; once the
+// whole file is read without refusal, the merge compares it with this post's
+// values and the merge base, asks what both posts changed apart with no
+// transaction held, then writes in one short transaction that checks the
+// values it decided on are still those it read: the file is taken in whole or
+// not at all.
 class TImport {
 public:
-    TImport(QString structure, int championnat, TSqlBatch &batch)
-        : FStructure(std::move(structure)), FChampionnat(championnat), FBatch(batch),
+    TImport(QString structure, int championnat)
+        : FStructure(std::move(structure)), FChampionnat(championnat),
           FKind(igCurrentChampionnat.getChampionnatSport()),
-          FControle(FKind, igCurrentChampionnat.data.sport.identifiant, FChampionnat)
+          FControle(FKind, igCurrentChampionnat.data.sport.identifiant, FChampionnat),
+          FReclassement(reclassementTours(FKind))
     {
     }
 
@@ -731,23 +746,13 @@ public:
             return;
         try {
             check(e);
+            keep(e);
         } catch (const EImport &ex) {
             refuse(TSatelliteResultatsImportXML::sl_Erreur, ex.message);
-        }
-        // after a database error only the checks go on: a later refusal still
-        // comes first, as when every check ran before the writes
-        if (FRefused || FWriteError)
-            return;
-        try {
-            write(e);
-        } catch (const EImport &ex) {
-            refuse(TSatelliteResultatsImportXML::sl_Erreur, ex.message);
-        } catch (const std::exception &) {
-            FWriteError = std::current_exception();
         }
     }
 
-    // Once the whole file is read: sl_Importe when the batch may be committed,
+    // Once the whole file is read: sl_Importe when it may be merged,
     // sl_AutreChampionnat, or an EImport with the refusal.
     TSatelliteResultatsImportXML::eLecture finish() const
     {
@@ -765,14 +770,163 @@ public:
                 throw EImport(QStringLiteral("Le fichier contient un résultat pour l'élève \"%1\", inconnu du "
                                              "championnat courant : il n'est pas importé.")
                                   .arg(numec));
-        if (FWriteError)
-            std::rethrow_exception(FWriteError);
         return TSatelliteResultatsImportXML::sl_Importe;
+    }
+
+    // This post's values, read on an attachment of their own while the file is read: committed values, as any
+    // read outside the write; the write checks that those it decides on are still the same.
+    void lisValeursCentralesPendantLaLecture()
+    {
+        FLecteur = std::async(
+            std::launch::async, [base = connectedDB().localDB(), structure = FStructure, championnat = FChampionnat] {
+                QHash<QString, QString> valeurs;
+                TThreadAccessDB db(base);
+                readSatelliteValeurs(
+                    structure, championnat,
+                    [&valeurs](const QString &eleve, int competition, int epreuve, int type, const QString &valeur) {
+                        valeurs.insert(cleResultatSatellite(eleve, competition, epreuve, type), valeur);
+                    });
+                return valeurs;
+            });
+    }
+
+    // Reads this post's values and the merge base, and decides each value: taken, kept, or to be asked.
+    void compare()
+    {
+        if (!FExportLu)
+            lireExport();
+        lireValeursCentrales();
+        FPrises.clear();
+        FDivergences.clear();
+        FElevesVus.clear();
+        FBilan = {};
+        FBilan.fusion = FExportTexte;
+        FBilan.classement = FReclassement != nullptr;
+        if (FBase)
+            compareAvecBase();
+        else
+            compareSansBase();
+    }
+
+    // Asks which of the values changed apart stand, this post's by default; a value answered before keeps its
+    // answer while neither post's value changed since.
+    void resoudre()
+    {
+        QVector<const TDivergence *> nouvelles;
+        for (const TDivergence &d : std::as_const(FDivergences)) {
+            const auto r = FReponses.constFind(d.key);
+            if (r == FReponses.cend() || r->central != d.central || r->satellite != d.satellite)
+                nouvelles.append(&d);
+        }
+        if (!nouvelles.isEmpty()) {
+            const bool prendre = demande(nouvelles);
+            for (const TDivergence *d : std::as_const(nouvelles))
+                FReponses.insert(d->key, {d->central, d->satellite, prendre});
+            ++FQuestions;
+        }
+    }
+
+    // The one write: false, nothing written, when a value it decided on changed meanwhile (the merge is then
+    // made again). Database errors and a base that cannot be written reach the caller.
+    bool ecrire()
+    {
+        QVector<TResultatTouche> touches;
+        // what the next file is merged against, written to a file of its own while the store is written
+        const TBaseFusion apres = nouvelleBase();
+        std::future<QString> fichierBase;
+        QString erreurBase;
+        if (FBase)
+            fichierBase = std::async(std::launch::async, [id = FExport->identifiant, structure = FStructure,
+                                                          championnat = FChampionnat, base = apres, &erreurBase] {
+                return ecrireFichierBaseFusion(id, structure, championnat, base, &erreurBase);
+            });
+        QString generation;
+        const auto attendBase = [&] {
+            if (fichierBase.valid())
+                generation = fichierBase.get();
+            return generation;
+        };
+        // a base written for an import that does not commit is no one's
+        auto oubli = qScopeGuard([&] {
+            try {
+                if (!attendBase().isEmpty())
+                    oublierBaseFusion(FExport->identifiant, FStructure, FChampionnat, generation);
+            } catch (const std::exception &e) {
+                logIgnoredError(QStringLiteral("TImport::ecrire"), QStringLiteral("base de fusion non écrite"), e);
+            }
+        });
+        TWholeTransaction whole(connectedDB());
+        // another import of the same export committed since the base was read
+        if (FBase && generationBaseFusion(FExport->identifiant, FStructure, FChampionnat) != FBase->generation) {
+            FBase.reset();
+            FExportLu = false;
+            return false;
+        }
+        {
+            TSqlBatch batch(connectedDB());
+            for (const TElement &e : std::as_const(FElements))
+                write(batch, e);
+            for (const TSatelliteResultatLu &v : std::as_const(FHorsChampionnat)) {
+                insertOrUpdateResultat(batch, v.eleve, FStructure, v.competition, v.epreuve, v.valeur, v.type);
+                ++FBilan.resultats;
+            }
+            for (const TPrise &p : std::as_const(FPrises))
+                if (!ecrit(batch, p, touches))
+                    return false;
+            for (const TDivergence &d : std::as_const(FDivergences)) {
+                if (!FReponses.value(d.key).prendre) {
+                    ++FBilan.conflitsGardes;
+                    continue;
+                }
+                if (!ecrit(batch, {d.key, d.fichier, d.centralBrut, d.satelliteBrut}, touches))
+                    return false;
+                ++FBilan.conflitsPris;
+            }
+            if (!effaceCalculesSansValeurs(batch, touches, apres.regle))
+                return false;
+            batch.commit();
+        }
+        // the places of the rounds whose marks and states changed, as the grids compute them
+        if (FReclassement && !touches.isEmpty())
+            FBilan.toursClasses = FReclassement->reclasse(touches);
+        if (FBase) {
+            if (attendBase().isEmpty())
+                throw EImport(QStringLiteral("Ce que cet import a décidé ne peut pas être gardé pour le prochain "
+                                             "fichier de ce poste satellite : ") +
+                              erreurBase + QStringLiteral(". Rien n'a été importé."));
+            TSqlBatch batch(connectedDB());
+            nommerBaseFusion(batch, FExport->identifiant, FStructure, FChampionnat, generation);
+            batch.commit();
+        }
+        whole.commit();
+        oubli.dismiss();
+        if (FBase)
+            oublierBasesFusion(FExport->identifiant, FStructure, FChampionnat, generation, FBase->generation);
+        return true;
     }
 
     const TSatelliteImportBilan &bilan() const { return FBilan; }
 
 private:
+    // A value this post takes from the file: written, or deleted where the satellite cleared it.
+    struct TPrise {
+        QString key;
+        TSatelliteResultatLu fichier; // its student, competition, event and code
+        TValeur central;              // as read here
+        TValeur satellite;            // as the file has it
+    };
+    // A value changed apart on both posts, or any differing value over an unknown export.
+    struct TDivergence {
+        QString key;
+        TSatelliteResultatLu fichier;
+        TValeur central, satellite; // as the question shows them (none when no value)
+        TValeur centralBrut, satelliteBrut;
+    };
+    struct TReponse {
+        TValeur central, satellite;
+        bool prendre = false;
+    };
+
     void refuse(TSatelliteResultatsImportXML::eLecture lecture, const QString &message = {})
     {
         FRefused = lecture;
@@ -804,6 +958,40 @@ private:
             checkResultStudent(e.text(QStringLiteral("NUMEC_ELEVE")));
             checkValeur(e);
         }
+    }
+
+    // What the write will need: the results by key, the other elements in the file's order.
+    void keep(const TElement &e)
+    {
+        if (e.name == QLatin1String("RESULTAT")) {
+            if (!ours(e.children, QStringLiteral("STRUCTURE"), {}))
+                return;
+            const TSatelliteResultatLu v = resultatLu(e);
+            // a value of no competition of the championship (its number missing or unreadable) is no value of its
+            // merge: written as the file has it
+            if (!FControle.estDuChampionnat(v.competition)) {
+                FHorsChampionnat.append(v);
+                return;
+            }
+            // the rounds' places are computed again from the merged marks, never taken
+            if (FReclassement && FReclassement->estCalcule(v.type))
+                return;
+            const QString key = cleResultatSatellite(v.eleve, v.competition, v.epreuve, v.type);
+            const auto it = FFichier.find(key);
+            if (it == FFichier.end()) {
+                FOrdre.append(key);
+                FFichier.insert(key, v);
+            } else {
+                // a later row of the same key decides, as it did when each row was written over the last
+                *it = v;
+            }
+            return;
+        }
+        if (e.name == QLatin1String("CHAMPIONNAT")) {
+            FExportId = e.text(EXPORT_SATELLITE_CLE);
+            FExportDate = e.text(EXPORT_SATELLITE_DATE_CLE);
+        }
+        FElements.append(e);
     }
 
     // Each value as strictly as its grid would take it, and no result given twice with two values: a
@@ -839,18 +1027,351 @@ private:
             FResultsStudents.append(numec);
     }
 
-    void write(const TElement &e)
+    // ---- The merge
+
+    // The export the file names, and what the imports of it settled; without them every differing value is asked.
+    void lireExport()
     {
-        TSqlBatch &batch = FBatch;
+        FExportLu = true;
+        FExport.reset();
+        FBase.reset();
+        const TExportSatelliteLu lu = lireExportSatellite(FExportId, FExportDate, FStructure, FChampionnat);
+        QString raison = lu.raison;
+        if (lu.exportSatellite) {
+            FExport = lu.exportSatellite;
+            FBase = lireBaseFusion(*FExport, FStructure, FChampionnat, &raison);
+            if (FBase) {
+                // what the grids compute is no value of the merge
+                if (FReclassement)
+                    for (QHash<QString, QString> *valeurs : {&FBase->envoye, &FBase->regle})
+                        valeurs->removeIf(
+                            [this](const QHash<QString, QString>::iterator it) { return estCalcule(it.key()); });
+            }
+        }
+        // the export's date as this post kept it, else as the file gives it
+        const QDateTime date = FExport ? FExport->quand : QDateTime::fromString(FExportDate, Qt::ISODateWithMs);
+        const QString quand = date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy à HH:mm")) : QString();
+        if (FBase) {
+            FExportTexte = QStringLiteral("Fusion avec l'export de ce poste pour le poste satellite du %1").arg(quand);
+            FInconnu.clear();
+            return;
+        }
+        switch (lu.etat) {
+        case el_SansIdentifiant:
+        case el_Inconnu:
+            FInconnu = QStringLiteral("Ce fichier ne vient d'aucun export pour un poste satellite que ce poste "
+                                      "connaît");
+            break;
+        case el_AutreExport:
+            FInconnu =
+                QStringLiteral("Ce fichier nomme un export de ce poste pour un poste satellite, mais %1").arg(raison);
+            break;
+        case el_Endommage:
+        case el_Connu:
+            FInconnu = (quand.isEmpty() ? QStringLiteral("Ce fichier vient d'un export de ce poste pour un poste "
+                                                         "satellite")
+                                        : QStringLiteral("Ce fichier vient de l'export de ce poste pour le poste "
+                                                         "satellite du %1")
+                                              .arg(quand)) +
+                       QStringLiteral(", mais ") + raison;
+            break;
+        }
+        FExportTexte = FInconnu;
+    }
+
+    // This post's values of the championship now, read outside any write: those read while the file was read,
+    // then, when the merge is made again, read again.
+    void lireValeursCentrales()
+    {
+        if (FLecteur.valid()) {
+            FCentral = FLecteur.get();
+        } else {
+            FCentral.clear();
+            readSatelliteValeurs(
+                FStructure, FChampionnat,
+                [this](const QString &eleve, int competition, int epreuve, int type, const QString &valeur) {
+                    FCentral.insert(cleResultatSatellite(eleve, competition, epreuve, type), valeur);
+                });
+        }
+        // what the grids compute is no value of the merge
+        FCalcules.clear();
+        if (FReclassement)
+            FCentral.removeIf([this](const QHash<QString, QString>::iterator it) {
+                if (!estCalcule(it.key()))
+                    return false;
+                FCalcules.insert(it.key(), it.value());
+                return true;
+            });
+    }
+
+    bool estCalcule(const QString &key) const
+    {
+        return FReclassement->estCalcule(key.section(QLatin1Char('\x1f'), 3).toInt());
+    }
+
+    // No value, as a grid leaves a cleared cell; what 0 stands for is asked once per code.
+    bool aucune(int code, const TValeur &v)
+    {
+        if (!v)
+            return true;
+        if (*v == QLatin1String("0")) {
+            auto zero = FZeroAucun.constFind(code);
+            if (zero == FZeroAucun.cend())
+                zero = FZeroAucun.insert(code, resultatSansValeur(FKind, code, *v));
+            return *zero;
+        }
+        // a number of the grids' is no value only as -9999; any other text is looked at
+        const bool chiffres =
+            !v->isEmpty() && v->size() <= 9 && std::all_of(v->begin(), v->end(), [](QChar c) { return c.isDigit(); });
+        return !chiffres && resultatSansValeur(FKind, code, *v);
+    }
+    // Two values alike as the grids read them: a cleared cell is no value.
+    bool memes(int code, const TValeur &a, const TValeur &b)
+    {
+        const bool aucunA = aucune(code, a);
+        const bool aucunB = aucune(code, b);
+        if (aucunA || aucunB)
+            return aucunA == aucunB;
+        return *a == *b || a->trimmed() == b->trimmed();
+    }
+    TValeur montre(int code, const TValeur &v) { return aucune(code, v) ? TValeur() : v; }
+
+    // The student, competition, event and code of a key the file may not hold (a value it no longer has).
+    static TSatelliteResultatLu resultatDeCle(const QString &key, const QString &structure)
+    {
+        const QStringList p = key.split(QLatin1Char('\x1f'));
+        return {0, p.value(0), structure, p.value(1).toInt(), p.value(2).toInt(), p.value(3).toInt(), QString()};
+    }
+
+    void divergence(const QString &key, const TSatelliteResultatLu &v, const TValeur &c, const TValeur &f)
+    {
+        FDivergences.append({key, v, montre(v.type, c), montre(v.type, f), c, f});
+    }
+
+    // Four ways: what the satellite sent last and what the last import settled, against the file and this post.
+    // Only the satellite changed it: taken (cleared where the file no longer has it); only this post: kept; both,
+    // apart: asked; neither: left.
+    void compareAvecBase()
+    {
+        QStringList cles = FOrdre;
+        // a value the file no longer holds, in the order this post keeps it
+        const QHash<QString, QString> *autres[] = {&FBase->envoye, &FBase->regle, &FCentral};
+        for (int i = 0; i < 3; ++i)
+            for (auto it = autres[i]->cbegin(); it != autres[i]->cend(); ++it)
+                if (!FFichier.contains(it.key()) &&
+                    std::none_of(autres, autres + i, [&it](const auto *v) { return v->contains(it.key()); }))
+                    cles.append(it.key());
+        std::sort(cles.begin() + FOrdre.size(), cles.end());
+        for (const QString &key : std::as_const(cles)) {
+            const auto lu = FFichier.constFind(key);
+            const TSatelliteResultatLu v = lu != FFichier.cend() ? *lu : resultatDeCle(key, FStructure);
+            const TValeur f = lu != FFichier.cend() ? TValeur(lu->valeur) : TValeur();
+            const TValeur s = valeurDe(FBase->envoye, key);
+            const TValeur c = valeurDe(FCentral, key);
+            const TValeur b = valeurDe(FBase->regle, key);
+            const bool satellite = !memes(v.type, f, s);
+            const bool central = !memes(v.type, c, b);
+            if (!satellite) {
+                if (central && !memes(v.type, c, f))
+                    ++FBilan.correctionsGardees;
+                continue;
+            }
+            if (memes(v.type, c, f))
+                continue;
+            if (!central)
+                FPrises.append({key, v, c, f});
+            else
+                divergence(key, v, c, f);
+        }
+    }
+
+    // Over an export this post does not know: what is new here is taken, what would replace a value is asked.
+    void compareSansBase()
+    {
+        for (const QString &key : std::as_const(FOrdre)) {
+            const TSatelliteResultatLu &v = FFichier[key];
+            const TValeur f(v.valeur);
+            const TValeur c = valeurDe(FCentral, key);
+            // a row this post does not have is new here, whatever it holds
+            if (c && memes(v.type, c, f))
+                continue;
+            if (!montre(v.type, c))
+                FPrises.append({key, v, c, f});
+            else
+                divergence(key, v, c, f);
+        }
+    }
+
+    // What the next file of that export is merged against: the file's values, and this post's once merged.
+    TBaseFusion nouvelleBase() const
+    {
+        TBaseFusion base;
+        for (auto it = FFichier.cbegin(); it != FFichier.cend(); ++it)
+            base.envoye.insert(it.key(), it->valeur);
+        base.regle = FCentral;
+        const auto applique = [&base](const QString &key, const TValeur &v) {
+            if (v)
+                base.regle.insert(key, *v);
+            else
+                base.regle.remove(key);
+        };
+        for (const TPrise &p : FPrises)
+            applique(p.key, p.satellite);
+        for (const TDivergence &d : FDivergences)
+            if (FReponses.value(d.key).prendre)
+                applique(d.key, d.satelliteBrut);
+        return base;
+    }
+
+    // A round whose values were all cleared (the satellite dropped its later rounds) keeps nothing its grid
+    // computes, as the grid's removal keeps nothing: its place goes too. False when another post changed it.
+    bool effaceCalculesSansValeurs(TSqlBatch &batch, const QVector<TResultatTouche> &touches,
+                                   const QHash<QString, QString> &valeurs)
+    {
+        if (!FReclassement || FCalcules.isEmpty())
+            return true;
+        const auto tourDe = [this](const QString &eleve, int competition, int epreuve, int code) {
+            const int tour = FReclassement->tourDuCode(code);
+            return tour > 0 ? cleResultatSatellite(eleve, competition, epreuve, -tour) : QString();
+        };
+        QSet<QString> vides;
+        for (const TResultatTouche &t : touches)
+            if (QString tour = tourDe(t.eleve, t.competition, t.epreuve, t.code); !tour.isEmpty())
+                vides.insert(tour);
+        if (vides.isEmpty())
+            return true;
+        for (auto it = valeurs.cbegin(); it != valeurs.cend(); ++it) {
+            const TSatelliteResultatLu v = resultatDeCle(it.key(), FStructure);
+            if (montre(v.type, *it))
+                vides.remove(tourDe(v.eleve, v.competition, v.epreuve, v.type));
+        }
+        for (auto it = FCalcules.cbegin(); it != FCalcules.cend(); ++it) {
+            const TSatelliteResultatLu v = resultatDeCle(it.key(), FStructure);
+            if (!vides.contains(tourDe(v.eleve, v.competition, v.epreuve, v.type)))
+                continue;
+            if (!remplaceResultatSiInchange(batch, {v.eleve, FStructure, v.competition, v.epreuve, v.type, QString()},
+                                            *it, std::nullopt))
+                return false;
+        }
+        return true;
+    }
+
+    // Writes the file's value over the one read here; false when another post changed it meanwhile.
+    bool ecrit(TSqlBatch &batch, const TPrise &p, QVector<TResultatTouche> &touches)
+    {
+        const TSatelliteResultatLu &v = p.fichier;
+        if (!remplaceResultatSiInchange(batch, {v.eleve, FStructure, v.competition, v.epreuve, v.type, QString()},
+                                        p.central, p.satellite))
+            return false;
+        touches.append({v.eleve, v.competition, v.epreuve, v.type});
+        // a value this post held that the satellite no longer has is a clearing
+        ++(!montre(v.type, p.satellite) && montre(v.type, p.central) ? FBilan.effacees : FBilan.resultats);
+        return true;
+    }
+
+    // ---- The question
+
+    // "NOM Prénom — competition, event, round — what" of a value, as its grid names it.
+    QString quoi(const TSatelliteResultatLu &v)
+    {
+        const rInscription e = FControle.inscription(v);
+        QStringList ou{e.competition.libelle};
+        if (v.epreuve > 0 && !e.epreuve.libelle.isEmpty())
+            ou << e.epreuve.libelle;
+        const TResultatNom nom = resultatNom(v.type);
+        // the round as the grid's round button names it
+        if (nom.tour > 0)
+            ou << getChampionnatTour(nom.tour, FKind);
+        QString valeur = nom.nom;
+        if (valeur.isEmpty()) {
+            const QString code = resultatCodeNom(codeSansJournee(v.type));
+            valeur = QStringLiteral("valeur de code %1").arg(v.type) +
+                     (code.isEmpty() ? QString() : QStringLiteral(" (") + code + QLatin1Char(')'));
+        }
+        const QString qui = getEleveNomPrenom(v.eleve);
+        ou.removeAll(QString());
+        return (qui.isEmpty() ? v.eleve : qui) + QStringLiteral(" — ") + ou.join(QStringLiteral(", ")) +
+               QStringLiteral(" — ") + valeur;
+    }
+
+    QString texte(const TSatelliteResultatLu &v, const TValeur &valeur)
+    {
+        if (!valeur)
+            return QStringLiteral("aucune valeur");
+        return QStringLiteral("« ") + resultatSensTexte(FKind, FControle.inscription(v), v.type, *valeur) +
+               QStringLiteral(" »");
+    }
+
+    QString ligneDivergence(const TDivergence &d)
+    {
+        return QStringLiteral("• ") + quoi(d.fichier) + QStringLiteral(" : poste central : ") +
+               texte(d.fichier, d.central) + QStringLiteral(", poste satellite : ") + texte(d.fichier, d.satellite);
+    }
+
+    // True: the file's values are taken.
+    bool demande(const QVector<const TDivergence *> &divergences)
+    {
+        constexpr int kLignesMax = 500;
+        const int n = int(divergences.size());
+        QStringList lignes;
+        for (const TDivergence *d : divergences) {
+            if (lignes.size() == kLignesMax) {
+                lignes << QStringLiteral("… et %1 de plus.").arg(n - kLignesMax);
+                break;
+            }
+            lignes << ligneDivergence(*d);
+        }
+        const QString nombre = getTextTools_Nombre(n, QStringLiteral("valeur"));
+        // the question comes again when this post wrote values while it was open
+        const QString pendant =
+            FQuestions > 0
+                ? QStringLiteral("Pendant la question précédente, ce poste a enregistré d'autres valeurs.\r\n")
+                : QString();
+        QString question;
+        QList<TButtonInfo> boutons;
+        if (FBase) {
+            question =
+                pendant +
+                QStringLiteral("Depuis l'export de ce poste pour le poste satellite%1, %2 %3 modifiée%4 sur les "
+                               "deux postes, différemment\u00a0:\r\n\r\n")
+                    .arg(FExport->quand.isValid() ? FExport->quand.toString(QStringLiteral(" (le dd/MM/yyyy à HH:mm)"))
+                                                  : QString(),
+                         nombre, n > 1 ? QStringLiteral("ont été") : QStringLiteral("a été"),
+                         n > 1 ? QStringLiteral("s") : QString()) +
+                lignes.join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n\r\nGarder les valeurs du poste central ou prendre celles du poste "
+                               "satellite ?");
+            boutons = {ButtonInfo(mbNo, QStringLiteral("Garder celles du poste central")),
+                       ButtonInfo(mbYes, QStringLiteral("Prendre celles du poste satellite"))};
+        } else {
+            question = pendant + FInconnu +
+                       QStringLiteral(" : rien ne dit lesquelles de ses valeurs ont été corrigées ici depuis.\r\n\r\n"
+                                      "Il remplacerait %1 de ce poste\u00a0:\r\n\r\n")
+                           .arg(nombre) +
+                       lignes.join(QStringLiteral("\r\n")) +
+                       QStringLiteral("\r\n\r\nRemplacer ces valeurs par celles du fichier ?");
+            boutons = {ButtonInfo(mbNo, QStringLiteral("Garder celles du poste central")),
+                       ButtonInfo(mbYes, QStringLiteral("Remplacer par celles du fichier"))};
+        }
+        boutons.first().isDefault = true;
+        return dialogService().messageDlg(question, mtConfirmation, boutons) == mrYes;
+    }
+
+    // ---- The other elements, as the file gives them
+
+    // A row for another structure, or another championship where it names one, is not ours.
+    bool ours(const TChildren &c, const QString &structureKey, const QString &championnatKey) const
+    {
+        if (c.value(structureKey) != FStructure)
+            return false;
+        return championnatKey.isEmpty() || c.value(championnatKey).isEmpty() ||
+               toInt(c, championnatKey) == FChampionnat;
+    }
+
+    void write(TSqlBatch &batch, const TElement &e)
+    {
         const auto &c = e.children;
-        if (e.name == QLatin1String("RESULTAT")) {
-            if (!ours(c, QStringLiteral("STRUCTURE"), {}))
-                return;
-            fusionne(resultatLu(e));
-        } else if (e.name == QLatin1String("CHAMPIONNAT")) {
-            const QString id = e.text(EXPORT_SATELLITE_CLE);
-            FExport = id.isEmpty() ? std::nullopt : exportSatelliteConnu(id, FStructure, FChampionnat);
-        } else if (e.name == QLatin1String("COMPETITION")) {
+        if (e.name == QLatin1String("COMPETITION")) {
             if (e.has(QStringLiteral("DATE_DEBUT")))
                 setCompetitionParametre(batch, FStructure, toInt(c, QStringLiteral("IDENTIFIANT")),
                                         toInt(c, QStringLiteral("EPREUVE")), QStringLiteral("DATE_DEBUT"),
@@ -897,155 +1418,6 @@ private:
         } else if (e.name == QLatin1String("ELEVE")) {
             writeEleve(batch, e);
         }
-    }
-
-    // A value this post would lose to the file's: changed apart on both posts since the export,
-    // or any differing value when the export is unknown. Asked once the file is read.
-    struct TDivergence {
-        TSatelliteResultatLu fichier;
-        std::optional<QString> central; // none: this post has no value (cleared here)
-    };
-
-    // This post's result values of the championship before the import, read once.
-    const QHash<QString, QString> &valeursCentrales()
-    {
-        if (!FCentral) {
-            FCentral.emplace();
-            readSatelliteResultats(FStructure, FChampionnat, [this](const recSatelliteResultat &r) {
-                FCentral->insert(cleResultatSatellite(r.numec_eleve, r.competition_id, r.epreuve_id, r.type_resultat),
-                                 r.valeur);
-                if (!r.nom.isEmpty() || !r.prenom.isEmpty())
-                    FNoms.insert(r.numec_eleve, r.nom + QLatin1Char(' ') + r.prenom);
-            });
-        }
-        return *FCentral;
-    }
-
-    void ecrit(const TSatelliteResultatLu &v)
-    {
-        insertOrUpdateResultat(FBatch, v.eleve, FStructure, v.competition, v.epreuve, v.valeur, v.type);
-        ++FBilan.resultats;
-    }
-
-    // Three ways against the export both posts started from: what only the satellite changed is
-    // taken, what only this post changed is kept, what both changed apart is asked at the end.
-    void fusionne(const TSatelliteResultatLu &v)
-    {
-        const QString key = cleResultatSatellite(v.eleve, v.competition, v.epreuve, v.type);
-        // a later row of the same key decides, as it did when each row was written over the last
-        FDivergences.remove(key);
-        const QHash<QString, QString> &central = valeursCentrales();
-        const auto c = central.constFind(key);
-        const bool hasC = c != central.cend();
-        if (hasC && *c == v.valeur)
-            return;
-        if (FExport) {
-            const auto b = FExport->valeurs.constFind(key);
-            const bool hasB = b != FExport->valeurs.cend();
-            if (hasB && *b == v.valeur) {
-                ++FBilan.correctionsGardees;
-                return;
-            }
-            if (hasB ? hasC && *c == *b : !hasC)
-                return ecrit(v);
-        } else if (!hasC) {
-            return ecrit(v);
-        }
-        if (!FListees.contains(key)) {
-            FListees.insert(key);
-            FOrdre.append(key);
-        }
-        FDivergences.insert(key, {v, hasC ? std::optional<QString>(*c) : std::nullopt});
-    }
-
-    // The labels come from those the checks read once, not a query per line.
-    QString ligneDivergence(const TDivergence &d)
-    {
-        const TSatelliteResultatLu &v = d.fichier;
-        const rInscription e = FControle.inscription(v);
-        QString quoi = e.competition.libelle;
-        if (v.epreuve > 0)
-            quoi += QStringLiteral(", ") + e.epreuve.libelle;
-        const auto lisible = [&](const QString &valeur) { return resultatSensTexte(FKind, e, v.type, valeur); };
-        const QString code = resultatCodeNom(codeSansJournee(v.type));
-        quoi += QStringLiteral(" — ") + (code.isEmpty() ? QStringLiteral("code %1").arg(v.type) : code);
-        QString qui = FNoms.value(v.eleve);
-        if (qui.isEmpty())
-            qui = getEleveNomPrenom(v.eleve);
-        return QStringLiteral("• ") + (qui.isEmpty() ? v.eleve : qui) + QStringLiteral(" — ") + quoi +
-               QStringLiteral(" : poste central ") +
-               (d.central ? QStringLiteral("« ") + lisible(*d.central) + QStringLiteral(" »")
-                          : QStringLiteral("sans valeur")) +
-               QStringLiteral(", poste satellite « ") + lisible(v.valeur) + QStringLiteral(" »");
-    }
-
-public:
-    // Once the file is read and accepted: asks which of the diverging values stand, this post's by default,
-    // and writes the file's when chosen.
-    void resoudre()
-    {
-        if (FDivergences.isEmpty())
-            return;
-        constexpr int kLignesMax = 500;
-        const int n = int(FDivergences.size());
-        QStringList lignes;
-        for (const QString &key : std::as_const(FOrdre)) {
-            const auto d = FDivergences.constFind(key);
-            if (d == FDivergences.cend())
-                continue;
-            if (lignes.size() == kLignesMax) {
-                lignes << QStringLiteral("… et %1 de plus.").arg(n - kLignesMax);
-                break;
-            }
-            lignes << ligneDivergence(*d);
-        }
-        const QString nombre = getTextTools_Nombre(n, QStringLiteral("valeur"));
-        QString question;
-        QList<TButtonInfo> boutons;
-        if (FExport) {
-            question =
-                QStringLiteral("Depuis l'export de ce poste pour le poste satellite%1, %2 %3 modifiée%4 sur les "
-                               "deux postes, différemment\u00a0:\r\n\r\n")
-                    .arg(FExport->quand.isValid() ? FExport->quand.toString(QStringLiteral(" (le dd/MM/yyyy à HH:mm)"))
-                                                  : QString(),
-                         nombre, n > 1 ? QStringLiteral("ont été") : QStringLiteral("a été"),
-                         n > 1 ? QStringLiteral("s") : QString()) +
-                lignes.join(QStringLiteral("\r\n")) +
-                QStringLiteral("\r\n\r\nGarder les valeurs du poste central ou prendre celles du poste "
-                               "satellite ?");
-            boutons = {ButtonInfo(mbNo, QStringLiteral("Garder celles du poste central")),
-                       ButtonInfo(mbYes, QStringLiteral("Prendre celles du poste satellite"))};
-        } else {
-            question =
-                QStringLiteral("Ce fichier ne vient d'aucun export pour un poste satellite que ce poste connaît : "
-                               "rien ne dit lesquelles de ses valeurs ont été corrigées ici depuis.\r\n\r\n"
-                               "Il remplacerait %1 de ce poste\u00a0:\r\n\r\n")
-                    .arg(nombre) +
-                lignes.join(QStringLiteral("\r\n")) +
-                QStringLiteral("\r\n\r\nRemplacer ces valeurs par celles du fichier ?");
-            boutons = {ButtonInfo(mbNo, QStringLiteral("Garder celles du poste central")),
-                       ButtonInfo(mbYes, QStringLiteral("Remplacer par celles du fichier"))};
-        }
-        boutons.first().isDefault = true;
-        const bool prendre = dialogService().messageDlg(question, mtConfirmation, boutons) == mrYes;
-        for (const TDivergence &d : std::as_const(FDivergences)) {
-            if (prendre) {
-                ecrit(d.fichier);
-                ++FBilan.conflitsPris;
-            } else {
-                ++FBilan.conflitsGardes;
-            }
-        }
-    }
-
-private:
-    // A row for another structure, or another championship where it names one, is not ours.
-    bool ours(const TChildren &c, const QString &structureKey, const QString &championnatKey) const
-    {
-        if (c.value(structureKey) != FStructure)
-            return false;
-        return championnatKey.isEmpty() || c.value(championnatKey).isEmpty() ||
-               toInt(c, championnatKey) == FChampionnat;
     }
 
     void writeEleve(TSqlBatch &batch, const TElement &e)
@@ -1099,24 +1471,37 @@ private:
 
     QString FStructure;
     int FChampionnat;
-    TSqlBatch &FBatch;
     const eChampionnatSports FKind;
     TSatelliteControle FControle;
+    const IReclassementTours *FReclassement; // none: the kind computes nothing from the marks
     bool FNamed = false;
     std::optional<TSatelliteResultatsImportXML::eLecture> FRefused;
     QString FRefusal;
-    std::exception_ptr FWriteError;
     QSet<QString> FCreated;                     // students the file creates
     std::optional<QHash<QString, int>> FLinked; // the structure's students, read on first need
     QStringList FResultsStudents;               // results' students neither linked nor created yet
+    // what the file brings
+    QVector<TElement> FElements;                    // but the results, in its order
+    QHash<QString, TSatelliteResultatLu> FFichier;  // its results by key, the computed ones left out
+    QStringList FOrdre;                             // their keys in the file's order
+    QVector<TSatelliteResultatLu> FHorsChampionnat; // of no competition of the championship
+    QString FExportId, FExportDate;
+    // the merge
+    bool FExportLu = false;
+    std::optional<TExportSatellite> FExport;       // what this post handed over, when it knows the export
+    std::optional<TBaseFusion> FBase;              // what the imports of it settled; none: every difference asked
+    QString FExportTexte;                          // which export the file is merged against, or why none
+    QString FInconnu;                              // why the file is merged against none
+    std::future<QHash<QString, QString>> FLecteur; // this post's values, read while the file is read
+    QHash<QString, QString> FCentral;              // this post's values, read before the question
+    QHash<int, bool> FZeroAucun;                   // by code: whether 0 is no value
+    QHash<QString, QString> FCalcules;             // this post's values the grids compute, out of the merge
+    QVector<TPrise> FPrises;
+    QVector<TDivergence> FDivergences;  // in the file's order, then the values it no longer holds
+    QHash<QString, TReponse> FReponses; // by key, what the organiser answered
+    int FQuestions = 0;
     TSatelliteImportBilan FBilan;
-    std::optional<TExportSatellite> FExport;         // what this post handed over, when it knows the export
-    std::optional<QHash<QString, QString>> FCentral; // this post's values, read on first need
-    QHash<QString, QString> FNoms;                   // "NOM Prénom" of the students of those values
-    QHash<QString, TDivergence> FDivergences;        // by key
-    QStringList FOrdre;                              // their keys in the file's order
-    QSet<QString> FListees;                          // the keys FOrdre holds
-    QSet<QString> FElevesVus;                        // students created on a post, as the file brings them
+    QSet<QString> FElevesVus; // students created on a post, as the file brings them
 };
 
 } // namespace
@@ -1125,9 +1510,9 @@ TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(
                                                                                 TSatelliteImportBilan *bilan)
 {
     try {
-        TSqlBatch batch(connectedDB());
-        TImport import(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant, batch);
+        TImport import(igCurrentChampionnat.data.structure.numec, igCurrentChampionnat.data.identifiant);
         QString root;
+        import.lisValeursCentralesPendantLaLecture();
         streamDocument(fileName, root, [&import](const TElement &e) { import.take(e); });
         if (root != QLatin1String("SATELLITE")) {
             *error = QStringLiteral("Le fichier choisi n'est pas un fichier de résultats de poste satellite !");
@@ -1138,15 +1523,25 @@ TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(
                                     "structure que le championnat courant !");
             return sl_AutreChampionnat;
         }
-        import.resoudre();
-        batch.commit();
+        // a value this post writes while the question is open is its own change: the merge is made again
+        constexpr int kEssais = 5;
+        for (int essai = 1;; ++essai) {
+            import.compare();
+            import.resoudre();
+            if (import.ecrire())
+                break;
+            if (essai == kEssais)
+                throw EImport(QStringLiteral("Les résultats de ce championnat changent sans cesse sur ce poste pendant "
+                                             "l'import : aucune donnée de ce fichier n'a été importée. Réessayez "
+                                             "quand la saisie s'est arrêtée."));
+        }
         if (bilan)
             *bilan = import.bilan();
         return sl_Importe;
     } catch (const EImport &e) {
         *error = e.message;
     } catch (const std::exception &e) {
-        // the batch is rolled back whole: nothing of the file is written
+        // the transaction is rolled back whole: nothing of the file is written
         *error = resultatsConcurrentsMessage(e, QStringLiteral("aucune donnée de ce fichier n'a été importée"));
         if (error->isEmpty())
             *error = sqlErrorText(e);
@@ -1157,12 +1552,17 @@ TSatelliteResultatsImportXML::eLecture TSatelliteResultatsImportXML::importFile(
 QString TSatelliteResultatsImportXML::bilanMessage(const TSatelliteImportBilan &bilan)
 {
     const auto s = [](int n) { return n > 1 ? QStringLiteral("s") : QString(); };
-    QString m = QStringLiteral("Import des données du poste satellite terminé :\r\n - ") +
-                getTextTools_Nombre(bilan.resultats, QStringLiteral("résultat")) +
-                QStringLiteral(" pris du poste satellite");
+    QString m = QStringLiteral("Import des données du poste satellite terminé :");
+    if (!bilan.fusion.isEmpty())
+        m += QStringLiteral("\r\n - ") + bilan.fusion;
+    m += QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.resultats, QStringLiteral("résultat")) +
+         QStringLiteral(" pris du poste satellite");
     if (bilan.conflitsPris > 0)
         m += QStringLiteral(" (dont ") + getTextTools_Nombre(bilan.conflitsPris, QStringLiteral("valeur")) +
              QStringLiteral(" du fichier prise%1 plutôt que celle%1 du poste central)").arg(s(bilan.conflitsPris));
+    if (bilan.effacees > 0)
+        m += QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.effacees, QStringLiteral("valeur")) +
+             QStringLiteral(" effacée%1 comme sur le poste satellite").arg(s(bilan.effacees));
     if (bilan.correctionsGardees > 0)
         m += QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.correctionsGardees, QStringLiteral("correction")) +
              QStringLiteral(" du poste central gardée%1 (valeur%1 inchangée%1 sur le poste satellite)")
@@ -1170,6 +1570,10 @@ QString TSatelliteResultatsImportXML::bilanMessage(const TSatelliteImportBilan &
     if (bilan.conflitsGardes > 0)
         m += QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.conflitsGardes, QStringLiteral("valeur")) +
              QStringLiteral(" du poste central gardée%1 plutôt que celle%1 du fichier").arg(s(bilan.conflitsGardes));
+    if (bilan.classement)
+        m += QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.toursClasses, QStringLiteral("tour")) +
+             QStringLiteral(" classé%1 à nouveau d'après les performances et les états fusionnés")
+                 .arg(s(bilan.toursClasses));
     m += QStringLiteral("\r\n - ") + getTextTools_Nombre(bilan.eleves, QStringLiteral("élève")) +
          QStringLiteral(" créé%1 sur le poste satellite").arg(s(bilan.eleves));
     if (bilan.elevesConnus > 0)

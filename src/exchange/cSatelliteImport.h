@@ -2,26 +2,35 @@
 // Reads a satellite results file into the local database: programme,
 // moments, competition starts, round and heat parameters, results, the
 // entries and students created on the satellite, and its activation changes.
-// A result value is merged with what this post handed the satellite over
-// (uEchangePostes): the satellite's change is taken, this post's own change
-// kept, and a value changed apart on both is asked, this post's by default.
-// Over an export this post does not know, replacing its values is asked once.
-// Each element is checked and written as it is read, in one transaction
-// committed once the whole file was read without a refusal: a file is taken
-// in whole or not at all.
+// A result value is merged against what this post keeps of the export the
+// file names (uEchangePostes): what the satellite sent last and what the last
+// import settled. The satellite's change (a value it no longer holds
+// included) is taken, this post's own change kept, and a value changed apart
+// on both is asked, this post's by default; over an export this post does not
+// know, replacing its values is asked once. What the kind's grids compute from
+// marks and states (a round's places) is never taken: the rounds whose marks
+// or states changed are ranked again by the kind's rules (uReclassementTours).
+// Each element is checked as it is read; once the whole file is read without
+// a refusal, the question is asked with no transaction held, then everything
+// is written in one short transaction that checks the values it decided on
+// have not changed meanwhile: a file is taken in whole or not at all.
 
 #include <QString>
 
 // What an import brought: the results taken, the students created on the satellite, and the entries'
 // days (created or changed there); and what this post kept of its own.
 struct TSatelliteImportBilan {
+    QString fusion;             // which export the file was merged against, or why none
     int resultats = 0;          // values taken from the file
+    int effacees = 0;           // cleared on the satellite since the last file, cleared here
     int correctionsGardees = 0; // changed here since the export, not on the satellite: kept
     int conflitsGardes = 0;     // changed apart on both posts, or over an unknown export: this post's kept
     int conflitsPris = 0;       // the same, the file's taken
     int eleves = 0;             // created on the satellite: new to this post
     int elevesConnus = 0;       // created on a post, already on this one (created here, or imported before)
     int inscriptions = 0;
+    bool classement = false; // the kind's grids compute places from the marks and states
+    int toursClasses = 0;    // rounds ranked again
 };
 
 class TSatelliteResultatsImportXML {

@@ -60,6 +60,13 @@ QString TSatelliteControle::refus(const TSatelliteResultatLu &r)
     return refusDouble(r);
 }
 
+bool TSatelliteControle::estDuChampionnat(int nCompetitionId)
+{
+    if (!FLibelles)
+        FLibelles = std::make_unique<TLibelles>(lireLibelles());
+    return FLibelles->competitions.contains(nCompetitionId);
+}
+
 rInscription TSatelliteControle::inscription(const TSatelliteResultatLu &r)
 {
     if (!FLibelles)

@@ -35,6 +35,8 @@ public:
 
     // Why the file is refused at this result, in French with its line(s); empty when it is taken.
     QString refus(const TSatelliteResultatLu &r);
+    // Whether the competition is one of the championship's.
+    bool estDuChampionnat(int nCompetitionId);
     // The entry a result is for, as far as its labels give its marks' form, as the grid has them.
     rInscription inscription(const TSatelliteResultatLu &r);
 

@@ -4,16 +4,30 @@
 #include "core/uConstantes.h"
 #include "model/uInscriptionsLecture.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace {
 
-std::vector<TResultatSens> &resultatsSensRegistry()
+// The meanings registered, and the one of each code of a narrow range by code: a file's import asks it of every value.
+struct TResultatsSensRegistry {
+    std::vector<TResultatSens> sens;
+    QHash<int, size_t> parCode;
+    std::vector<size_t> larges; // the wide ranges, scanned
+};
+
+TResultatsSensRegistry &resultatsSensRegistry()
 {
-    static std::vector<TResultatSens> sens;
-    return sens;
+    static TResultatsSensRegistry registry;
+    return registry;
+}
+
+QHash<int, TResultatNom> &resultatsNomsRegistry()
+{
+    static QHash<int, TResultatNom> noms;
+    return noms;
 }
 
 bool sensChiffresSeuls(const QString &s)
@@ -34,11 +48,22 @@ QString sensEtatsConnus(eChampionnatSports kind, const std::vector<int> &etats)
 
 void registerResultatSens(const std::vector<TResultatSens> &sens)
 {
-    std::vector<TResultatSens> &registry = resultatsSensRegistry();
+    TResultatsSensRegistry &registry = resultatsSensRegistry();
     for (const TResultatSens &s : sens)
-        std::erase_if(registry,
+        std::erase_if(registry.sens,
                       [&s](const TResultatSens &r) { return r.premier <= s.dernier && s.premier <= r.dernier; });
-    registry.insert(registry.end(), sens.begin(), sens.end());
+    registry.sens.insert(registry.sens.end(), sens.begin(), sens.end());
+    registry.parCode.clear();
+    registry.larges.clear();
+    constexpr int kEtroite = 1000;
+    for (size_t i = 0; i < registry.sens.size(); ++i) {
+        const TResultatSens &s = registry.sens[i];
+        if (s.dernier - s.premier < kEtroite)
+            for (int code = s.premier; code <= s.dernier; ++code)
+                registry.parCode.insert(code, i);
+        else
+            registry.larges.push_back(i);
+    }
 }
 
 std::vector<TResultatSens> resultatSensTours(const std::function<TCodesTour(int nTour)> &codesTour,
@@ -63,10 +88,76 @@ std::vector<TResultatSens> resultatSensTours(const std::function<TCodesTour(int 
 const TResultatSens *resultatSens(int nCode)
 {
     const int code = codeSansJournee(nCode);
-    for (const TResultatSens &s : resultatsSensRegistry())
-        if (code >= s.premier && code <= s.dernier)
-            return &s;
+    const TResultatsSensRegistry &registry = resultatsSensRegistry();
+    if (const auto i = registry.parCode.constFind(code); i != registry.parCode.cend())
+        return &registry.sens[*i];
+    for (const size_t i : registry.larges)
+        if (code >= registry.sens[i].premier && code <= registry.sens[i].dernier)
+            return &registry.sens[i];
     return nullptr;
+}
+
+void registerResultatNoms(const std::vector<TResultatNom> &noms)
+{
+    for (const TResultatNom &n : noms)
+        resultatsNomsRegistry().insert(n.code, n);
+}
+
+std::vector<TResultatNom> resultatNomsTours(const std::function<TCodesTour(int nTour)> &codesTour)
+{
+    std::vector<TResultatNom> noms;
+    for (int tour = 1; tour <= 3; ++tour) {
+        const TCodesTour c = codesTour(tour);
+        const std::pair<int, const char *> valeurs[] = {
+            {c.performance, "performance"},
+            {c.reference, "référence"},
+            {c.place, "place"},
+            {c.etat, "état"},
+            {c.serie, "série"},
+            {c.couloir, "couloir"},
+            {c.ordre_de_passage, "ordre de passage"},
+            {c.exaequo_priorite, "priorité en cas d'ex-aequo"},
+            {c.qualifie, "qualification"},
+            {c.performance_2, "performance du second essai"},
+            {c.etat_2, "état du second essai"},
+            {c.serie_2, "série du second essai"},
+            {c.couloir_2, "couloir du second essai"},
+            {c.anemometrie, "anémométrie"},
+        };
+        for (const auto &[code, nom] : valeurs)
+            if (code != 0 &&
+                std::none_of(noms.begin(), noms.end(), [code](const TResultatNom &n) { return n.code == code; }))
+                noms.push_back({code, tour, QString::fromUtf8(nom)});
+    }
+    return noms;
+}
+
+TResultatNom resultatNom(int nCode)
+{
+    const int code = codeSansJournee(nCode);
+    const auto nom = resultatsNomsRegistry().constFind(code);
+    if (nom != resultatsNomsRegistry().cend())
+        return *nom;
+    TResultatNom n;
+    n.code = code;
+    if (const TResultatSens *sens = resultatSens(code))
+        n.nom = sens->sens == rs_Performance ? QStringLiteral("performance")
+                : sens->sens == rs_Place     ? QStringLiteral("place")
+                                             : QStringLiteral("état");
+    return n;
+}
+
+bool resultatSansValeur(eChampionnatSports kind, int nCode, const QString &sValeur)
+{
+    const QString valeur = sValeur.trimmed();
+    if (valeur.isEmpty() || valeur == QString::number(EMPTY_INT_ID))
+        return true;
+    if (valeur != QLatin1String("0"))
+        return false;
+    const TResultatSens *sens = resultatSens(nCode);
+    if (sens)
+        return sens->sens != rs_Performance || !zeroEstUneMarque(kind);
+    return resultatsNomsRegistry().contains(codeSansJournee(nCode));
 }
 
 QString resultatSensRefus(eChampionnatSports kind, const rInscription &r, int nCode, const QString &sValeur)

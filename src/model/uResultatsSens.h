@@ -37,6 +37,24 @@ std::vector<TResultatSens> resultatSensTours(const std::function<TCodesTour(int 
 // nullptr when nothing is registered for the code (a day's code reads as its first day's).
 const TResultatSens *resultatSens(int nCode);
 
+// What the grids call the value of a code ("performance", "état", "série"...), and its round (1 heats, 2 final,
+// 3 semi-final or final B; 0 for none).
+struct TResultatNom {
+    int code = 0;
+    int tour = 0;
+    QString nom;
+};
+// Registers these names, replacing what was registered for any of their codes.
+void registerResultatNoms(const std::vector<TResultatNom> &noms);
+// The names of every code of the rounds 1 to 3 of a kind's reading, as its grids name their columns.
+std::vector<TResultatNom> resultatNomsTours(const std::function<TCodesTour(int nTour)> &codesTour);
+// The code's name and round as registered; else, without round, its meaning's ("performance", "place", "état");
+// else an empty name.
+TResultatNom resultatNom(int nCode);
+// Whether the value stored under that code is none, as a grid leaves a cleared cell: empty, -9999, or 0 for
+// a code the grids name, unless 0 is a mark of the kind.
+bool resultatSansValeur(eChampionnatSports kind, int nCode, const QString &sValeur);
+
 // The largest place a file may bring: far above any event's entries.
 constexpr int RESULTAT_PLACE_MAX = 99999;
 

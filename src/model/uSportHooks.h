@@ -12,6 +12,7 @@
 #include "model/uInscriptionsLecture.h"
 #include "model/uInscriptionsPerfsFilled.h"
 #include "model/uParticipantsHooks.h"
+#include "model/uReclassementTours.h"
 #include "model/uSportRules.h"
 
 #include <QStringList>
@@ -110,6 +111,8 @@ struct TSportHooks {
     TCotationsTablesRegistry cotations;
     // The participants list's bib dialog of one entry, whatever the kind; none: not available.
     TDossardDialog dossardDialog;
+    // What each kind's grids compute from the marks and states, and their ranking (see uReclassementTours).
+    TKindTable<std::shared_ptr<const IReclassementTours>> reclassements;
 
     // Back to no hook for any kind (tests).
     void clear()
@@ -121,6 +124,7 @@ struct TSportHooks {
         tourCotations.clear();
         cotations.clear();
         dossardDialog = nullptr;
+        reclassements.clear();
     }
 };
 

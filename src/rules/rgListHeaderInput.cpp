@@ -72,6 +72,10 @@ bool TRgListHeaderInput::TWriteGroup::commit()
         batch.commit();
         return true;
     } catch (const std::exception &e) {
+        if (FOwner.FErreursAuxAppelants) {
+            putBack();
+            throw;
+        }
         error = resultatsConcurrentsMessage(e, QStringLiteral("aucune donnée de cette saisie n'a été enregistrée"));
         if (error.isEmpty())
             error = QStringLiteral("Erreur insertOrUpdateResultat : ") + QString::fromUtf8(e.what());
@@ -217,6 +221,13 @@ void TRgListHeaderInput::resetInscriptions()
 {
     FInscriptionIndex.clear();
     iInscriptions.reset();
+}
+
+void TRgListHeaderInput::prendInscriptions(std::unique_ptr<TInscriptions> inscriptions)
+{
+    resetInscriptions();
+    iInscriptions = std::move(inscriptions);
+    indexInscriptions();
 }
 
 TRgListHeaderInput::TInscriptionKey TRgListHeaderInput::inscriptionKey(const rInscriptionInput &row) const
@@ -1118,6 +1129,22 @@ void TRgListHeaderInput::recalculateTourPlaces(int nTour)
     for (rInscriptionInput &r : rows)
         ptrs.append(&r);
     recalculateRowsPlaces(ptrs);
+}
+
+bool TRgListHeaderInput::reclasseTour(const rInscription &inscription, int nTour)
+{
+    rInscriptionIdentifiants &sel = selectHeaderIdentifiants;
+    selectionneInscription(sel, inscription);
+    sel.structure_numec = inscription.structure.numec;
+    sel.tour.mode_tour = modeTourChoisi();
+    sel.tour.current = nTour;
+    CompetitionHaveChanged();
+    if (!correctTourForModeTour(nTour))
+        return false;
+    FErreursAuxAppelants = true;
+    const auto fin = qScopeGuard([this] { FErreursAuxAppelants = false; });
+    recalculateTourPlaces(nTour);
+    return true;
 }
 
 std::vector<rInscriptionInput> TRgListHeaderInput::tourRows()

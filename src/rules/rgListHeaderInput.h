@@ -202,6 +202,9 @@ public:
     QString getText(const rInscriptionInput &row, int column);
     // The entries dropped; the next need reloads them.
     void resetInscriptions();
+    // The entries the grid works on from now (a part of the championship's: the competitions of the rounds
+    // an import ranks again).
+    void prendInscriptions(std::unique_ptr<TInscriptions> inscriptions);
 
     // ---- Editing
     // What the marks of a row are typed in: the kind's reading of the row's
@@ -240,6 +243,11 @@ public:
     static void copyRoundValues(rInscriptionInput &row, const TInscription &inscription, int nTour, int nModeTour);
     // The question before later-round values are dropped.
     static QString laterRoundsQuestion(const QStringList &lines);
+    // The places of a round of the entry's event and day computed again on the entries, as an edit in the grid
+    // computes them, for an import that changed its marks (the selection left on that round): written in the
+    // transaction the caller holds, whose errors reach the caller rather than a message. False when the event
+    // does not run the round.
+    bool reclasseTour(const rInscription &inscription, int nTour);
 
 protected:
     // Gathers the store writes of one action and sends them in one transaction.
@@ -303,6 +311,7 @@ protected:
     virtual void recalculateRowsPlaces(const TRows &rows);
 
 private:
+    bool FErreursAuxAppelants = false; // reclasseTour: a refused write raises
     void rememberChoix() const;
     void restoreDernierChoix();
     int modeTourChoisi() const;

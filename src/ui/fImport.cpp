@@ -153,8 +153,12 @@ void TFormImport::Button4Click()
 
 void TFormImport::Button5Click()
 {
-    if (TSatelliteResultatsExportXML::generate())
-        ShowMessage(QStringLiteral("Export des résultats pour le PC Central est terminé"));
+    QString file;
+    if (TSatelliteResultatsExportXML::generate(&file))
+        ShowMessage(QStringLiteral("Export des résultats pour le PC Central est terminé : le fichier à emporter sur le "
+                                   "poste central est\r\n%1\r\n\r\nSur le poste central, choisissez-le dans « Importer "
+                                   "les Résultats depuis un poste Satellite... ».")
+                        .arg(QDir::toNativeSeparators(file)));
 }
 
 void registerExchangeWindows()

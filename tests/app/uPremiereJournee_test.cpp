@@ -911,8 +911,14 @@ TEST_F(PremiereJournee, FromAnEmptyFolderToTheSatellitesResultsBackOnTheCentral)
                                taper(*form, CORRECTION);
                            }
                            TFormBase::createForm<TFormImport>()->Button5->click();
-                           EXPECT_EQ(dialogs.messages.value(dialogs.messages.size() - 1),
-                                     QStringLiteral("Export des résultats pour le PC Central est terminé"));
+                           // the file it wrote named, as the central's hand-over names its own
+                           EXPECT_EQ(
+                               dialogs.messages.value(dialogs.messages.size() - 1),
+                               QStringLiteral("Export des résultats pour le PC Central est terminé : le fichier à "
+                                              "emporter sur le poste central est\r\n%1\r\n\r\nSur le poste "
+                                              "central, choisissez-le dans « Importer les Résultats depuis un "
+                                              "poste Satellite... ».")
+                                   .arg(QDir::toNativeSeparators(fichierResultats)));
                            ++etapes;
                        }),
               eStartUpEnd::MainLoopEnded);

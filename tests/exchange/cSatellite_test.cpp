@@ -197,15 +197,19 @@ TEST_F(SatelliteTest, CentralReadsTheSatelliteFileTwiceWithTheSameResult)
         << error.toStdString();
     ASSERT_EQ(dialogs.messages.size(), 1);
     // the satellite's time as its grid writes it; 9999 (99 seconds) is no time a grid writes: as stored
-    EXPECT_TRUE(dialogs.messages.front().contains(QStringLiteral("poste central « 9999 », poste satellite « 50\"12 »")))
+    EXPECT_TRUE(dialogs.messages.front().contains(
+        QStringLiteral("• DUPONT Léa — 100 NL, Nage libre, Finale A — performance : poste central : « 9999 », poste "
+                       "satellite : « 50\"12 »")))
         << dialogs.messages.front().toStdString();
     // the end counts what the file brought
     EXPECT_EQ(bilan.resultats, resultatsSatellite.size());
     const QString fin = TSatelliteResultatsImportXML::bilanMessage(bilan);
-    EXPECT_TRUE(fin.startsWith(QStringLiteral("Import des données du poste satellite terminé :\r\n - %1 résultats pris "
-                                              "du poste satellite (dont 1 valeur du fichier prise plutôt que celle du "
-                                              "poste central)\r\n")
-                                   .arg(resultatsSatellite.size())))
+    EXPECT_TRUE(
+        fin.startsWith(QStringLiteral("Import des données du poste satellite terminé :\r\n - Ce fichier ne vient "
+                                      "d'aucun export pour un poste satellite que ce poste connaît\r\n - %1 "
+                                      "résultats pris du poste satellite (dont 1 valeur du fichier prise plutôt "
+                                      "que celle du poste central)\r\n")
+                           .arg(resultatsSatellite.size())))
         << fin.toStdString();
     EXPECT_GT(bilan.eleves, 0);
     EXPECT_GT(bilan.inscriptions, 0);

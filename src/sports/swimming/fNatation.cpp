@@ -344,17 +344,8 @@ QString TFormNatation::getAffectationCaption()
 void TFormNatation::adaptInterfaceAndButtonCaption()
 {
     rNatationSelection &sel = FSaisie->select;
-    if (sel.competition.id > 0 && parametres_epreuves) {
-        const auto p = parametres_epreuves->getParametres(sel.competition.id, sel.epreuve.id);
-        sel.record = p.records.value;
-        sel.minima.territoire = p.minima.territoire;
-        sel.minima.susceptible_national = p.minima.susceptible_national;
-        sel.minima.national = p.minima.national;
-        if (!igCurrentChampionnat.haveParamNbQualifies()) {
-            sel.nbQualifieParTour.demi = p.qualifies.demi;
-            sel.nbQualifieParTour.finale = p.qualifies.finale;
-        }
-    }
+    if (parametres_epreuves)
+        FSaisie->prendParametresEpreuve(*parametres_epreuves);
     lblTypeTour->setText(competitionNombreTourToStr(sel.tour.mode_tour, sel.nbQualifieParTour.demi,
                                                     sel.nbQualifieParTour.finale, sel.competition.nom, sel.epreuve.nom)
                              .toUpper());

@@ -287,4 +287,5 @@ void registerAthlePleinAirKindTables()
     registerResultatSens(resultatSensTours(
         athlePleinAirCodesTour, {PARTICIPANT_ETAT_ABANDON, PARTICIPANT_ETAT_DISQUALIFIE, PARTICIPANT_ETAT_NON_PARTANT,
                                  PARTICIPANT_ETAT_ABSENT, PARTICIPANT_ETAT_NON_CLASSE}));
+    registerResultatNoms(resultatNomsTours(athlePleinAirCodesTour));
 }

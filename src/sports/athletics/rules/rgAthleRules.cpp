@@ -6,9 +6,12 @@
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
+#include "rules/uReclassementGrille.h"
 #include "sports/athletics/rules/rgAthleCotations.h"
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics/rules/rgAthlePleinAir.h"
+#include "sports/athletics/rules/rgAthlePleinAirInput.h"
+#include "sports/athletics/rules/rgAthlePleinAirLecture.h"
 #include "sports/athletics/rules/rgAthleTourManager.h"
 #include "sports/athletics/rules/uAthlePleinAirKinds.h"
 #include "sports/athletics_indoor/rules/uAthleIndoorKinds.h"
@@ -232,6 +235,14 @@ void registerAthlePleinAirSportRules(TSportHooks &hooks)
 {
     const auto kinds = {cs_AthlePleinAir_BM, cs_AthlePleinAir_CJ};
     hooks.rules.set(kinds, makeAthleRules(kf_AthlePleinAir));
+    // an import that changed marks ranks their rounds as the entry window does
+    hooks.reclassements.set(kinds, std::make_shared<const TReclassementGrille>(
+                                       [] {
+                                           auto grille = std::make_unique<TRgAthlePleinAirInput>();
+                                           grille->createPleinAir();
+                                           return grille;
+                                       },
+                                       athlePleinAirCodesTour));
     // the states give points even without tables
     registerAthlePleinAirTourCotations(hooks);
 }

@@ -168,4 +168,6 @@ void registerAthleIndoorKindTables()
                                  PARTICIPANT_ETAT_ABSENT, PARTICIPANT_ETAT_NON_CLASSE};
     registerResultatSens(resultatSensTours(athleIndoorCodesTour, etats));
     registerResultatSens(resultatSensTours(athleIndoorTriathlonCodesTour, etats));
+    registerResultatNoms(resultatNomsTours(athleIndoorCodesTour));
+    registerResultatNoms(resultatNomsTours(athleIndoorTriathlonCodesTour));
 }

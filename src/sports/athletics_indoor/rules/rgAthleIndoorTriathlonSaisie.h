@@ -74,6 +74,11 @@ public:
     void fillData_DonneesTour(rInscriptionInput &row, const TInscription &inscription) override;
     void FormCreate_CurrentTour() override { selectHeaderIdentifiants.tour.current = TOUR_SERIE; }
 
+protected:
+    // A round ranked again (an import's): its rows and places as the grid's.
+    std::vector<rInscriptionInput> tourRows() override { return fillRows(); }
+    void recalculateRowsPlaces(const TRows &rows) override { recalculatePlaces(rows); }
+
 private:
     QHash<int, int> FSpecialites; // by competition id
     QHash<qint64, int> FSerieCouloirCount;

@@ -72,6 +72,7 @@ void registerGymnastiqueKindTables()
     // what its grid writes under each round's codes, with the states of its menu
     registerResultatSens(resultatSensTours(
         gymnastiqueCodesTour, {PARTICIPANT_ETAT_ABANDON, PARTICIPANT_ETAT_DISQUALIFIE, PARTICIPANT_ETAT_NON_PARTANT}));
+    registerResultatNoms(resultatNomsTours(gymnastiqueCodesTour));
     // what the set-up windows ask of its kinds
     registerGymnastiqueKindSetup();
     registerGymnastiqueKindEquipes();

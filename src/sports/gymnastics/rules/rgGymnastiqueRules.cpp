@@ -6,8 +6,11 @@
 #include "model/uSportHooks.h"
 #include "rules/rgInscriptionsPerfsFilled.h"
 #include "rules/uPresse.h"
+#include "rules/uReclassementGrille.h"
 #include "sports/gymnastics/rules/rgGymnastique.h"
+#include "sports/gymnastics/rules/rgGymnastiqueLecture.h"
 #include "sports/gymnastics/rules/rgGymnastiquePromo.h"
+#include "sports/gymnastics/rules/rgGymnastiqueSaisie.h"
 #include "sports/gymnastics/rules/uGymnastiqueKinds.h"
 
 std::unique_ptr<TRgGymnastiqueBaseResultats> createGymnastiqueResultats(eChampionnatSports kind)
@@ -76,7 +79,19 @@ public:
 
 void registerGymnastiqueSportRules(TSportHooks &hooks)
 {
-    hooks.rules.set({cs_GymnastiqueElite, cs_GymnastiqueEliteHomme, cs_GymnastiquePromotionelMixte,
-                     cs_GymnastiquePromotionelHomme, cs_GymnastiquePromotionelFemme, cs_GymnastiquePromotionelLycee},
-                    std::make_shared<const TRgGymnastiqueRules>());
+    const auto kinds = {cs_GymnastiqueElite,
+                        cs_GymnastiqueEliteHomme,
+                        cs_GymnastiquePromotionelMixte,
+                        cs_GymnastiquePromotionelHomme,
+                        cs_GymnastiquePromotionelFemme,
+                        cs_GymnastiquePromotionelLycee};
+    hooks.rules.set(kinds, std::make_shared<const TRgGymnastiqueRules>());
+    // an import that changed marks ranks their rounds as the entry window does
+    hooks.reclassements.set(kinds, std::make_shared<const TReclassementGrille>(
+                                       [] {
+                                           auto grille = std::make_unique<TRgGymnastiqueSaisie>();
+                                           grille->create();
+                                           return grille;
+                                       },
+                                       gymnastiqueCodesTour));
 }

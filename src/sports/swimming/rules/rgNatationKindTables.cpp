@@ -9,6 +9,7 @@
 #include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationKindImpressions.h"
 #include "sports/swimming/rules/rgNatationKindSetup.h"
+#include "sports/swimming/rules/rgNatationSaisie.h"
 #include "sports/swimming/rules/rgNatationSaisieMarque.h"
 #include "sports/swimming/rules/uNatationKindEquipes.h"
 #include "sports/swimming/rules/uNatationKinds.h"
@@ -67,6 +68,25 @@ void registerNatationKindTables()
                            TYPE_RESULTAT_NATATION_INT_FINALE_A_ETAT, TYPE_RESULTAT_NATATION_INT_FINALE_B_ETAT})
         sens.push_back({etat, etat, rs_Etat, etats, {}});
     registerResultatSens(sens);
+    // the names of its columns, by swim
+    std::vector<TResultatNom> noms{
+        {TYPE_RESULTAT_NATATION_INT_REFERENCE_PERFS, 0, QStringLiteral("référence")},
+        {TYPE_RESULTAT_NATATION_INT_REFERENCE_PLACE, 0, QStringLiteral("place de référence")},
+        {TYPE_RESULTAT_NATATION_INT_SERIE_LIGNE_2, NATATION_TOUR_SERIE, QStringLiteral("ligne du second essai")},
+        {TYPE_RESULTAT_NATATION_INT_SERIE_SERIE_2, NATATION_TOUR_SERIE, QStringLiteral("série du second essai")},
+        {TYPE_RESULTAT_NATATION_INT_SERIE_PERFS_2, NATATION_TOUR_SERIE, QStringLiteral("performance du second essai")},
+        {TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_2, NATATION_TOUR_SERIE, QStringLiteral("état du second essai")},
+        {TYPE_RESULTAT_NATATION_INT_SERIE_ETAT_MOTIF_2, NATATION_TOUR_SERIE, QStringLiteral("motif du second essai")}};
+    for (const int tour : {NATATION_TOUR_SERIE, NATATION_TOUR_FINALE_A, NATATION_TOUR_FINALE_B}) {
+        const rNatationCodesTour &c = natationCodesTour(tour);
+        noms.push_back({c.ligne, tour, QStringLiteral("ligne")});
+        noms.push_back({c.serie, tour, QStringLiteral("série")});
+        noms.push_back({c.perfs, tour, QStringLiteral("performance")});
+        noms.push_back({c.place, tour, QStringLiteral("place")});
+        noms.push_back({c.etat, tour, QStringLiteral("état")});
+        noms.push_back({c.motif, tour, QStringLiteral("motif")});
+    }
+    registerResultatNoms(noms);
     // plain swimming keeps its values per competition
     resultats.sansEpreuve = true;
     registerKindResultats(cs_Natation, resultats);

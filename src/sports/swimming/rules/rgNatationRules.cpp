@@ -1,4 +1,5 @@
 #include "sports/swimming/rules/rgNatationRules.h"
+#include "sports/swimming/rules/rgNatationReclassement.h"
 
 #include "core/uConstantes.h"
 #include "core/uDisplayValueTools.h"
@@ -158,4 +159,6 @@ void registerNatationRules(TSportHooks &hooks)
 {
     for (eChampionnatSports kind : {cs_Natation, cs_NatationCriterium, cs_NatationPromotionnel, cs_NatationElite})
         hooks.rules.set(kind, std::make_shared<const TRgNatationRules>(kind));
+    // an import that changed times ranks their rounds as the entry window does
+    registerNatationReclassement(hooks);
 }

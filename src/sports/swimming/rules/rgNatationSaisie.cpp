@@ -1,5 +1,7 @@
 #include "sports/swimming/rules/rgNatationSaisie.h"
 
+#include "core/DataModSGBD.h"
+#include "core/aCommon.h"
 #include "core/aResultats.h"
 #include "core/uConstantes.h"
 #include "core/uTools.h"
@@ -8,11 +10,13 @@
 #include "model/uInscriptions.h"
 #include "model/uResultats.h"
 #include "rules/uDernierChoixSaisie.h"
+#include "rules/uEpreuvesParametres.h"
 #include "sports/swimming/rules/rgNatationGet.h"
 #include "sports/swimming/rules/rgNatationTourManager.h"
 #include "sports/swimming/rules/uNatationInscription.h"
 #include "sports/swimming/rules/uNatationResultatCodes.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -142,7 +146,20 @@ public:
     }
     bool commit()
     {
-        if (FValues.isEmpty() || insertOrUpdateResultats(FValues))
+        if (FValues.isEmpty())
+            return true;
+        if (FSaisie.FErreursAuxAppelants) {
+            try {
+                TSqlBatch batch(connectedDB());
+                insertOrUpdateResultats(batch, FValues);
+                batch.commit();
+                return true;
+            } catch (...) {
+                restore();
+                throw;
+            }
+        }
+        if (insertOrUpdateResultats(FValues))
             return true;
         restore();
         return false;
@@ -215,6 +232,51 @@ bool TRgNatationSaisie::restoreDernierChoix()
         dernier->tour.current > 0 && TRgNatationGet::canOpenTourWithMode(dernier->tour.current, select.tour.mode_tour)
             ? dernier->tour.current
             : NATATION_TOUR_SERIE;
+    return true;
+}
+
+void TRgNatationSaisie::prendParametresEpreuve(TEpreuvesParametres &parametres)
+{
+    if (select.competition.id <= 0)
+        return;
+    const auto p = parametres.getParametres(select.competition.id, select.epreuve.id);
+    select.record = p.records.value;
+    select.minima.territoire = p.minima.territoire;
+    select.minima.susceptible_national = p.minima.susceptible_national;
+    select.minima.national = p.minima.national;
+    if (!igCurrentChampionnat.haveParamNbQualifies()) {
+        select.nbQualifieParTour.demi = p.qualifies.demi;
+        select.nbQualifieParTour.finale = p.qualifies.finale;
+    }
+}
+
+bool TRgNatationSaisie::reclasseTour(const rInscription &inscription, int nTour, TEpreuvesParametres &parametres)
+{
+    select.structure_numec = inscription.structure.numec;
+    select.competition.id = inscription.competition.id;
+    select.competition.nom = inscription.competition.libelle;
+    select.competition.is_relais = inscription.competition.is_relais;
+    select.epreuve.id = inscription.epreuve.id;
+    select.epreuve.nom = inscription.epreuve.libelle;
+    select.journee.numero = inscription.journee.numero;
+    select.journee.date_debut = inscription.journee.debut;
+    select.tour.current = nTour;
+    select.tour.mode_tour = igCurrentChampionnat.getParamModeTour(select.competition.id, select.epreuve.id);
+    select.nbQualifieParTour.finale = igCurrentChampionnat.getParamNbQualifies();
+    select.nbQualifieParTour.demi = select.nbQualifieParTour.finale;
+    prendParametresEpreuve(parametres);
+    secondEssaiChampionnat = igCurrentChampionnat.isChampionnatWithRelaisSecondEssai();
+    epreuveField = getCurrentChampionnatResultatEpreuveField(select.epreuve.id);
+    if (!TRgNatationGet::canOpenTourWithMode(nTour, select.tour.mode_tour))
+        return false;
+    std::vector<rFeuilleNage> rows = fillRows();
+    TRows ptrs;
+    ptrs.reserve(rows.size());
+    for (rFeuilleNage &r : rows)
+        ptrs.push_back(&r);
+    FErreursAuxAppelants = true;
+    const auto fin = qScopeGuard([this] { FErreursAuxAppelants = false; });
+    recalculatePlaces(ptrs);
     return true;
 }
 

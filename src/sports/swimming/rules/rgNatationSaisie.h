@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+class TEpreuvesParametres;
 class TInscription;
 class TInscriptions;
 struct rInscriptionSerie;
@@ -133,8 +134,17 @@ public:
     // The values of a round of an entry (1, 2 or 3).
     static rInscriptionSerie &serieOf(TInscription &inscription, int nTour);
 
+    // The record, qualifying marks and, where the championship sets none, the qualifiers of the selected event.
+    void prendParametresEpreuve(TEpreuvesParametres &parametres);
+    // The places of the entry's round computed again as an edit computes them, for an import that changed its
+    // marks: the selection taken on that competition, event, day and round as the window takes it, the places
+    // written in the transaction the caller holds, whose errors reach the caller. False when the event does not
+    // run the round.
+    bool reclasseTour(const rInscription &inscription, int nTour, TEpreuvesParametres &parametres);
+
 protected:
     class TAction;
+    bool FErreursAuxAppelants = false; // reclasseTour: a refused write raises
     // After an edit in the heats: final values of entries no longer qualified
     // for them are deleted or moved. True when a held final (a time or a
     // state) was deleted or moved.
