@@ -332,7 +332,9 @@ void TFormListBaseTools::cancelEditOnLeave(QObject *owner, TVirtualStringTree *t
         const QWidget *boite = QApplication::activeModalWidget();
         if (boite && boite != tree->window() && !boite->isAncestorOf(tree))
             return;
-        if (tree->IsEditing() && (!now || !tree->isAncestorOf(now)))
+        // no widget with the focus is no leaving either: the focus passes through none as a box closes (sooner or
+        // later on a busy machine) or while another program is in front
+        if (tree->IsEditing() && now && !tree->isAncestorOf(now))
             tree->CancelEditNode();
     });
 }
