@@ -10,3 +10,8 @@
 QString textFoldedForOrder(const QString &s);
 // <0, 0 or >0 as a sorts before, with or after b; 0 only for equal texts.
 int compareTextOrder(const QString &a, const QString &b);
+// -1, 0 or 1 as a sorts before, with or after b: the lists' order of numbers.
+inline int compareNumberOrder(int a, int b)
+{
+    return (a > b) - (a < b);
+}

@@ -39,11 +39,6 @@ public:
 
 TEquipesPickerWindow gPicker;
 
-int compareInts(int a, int b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
 } // namespace
 
 TFormEquipes::TFormEquipes(QWidget *parent) : TFormListBaseTools(parent)
@@ -87,7 +82,7 @@ TFormEquipes::TFormEquipes(QWidget *parent) : TFormListBaseTools(parent)
         case COL_COMPETITION:
             return compareTextOrder(x.competitions.libelles, y.competitions.libelles);
         case COL_MEMBRES:
-            return compareInts(x.membres.nombre, y.membres.nombre);
+            return compareNumberOrder(x.membres.nombre, y.membres.nombre);
         case COL_SEXES:
             return QString::compare(TEquipesListe::cleGenres(x), TEquipesListe::cleGenres(y));
         default:

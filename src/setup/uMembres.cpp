@@ -17,12 +17,6 @@
 #include "platform/TextOrder.h"
 #include "setup/uParticipants.h"
 
-namespace {
-int compareMembreInts(int a, int b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-} // namespace
 
 // ---- Sub-championships
 
@@ -151,7 +145,7 @@ int TMembresPicker::compare(const rMembre &a, const rMembre &b, int nColumn)
 {
     switch (nColumn) {
     case COL_MEMBRE_DOSSARD:
-        return compareMembreInts(a.cross, b.cross);
+        return compareNumberOrder(a.cross, b.cross);
     case COL_MEMBRE_GENRE:
         return QString::compare(a.genre_libelle_court, b.genre_libelle_court);
     case COL_MEMBRE_ELEVE:
@@ -339,7 +333,7 @@ int TElevesFilteredPicker::compare(const rMembreEleve &a, const rMembreEleve &b,
     case COL_ELEVEF_ETAB:
         return compareTextOrder(a.etablissement.nom, b.etablissement.nom);
     default:
-        return compareMembreInts(b.selected ? 1 : 0, a.selected ? 1 : 0); // ticked first
+        return compareNumberOrder(b.selected ? 1 : 0, a.selected ? 1 : 0); // ticked first
     }
 }
 

@@ -34,11 +34,6 @@ QString categories(const rInscription &d)
     return getEleveCategories(d.eleve.numec_eleve, c);
 }
 
-int compareParticipantInts(int a, int b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
 QString sortKeyCompetition(const rParticipantCompetition &r)
 {
     return getSortCompetitionString(r.competition.lib) + getSortEpreuveString(r.epreuve.lib);
@@ -574,7 +569,7 @@ int TParticipantCompetition::compare(const rParticipantCompetition &a, const rPa
     case COL_JOURNEE:
         return a.journee.date_debut < b.journee.date_debut ? -1 : (b.journee.date_debut < a.journee.date_debut ? 1 : 0);
     case COL_INSCRIPTION:
-        return compareParticipantInts(a.inscription.etat, b.inscription.etat);
+        return compareNumberOrder(a.inscription.etat, b.inscription.etat);
     case COL_EQUIPE:
         return compareTextOrder(a.equipe.lib, b.equipe.lib);
     default:

@@ -22,13 +22,6 @@
 #include "setup/uParticipants.h"
 
 namespace {
-int compareInts(int a, int b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-} // namespace
-
-namespace {
 
 const QString kPrefixeRelais = QStringLiteral("R - ");
 
@@ -138,7 +131,7 @@ int TRelaisListe::compare(const rRelaisLigne &a, const rRelaisLigne &b, int nCol
 {
     if (nColumn == COL_RELAIS)
         return compareTextOrder(a.relai.nom, b.relai.nom);
-    return compareInts(a.relai.nb_membres, b.relai.nb_membres);
+    return compareNumberOrder(a.relai.nb_membres, b.relai.nb_membres);
 }
 
 QString TRelaisListe::ajouterRelais(const QString &sAssociationNumec, const QString &sSigle, int nNumero)

@@ -7,6 +7,7 @@
 #include "core/uTools.h"
 #include "core/uWaitBox.h"
 #include "model/uChampionnats.h"
+#include "platform/TextOrder.h"
 #include "ui/cEditors.h"
 
 #include <QAbstractButton>
@@ -274,7 +275,7 @@ void TFormBase::hideWaitingBox()
 
 int TFormBase::CompareInt(int a, int b)
 {
-    return a < b ? -1 : (a > b ? 1 : 0);
+    return compareNumberOrder(a, b);
 }
 
 int TFormBase::CompareDate(TDateTime a, TDateTime b)
