@@ -17,7 +17,6 @@
 #include "platform/TextOrder.h"
 #include "setup/uParticipants.h"
 
-
 // ---- Sub-championships
 
 QVector<rSousChampionnat> sousChampionnatsListe(int nCompetitionId)
