@@ -840,7 +840,9 @@ TEST_F(ProgramSaisiesTest, CrossDurationDialog)
             {SqlInt(course->arrivees.competitionId()), SqlInt(TYPE_RESULTAT_CROSS_TIM_HEURE_ARRIVEE)});
         return l;
     };
-    for (const auto &[tape, secondes] : {std::pair{"75:00", 75 * 60}, std::pair{"12:40", 12 * 60 + 40}}) {
+    for (const auto &cas : {std::pair{"75:00", 75 * 60}, std::pair{"12:40", 12 * 60 + 40}}) {
+        const char *const tape = cas.first;
+        const int secondes = cas.second;
         SCOPED_TRACE(tape);
         const QStringList avant = arrivees();
         ModalScript script({[&](QWidget *w) {

@@ -253,15 +253,13 @@ TEST_F(TDBTest, AWholeTransactionTakesInEveryPartOrNothing)
         {"committed", {}, true, 5},
         {"left without its commit", {}, false, 0},
         {"a part rolled back",
-         [this] {
+         [] {
              auto tr = iAccessDB->startTransaction();
              tr->execute(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (6, 'f')"));
          },
          true, 0},
         {"a part refused by the database",
-         [this] {
-             EXPECT_FALSE(execSilentSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"), {}));
-         },
+         [] { EXPECT_FALSE(execSilentSQL(QStringLiteral("INSERT INTO SPORTS (ID, LIBELLE) VALUES (1, 'a')"), {})); },
          true, 0},
     };
     for (const auto &c : cases) {

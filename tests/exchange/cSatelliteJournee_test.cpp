@@ -23,7 +23,7 @@ TEST_F(SatelliteVenueDayTest, ASatellitesAbandonGivesTheCentralTheSameFinal)
     EXPECT_EQ(importer(file, {}, &bilan), QString()) << "only the satellite changed the 50 m";
     EXPECT_EQ(sprint(central), surLeSatellite);
     // his final cleared; the two others ranked by their times, 7"78 before 7"92
-    const auto valeur = [this](const char *numec, int code) {
+    const auto valeur = [](const char *numec, int code) {
         return queryRows(QStringLiteral("SELECT VALEUR_RESULTAT FROM RESULTATS WHERE NUMEC_ELEVE = ? AND "
                                         "COMPETITION_ID = ? AND TYPE_RESULTAT = ?"),
                          {QLatin1String(numec), SPRINT, code})

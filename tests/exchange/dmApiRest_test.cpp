@@ -457,7 +457,7 @@ TEST_F(ApiRestTest, EachAnswerGivesItsOutcomeAndItsMessage)
 TEST_F(ApiRestTest, APostIsSentOnceWhenTheConnectionIsCutBeforeTheAnswer)
 {
     const QJsonObject cut{{QStringLiteral("close"), true}};
-    const auto count = [this](const QString &path) {
+    const auto count = [](const QString &path) {
         int n = 0;
         for (const QJsonValue r : standIn().requests())
             n += r.toObject().value(QStringLiteral("path")).toString().endsWith(path) ? 1 : 0;

@@ -12,7 +12,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class TVirtualStringTree;
-struct TVirtualNode;
+class TVirtualNode;
 
 constexpr int POPUP_MENU_CROSS = 1;
 constexpr int POPUP_MENU_RESULTATS = 2;

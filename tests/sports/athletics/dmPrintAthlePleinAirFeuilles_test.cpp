@@ -210,8 +210,9 @@ TEST_F(AthlePleinAirFeuillesTest, CardsTwoPerRowOneForARelayAndOneForEachNamesak
     // read back from the PDF, each family on its pages: a run's and a relay's card ask for a time, a place and
     // remarks, a throw's for its three attempts and the one retained
     const QStringList pages = pdfTextOf(m.report.preparedPages(), QStringLiteral("cartes")).split(u'\f');
-    for (const auto &[famille, course] :
-         {std::pair{"COURSE", true}, std::pair{"RELAIS", true}, std::pair{"LANCER", false}}) {
+    for (const auto &cas : {std::pair{"COURSE", true}, std::pair{"RELAIS", true}, std::pair{"LANCER", false}}) {
+        const char *const famille = cas.first;
+        const bool course = cas.second;
         SCOPED_TRACE(famille);
         const auto page = std::find_if(pages.begin(), pages.end(),
                                        [&](const QString &p) { return p.contains(QLatin1String(famille)); });

@@ -211,7 +211,7 @@ TEST_F(EscaladeJeunesOfficielsTest, ParametersAreStoredOnCloseAndBeforeEachPrint
         labels << l->text();
     EXPECT_TRUE(labels.contains(QStringLiteral("Planification : "))) << labels.join(u'|').toStdString();
     f->ajouterEleves({QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3")});
-    const auto parametre = [this](const QString &cle) {
+    const auto parametre = [](const QString &cle) {
         return getCurrentChampionnatParametre(cle, QStringLiteral("<absent>"));
     };
     const struct {

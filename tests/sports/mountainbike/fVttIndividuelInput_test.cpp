@@ -212,7 +212,7 @@ TEST_F(VttInputTest, TypedGatesAndTimesAreStoredAndRankAtOnce)
     EXPECT_EQ(form->editText(data(QStringLiteral("A")), P3), QString());
     // any other text is refused on its row, never read as a missed gate; the correction is that rider's alone
     ASSERT_TRUE(typeInCell(form->vstListe, row(QStringLiteral("B")), P3, QStringLiteral("V")));
-    const auto portes = [this, P3] {
+    const auto portes = [this] {
         TEtatLignes l;
         for (const char *numec : {"A", "B", "Z"})
             l[QLatin1String(numec)] = form->cellText(data(QLatin1String(numec)), P3) + QLatin1Char('|') +

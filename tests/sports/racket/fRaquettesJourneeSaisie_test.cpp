@@ -907,10 +907,10 @@ void RaquettesJourneeIndividuelleTest::jouer(const recSportJoue &s)
     gStandIn->reset();
     dialogs.messages.clear();
     ASSERT_TRUE(client->envoyerResultats(sport.kind, COMPETITION));
-    const auto s = sent();
-    ASSERT_EQ(s.size(), 1);
+    const auto envois = sent();
+    ASSERT_EQ(envois.size(), 1);
     QString individuel;
-    for (const auto &[name, value] : s[0].second)
+    for (const auto &[name, value] : envois[0].second)
         if (name == QLatin1String("resultats_individuel"))
             individuel = value;
     const QJsonArray lignes = resultatsJsonArray(individuel);

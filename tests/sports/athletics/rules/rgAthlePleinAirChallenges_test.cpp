@@ -305,8 +305,12 @@ TEST_F(AthlePleinAirChallengesTest, AutomaticChallengesOfALargeRandomSetAreUncha
         const QString association = QStringLiteral("AS%1").arg(eleve % 3);
         const int n = 1 + int(next(3));
         for (int k = 0; k < n; ++k) {
-            rInscription &r = entry(QStringLiteral("X%1").arg(eleve, 3, 10, QLatin1Char('0')), epreuves[next(10)],
-                                    1 + int(next(12)), 0, association, 1000 + int(next(500)));
+            // drawn in a fixed order: the order in which a call's arguments are evaluated is the compiler's
+            const int performance = 1000 + int(next(500));
+            const int points = 1 + int(next(12));
+            const TEpreuve epreuve = epreuves[next(10)];
+            rInscription &r = entry(QStringLiteral("X%1").arg(eleve, 3, 10, QLatin1Char('0')), epreuve, points, 0,
+                                    association, performance);
             r.eleve.nom = QStringLiteral("Nom%1").arg(next(40));
             if (next(25) == 0)
                 r.tours.serie.etat = 2;

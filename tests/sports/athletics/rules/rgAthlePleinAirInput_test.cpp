@@ -151,7 +151,7 @@ TEST_F(AthlePleinAirInputRulesTest, OnlyEntriesWithoutStateOrPerformanceAreRemov
     resultat(numec(2), 1, ev(1), TYPE_RESULTAT_ATHLE_PLEIN_AIR_INT_QUALIF_ETAT, ETAT_NON_PARTANT);
     open(1, TOUR_SERIE);
     ASSERT_EQ(rows.size(), 4u);
-    const auto entrees = [this] {
+    const auto entrees = [] {
         return queryRows(QStringLiteral("SELECT COUNT(*) FROM INSCRIPTIONS_JOURNEES")).value(0);
     };
     const QString avant = entrees();

@@ -274,7 +274,7 @@ TEST_F(RaquettesMatchsDbTest, GuardsTurnFalseOnceTheDayHoldsAStageCodeUpToTheLas
 {
     raquette(cs_Raquette_Badminton);
     joueur(QStringLiteral("A"), QString(), 1);
-    const auto guards = [this] {
+    const auto guards = [] {
         return std::tuple{TInscriptionsExpertRaquettes::canEditPoulesDispatche(COMPETITION, EPREUVE, 1),
                           TInscriptionsExpertRaquettes::canEditPoulesInput(COMPETITION, EPREUVE, 1),
                           TInscriptionsExpertRaquettes::canEditTableauDispatche(COMPETITION, EPREUVE, 1)};
