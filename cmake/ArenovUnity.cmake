@@ -101,7 +101,11 @@ function(arenov_unity target)
   endforeach()
   # GCC takes an included source for a header, and warns of a class that uses a type of its
   # file's anonymous namespace as if every unit that includes the header shared that class.
+  set(_options)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(_options -Wno-subobject-linkage)
+  endif()
   set_source_files_properties(${_units} TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}
-                                                                              COMPILE_OPTIONS -Wno-subobject-linkage SKIP_AUTOGEN ON)
+                                                                              COMPILE_OPTIONS "${_options}" SKIP_AUTOGEN ON)
   target_sources(${target} PRIVATE ${_units})
 endfunction()

@@ -126,7 +126,7 @@ std::vector<TResultatNom> resultatNomsTours(const std::function<TCodesTour(int n
         };
         for (const auto &[code, nom] : valeurs)
             if (code != 0 &&
-                std::none_of(noms.begin(), noms.end(), [code](const TResultatNom &n) { return n.code == code; }))
+                std::none_of(noms.begin(), noms.end(), [c = code](const TResultatNom &n) { return n.code == c; }))
                 noms.push_back({code, tour, QString::fromUtf8(nom)});
     }
     return noms;

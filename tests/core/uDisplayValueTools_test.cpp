@@ -164,7 +164,7 @@ TEST(CellTexts, Performances)
         {"time", getTextTools_Performance(10520, tp_Chrono, 0, sfx), QStringLiteral("1' 05\" 20")},
         {"throw with points", getTextTools_Performance(1234, tp_Lancer, 15, sfx), QStringLiteral("12,34 m\r\n15 pts")},
         {"jump", getTextTools_Performance(185, tp_Saut, 0, sfx), QStringLiteral("1,85 m")},
-        {"other type", getTextTools_Performance(42, enumTypePerformance(9), 0, sfx), QStringLiteral("42")},
+        {"other type", getTextTools_Performance(42, enumTypePerformance(3), 0, sfx), QStringLiteral("42")},
         {"correct relay", getTextTools_PerformanceRelais(520, tp_Chrono, 20, sfx, false),
          QStringLiteral("5\" 20\r\n20 pts")},
         {"incorrect relay", getTextTools_PerformanceRelais(520, tp_Chrono, 20, sfx, true),

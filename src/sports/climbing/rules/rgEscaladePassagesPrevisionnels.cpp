@@ -210,8 +210,8 @@ void TRgEscaladePassagesPrevisionnels::initWith(const TEscaladeCordeesCompetitio
         const recEpreuvesParametresCompetitionValues p =
             iParametresEpreuves.getParametres(g->competition.id, g->epreuve.id);
         const auto &e = escaladeParametresOf(p);
-        const auto jour = [&](enumModeCordee mode) {
-            return journees->getJourneeParametres(g->competition.id, g->epreuve.id, g->journee.numero,
+        const auto jour = [&, cordees = g.get()](enumModeCordee mode) {
+            return journees->getJourneeParametres(cordees->competition.id, cordees->epreuve.id, cordees->journee.numero,
                                                   escaladeTypeToMode(mode));
         };
         const struct {

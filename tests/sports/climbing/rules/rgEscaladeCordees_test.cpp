@@ -74,7 +74,7 @@ TEST(EscaladeCordeesTest, TextsOfTheModes)
 {
     EXPECT_EQ(enumModeCordeeToStr(mcp_Voie, true), QStringLiteral("DIFFICULTÉS"));
     EXPECT_EQ(enumModeCordeeToStr(mcp_Bloc, false), QStringLiteral("Blocs"));
-    EXPECT_THROW(enumModeCordeeToStr(enumModeCordee(7), false), std::logic_error);
+    EXPECT_THROW(enumModeCordeeToStr(enumModeCordee(3), false), std::logic_error);
 }
 
 TEST(EscaladeCordeesTest, AffectationKeys)
