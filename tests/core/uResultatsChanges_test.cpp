@@ -4,6 +4,7 @@
 #include "core/DataModSGBD.h"
 #include "core/aCommon.h"
 #include "core/aResultats.h"
+#include "core/uConstantes.h"
 #include "core/uResultatsChanges.h"
 #include "support/TestDatabase.h"
 

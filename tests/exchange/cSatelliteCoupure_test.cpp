@@ -3,6 +3,7 @@
 // name, the store and the merge base are both as before the import or both as
 // after it, never one without the other.
 
+#include "support/DiskFull.h"
 #include "support/SatelliteJournee.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 #include "platform/TextOrder.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {

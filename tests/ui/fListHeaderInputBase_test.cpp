@@ -15,6 +15,7 @@
 #include "ui/uSetupServices.h"
 
 #include <QAbstractItemModelTester>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>

@@ -8,6 +8,7 @@
 #include "support/TestSport.h"
 #include "support/UploadFixture.h"
 
+#include "core/aParametres.h"
 #include "core/uUtilisateurs.h"
 #include "exchange/uPlatformClient.h"
 #include "ui/fMain.h"

@@ -9,6 +9,7 @@
 #include "sports/athletics/rules/rgAthleIndoor.h"
 #include "sports/athletics_indoor/dmAthleIndoorCotations.h"
 #include "sports/athletics_indoor/rules/rgAthletismeIndoorTriathlonAffectations.h"
+#include "ui/cEditors.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,5 +1,6 @@
 #include "sports/cross/fDuree.h"
 
+#include "core/uDialogService.h"
 #include "ui/cEditors.h"
 
 #include <QHBoxLayout>

@@ -6,6 +6,7 @@
 #include "core/aChampionnatsParametres.h"
 #include "core/uDialogService.h"
 #include "demo/uDemoDatabase.h"
+#include "model/uInscriptions.h"
 #include "model/uSportHooks.h"
 #include "printing/dmPresse.h"
 #include "rules/uPresse.h"

@@ -5,6 +5,7 @@
 // results print's PDF and the platform's text.
 
 #include "core/uDialogService.h"
+#include "exchange/uExportResultatsBase.h"
 #include "model/uChampionnats.h"
 #include "model/uInscriptions.h"
 #include "model/uSportHooks.h"

@@ -14,6 +14,7 @@
 #include "support/SatelliteJournee.h"
 #include "support/SpreadsheetRows.h"
 #include "support/UploadFixture.h"
+#include "ui/uEnvoiResultats.h"
 #include "ui/uShellWindows.h"
 #include "ui/uSportDispatch.h"
 #include "ui/uSportRegistration.h"

@@ -1,6 +1,7 @@
 #include "sports/orientation/rules/rgOrientationSaisie.h"
 
 #include "model/uInscriptions.h"
+#include "model/uMarque.h"
 #include "sports/orientation/rules/rgOrientationLecture.h"
 #include "sports/orientation/rules/uOrientationInscription.h"
 
